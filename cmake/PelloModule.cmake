@@ -1,0 +1,49 @@
+# Every source folder is one library: its .cpp files, its headers beside them.
+# Sources are globbed so that adding a file never touches a CMakeLists.
+function(pello_module name dir)
+  cmake_parse_arguments(M "" "" "LINK" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.c)
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC ${M_LINK})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(${name} INTERFACE ${M_LINK})
+  endif()
+endfunction()
+
+# One GoogleTest program per test folder: build/bin/test-<name>.
+function(pello_test_folder name dir)
+  cmake_parse_arguments(T "" "" "LINK" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(test-${name} ${sources})
+  target_link_libraries(test-${name} PRIVATE ${T_LINK} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_include_directories(test-${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  target_compile_definitions(test-${name} PRIVATE PELLO_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/${dir}"
+                                                  PELLO_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+                                                  PELLO_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  gtest_discover_tests(test-${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                       WORKING_DIRECTORY ${CMAKE_BINARY_DIR} PROPERTIES LABELS ${name})
+endfunction()
+
+# A fuzz target: a file defining LLVMFuzzerTestOneInput. With g++ it links a small driver that
+# replays its seed corpus (tests/fuzz/corpus/<name>); with clang and PELLO_LIBFUZZER it is a real fuzzer.
+function(pello_fuzz_target name source)
+  cmake_parse_arguments(F "" "" "LINK" ${ARGN})
+  add_executable(fuzz-${name} ${source})
+  target_link_libraries(fuzz-${name} PRIVATE ${F_LINK})
+  if(PELLO_LIBFUZZER)
+    target_compile_options(fuzz-${name} PRIVATE -fsanitize=fuzzer)
+    target_link_options(fuzz-${name} PRIVATE -fsanitize=fuzzer)
+  else()
+    target_sources(fuzz-${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/fuzz/ReplayDriver.cpp)
+  endif()
+  set(corpus ${CMAKE_SOURCE_DIR}/tests/fuzz/corpus/${name})
+  add_test(NAME fuzz-replay-${name} COMMAND fuzz-${name} ${corpus})
+  set_tests_properties(fuzz-replay-${name} PROPERTIES LABELS fuzz)
+endfunction()

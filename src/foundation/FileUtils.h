@@ -1,0 +1,20 @@
+#pragma once
+// Whole-file reads and atomic replacement (temporary file beside the target, flush, rename), so
+// a crash or a failed write never leaves a half-written file in place of a good one.
+#include "foundation/Value.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace FileUtils {
+std::optional<Data> readFile(const std::string& path);
+std::optional<std::string> readTextFile(const std::string& path);
+bool writeFileAtomically(const std::string& path, const uint8_t* bytes, std::size_t size);
+bool writeFileAtomically(const std::string& path, const Data& bytes);
+bool writeFileAtomically(const std::string& path, const std::string& text);
+
+// Tests: called after the temporary file is written and before the rename; answering false
+// simulates a failure at that moment (the write then fails and the old file stays).
+void setBeforeRenameHookForTesting(std::function<bool(const std::string& path)> hook);
+} // namespace FileUtils

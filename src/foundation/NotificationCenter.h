@@ -1,0 +1,44 @@
+#pragma once
+// Notifications by fixed string names: an observer registers a callable for a name and,
+// optionally, one sender. Observers are not held. Observers are called in registration order;
+// one removed during a post is not called afterwards, one added during a post waits for the next.
+#include "foundation/Dictionary.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct Notification {
+    std::string name;
+    Object* sender = nullptr;
+    Ref<Dictionary> userInfo;
+};
+
+class NotificationCenter {
+public:
+    using Handler = std::function<void(const Notification&)>;
+
+    static NotificationCenter* defaultCenter();
+
+    // `observer` identifies the registration for removal (any pointer; not held). An empty name
+    // observes every notification; a null sender observes every sender.
+    void addObserver(const void* observer, const std::string& name, Handler handler, const Object* sender = nullptr);
+    void removeObserver(const void* observer);
+    void removeObserver(const void* observer, const std::string& name, const Object* sender = nullptr);
+
+    void post(const std::string& name, Object* sender = nullptr, Ref<Dictionary> userInfo = nullptr);
+    void post(const Notification& notification);
+
+    std::size_t observerCount() const;
+
+private:
+    struct Registration {
+        const void* observer;
+        std::string name;
+        const Object* sender;
+        Handler handler;
+        std::shared_ptr<bool> alive;
+    };
+    std::vector<Registration> registrations_;
+};

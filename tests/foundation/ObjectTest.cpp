@@ -1,0 +1,79 @@
+#include "foundation/Array.h"
+#include "foundation/AutoreleasePool.h"
+#include "foundation/Dictionary.h"
+#include "foundation/Singleton.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+struct Tracked : Object {
+    explicit Tracked(int* deaths) : deaths_(deaths) {}
+    ~Tracked() override { ++*deaths_; }
+    static Ref<Tracked> create(int* deaths) { return makeAutoreleased<Tracked>(deaths); }
+    int* deaths_;
+};
+} // namespace
+
+TEST(ObjectTest, ConvenienceObjectsDieWhenTheirEventEndsUnlessHeld) {
+    int deaths = 0;
+    Ref<Tracked> held;
+    {
+        AutoreleasePool event;
+        Tracked::create(&deaths);
+        held = Tracked::create(&deaths);
+        EXPECT_EQ(held->retainCount(), 2u); // the holder and the pending release
+    }
+    EXPECT_EQ(deaths, 1);
+    EXPECT_EQ(held->retainCount(), 1u);
+    held = nullptr;
+    EXPECT_EQ(deaths, 2);
+}
+
+TEST(ObjectTest, ContainersHoldTheirObjects) {
+    int deaths = 0;
+    auto array = Array::create();
+    {
+        AutoreleasePool event;
+        array->add(Value(Ref<Object>(Tracked::create(&deaths))));
+    }
+    EXPECT_EQ(deaths, 0);
+    array->removeAll();
+    EXPECT_EQ(deaths, 1);
+}
+
+namespace {
+struct GameThing : GameSingleton<GameThing> {};
+} // namespace
+
+TEST(ObjectTest, GameSingletonCountNeverChangesAndSecondAllocationYieldsNothing) {
+    GameThing* thing = GameThing::sharedInstance();
+    unsigned before = thing->retainCount();
+    thing->retain();
+    thing->release();
+    thing->release();
+    EXPECT_EQ(thing->retainCount(), before);
+    EXPECT_EQ(GameThing::allocate(), nullptr);
+    EXPECT_EQ(GameThing::sharedInstance(), thing);
+}
+
+namespace {
+struct EngineThing : Object, EngineSingleton<EngineThing> {};
+} // namespace
+
+TEST(ObjectDeathTest, SecondEngineSingletonStops) {
+    EngineThing::sharedInstance();
+    EXPECT_DEATH({ new EngineThing(); }, "Attempted to allocate a second instance of a singleton.");
+    EngineThing::purgeSharedInstance();
+    EXPECT_FALSE(EngineThing::hasInstance());
+}
+
+TEST(ValueTest, LenientReaders) {
+    auto d = Dictionary::create({{"real", 2.9}, {"negative", -2.9}, {"text", "42"}, {"flag", true}});
+    EXPECT_EQ(d->intForKey("real"), 2);
+    EXPECT_EQ(d->intForKey("negative"), -2);
+    EXPECT_EQ(d->intForKey("text"), 42);
+    EXPECT_EQ(d->intForKey("missing", -1), -1);
+    EXPECT_FLOAT_EQ(d->floatForKey("missing", 0.5f), 0.5f);
+    EXPECT_TRUE(d->boolForKey("flag"));
+    EXPECT_EQ(d->keys(), (std::vector<std::string>{"real", "negative", "text", "flag"}));
+}
