@@ -234,3 +234,22 @@ TEST(PropertyListTest, SharedObjectsThatExpandTooFarAreRefused) {
     EXPECT_FALSE(PropertyList::read(binaryList(objects, offsets, 1)));
     EXPECT_TRUE(log.contains("expand"));
 }
+
+TEST(PropertyListTest, ListsFromAnotherWriterRead) {
+    // The seed corpus's valid lists come from a different writer (compact integer sizes, its own
+    // offset layout); both forms must give the same values.
+    std::string corpus = std::string(PELLO_SOURCE_DIR) + "/tests/fuzz/corpus/property_list/";
+    std::optional<Value> binary = PropertyList::readFile(corpus + "valid.bplist");
+    std::optional<Value> xml = PropertyList::readFile(corpus + "valid.xml");
+    ASSERT_TRUE(binary);
+    ASSERT_TRUE(xml);
+    EXPECT_EQ(*binary, *xml);
+    Dictionary* d = binary->dictionary();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->valueForKey("coins"), Value(1234));
+    EXPECT_EQ(d->valueForKey("negative"), Value(-7));
+    EXPECT_EQ(d->valueForKey("off"), Value(false));
+    EXPECT_EQ(d->valueForKey("unicode"), Value("日本 é"));
+    ASSERT_NE(d->valueForKey("when").date(), nullptr);
+    EXPECT_EQ(d->valueForKey("when").date()->unixTime(), 1330837567.0); // 2012-03-04 05:06:07 UTC
+}
