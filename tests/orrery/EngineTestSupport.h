@@ -73,3 +73,65 @@ class ProbeNode : public CCNode {
 inline Ref<ProbeNode> makeProbe(std::vector<std::string>* log, const std::string& name) {
     return makeRef<ProbeNode>(log, name);
 }
+
+#include "orrery/CCActionInterval.h"
+#include "orrery/CCRGBAProtocol.h"
+#include "orrery/ccUtils.h"
+
+#include <cstdio>
+#include <functional>
+
+inline std::string formatProgress(float t) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", t);
+    return text;
+}
+
+// An interval action that logs its start, updates and stop, and can act during an update.
+class ProbeAction : public CCActionInterval {
+  public:
+    ProbeAction(float duration, std::vector<std::string>* log, std::string name)
+        : CCActionInterval(duration), log_(log), name_(std::move(name)) {}
+    ~ProbeAction() override {
+        if (destroyed) *destroyed = true;
+    }
+    void startWithTarget(Object* target) override {
+        log_->push_back(name_ + ".start");
+        CCActionInterval::startWithTarget(target);
+    }
+    void update(float t) override {
+        log_->push_back(name_ + ".update(" + formatProgress(t) + ")");
+        values.push_back(t);
+        if (onUpdate) onUpdate(t);
+    }
+    void stop() override {
+        log_->push_back(name_ + ".stop");
+        CCActionInterval::stop();
+    }
+    Ref<Object> copy() const override { return makeRef<ProbeAction>(duration_, log_, name_); }
+    Ref<CCFiniteTimeAction> reverse() const override {
+        return ccAutoreleased(
+            Ref<CCFiniteTimeAction>(makeRef<ProbeAction>(duration_, log_, name_ + "'").get()));
+    }
+
+    std::vector<float> values;
+    std::function<void(float)> onUpdate;
+    bool* destroyed = nullptr;
+
+  private:
+    std::vector<std::string>* log_;
+    std::string name_;
+};
+
+// A node with colour and opacity, as sprites have.
+class ColorNode : public CCNode, public CCRGBAProtocol {
+  public:
+    ccColor3B color() const override { return color_; }
+    void setColor(ccColor3B color) override { color_ = color; }
+    GLubyte opacity() const override { return opacity_; }
+    void setOpacity(GLubyte opacity) override { opacity_ = opacity; }
+
+  private:
+    ccColor3B color_{255, 255, 255};
+    GLubyte opacity_ = 255;
+};
