@@ -176,7 +176,7 @@ void GlobalVariables::updateGroupConfigurationWithDictionary(Dictionary* group) 
         bool gameUnits = isAnimationGameUnitBased(description);
         Ref<AnimationTrack> track;
         if (isAnimationTrackMinMax(description))
-            track = MinMaxAnimationTrack::trackWithDictionary(description, gameUnits);
+            track = Ref<AnimationTrack>(MinMaxAnimationTrack::trackWithDictionary(description, gameUnits));
         else
             track = AnimationTrack::trackWithDictionary(description, gameUnits);
         if (!track) logLine("GlobalVariables: rule slot \"%s\" has no usable track; left empty", slot.c_str());
