@@ -31,7 +31,7 @@ Ref<AnimationTrack> AnimationTrack::trackWithDictionary(Dictionary* dictionary, 
 }
 
 Ref<AnimationTrack> AnimationTrack::trackWithDictionaryAndObjectName(Dictionary* dictionary,
-                                                                    const std::string& objectName) {
+                                                                     const std::string& objectName) {
     Ref<AnimationTrack> track = makeRef<AnimationTrack>();
     return track->initWithDictionaryAndObjectName(dictionary, objectName, false) ? track : nullptr;
 }
@@ -48,7 +48,8 @@ bool AnimationTrack::initWithDictionary(Dictionary* dictionary, bool usesGameUni
     return true;
 }
 
-bool AnimationTrack::initWithDictionaryAndObjectName(Dictionary* dictionary, const std::string& objectName, bool) {
+bool AnimationTrack::initWithDictionaryAndObjectName(Dictionary* dictionary, const std::string& objectName,
+                                                     bool) {
     // Tracks loaded under a name are never in game units, whatever the caller passes.
     if (!dictionary) return false;
     if (!loadPointsFromDictionary(dictionary, objectName)) return false;
@@ -82,7 +83,8 @@ bool AnimationTrack::loadPointsFromDictionary(Dictionary* dictionary, const std:
     }
     std::size_t first = trackPoints_.size();
     for (const Value& entry : *points) {
-        if (!entry.dictionary()) logLine("AnimationTrack: a point of \"%s\" is not a dictionary", objectName.c_str());
+        if (!entry.dictionary())
+            logLine("AnimationTrack: a point of \"%s\" is not a dictionary", objectName.c_str());
         trackPoints_.push_back(createTrackPointFromDictionary(entry.dictionary()));
     }
     for (std::size_t i = first; i + 1 < trackPoints_.size(); ++i)
@@ -113,7 +115,8 @@ float AnimationTrack::checkedX(float x) const {
     if (x >= 0.0f) return x;
     if (!loggedNegativeX_) {
         loggedNegativeX_ = true;
-        logLine("AnimationTrack: evaluated at x = %g (xVal >= 0.0f expected); using 0", static_cast<double>(x));
+        logLine("AnimationTrack: evaluated at x = %g (xVal >= 0.0f expected); using 0",
+                static_cast<double>(x));
     }
     return 0.0f;
 }
@@ -152,4 +155,6 @@ unsigned AnimationTrack::areaNumberForX(float x) const {
     return last;
 }
 
-float AnimationTrack::trackDuration() const { return trackAreas_.empty() ? 0.0f : trackAreas_.back().endX; }
+float AnimationTrack::trackDuration() const {
+    return trackAreas_.empty() ? 0.0f : trackAreas_.back().endX;
+}

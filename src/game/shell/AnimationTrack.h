@@ -28,14 +28,15 @@ struct TrackArea {
 };
 
 class AnimationTrack : public GameObject {
-public:
+  public:
     // One game unit is 43 points at device scale 1.
     static constexpr float kGameUnitPoints = 43.0f;
 
     // Each answers a new track (owned by the caller), or nothing when it cannot be made.
     static Ref<AnimationTrack> trackWithDictionary(Dictionary* dictionary, bool usesGameUnits = false);
     // The points stored under objectName; never in game units.
-    static Ref<AnimationTrack> trackWithDictionaryAndObjectName(Dictionary* dictionary, const std::string& objectName);
+    static Ref<AnimationTrack> trackWithDictionaryAndObjectName(Dictionary* dictionary,
+                                                                const std::string& objectName);
     // A plain property-list file found by the resource path search.
     static Ref<AnimationTrack> trackWithFile(const std::string& name);
 
@@ -70,7 +71,7 @@ public:
     unsigned numAreas() const { return static_cast<unsigned>(trackAreas_.size()); }
     const std::string& fullPath() const { return fullPath_; }
 
-protected:
+  protected:
     // x as evaluation may use it: a negative or undefined x (reachable through a damaged
     // difficulty curve) counts as 0, logged once per track.
     float checkedX(float x) const;

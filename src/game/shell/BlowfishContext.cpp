@@ -8,7 +8,8 @@
 namespace {
 #include "game/shell/BlowfishPiDigits.inc"
 
-constexpr const char* kLengthMessage = "\aBlowfish requires the input to be a multiple of 8 bytes (64bits) to work.\n";
+constexpr const char* kLengthMessage =
+    "\aBlowfish requires the input to be a multiple of 8 bytes (64bits) to work.\n";
 
 inline uint32_t loadWord(const uint8_t* bytes) {
     return uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 | uint32_t(bytes[3]) << 24;

@@ -9,7 +9,7 @@
 #include <cstdint>
 
 class BlowfishContext {
-public:
+  public:
     BlowfishContext() { reset(); }
     ~BlowfishContext() { reset(); }
     BlowfishContext(const BlowfishContext&) = delete;
@@ -30,7 +30,7 @@ public:
     bool encrypt(uint8_t* buffer, std::size_t length) const;
     bool decrypt(uint8_t* buffer, std::size_t length) const;
 
-private:
+  private:
     uint32_t round(uint32_t x) const {
         return ((S1[x & 0xFF] + S2[(x >> 8) & 0xFF]) ^ S3[(x >> 16) & 0xFF]) + S4[x >> 24];
     }

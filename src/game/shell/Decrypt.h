@@ -6,7 +6,7 @@
 #include <string>
 
 class Decrypt {
-public:
+  public:
     Decrypt() = delete;
 
     // The table at the full path, deciphered with the secret; nothing for a missing, empty,

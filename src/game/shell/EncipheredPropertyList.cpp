@@ -13,7 +13,8 @@ namespace {
 // within the 8 header bytes. Digits that never end are refused rather than read further.
 std::optional<long long> parseHeaderLength(const uint8_t* header) {
     std::size_t i = 0;
-    while (i < EncipheredPropertyList::kHeaderSize && (header[i] == ' ' || header[i] == '\t')) ++i;
+    while (i < EncipheredPropertyList::kHeaderSize && (header[i] == ' ' || header[i] == '\t'))
+        ++i;
     bool negative = false;
     if (i < EncipheredPropertyList::kHeaderSize && (header[i] == '-' || header[i] == '+')) {
         negative = header[i] == '-';
@@ -53,12 +54,14 @@ std::optional<Data> EncipheredPropertyList::decipher(const uint8_t* bytes, std::
     }
     std::size_t bodySize = size - kHeaderSize;
     if (bodySize % 8 != 0) {
-        logLine("Enciphered file %s: its body of %zu bytes is not a whole number of blocks", name.c_str(), bodySize);
+        logLine("Enciphered file %s: its body of %zu bytes is not a whole number of blocks", name.c_str(),
+                bodySize);
         return std::nullopt;
     }
     std::optional<long long> length = parseHeaderLength(bytes);
     if (!length || *length < 0 || static_cast<unsigned long long>(*length) > bodySize) {
-        logLine("Enciphered file %s: its header length does not fit its body of %zu bytes", name.c_str(), bodySize);
+        logLine("Enciphered file %s: its header length does not fit its body of %zu bytes", name.c_str(),
+                bodySize);
         return std::nullopt;
     }
     Data body(bytes + kHeaderSize, bytes + size);

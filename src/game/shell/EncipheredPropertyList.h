@@ -11,7 +11,7 @@
 #include <string>
 
 class EncipheredPropertyList {
-public:
+  public:
     static constexpr std::size_t kHeaderSize = 8;
     // n stays below 10,000,000 so that its digits and the NUL fit the header.
     static constexpr std::size_t kMaximumLength = 9'999'999;
@@ -23,7 +23,8 @@ public:
     static std::optional<Data> decipher(const uint8_t* bytes, std::size_t size, const char* key,
                                         const std::string& name);
     // Deciphered and parsed (either property-list form), or nothing.
-    static std::optional<Value> read(const uint8_t* bytes, std::size_t size, const char* key, const std::string& name);
+    static std::optional<Value> read(const uint8_t* bytes, std::size_t size, const char* key,
+                                     const std::string& name);
     // Reads the file at path; a missing or empty file gives nothing without a message.
     static std::optional<Value> readFile(const std::string& path, const char* key);
 };

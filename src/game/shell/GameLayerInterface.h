@@ -5,7 +5,7 @@
 #include <string>
 
 class GameLayerInterface {
-public:
+  public:
     virtual ~GameLayerInterface() = default;
     // The level file the layer was built from, such as "standard.plist".
     virtual std::string filename() const = 0;

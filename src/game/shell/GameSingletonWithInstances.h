@@ -5,7 +5,7 @@
 #include "foundation/Singleton.h"
 
 template <class T> class GameSingletonWithInstances : public GameSingleton<T> {
-public:
+  public:
     Object* retain() override { return isSharedInstance() ? this : Object::retain(); }
     void release() override {
         if (!isSharedInstance()) Object::release();
@@ -14,7 +14,7 @@ public:
         return isSharedInstance() ? GameSingleton<T>::retainCount() : Object::retainCount();
     }
 
-private:
+  private:
     bool isSharedInstance() const {
         return GameSingleton<T>::hasInstance() && GameSingleton<T>::sharedInstance() == this;
     }

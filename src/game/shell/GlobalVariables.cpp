@@ -80,8 +80,9 @@ Ref<Dictionary> GlobalVariables::readGlobalsTable() {
     Ref<Dictionary> globals = readBundleTable("globalvariables");
     if (!globals && !loggedMissingGlobals_) {
         loggedMissingGlobals_ = true;
-        logLine("GlobalVariables: error: the table \"globalvariables\" is missing or unreadable; every global "
-                "value, the costs included, reads as -1");
+        logLine(
+            "GlobalVariables: error: the table \"globalvariables\" is missing or unreadable; every global "
+            "value, the costs included, reads as -1");
     }
     return globals;
 }
@@ -128,7 +129,8 @@ void GlobalVariables::readConfigurationWithGlobalsDic(Dictionary* globals) {
 
 void GlobalVariables::setWorldGravity(float value) {
     worldGravity_ = value;
-    if (GameLayerInterface* gameLayer = Manager::sharedManager()->gameLayer()) gameLayer->setWorldGravity(value);
+    if (GameLayerInterface* gameLayer = Manager::sharedManager()->gameLayer())
+        gameLayer->setWorldGravity(value);
 }
 
 void GlobalVariables::readDifficultyWithDic(Dictionary* difficulty) {
@@ -170,7 +172,8 @@ void GlobalVariables::updateGroupConfigurationWithDictionary(Dictionary* group) 
         }
         Dictionary* description = value.dictionary();
         if (!description) {
-            logLine("GlobalVariables: rule slot \"%s\" does not hold a track dictionary; left empty", slot.c_str());
+            logLine("GlobalVariables: rule slot \"%s\" does not hold a track dictionary; left empty",
+                    slot.c_str());
             continue;
         }
         bool gameUnits = isAnimationGameUnitBased(description);
@@ -179,7 +182,8 @@ void GlobalVariables::updateGroupConfigurationWithDictionary(Dictionary* group) 
             track = Ref<AnimationTrack>(MinMaxAnimationTrack::trackWithDictionary(description, gameUnits));
         else
             track = AnimationTrack::trackWithDictionary(description, gameUnits);
-        if (!track) logLine("GlobalVariables: rule slot \"%s\" has no usable track; left empty", slot.c_str());
+        if (!track)
+            logLine("GlobalVariables: rule slot \"%s\" has no usable track; left empty", slot.c_str());
         setTrackForSlot(slot, track);
     }
 }
@@ -194,10 +198,13 @@ void GlobalVariables::notifyValuesChanged() {
 }
 
 void GlobalVariables::unloadProperties() {
-    for (Ref<AnimationTrack>& track : tracks_) track = nullptr;
+    for (Ref<AnimationTrack>& track : tracks_)
+        track = nullptr;
 }
 
-bool GlobalVariables::isTrackSlotName(const std::string& name) { return slotIndex(name) >= 0; }
+bool GlobalVariables::isTrackSlotName(const std::string& name) {
+    return slotIndex(name) >= 0;
+}
 
 AnimationTrack* GlobalVariables::trackForSlot(const std::string& name) const {
     long index = slotIndex(name);

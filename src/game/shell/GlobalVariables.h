@@ -31,7 +31,7 @@
     X(float, playerLeavingImpulseY, setPlayerLeavingImpulseY, "playerLeavingImpulseY")                       \
     X(float, playerGrabTime, setPlayerGrabTime, "playerGrabTime")                                            \
     X(float, coinSize, setCoinSize, "coinSize")                                                              \
-    X(float, perfectLandingPercentage, setPerfectLandingPercentage, "perfectLandingPercentage")               \
+    X(float, perfectLandingPercentage, setPerfectLandingPercentage, "perfectLandingPercentage")              \
     X(float, jumpForce, setJumpForce, "jumpForce")                                                           \
     X(float, jumpForceUp, setJumpForceUp, "jumpForceUP")                                                     \
     X(int32_t, maxPatternWidth, setMaxPatternWidth, "maxPatternWidth")                                       \
@@ -90,7 +90,7 @@
     X(gridUnitsWidth, setGridUnitsWidth)
 
 class GlobalVariables : public GameSingletonWithInstances<GlobalVariables> {
-public:
+  public:
     static GlobalVariables* sharedGlobalVariables() { return sharedInstance(); }
     static bool isInitialized() { return hasInstance(); }
     // A separate holder (tests and tools).
@@ -114,7 +114,9 @@ public:
     void readDifficultyFromFile(const std::string& name);
     void readGameConfigurationWithDic(Dictionary* game);
     void readGameConfigurationWithName(const std::string& name);
-    void readDefaultConfiguration() { readConfigurationWithDifficultyFile("difficulty.plist", "world.plist"); }
+    void readDefaultConfiguration() {
+        readConfigurationWithDifficultyFile("difficulty.plist", "world.plist");
+    }
     void updateGroupConfigurationWithDictionary(Dictionary* group);
     void clearGameConfigurationValues(const std::vector<std::string>& slotNames);
     static bool isAnimationGameUnitBased(Dictionary* track) { return track && track->contains("gameUnits"); }
@@ -127,9 +129,13 @@ public:
     float getGameValue(const std::string& slot, float time, bool difficultyInfluence, bool convertToLocal);
     float getGameValue(const std::string& slot, float time) { return getGameValue(slot, time, true, true); }
     float getGameValueMin(const std::string& slot, float time, bool difficultyInfluence, bool convertToLocal);
-    float getGameValueMin(const std::string& slot, float time) { return getGameValueMin(slot, time, true, true); }
+    float getGameValueMin(const std::string& slot, float time) {
+        return getGameValueMin(slot, time, true, true);
+    }
     float getGameValueMax(const std::string& slot, float time, bool difficultyInfluence, bool convertToLocal);
-    float getGameValueMax(const std::string& slot, float time) { return getGameValueMax(slot, time, true, true); }
+    float getGameValueMax(const std::string& slot, float time) {
+        return getGameValueMax(slot, time, true, true);
+    }
 
     // Slots by name; nothing (and false) for a name that is not a slot.
     static bool isTrackSlotName(const std::string& name);
@@ -147,11 +153,15 @@ public:
     // Also sets the vertical gravity of the current run's physics world.
     void setWorldGravity(float value);
 #define PELLO_SCALAR_ACCESSORS(type, name, setter, key)                                                      \
-    type name() const { return name##_; }
+    type name() const {                                                                                      \
+        return name##_;                                                                                      \
+    }
     PELLO_GLOBAL_SCALARS(PELLO_SCALAR_ACCESSORS)
 #undef PELLO_SCALAR_ACCESSORS
 #define PELLO_SCALAR_SETTERS(type, name, setter, key)                                                        \
-    void setter(type value) { name##_ = value; }
+    void setter(type value) {                                                                                \
+        name##_ = value;                                                                                     \
+    }
     PELLO_GLOBAL_SCALARS_EXCEPT_GRAVITY(PELLO_SCALAR_SETTERS)
 #undef PELLO_SCALAR_SETTERS
 
@@ -162,12 +172,16 @@ public:
             Count
     };
 #define PELLO_TRACK_ACCESSORS(name, setter)                                                                  \
-    AnimationTrack* name() const { return tracks_[static_cast<std::size_t>(Slot::name)]; }                   \
-    void setter(AnimationTrack* track) { tracks_[static_cast<std::size_t>(Slot::name)] = track; }
+    AnimationTrack* name() const {                                                                           \
+        return tracks_[static_cast<std::size_t>(Slot::name)];                                                \
+    }                                                                                                        \
+    void setter(AnimationTrack* track) {                                                                     \
+        tracks_[static_cast<std::size_t>(Slot::name)] = track;                                               \
+    }
     PELLO_GLOBAL_TRACK_SLOTS(PELLO_TRACK_ACCESSORS)
 #undef PELLO_TRACK_ACCESSORS
 
-private:
+  private:
     // The enciphered bundle table of that name (type "plist"), or nothing.
     static Ref<Dictionary> readBundleTable(const std::string& name);
     Ref<Dictionary> readGlobalsTable();

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 class LevelUpSavegameDelegate {
-public:
+  public:
     virtual ~LevelUpSavegameDelegate() = default;
     virtual int32_t getCurrLevelUpIndex() const = 0;
     virtual void setCurrLevelUpIndex(int32_t index) = 0;

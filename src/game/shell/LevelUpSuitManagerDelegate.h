@@ -3,7 +3,7 @@
 #include <string>
 
 class LevelUpSuitManagerDelegate {
-public:
+  public:
     virtual ~LevelUpSuitManagerDelegate() = default;
     virtual bool isLocked(int suitId) = 0;
     virtual void unlockSuitWithId(int suitId) = 0;

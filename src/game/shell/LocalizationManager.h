@@ -8,7 +8,7 @@
 #include <string>
 
 class LocalizationManager : public GameSingletonWithInstances<LocalizationManager> {
-public:
+  public:
     static LocalizationManager* sharedLocalizationManager() { return sharedInstance(); }
     static bool isInitialized() { return hasInstance(); }
     // A separate manager reading the file as it is now (tests and tools).
@@ -18,6 +18,6 @@ public:
 
     std::string textForKey(const std::string& key) const;
 
-private:
+  private:
     Ref<Dictionary> texts_;
 };

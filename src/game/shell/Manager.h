@@ -10,7 +10,7 @@ extern float deviceScale;
 extern float physicsScale;
 
 class Manager : public GameSingleton<Manager> {
-public:
+  public:
     static Manager* sharedManager() { return sharedInstance(); }
 
     // The current run, or none. Not held: the run registers itself when it builds its scene and
@@ -18,6 +18,6 @@ public:
     GameLayerInterface* gameLayer() const { return gameLayer_; }
     void setGameLayer(GameLayerInterface* gameLayer) { gameLayer_ = gameLayer; }
 
-private:
+  private:
     GameLayerInterface* gameLayer_ = nullptr;
 };

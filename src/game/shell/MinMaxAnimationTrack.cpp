@@ -4,7 +4,8 @@
 #include "foundation/PropertyList.h"
 #include "game/shell/Utils.h"
 
-Ref<MinMaxAnimationTrack> MinMaxAnimationTrack::trackWithDictionary(Dictionary* dictionary, bool usesGameUnits) {
+Ref<MinMaxAnimationTrack> MinMaxAnimationTrack::trackWithDictionary(Dictionary* dictionary,
+                                                                    bool usesGameUnits) {
     Ref<MinMaxAnimationTrack> track = makeRef<MinMaxAnimationTrack>();
     return track->initWithDictionary(dictionary, usesGameUnits) ? track : nullptr;
 }
@@ -36,6 +37,10 @@ float MinMaxAnimationTrack::valueForX(float x) const {
     return round(Utils::randomBetweenMin(low, high));
 }
 
-float MinMaxAnimationTrack::minValueForX(float x) const { return round(minTrack_ ? minTrack_->valueForX(x) : 0.0f); }
+float MinMaxAnimationTrack::minValueForX(float x) const {
+    return round(minTrack_ ? minTrack_->valueForX(x) : 0.0f);
+}
 
-float MinMaxAnimationTrack::maxValueForX(float x) const { return round(maxTrack_ ? maxTrack_->valueForX(x) : 0.0f); }
+float MinMaxAnimationTrack::maxValueForX(float x) const {
+    return round(maxTrack_ ? maxTrack_->valueForX(x) : 0.0f);
+}

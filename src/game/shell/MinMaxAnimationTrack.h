@@ -4,7 +4,7 @@
 #include "game/shell/AnimationTrack.h"
 
 class MinMaxAnimationTrack : public AnimationTrack {
-public:
+  public:
     static Ref<MinMaxAnimationTrack> trackWithDictionary(Dictionary* dictionary, bool usesGameUnits = false);
     static Ref<MinMaxAnimationTrack> trackWithFile(const std::string& name);
 
@@ -20,7 +20,7 @@ public:
     AnimationTrack* minTrack() const { return minTrack_; }
     AnimationTrack* maxTrack() const { return maxTrack_; }
 
-private:
+  private:
     Ref<AnimationTrack> minTrack_;
     Ref<AnimationTrack> maxTrack_;
 };

@@ -15,7 +15,8 @@ void PauseSystem::pause(const std::string& name, bool input, bool time, bool loo
     updatePauseSate();
 }
 
-void PauseSystem::pause(const std::string& name, bool input, bool time, bool loopedSounds, VoidSelector callback) {
+void PauseSystem::pause(const std::string& name, bool input, bool time, bool loopedSounds,
+                        VoidSelector callback) {
     if (callback) invocations_[name] = std::move(callback);
     pause(name, input, time, loopedSounds);
 }
@@ -43,7 +44,8 @@ void PauseSystem::clearAllPauseEntries() {
 void PauseSystem::updatePauseSate() {
     bool input = pauseState_->input(), time = pauseState_->time(), looped = pauseState_->loopedSounds();
     pauseState_->clear();
-    for (const auto& [name, entry] : entries_) pauseState_->mergeWithEntry(*entry);
+    for (const auto& [name, entry] : entries_)
+        pauseState_->mergeWithEntry(*entry);
 
     NotificationCenter* center = NotificationCenter::defaultCenter();
     if (input != pauseState_->input()) {

@@ -10,7 +10,7 @@
 #include <string>
 
 class PauseSystem : public Object {
-public:
+  public:
     PauseSystem();
     static Ref<PauseSystem> create() { return makeRef<PauseSystem>(); }
 
@@ -30,7 +30,7 @@ public:
 
     void updatePauseSate();
 
-private:
+  private:
     Ref<PauseSystemEntry> pauseState_;
     std::map<std::string, Ref<PauseSystemEntry>> entries_;
     std::map<std::string, VoidSelector> invocations_;

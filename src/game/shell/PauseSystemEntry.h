@@ -6,10 +6,11 @@
 #include <string>
 
 class PauseSystemEntry : public Object {
-public:
+  public:
     PauseSystemEntry(std::string name, bool input, bool time, bool loopedSounds)
         : name_(std::move(name)), input_(input), time_(time), loopedSounds_(loopedSounds) {}
-    static Ref<PauseSystemEntry> pauseSystemEntryWithName(std::string name, bool input, bool time, bool loopedSounds);
+    static Ref<PauseSystemEntry> pauseSystemEntryWithName(std::string name, bool input, bool time,
+                                                          bool loopedSounds);
 
     const std::string& entryName() const { return name_; }
     bool input() const { return input_; }
@@ -26,7 +27,7 @@ public:
     }
     void clear() { input_ = time_ = loopedSounds_ = false; }
 
-private:
+  private:
     std::string name_;
     bool input_;
     bool time_;

@@ -55,13 +55,15 @@ void Savegame::readSavegameInfo() {
         // that may still hold the player's progress, so a later one never replaces it.
         if (defaults->objectForKey(kUnreadableCopyKey).isNil()) {
             defaults->setObject(kUnreadableCopyKey, *stored);
-            logLine("Savegame: the stored savegame cannot be read; it is kept under \"%s\" and the game starts "
-                    "from the defaults",
-                    kUnreadableCopyKey);
+            logLine(
+                "Savegame: the stored savegame cannot be read; it is kept under \"%s\" and the game starts "
+                "from the defaults",
+                kUnreadableCopyKey);
         } else {
-            logLine("Savegame: the stored savegame cannot be read; an earlier unreadable copy is already kept "
-                    "under \"%s\"; the game starts from the defaults",
-                    kUnreadableCopyKey);
+            logLine(
+                "Savegame: the stored savegame cannot be read; an earlier unreadable copy is already kept "
+                "under \"%s\"; the game starts from the defaults",
+                kUnreadableCopyKey);
         }
         return;
     }
@@ -69,7 +71,8 @@ void Savegame::readSavegameInfo() {
     if (Array* missions = root->arrayForKey("missions")) {
         for (const Value& entry : *missions) {
             // The index is the mission's id: a damaged entry keeps its place as a default record.
-            if (!entry.dictionary()) logLine("Savegame: a mission record is not a dictionary; using defaults");
+            if (!entry.dictionary())
+                logLine("Savegame: a mission record is not a dictionary; using defaults");
             missions_.push_back(SavegameMissionInfo::createWithDictionary(entry.dictionary()));
         }
     }
@@ -78,7 +81,8 @@ void Savegame::readSavegameInfo() {
             consumables_[name] = SavegameConsumableInfo::createWithDictionary(entry.dictionary());
     }
     if (Array* suits = root->arrayForKey("suits")) {
-        for (const Value& entry : *suits) suits_.push_back(SavegameSuitInfo::createWithDictionary(entry.dictionary()));
+        for (const Value& entry : *suits)
+            suits_.push_back(SavegameSuitInfo::createWithDictionary(entry.dictionary()));
     }
     readVars(root);
 }
@@ -88,7 +92,9 @@ void Savegame::readVars(Dictionary* root) {
     auto integer = [root](const char* key, int32_t fallback) {
         return savegameIntegerValue(root->valueForKey(key), fallback);
     };
-    auto boolean = [root](const char* key, bool fallback) { return root->valueForKey(key).boolValue(fallback); };
+    auto boolean = [root](const char* key, bool fallback) {
+        return root->valueForKey(key).boolValue(fallback);
+    };
 
     isMusicEnabled_ = boolean("isMusicEnabled", true);
     isSoundEnabled_ = boolean("isSoundEnabled", true);
@@ -217,7 +223,8 @@ SavegameMissionInfo* Savegame::getInfoForMissionWithId(int32_t missionId) {
         outOfRangeMission_ = SavegameMissionInfo::create();
         return outOfRangeMission_;
     }
-    while (missions_.size() <= static_cast<std::size_t>(missionId)) missions_.push_back(SavegameMissionInfo::create());
+    while (missions_.size() <= static_cast<std::size_t>(missionId))
+        missions_.push_back(SavegameMissionInfo::create());
     return missions_[missionId];
 }
 
@@ -250,7 +257,8 @@ SavegameSuitInfo* Savegame::getInfoForSuitWithId(int32_t suitId) {
 
 bool Savegame::hasAvailableSuits() const {
     int purchased = 0;
-    for (const auto& suit : suits_) purchased += suit->purchased() ? 1 : 0;
+    for (const auto& suit : suits_)
+        purchased += suit->purchased() ? 1 : 0;
     return purchased > 1;
 }
 
@@ -275,7 +283,9 @@ void Savegame::unlockSuitWithId(int suitId) {
     NotificationCenter::defaultCenter()->post(Utils::suitNotificationFromSuitId(suitId));
 }
 
-std::string Savegame::suitIdToIconName(int suitId) const { return Utils::suitIdToIconName(suitId); }
+std::string Savegame::suitIdToIconName(int suitId) const {
+    return Utils::suitIdToIconName(suitId);
+}
 
 Dictionary* Savegame::getSuitConfigForId(int suitId) const {
     if (!suitsConfig_) return nullptr;

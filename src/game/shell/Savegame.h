@@ -21,7 +21,7 @@
 class Savegame : public GameSingletonWithInstances<Savegame>,
                  public LevelUpSavegameDelegate,
                  public LevelUpSuitManagerDelegate {
-public:
+  public:
     static constexpr const char* kDefaultsKey = "saveGameInfo";
     static constexpr const char* kUnreadableCopyKey = "saveGameInfoUnreadable";
     // Record ids are list indices; ids this large are programming errors, not data to grow for.
@@ -136,7 +136,7 @@ public:
     Dictionary* cloudPropertyServiceData() const { return cloudPropertyServiceData_; }
     void setCloudPropertyServiceData(Dictionary* value) { cloudPropertyServiceData_ = value; }
 
-private:
+  private:
     SavegameSuitInfo* suitAt(int32_t suitId, const char* operation);
 
     std::vector<Ref<SavegameMissionInfo>> missions_;

@@ -12,7 +12,8 @@ Data SavegameBlob::encipher(const Data& propertyList) {
     std::size_t padding = 8 - (4 + n) % 8;
     Data blob(4 + n + padding, 0);
     uint32_t length = static_cast<uint32_t>(n);
-    for (int i = 0; i < 4; ++i) blob[i] = uint8_t(length >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        blob[i] = uint8_t(length >> (8 * i));
     if (n != 0) std::memcpy(blob.data() + 4, propertyList.data(), n);
     BlowfishContext context;
     context.setKey(CipherKeys::kSavegameKey);
@@ -29,8 +30,8 @@ std::optional<Data> SavegameBlob::decipher(const uint8_t* bytes, std::size_t siz
     BlowfishContext context;
     context.setKey(CipherKeys::kSavegameKey);
     context.decrypt(blob.data(), blob.size());
-    int32_t length = static_cast<int32_t>(uint32_t(blob[0]) | uint32_t(blob[1]) << 8 | uint32_t(blob[2]) << 16 |
-                                          uint32_t(blob[3]) << 24);
+    int32_t length = static_cast<int32_t>(uint32_t(blob[0]) | uint32_t(blob[1]) << 8 |
+                                          uint32_t(blob[2]) << 16 | uint32_t(blob[3]) << 24);
     if (length < 0 || static_cast<std::size_t>(length) > size - 4) {
         logLine("Savegame: the stored blob's length field does not fit its %zu bytes", size);
         return std::nullopt;

@@ -10,7 +10,7 @@
 #include <optional>
 
 class SavegameBlob {
-public:
+  public:
     SavegameBlob() = delete;
 
     static Data encipher(const Data& propertyList);

@@ -3,7 +3,7 @@
 #include "game/shell/SavegameMissionInfo.h"
 
 class SavegameConsumableInfo : public SavegameMissionInfo {
-public:
+  public:
     SavegameConsumableInfo() = default;
     static Ref<SavegameConsumableInfo> create() { return makeRef<SavegameConsumableInfo>(); }
     static Ref<SavegameConsumableInfo> createWithDictionary(Dictionary* dictionary);

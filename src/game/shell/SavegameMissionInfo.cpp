@@ -10,7 +10,9 @@ int32_t savegameIntegerValue(const Value& value, int32_t fallback) {
     return static_cast<int32_t>(wide);
 }
 
-SavegameMissionInfo::SavegameMissionInfo() { resetToDefaults(); }
+SavegameMissionInfo::SavegameMissionInfo() {
+    resetToDefaults();
+}
 
 void SavegameMissionInfo::resetToDefaults() {
     currentCount_ = 0;

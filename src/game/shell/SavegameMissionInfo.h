@@ -7,7 +7,7 @@
 #include <string>
 
 class SavegameMissionInfo : public Object {
-public:
+  public:
     // The `init` defaults.
     SavegameMissionInfo();
     static Ref<SavegameMissionInfo> create() { return makeRef<SavegameMissionInfo>(); }
@@ -33,7 +33,7 @@ public:
     bool validData() const { return validData_; }
     void setValidData(bool value) { validData_ = value; }
 
-protected:
+  protected:
     void resetToDefaults();
 
     int32_t currentCount_ = 0;

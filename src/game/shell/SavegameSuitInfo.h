@@ -3,7 +3,7 @@
 #include "foundation/Dictionary.h"
 
 class SavegameSuitInfo : public Object {
-public:
+  public:
     SavegameSuitInfo() = default;
     static Ref<SavegameSuitInfo> create() { return makeRef<SavegameSuitInfo>(); }
     static Ref<SavegameSuitInfo> createWithDictionary(Dictionary* dictionary) {
@@ -17,6 +17,6 @@ public:
     bool purchased() const { return purchased_; }
     void setPurchased(bool value) { purchased_ = value; }
 
-private:
+  private:
     bool purchased_ = false;
 };

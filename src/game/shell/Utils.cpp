@@ -11,7 +11,9 @@
 #include <cstdlib>
 
 namespace {
-bool isEnciphered(const std::string& path) { return Text::hasSuffix(path, "_b"); }
+bool isEnciphered(const std::string& path) {
+    return Text::hasSuffix(path, "_b");
+}
 
 std::optional<Value> readPropertyListFile(const std::string& path) {
     if (isEnciphered(path)) return EncipheredPropertyList::readFile(path, CipherKeys::kDocumentsKey);
@@ -36,9 +38,13 @@ bool writeEnciphered(const Value& container, const std::string& path) {
 }
 } // namespace
 
-std::string Utils::documentsFolderPath() { return Paths::documents(); }
+std::string Utils::documentsFolderPath() {
+    return Paths::documents();
+}
 
-std::string Utils::cacheFolderPath() { return Paths::caches(); }
+std::string Utils::cacheFolderPath() {
+    return Paths::caches();
+}
 
 std::string Utils::bundleFullPath(const std::string& name) {
     if (!name.empty() && name.front() == '/') return name;
@@ -53,7 +59,9 @@ std::string Utils::bundlePathForResource(const std::string& name, const std::str
 
 std::string Utils::sharedResourcePath(const std::string& name, bool useOnlyLastPathComponent) {
     std::string file = useOnlyLastPathComponent ? Paths::lastPathComponent(name) : name;
-    auto isFile = [](const std::string& path) { return Paths::fileExists(path) && !Paths::isDirectory(path); };
+    auto isFile = [](const std::string& path) {
+        return Paths::fileExists(path) && !Paths::isDirectory(path);
+    };
     for (const std::string& folder : {cacheFolderPath(), documentsFolderPath()}) {
         if (folder.empty()) continue;
         std::string candidate = Paths::join(folder, file);
@@ -98,23 +106,26 @@ std::string Utils::getBundleVersion() {
     std::optional<Value> info = PropertyList::readFile(infoPath);
     Dictionary* dictionary = info ? info->dictionary() : nullptr;
     if (!dictionary) return "";
-    if (const std::string* version = dictionary->valueForKey("CFBundleShortVersionString").string()) return *version;
-    if (const std::string* version = dictionary->valueForKey("CFBundleVersionString").string()) return *version;
+    if (const std::string* version = dictionary->valueForKey("CFBundleShortVersionString").string())
+        return *version;
+    if (const std::string* version = dictionary->valueForKey("CFBundleVersionString").string())
+        return *version;
     return "";
 }
 
 std::string Utils::suitNotificationFromSuitId(int suitId) {
-    static const char* const kNames[] = {nullptr,           "BUY_GIRL", "BUY_NEON", "BUY_MECH", "BUY_BEAUTYBEAST",
-                                         "BUY_BEAUTYBEAST", "BUY_SLIM", "BUY_TROOP"};
+    static const char* const kNames[] = {nullptr,           "BUY_GIRL",        "BUY_NEON", "BUY_MECH",
+                                         "BUY_BEAUTYBEAST", "BUY_BEAUTYBEAST", "BUY_SLIM", "BUY_TROOP"};
     if (suitId >= 1 && suitId <= 7) return kNames[suitId];
     return "ERROR - unknown suit id given!";
 }
 
 std::string Utils::suitIdToIconName(int suitId) {
-    static const char* const kIcons[] = {"CharacterSelectGuyIcon.png",        "CharacterSelectGirlIcon.png",
-                                         "CharacterSelectNeonIcon.png",       "CharacterSelectPrototype0Icon.png",
-                                         "CharacterSelectCatIcon.png",        "CharacterSelectBeastIcon.png",
-                                         "CharacterSelectChubbyIcon.png",     "CharacterSelectChasingGuyIcon.png"};
+    static const char* const kIcons[] = {
+        "CharacterSelectGuyIcon.png",    "CharacterSelectGirlIcon.png",
+        "CharacterSelectNeonIcon.png",   "CharacterSelectPrototype0Icon.png",
+        "CharacterSelectCatIcon.png",    "CharacterSelectBeastIcon.png",
+        "CharacterSelectChubbyIcon.png", "CharacterSelectChasingGuyIcon.png"};
     if (suitId >= 0 && suitId <= 7) return kIcons[suitId];
     return "ShopMenuCategoriesSuitsIcon.png";
 }

@@ -8,7 +8,7 @@
 #include <string>
 
 class Utils {
-public:
+  public:
     Utils() = delete;
 
     // Folders

@@ -51,12 +51,14 @@ TEST(BlowfishContextTest, KeysDifferAndOnlyTheFirst72KeyBytesCount) {
     EXPECT_NE(encipher("quartzlemonpy", {}), encipher("quartzlemonpz", {}));
     EXPECT_NE(encipher("quartzlemonpy", {}), encipher("", {}));
     std::string long72(72, 'a');
-    for (int i = 0; i < 72; ++i) long72[i] = static_cast<char>('a' + i % 26);
+    for (int i = 0; i < 72; ++i)
+        long72[i] = static_cast<char>('a' + i % 26);
     std::string longer = long72 + "tail bytes never used";
     EXPECT_EQ(encipher(long72.c_str(), {}), encipher(longer.c_str(), {}));
     // The key is used cyclically from its first byte: a key and its repetition schedule alike.
     std::string abc = "abc", repeated;
-    while (repeated.size() < 72) repeated += abc;
+    while (repeated.size() < 72)
+        repeated += abc;
     repeated.resize(72);
     EXPECT_EQ(encipher(abc.c_str(), {}), encipher(repeated.c_str(), {}));
     EXPECT_NE(encipher(abc.c_str(), {}), encipher("abd", {}));
@@ -70,8 +72,10 @@ TEST(BlowfishContextTest, LengthThatIsNotAWholeBlockIsRefusedAndLeavesTheBuffer)
     Log::Capture capture;
     EXPECT_FALSE(context.encrypt(buffer, sizeof buffer));
     EXPECT_FALSE(context.decrypt(buffer, sizeof buffer));
-    for (uint8_t byte : buffer) EXPECT_EQ(byte, 0x5A);
-    EXPECT_TRUE(capture.contains("\aBlowfish requires the input to be a multiple of 8 bytes (64bits) to work.\n"));
+    for (uint8_t byte : buffer)
+        EXPECT_EQ(byte, 0x5A);
+    EXPECT_TRUE(
+        capture.contains("\aBlowfish requires the input to be a multiple of 8 bytes (64bits) to work.\n"));
 }
 
 TEST(BlowfishContextTest, BlockFunctionsInvertEachOtherAfterReset) {

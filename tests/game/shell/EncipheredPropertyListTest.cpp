@@ -23,7 +23,9 @@ Data handBuilt(const std::string& header, Data body, const char* key = kKey) {
     return file;
 }
 
-Data bytesOf(const std::string& text) { return Data(text.begin(), text.end()); }
+Data bytesOf(const std::string& text) {
+    return Data(text.begin(), text.end());
+}
 } // namespace
 
 using EncipheredPropertyListTest = ShellTest;

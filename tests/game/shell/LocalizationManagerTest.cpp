@@ -14,10 +14,12 @@ Ref<Dictionary> entry(const char* key, const char* text) {
 using LocalizationManagerTest = ShellTest;
 
 TEST_F(LocalizationManagerTest, FirstEntryOfAKeyWinsAndUnknownKeysAnswerThemselves) {
-    Ref<Array> english = Array::create({entry("PLAY", "Play"), entry("PLAY", "Play again"), entry(nullptr, "lost"),
-                                        entry("NO_TEXT", nullptr), entry("OK", "Ok")});
-    writePlain(bundlePath("LocalizationsConfig.plist"),
-               Value(Dictionary::create({{"de", Array::create({entry("PLAY", "Spielen")})}, {"en", english}})));
+    Ref<Array> english =
+        Array::create({entry("PLAY", "Play"), entry("PLAY", "Play again"), entry(nullptr, "lost"),
+                       entry("NO_TEXT", nullptr), entry("OK", "Ok")});
+    writePlain(
+        bundlePath("LocalizationsConfig.plist"),
+        Value(Dictionary::create({{"de", Array::create({entry("PLAY", "Spielen")})}, {"en", english}})));
     Ref<LocalizationManager> texts = LocalizationManager::create();
     EXPECT_EQ(texts->textForKey("PLAY"), "Play");
     EXPECT_EQ(texts->textForKey("OK"), "Ok");

@@ -77,7 +77,8 @@ TEST_F(PauseSystemTest, ClearingRunsNoCallbackButPostsEveryReleasedChannel) {
     posted_.clear();
     pauses_->clearAllPauseEntries();
     EXPECT_EQ(calls, 0);
-    EXPECT_EQ(posted_, (std::vector<std::string>{"InputPauseChanged", "TimePauseChanged", "LoopedSoundsPauseChanged"}));
+    EXPECT_EQ(posted_, (std::vector<std::string>{"InputPauseChanged", "TimePauseChanged",
+                                                 "LoopedSoundsPauseChanged"}));
     EXPECT_FALSE(pauses_->isPauseIdActive("menu"));
     EXPECT_FALSE(pauses_->isLoopedSoundsPaused());
 }

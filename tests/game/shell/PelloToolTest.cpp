@@ -34,8 +34,11 @@ class PelloToolTest : public ShellTest {
 };
 
 TEST_F(PelloToolTest, TableEncodeThenDecodeGivesTheSameList) {
-    Ref<Dictionary> table = Dictionary::create(
-        {{"skipCost", 12}, {"Gravity", -9.5}, {"name", "standard"}, {"flag", true}, {"list", Array::create({1, "two"})}});
+    Ref<Dictionary> table = Dictionary::create({{"skipCost", 12},
+                                                {"Gravity", -9.5},
+                                                {"name", "standard"},
+                                                {"flag", true},
+                                                {"list", Array::create({1, "two"})}});
     std::string source = bundlePath("source.plist"), encoded = bundlePath("globalvariables.plist"),
                 decoded = bundlePath("decoded.plist");
     writePlain(source, Value(table));
@@ -52,7 +55,8 @@ TEST_F(PelloToolTest, TableEncodeThenDecodeGivesTheSameList) {
     // Documents files use their own key: a table does not decode as one.
     EXPECT_EQ(run("docfile decode " + encoded + " " + decoded), 1);
     ASSERT_EQ(run("docfile encode " + source + " " + documentsPath("achievement.plist_b_b")), 0);
-    EXPECT_TRUE(Decrypt::dictionaryByDecryptingFile(documentsPath("achievement.plist_b_b"), CipherKeys::kDocumentsKey));
+    EXPECT_TRUE(Decrypt::dictionaryByDecryptingFile(documentsPath("achievement.plist_b_b"),
+                                                    CipherKeys::kDocumentsKey));
 }
 
 TEST_F(PelloToolTest, ConvertsPropertyListsAndRefusesBadInput) {

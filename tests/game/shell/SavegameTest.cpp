@@ -35,7 +35,8 @@ Data blobWithLengthField(int32_t length, std::size_t size) {
 class SavegameTest : public ShellTest {
   protected:
     void setBundleVersion(const char* version) {
-        writePlain(bundlePath("Info.plist"), Value(Dictionary::create({{"CFBundleShortVersionString", version}})));
+        writePlain(bundlePath("Info.plist"),
+                   Value(Dictionary::create({{"CFBundleShortVersionString", version}})));
     }
 };
 
@@ -65,7 +66,8 @@ TEST_F(SavegameTest, UntrustedLengthFieldsAndSizesGiveNothing) {
         EXPECT_FALSE(SavegameBlob::decipher(c.blob.data(), c.blob.size())) << c.what;
         EXPECT_TRUE(capture.contains("Savegame:")) << c.what;
     }
-    EXPECT_TRUE(SavegameBlob::decipher(blobWithLengthField(12, 16).data(), 16)) << "the largest length that fits";
+    EXPECT_TRUE(SavegameBlob::decipher(blobWithLengthField(12, 16).data(), 16))
+        << "the largest length that fits";
 }
 
 TEST_F(SavegameTest, SecondInstanceReadsBackEveryKey) {
@@ -339,10 +341,11 @@ TEST_F(SavegameTest, BestDistanceOnlyRisesWithAWholeUnit) {
 }
 
 TEST_F(SavegameTest, SuitTableLookupsUseTheEncipheredSuitList) {
-    writeEnciphered(bundlePath("suitsList.plist"),
-                    Value(Array::create({Dictionary::create({{"index", 1}, {"title", "SUIT_GIRL"}, {"name", "DESC"}}),
-                                         Dictionary::create({{"index", 0}, {"title", "SUIT_GUY"}})})),
-                    CipherKeys::kTableKey);
+    writeEnciphered(
+        bundlePath("suitsList.plist"),
+        Value(Array::create({Dictionary::create({{"index", 1}, {"title", "SUIT_GIRL"}, {"name", "DESC"}}),
+                             Dictionary::create({{"index", 0}, {"title", "SUIT_GUY"}})})),
+        CipherKeys::kTableKey);
     Ref<Savegame> game = Savegame::create();
     ASSERT_TRUE(game->suitsConfig());
     EXPECT_EQ(game->nameForSuitId(1), "SUIT_GIRL") << "no localised text: the key";

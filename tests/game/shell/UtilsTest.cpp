@@ -8,7 +8,8 @@
 using UtilsTest = ShellTest;
 
 TEST_F(UtilsTest, EncipheredDocumentsFileRoundTripsUnderASecondSuffix) {
-    Ref<Dictionary> state = Dictionary::create({{"player", "G:1234"}, {"achievements", Array::create({1, 2})}});
+    Ref<Dictionary> state =
+        Dictionary::create({{"player", "G:1234"}, {"achievements", Array::create({1, 2})}});
     std::string path = documentsPath("achievement.plist_b");
     ASSERT_TRUE(Utils::writeDictionary(state, path));
     // The writer appends "_b" to the name it is given.
@@ -46,7 +47,8 @@ TEST_F(UtilsTest, FailedWritesKeepThePreviousFileAndSaySo) {
     ASSERT_TRUE(Utils::writeDictionary(first, path));
 
     // A value with no property-list form: nothing is written, no plain fallback appears.
-    Ref<Dictionary> unserialisable = Dictionary::create({{"registry", Value(Ref<Object>(PauseSystem::create()))}});
+    Ref<Dictionary> unserialisable =
+        Dictionary::create({{"registry", Value(Ref<Object>(PauseSystem::create()))}});
     Log::Capture capture;
     EXPECT_FALSE(Utils::writeDictionary(unserialisable, path));
     EXPECT_TRUE(capture.contains("previous file is kept"));
@@ -64,7 +66,9 @@ TEST_F(UtilsTest, FailedWritesKeepThePreviousFileAndSaySo) {
 }
 
 TEST_F(UtilsTest, ResourceSearchPrefersCachesThenDocumentsThenTheBundle) {
-    auto touch = [](const std::string& path) { ASSERT_TRUE(FileUtils::writeFileAtomically(path, std::string("x"))); };
+    auto touch = [](const std::string& path) {
+        ASSERT_TRUE(FileUtils::writeFileAtomically(path, std::string("x")));
+    };
     EXPECT_EQ(Utils::sharedResourcePath("a/b/c.plist"), bundlePath("c.plist_b")) << "nothing anywhere";
 
     touch(bundlePath("x.plist"));
@@ -85,8 +89,8 @@ TEST_F(UtilsTest, BundleVersionAndSuitTables) {
     EXPECT_EQ(Utils::getBundleVersion(), "");
     writePlain(bundlePath("Info.plist"), Value(Dictionary::create({{"CFBundleVersionString", "41"}})));
     EXPECT_EQ(Utils::getBundleVersion(), "41");
-    writePlain(bundlePath("Info.plist"),
-               Value(Dictionary::create({{"CFBundleVersionString", "41"}, {"CFBundleShortVersionString", "1.2"}})));
+    writePlain(bundlePath("Info.plist"), Value(Dictionary::create({{"CFBundleVersionString", "41"},
+                                                                   {"CFBundleShortVersionString", "1.2"}})));
     EXPECT_EQ(Utils::getBundleVersion(), "1.2");
 
     EXPECT_EQ(Utils::suitNotificationFromSuitId(0), "ERROR - unknown suit id given!");
