@@ -43,18 +43,15 @@ void Savegame::readSavegameInfo() {
     suits_.clear();
 
     UserDefaults* defaults = UserDefaults::standard();
-    const Data* stored = defaults->dataForKey(kDefaultsKey);
-    if (!stored || stored->empty()) {
-        if (!defaults->objectForKey(kDefaultsKey).isNil())
-            logLine("Savegame: \"%s\" holds no savegame data; starting from the defaults", kDefaultsKey);
-        return;
-    }
-    Ref<Dictionary> root = SavegameBlob::read(stored->data(), stored->size());
+    const Value& storedValue = defaults->objectForKey(kDefaultsKey);
+    const Data* stored = storedValue.data();
+    if (storedValue.isNil() || (stored && stored->empty())) return;
+    Ref<Dictionary> root = stored ? SavegameBlob::read(stored->data(), stored->size()) : nullptr;
     if (!root) {
-        // Keep the unreadable blob before any write replaces it; the first such copy is the one
+        // Keep what cannot be read before any write replaces it; the first such copy is the one
         // that may still hold the player's progress, so a later one never replaces it.
         if (defaults->objectForKey(kUnreadableCopyKey).isNil()) {
-            defaults->setObject(kUnreadableCopyKey, *stored);
+            defaults->setObject(kUnreadableCopyKey, storedValue);
             logLine(
                 "Savegame: the stored savegame cannot be read; it is kept under \"%s\" and the game starts "
                 "from the defaults",

@@ -259,6 +259,13 @@ TEST_F(SavegameTest, UnreadableBlobIsKeptBeforeItIsReplaced) {
     EXPECT_EQ(*UserDefaults::standard()->dataForKey(Savegame::kUnreadableCopyKey), foreign);
 }
 
+TEST_F(SavegameTest, SavegameKeyHoldingSomethingElseIsKeptToo) {
+    UserDefaults::standard()->setObject(Savegame::kDefaultsKey, "not a blob");
+    Ref<Savegame> game = Savegame::create();
+    EXPECT_EQ(game->coinCount(), 0);
+    EXPECT_EQ(UserDefaults::standard()->stringForKey(Savegame::kUnreadableCopyKey), "not a blob");
+}
+
 TEST_F(SavegameTest, FailedSerialisationKeepsThePreviousBlob) {
     Ref<Savegame> game = Savegame::create();
     game->setCoinCount(10);
