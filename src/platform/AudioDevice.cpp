@@ -5,8 +5,8 @@
 #include <AL/alext.h>
 
 #include <atomic>
-#include <mutex>
 #include <map>
+#include <mutex>
 
 namespace {
 std::mutex stateMutex;
@@ -18,15 +18,17 @@ std::map<ALCdevice*, std::vector<ALCint>> loopbackDevices;
 
 LPALCLOOPBACKOPENDEVICESOFT loopbackOpen() {
     static auto procedure = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
-        alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback") ? alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT")
-                                                            : nullptr);
+        alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")
+            ? alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT")
+            : nullptr);
     return procedure;
 }
 
 LPALCRENDERSAMPLESSOFT loopbackRender() {
-    static auto procedure = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(
-        alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback") ? alcGetProcAddress(nullptr, "alcRenderSamplesSOFT")
-                                                            : nullptr);
+    static auto procedure =
+        reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")
+                                                     ? alcGetProcAddress(nullptr, "alcRenderSamplesSOFT")
+                                                     : nullptr);
     return procedure;
 }
 
@@ -54,8 +56,14 @@ ALCdevice* AudioDevice::openOutput(std::vector<ALCint>& contextAttributes) {
             return nullptr;
         }
         int frequency = requestedRate > 0 ? static_cast<int>(requestedRate) : loopbackFrequency;
-        contextAttributes = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                             ALC_FREQUENCY,            frequency,       ALC_HRTF_SOFT,        ALC_FALSE,
+        contextAttributes = {ALC_FORMAT_CHANNELS_SOFT,
+                             ALC_STEREO_SOFT,
+                             ALC_FORMAT_TYPE_SOFT,
+                             ALC_FLOAT_SOFT,
+                             ALC_FREQUENCY,
+                             frequency,
+                             ALC_HRTF_SOFT,
+                             ALC_FALSE,
                              0};
         loopbackDevices[device] = contextAttributes;
         return device;

@@ -7,7 +7,7 @@
 #include <vector>
 
 class AudioDevice {
-public:
+  public:
     // Opens the output device and fills the attributes its context must be created with (empty
     // for a real device). Answers null when there is no device.
     static ALCdevice* openOutput(std::vector<ALCint>& contextAttributes);

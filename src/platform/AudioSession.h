@@ -15,7 +15,7 @@ inline constexpr const char* kAudioSessionModeDefault = "AVAudioSessionModeDefau
 inline constexpr unsigned kAudioSessionInterruptionFlagShouldResume = 1;
 
 class AudioSessionDelegate {
-public:
+  public:
     virtual ~AudioSessionDelegate() = default;
     virtual void beginInterruption() {}
     virtual void endInterruption() {}
@@ -23,7 +23,7 @@ public:
 };
 
 class AudioSession {
-public:
+  public:
     static AudioSession* sharedInstance();
 
     // Not held: the delegate clears itself before it goes away.
@@ -53,7 +53,7 @@ public:
     // Back to the state of a fresh program.
     void resetForTesting();
 
-private:
+  private:
     AudioSession() = default;
     AudioSessionDelegate* delegate_ = nullptr;
     std::string category_ = kAudioSessionCategorySoloAmbient;

@@ -19,15 +19,17 @@ std::vector<MusicPlayer*>& livePlayers() {
 
 PFNALCSETTHREADCONTEXTPROC setThreadContext() {
     static auto procedure = reinterpret_cast<PFNALCSETTHREADCONTEXTPROC>(
-        alcIsExtensionPresent(nullptr, "ALC_EXT_thread_local_context") ? alcGetProcAddress(nullptr, "alcSetThreadContext")
-                                                                       : nullptr);
+        alcIsExtensionPresent(nullptr, "ALC_EXT_thread_local_context")
+            ? alcGetProcAddress(nullptr, "alcSetThreadContext")
+            : nullptr);
     return procedure;
 }
 
 PFNALCGETTHREADCONTEXTPROC getThreadContext() {
     static auto procedure = reinterpret_cast<PFNALCGETTHREADCONTEXTPROC>(
-        alcIsExtensionPresent(nullptr, "ALC_EXT_thread_local_context") ? alcGetProcAddress(nullptr, "alcGetThreadContext")
-                                                                       : nullptr);
+        alcIsExtensionPresent(nullptr, "ALC_EXT_thread_local_context")
+            ? alcGetProcAddress(nullptr, "alcGetThreadContext")
+            : nullptr);
     return procedure;
 }
 } // namespace
@@ -35,7 +37,7 @@ PFNALCGETTHREADCONTEXTPROC getThreadContext() {
 // Makes the player's context current for this thread only, leaving the engine's process-wide
 // context untouched for everyone else.
 class MusicPlayer::ContextScope {
-public:
+  public:
     explicit ContextScope(ALCcontext* context) {
         if (!context || !setThreadContext() || !getThreadContext()) return;
         previous_ = getThreadContext()();
@@ -46,7 +48,7 @@ public:
     }
     bool active() const { return active_; }
 
-private:
+  private:
     ALCcontext* previous_ = nullptr;
     bool active_ = false;
 };
@@ -244,7 +246,8 @@ void MusicPlayer::service() {
             freeBuffers_.push_back(buffer);
         }
         // One chunk per turn keeps each turn short.
-        if (!decodedEnd_ && !freeBuffers_.empty() && fillBuffer(freeBuffers_.front())) freeBuffers_.pop_front();
+        if (!decodedEnd_ && !freeBuffers_.empty() && fillBuffer(freeBuffers_.front()))
+            freeBuffers_.pop_front();
         ALint state = AL_STOPPED;
         alGetSourcei(source_, AL_SOURCE_STATE, &state);
         if (state != AL_PLAYING) {
@@ -312,7 +315,9 @@ void MusicPlayer::setCurrentTime(double seconds) {
     if (wasPlaying) play();
 }
 
-double MusicPlayer::duration() const { return decoder_->duration(); }
+double MusicPlayer::duration() const {
+    return decoder_->duration();
+}
 
 void MusicPlayer::setVolume(float volume) {
     volume_ = std::clamp(volume, 0.0f, 1.0f);

@@ -19,7 +19,7 @@ class SoundDecoder;
 class Timer;
 
 class MusicPlayerDelegate {
-public:
+  public:
     virtual ~MusicPlayerDelegate() = default;
     virtual void audioPlayerDidFinishPlaying(MusicPlayer* player, bool successfully) {}
     virtual void audioPlayerBeginInterruption(MusicPlayer* player) {}
@@ -27,7 +27,7 @@ public:
 };
 
 class MusicPlayer : public Object {
-public:
+  public:
     // How often the queue is topped up, and how much one queued buffer holds.
     static constexpr double kServiceInterval = 0.05;
     static constexpr double kChunkSeconds = 0.25;
@@ -66,7 +66,7 @@ public:
     static void beginInterruptionOfAll();
     static void endInterruptionOfAll();
 
-private:
+  private:
     MusicPlayer() = default;
     struct Queued {
         ALuint buffer;

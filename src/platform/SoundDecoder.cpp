@@ -34,7 +34,9 @@ int64_t SoundDecoder::read(int16_t* interleaved, int64_t count) {
     return got;
 }
 
-bool SoundDecoder::seek(int64_t frame) { return sf_seek(file_, frame, SEEK_SET) >= 0; }
+bool SoundDecoder::seek(int64_t frame) {
+    return sf_seek(file_, frame, SEEK_SET) >= 0;
+}
 
 bool SoundDecoder::decodeFile(const std::string& path, Decoded& out) {
     auto decoder = open(path);

@@ -9,7 +9,7 @@
 typedef struct sf_private_tag SNDFILE;
 
 class SoundDecoder {
-public:
+  public:
     ~SoundDecoder();
     SoundDecoder(const SoundDecoder&) = delete;
     SoundDecoder& operator=(const SoundDecoder&) = delete;
@@ -38,7 +38,7 @@ public:
     // a file of more channels included.
     static bool decodeFile(const std::string& path, Decoded& out);
 
-private:
+  private:
     SoundDecoder() = default;
     SNDFILE* file_ = nullptr;
     int channels_ = 0;

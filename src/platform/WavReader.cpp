@@ -8,10 +8,12 @@ namespace {
 constexpr uint16_t kFormatPcm = 1;
 constexpr uint16_t kFormatExtensible = 0xFFFE;
 
-uint16_t le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+uint16_t le16(const uint8_t* p) {
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
 uint32_t le32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
-           (static_cast<uint32_t>(p[3]) << 24);
+    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+           (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
 }
 
 WavReader::Result fail(WavReader::Status status, std::string reason) {
@@ -42,7 +44,8 @@ WavReader::Result WavReader::readFile(const std::string& path) {
     Result result;
     if (std::fseek(file, 0, SEEK_END) == 0) {
         long end = std::ftell(file);
-        result = end < 0 ? fail(Status::Unreadable, "cannot read the file") : readStream(file, static_cast<uint64_t>(end));
+        result = end < 0 ? fail(Status::Unreadable, "cannot read the file")
+                         : readStream(file, static_cast<uint64_t>(end));
     } else {
         result = fail(Status::Unreadable, "cannot read the file");
     }
@@ -61,7 +64,8 @@ WavReader::Result WavReader::readMemory(const uint8_t* bytes, std::size_t size) 
 
 WavReader::Result WavReader::readStream(std::FILE* file, uint64_t fileSize) {
     uint8_t header[12];
-    if (fileSize < sizeof header || !readAt(file, 0, header, sizeof header)) return fail(Status::Damaged, "truncated header");
+    if (fileSize < sizeof header || !readAt(file, 0, header, sizeof header))
+        return fail(Status::Damaged, "truncated header");
     if (std::memcmp(header, "RIFX", 4) == 0) return fail(Status::Refused, "big-endian samples");
     if (std::memcmp(header, "RIFF", 4) != 0 || std::memcmp(header + 8, "WAVE", 4) != 0)
         return fail(Status::Damaged, "not a RIFF WAVE file");
@@ -83,7 +87,8 @@ WavReader::Result WavReader::readStream(std::FILE* file, uint64_t fileSize) {
             if (chunkSize < 16) return fail(Status::Damaged, "format chunk too short");
             uint8_t fmt[40] = {};
             std::size_t wanted = chunkSize < sizeof fmt ? chunkSize : sizeof fmt;
-            if (body + wanted > fileSize || !readAt(file, body, fmt, wanted)) return fail(Status::Damaged, "truncated header");
+            if (body + wanted > fileSize || !readAt(file, body, fmt, wanted))
+                return fail(Status::Damaged, "truncated header");
             format.tag = le16(fmt);
             format.channels = le16(fmt + 2);
             format.sampleRate = le32(fmt + 4);
@@ -96,7 +101,8 @@ WavReader::Result WavReader::readStream(std::FILE* file, uint64_t fileSize) {
             }
             haveFormat = true;
         } else if (std::memcmp(chunk, "data", 4) == 0) {
-            if (body + chunkSize > fileSize) return fail(Status::Damaged, "data chunk runs past the end of the file");
+            if (body + chunkSize > fileSize)
+                return fail(Status::Damaged, "data chunk runs past the end of the file");
             dataOffset = body;
             dataSize = chunkSize;
             haveData = true;
@@ -105,10 +111,12 @@ WavReader::Result WavReader::readStream(std::FILE* file, uint64_t fileSize) {
     }
     if (!haveFormat) return fail(Status::Damaged, "no format chunk");
     if (!haveData) return fail(Status::Damaged, "no data chunk");
-    if (format.channels == 0 || format.sampleRate == 0) return fail(Status::Damaged, "no channels or no sample rate");
+    if (format.channels == 0 || format.sampleRate == 0)
+        return fail(Status::Damaged, "no channels or no sample rate");
     if (format.tag != kFormatPcm) return fail(Status::Refused, "not linear PCM");
     if (format.channels > 2) return fail(Status::Refused, "more than two channels");
-    if (format.bitsPerSample != 8 && format.bitsPerSample != 16) return fail(Status::Refused, "not 8 or 16 bits per sample");
+    if (format.bitsPerSample != 8 && format.bitsPerSample != 16)
+        return fail(Status::Refused, "not 8 or 16 bits per sample");
     if (format.blockAlign != format.channels * format.bitsPerSample / 8)
         return fail(Status::Damaged, "frame size does not match the format");
 

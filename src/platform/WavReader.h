@@ -9,7 +9,7 @@
 #include <string>
 
 class WavReader {
-public:
+  public:
     enum class Status { Ok, Unreadable, Damaged, Refused };
 
     struct Result {

@@ -9,14 +9,15 @@
 class CDSoundEngine;
 
 class CDAsynchBufferLoader : public Object {
-public:
+  public:
     // Holds the requests and the engine until the load has finished.
-    static Ref<CDAsynchBufferLoader> create(std::vector<Ref<CDBufferLoadRequest>> loadRequests, CDSoundEngine* engine);
+    static Ref<CDAsynchBufferLoader> create(std::vector<Ref<CDBufferLoadRequest>> loadRequests,
+                                            CDSoundEngine* engine);
     // Runs `main` on a thread of its own.
     void start();
     void main();
 
-private:
+  private:
     std::vector<Ref<CDBufferLoadRequest>> loadRequests_;
     Ref<CDSoundEngine> soundEngine_;
 };

@@ -2,7 +2,7 @@
 // What every audio object answers so that interruptions, the player's switches and target groups
 // can silence or disable it.
 class CDAudioInterruptProtocol {
-public:
+  public:
     virtual ~CDAudioInterruptProtocol() = default;
     virtual bool mute() const = 0;
     virtual void setMute(bool mute) = 0;

@@ -7,12 +7,14 @@
 #include <vector>
 
 class CDAudioInterruptTargetGroup : public Object, public CDAudioInterruptProtocol {
-public:
+  public:
     CDAudioInterruptTargetGroup() { children_.reserve(32); }
     static Ref<CDAudioInterruptTargetGroup> create() { return makeRef<CDAudioInterruptTargetGroup>(); }
 
     // `interruptTarget` must be an Object implementing CDAudioInterruptProtocol; it is held.
-    template <class T> void addAudioInterruptTarget(T* interruptTarget) { add(interruptTarget, interruptTarget); }
+    template <class T> void addAudioInterruptTarget(T* interruptTarget) {
+        add(interruptTarget, interruptTarget);
+    }
     void removeAudioInterruptTarget(const Object* interruptTarget);
     std::size_t count() const { return children_.size(); }
 
@@ -21,7 +23,7 @@ public:
     bool enabled() const override { return enabled_; }
     void setEnabled(bool enabled) override;
 
-private:
+  private:
     struct Child {
         Ref<Object> object;
         CDAudioInterruptProtocol* target;

@@ -38,14 +38,18 @@ CDAudioManager* createShared(bool postHere) {
 }
 } // namespace
 
-CDAudioManager* CDAudioManager::sharedManager() { return createShared(true); }
+CDAudioManager* CDAudioManager::sharedManager() {
+    return createShared(true);
+}
 
 bool CDAudioManager::hasSharedManager() {
     std::lock_guard lock(classLock);
     return sharedInstance != nullptr;
 }
 
-int CDAudioManager::sharedManagerState() { return managerState.load(); }
+int CDAudioManager::sharedManagerState() {
+    return managerState.load();
+}
 
 void CDAudioManager::configure(int mode) {
     std::lock_guard lock(classLock);
@@ -104,7 +108,8 @@ CDAudioManager::~CDAudioManager() {
     audioSourceChannels_.clear();
     soundEngine_ = nullptr;
     NotificationCenter::defaultCenter()->removeObserver(this);
-    if (AudioSession::sharedInstance()->delegate() == this) AudioSession::sharedInstance()->setDelegate(nullptr);
+    if (AudioSession::sharedInstance()->delegate() == this)
+        AudioSession::sharedInstance()->setDelegate(nullptr);
     audioSessionSetActive(false);
     CDAudioManager* expected = this;
     liveInstance.compare_exchange_strong(expected, nullptr);
@@ -142,15 +147,21 @@ void CDAudioManager::setMode(int mode) {
     audioSessionSetCategory(audioSessionCategory_);
 }
 
-bool CDAudioManager::audioSessionSetActive(bool active) { return AudioSession::sharedInstance()->setActive(active); }
+bool CDAudioManager::audioSessionSetActive(bool active) {
+    return AudioSession::sharedInstance()->setActive(active);
+}
 
 bool CDAudioManager::audioSessionSetCategory(const std::string& category) {
     return AudioSession::sharedInstance()->setCategory(category);
 }
 
-bool CDAudioManager::isOtherAudioPlaying() { return AudioSession::sharedInstance()->isOtherAudioPlaying(); }
+bool CDAudioManager::isOtherAudioPlaying() {
+    return AudioSession::sharedInstance()->isOtherAudioPlaying();
+}
 
-bool CDAudioManager::isDeviceMuted() { return AudioSession::sharedInstance()->currentRoute().empty(); }
+bool CDAudioManager::isDeviceMuted() {
+    return AudioSession::sharedInstance()->currentRoute().empty();
+}
 
 CDLongAudioSource* CDAudioManager::audioSourceForChannel(int channel) {
     if (channel < 0 || channel >= static_cast<int>(audioSourceChannels_.size())) return nullptr;
@@ -163,7 +174,9 @@ CDLongAudioSource* CDAudioManager::audioSourceLoad(const std::string& filePath, 
     return source;
 }
 
-void CDAudioManager::preloadBackgroundMusic(const std::string& filePath) { backgroundMusic_->load(filePath); }
+void CDAudioManager::preloadBackgroundMusic(const std::string& filePath) {
+    backgroundMusic_->load(filePath);
+}
 
 void CDAudioManager::playBackgroundMusic(const std::string& filePath, bool loop) {
     backgroundMusic_->load(filePath);
@@ -176,16 +189,22 @@ void CDAudioManager::stopBackgroundMusic() {
     if (backgroundMusic_) backgroundMusic_->stop();
 }
 
-void CDAudioManager::pauseBackgroundMusic() { backgroundMusic_->pause(); }
+void CDAudioManager::pauseBackgroundMusic() {
+    backgroundMusic_->pause();
+}
 
 void CDAudioManager::resumeBackgroundMusic() {
     if (!willPlayBackgroundMusic_ || mute_) return;
     backgroundMusic_->resume();
 }
 
-void CDAudioManager::rewindBackgroundMusic() { backgroundMusic_->rewind(); }
+void CDAudioManager::rewindBackgroundMusic() {
+    backgroundMusic_->rewind();
+}
 
-bool CDAudioManager::isBackgroundMusicPlaying() { return backgroundMusic_->isPlaying(); }
+bool CDAudioManager::isBackgroundMusicPlaying() {
+    return backgroundMusic_->isPlaying();
+}
 
 void CDAudioManager::setBackgroundMusicCompletionListener(Object* listener, VoidSelector selector) {
     backgroundMusicCompletionListener_ = listener;
@@ -193,21 +212,24 @@ void CDAudioManager::setBackgroundMusicCompletionListener(Object* listener, Void
 }
 
 void CDAudioManager::cdAudioSourceDidFinishPlaying(CDLongAudioSource* audioSource) {
-    if (backgroundMusicCompletionSelector_ && backgroundMusicCompletionListener_) backgroundMusicCompletionSelector_();
+    if (backgroundMusicCompletionSelector_ && backgroundMusicCompletionListener_)
+        backgroundMusicCompletionSelector_();
 }
 
 void CDAudioManager::setMute(bool mute) {
     if (mute == mute_) return;
     mute_ = mute;
     soundEngine_->setMute(mute);
-    for (auto& channel : audioSourceChannels_) channel->setMute(mute);
+    for (auto& channel : audioSourceChannels_)
+        channel->setMute(mute);
 }
 
 void CDAudioManager::setEnabled(bool enabled) {
     if (enabled == enabled_) return;
     enabled_ = enabled;
     soundEngine_->setEnabled(enabled);
-    for (auto& channel : audioSourceChannels_) channel->setEnabled(enabled);
+    for (auto& channel : audioSourceChannels_)
+        channel->setEnabled(enabled);
 }
 
 void CDAudioManager::setResignBehavior(int resignBehavior, bool autoHandle) {
@@ -229,7 +251,8 @@ void CDAudioManager::applicationWillResignActive() {
     audioSessionSetCategory(kAudioSessionCategoryAmbient);
     switch (resignBehavior_) {
     case kCDResignStop:
-        for (auto& channel : audioSourceChannels_) channel->stop();
+        for (auto& channel : audioSourceChannels_)
+            channel->stop();
         break;
     case kCDResignPauseResume:
         for (auto& channel : audioSourceChannels_) {
@@ -237,7 +260,8 @@ void CDAudioManager::applicationWillResignActive() {
             channel->stop();
         }
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -253,11 +277,17 @@ void CDAudioManager::applicationDidBecomeActive() {
     }
 }
 
-void CDAudioManager::applicationWillTerminate() { stopBackgroundMusic(); }
+void CDAudioManager::applicationWillTerminate() {
+    stopBackgroundMusic();
+}
 
-void CDAudioManager::beginInterruption() { audioSessionInterrupted(); }
+void CDAudioManager::beginInterruption() {
+    audioSessionInterrupted();
+}
 
-void CDAudioManager::endInterruption() { audioSessionResumed(); }
+void CDAudioManager::endInterruption() {
+    audioSessionResumed();
+}
 
 void CDAudioManager::endInterruptionWithFlags(unsigned flags) {
     if (flags == kAudioSessionInterruptionFlagShouldResume) audioSessionResumed();

@@ -38,7 +38,7 @@ class CDAudioManager : public Object,
                        public CDLongAudioSourceDelegate,
                        public CDAudioInterruptProtocol,
                        public AudioSessionDelegate {
-public:
+  public:
     // Activation is retried this often, this far apart, when the session refuses it after an
     // interruption.
     static constexpr int kActivationRetries = 10;
@@ -100,7 +100,7 @@ public:
 
     void cdAudioSourceDidFinishPlaying(CDLongAudioSource* audioSource) override;
 
-private:
+  private:
     void retryActivation();
 
     Ref<CDSoundEngine> soundEngine_;

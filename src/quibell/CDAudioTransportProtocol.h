@@ -1,7 +1,7 @@
 #pragma once
 // The transport operations of a playable sound.
 class CDAudioTransportProtocol {
-public:
+  public:
     virtual ~CDAudioTransportProtocol() = default;
     virtual bool play() = 0;
     virtual bool pause() = 0;

@@ -2,7 +2,9 @@
 
 #include "quibell/CDSoundEngine.h"
 
-CDBufferManager::CDBufferManager(CDSoundEngine* engine) : soundEngine_(engine) { loadedBuffers_.reserve(64); }
+CDBufferManager::CDBufferManager(CDSoundEngine* engine) : soundEngine_(engine) {
+    loadedBuffers_.reserve(64);
+}
 
 int CDBufferManager::bufferForFile(const std::string& filePath, bool create) {
     auto found = loadedBuffers_.find(filePath);

@@ -5,7 +5,7 @@
 enum tCDInterpolationType { kIT_Linear = 0, kIT_SCurve = 1, kIT_Exponential = 2 };
 
 class CDFloatInterpolator : public Object {
-public:
+  public:
     CDFloatInterpolator(int type, float startVal, float endVal)
         : start_(startVal), end_(endVal), interpolationType_(type) {}
     static Ref<CDFloatInterpolator> init(int type, float startVal, float endVal) {
@@ -23,7 +23,7 @@ public:
     int interpolationType() const { return interpolationType_; }
     void setInterpolationType(int type) { interpolationType_ = type; }
 
-private:
+  private:
     float start_;
     float end_;
     int interpolationType_;

@@ -12,7 +12,7 @@ class CDLongAudioSourceDelegate;
 enum { kLAS_Init = 0, kLAS_Loaded = 1 };
 
 class CDLongAudioSource : public Object, public CDAudioInterruptProtocol, public MusicPlayerDelegate {
-public:
+  public:
     CDLongAudioSource() = default;
     static Ref<CDLongAudioSource> create() { return makeRef<CDLongAudioSource>(); }
     ~CDLongAudioSource() override;
@@ -48,7 +48,7 @@ public:
     void audioPlayerBeginInterruption(MusicPlayer* player) override {}
     void audioPlayerEndInterruption(MusicPlayer* player) override;
 
-private:
+  private:
     Ref<MusicPlayer> audioSourcePlayer_;
     std::string audioSourceFilePath_;
     int numberOfLoops_ = 0;

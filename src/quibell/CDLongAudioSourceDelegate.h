@@ -3,7 +3,7 @@
 class CDLongAudioSource;
 
 class CDLongAudioSourceDelegate {
-public:
+  public:
     virtual ~CDLongAudioSourceDelegate() = default;
     virtual void cdAudioSourceDidFinishPlaying(CDLongAudioSource* audioSource) {}
     virtual void cdAudioSourceFileDidChange(CDLongAudioSource* audioSource) {}

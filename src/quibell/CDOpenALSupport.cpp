@@ -9,7 +9,8 @@
 #include <algorithm>
 #include <cctype>
 
-void* CDReadWavePCM(const std::string& path, ALsizei* outDataSize, ALenum* outDataFormat, ALsizei* outSampleRate) {
+void* CDReadWavePCM(const std::string& path, ALsizei* outDataSize, ALenum* outDataFormat,
+                    ALsizei* outSampleRate) {
     WavReader::Result result = WavReader::readFile(path);
     if (result.status == WavReader::Status::Damaged)
         logLine("Sound: refused damaged sound file %s (%s)", path.c_str(), result.reason.c_str());
@@ -30,11 +31,13 @@ void* CDDecodeAudioFilePCM16(const std::string& path, ALsizei* outDataSize, ALen
     return decoded.samples;
 }
 
-void* CDLoadAudioFileData(const std::string& path, ALsizei* outDataSize, ALenum* outDataFormat, ALsizei* outSampleRate) {
+void* CDLoadAudioFileData(const std::string& path, ALsizei* outDataSize, ALenum* outDataFormat,
+                          ALsizei* outSampleRate) {
     std::string extension = Paths::pathExtension(path);
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (extension.empty() || extension == "wav") return CDReadWavePCM(path, outDataSize, outDataFormat, outSampleRate);
+    if (extension.empty() || extension == "wav")
+        return CDReadWavePCM(path, outDataSize, outDataFormat, outSampleRate);
     return CDDecodeAudioFilePCM16(path, outDataSize, outDataFormat, outSampleRate);
 }
 

@@ -8,8 +8,10 @@
 // other extension through the converting decoder. Answers data allocated with malloc (the caller
 // frees it) and fills size, OpenAL format and frequency; answers null and leaves them alone on
 // any failure.
-void* CDLoadAudioFileData(const std::string& path, ALsizei* outDataSize, ALenum* outDataFormat, ALsizei* outSampleRate);
-void* CDReadWavePCM(const std::string& path, ALsizei* outDataSize, ALenum* outDataFormat, ALsizei* outSampleRate);
+void* CDLoadAudioFileData(const std::string& path, ALsizei* outDataSize, ALenum* outDataFormat,
+                          ALsizei* outSampleRate);
+void* CDReadWavePCM(const std::string& path, ALsizei* outDataSize, ALenum* outDataFormat,
+                    ALsizei* outSampleRate);
 void* CDDecodeAudioFilePCM16(const std::string& path, ALsizei* outDataSize, ALenum* outDataFormat,
                              ALsizei* outSampleRate);
 

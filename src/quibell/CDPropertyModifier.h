@@ -6,7 +6,7 @@
 #include <typeinfo>
 
 class CDPropertyModifier : public Object {
-public:
+  public:
     // Holds the target.
     CDPropertyModifier(Object* target, int interpolationType, float startVal, float endVal);
 
@@ -30,7 +30,7 @@ public:
     virtual void _stopTarget() {}
     virtual const std::type_info& _allowableType() const { return typeid(Object); }
 
-protected:
+  protected:
     Ref<CDFloatInterpolator> interpolator_;
     float startValue_;
     float endValue_;

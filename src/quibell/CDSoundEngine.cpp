@@ -17,7 +17,9 @@ float mixerSampleRate = 0; // 0: never set
 constexpr float kDefaultMixerSampleRate = 44100.0f;
 } // namespace
 
-void CDSoundEngine::setMixerSampleRate(float rate) { mixerSampleRate = rate; }
+void CDSoundEngine::setMixerSampleRate(float rate) {
+    mixerSampleRate = rate;
+}
 
 Ref<CDSoundEngine> CDSoundEngine::create() {
     Ref<CDSoundEngine> engine = Ref<CDSoundEngine>::adopt(new CDSoundEngine());
@@ -70,7 +72,8 @@ void CDSoundEngine::_generateSources() {
         sources_[i].usable = true;
         ++total;
     }
-    for (int i = total; i < kCDMaxSources; ++i) sources_[i].usable = false;
+    for (int i = total; i < kCDMaxSources; ++i)
+        sources_[i].usable = false;
     sourceTotal_ = total;
 }
 
@@ -106,7 +109,8 @@ bool CDSoundEngine::_resizeBuffers(int increment) {
     return true;
 }
 
-bool CDSoundEngine::loadBufferFromData(int soundId, void* soundData, ALenum format, ALsizei size, ALsizei freq) {
+bool CDSoundEngine::loadBufferFromData(int soundId, void* soundData, ALenum format, ALsizei size,
+                                       ALsizei freq) {
     std::lock_guard lock(mutexBufferLoad_);
     if (!functioning_.load() || soundId < 0) return false;
     if (soundId >= bufferTotal_) {
@@ -191,11 +195,21 @@ float CDSoundEngine::bufferDurationInSeconds(int soundId) {
     const _bufferInfo& entry = buffers_[soundId];
     float factor = 0;
     switch (entry.format) {
-    case AL_FORMAT_MONO8: factor = 1.0f; break;
-    case AL_FORMAT_MONO16: factor = 0.5f; break;
-    case AL_FORMAT_STEREO8: factor = 0.5f; break;
-    case AL_FORMAT_STEREO16: factor = 0.25f; break;
-    default: factor = 0; break;
+    case AL_FORMAT_MONO8:
+        factor = 1.0f;
+        break;
+    case AL_FORMAT_MONO16:
+        factor = 0.5f;
+        break;
+    case AL_FORMAT_STEREO8:
+        factor = 0.5f;
+        break;
+    case AL_FORMAT_STEREO16:
+        factor = 0.25f;
+        break;
+    default:
+        factor = 0;
+        break;
     }
     return factor * entry.sizeInBytes / entry.frequencyInHertz;
 }
@@ -220,7 +234,8 @@ bool CDSoundEngine::_setUpSourceGroups(const int* definitions, int total) {
         _sourceGroup& group = sourceGroups_[i];
         group.totalSources = definitions[i] > 0 ? definitions[i] : 0;
         group.sourceStatuses.resize(group.totalSources);
-        for (int j = 0; j < group.totalSources; ++j) group.sourceStatuses[j] = (first + j) << 1;
+        for (int j = 0; j < group.totalSources; ++j)
+            group.sourceStatuses[j] = (first + j) << 1;
         first += group.totalSources;
     }
     return true;
@@ -245,7 +260,8 @@ void CDSoundEngine::defineSourceGroups(const int* sourceGroupDefinitions, int to
 
 void CDSoundEngine::defineSourceGroups(const Array& sourceGroupDefinitions) {
     std::vector<int> sizes;
-    for (const Value& value : sourceGroupDefinitions) sizes.push_back(value.isNumber() ? value.intValue() : 0);
+    for (const Value& value : sourceGroupDefinitions)
+        sizes.push_back(value.isNumber() ? value.intValue() : 0);
     _redefineSourceGroups(sizes.data(), static_cast<int>(sizes.size()));
 }
 
@@ -293,7 +309,8 @@ int CDSoundEngine::_getSourceIndexForSourceGroup(int sourceGroupId) {
     return taken;
 }
 
-ALuint CDSoundEngine::playSound(int soundId, int sourceGroupId, float pitch, float pan, float gain, bool loop) {
+ALuint CDSoundEngine::playSound(int soundId, int sourceGroupId, float pitch, float pan, float gain,
+                                bool loop) {
     if (!enabled_ || !functioning_.load()) return kCDPlayRefused;
     if (!validateBufferId(soundId)) return kCDPlayRefused;
     if (sourceGroupId >= 0 && sourceGroupId < sourceGroupTotal_ && sourceGroups_[sourceGroupId].enabled)
@@ -334,13 +351,15 @@ void CDSoundEngine::stopSound(ALuint sourceId) {
 void CDSoundEngine::stopSourceGroup(int sourceGroupId) {
     if (!functioning_.load() || sourceGroupId < 0 || sourceGroupId >= sourceGroupTotal_) return;
     const _sourceGroup& group = sourceGroups_[sourceGroupId];
-    for (int status : group.sourceStatuses) alSourceStop(sources_[status >> 1].sourceId);
+    for (int status : group.sourceStatuses)
+        alSourceStop(sources_[status >> 1].sourceId);
     alGetError();
 }
 
 void CDSoundEngine::stopAllSounds() {
     int total = sourceTotal_.load();
-    for (int i = 0; i < total; ++i) alSourceStop(sources_[i].sourceId);
+    for (int i = 0; i < total; ++i)
+        alSourceStop(sources_[i].sourceId);
     alGetError();
 }
 
@@ -368,9 +387,11 @@ Ref<CDSoundSource> CDSoundEngine::soundSourceForSound(int soundId, int sourceGro
     if (!functioning_.load()) return nullptr;
     int sourceIndex = _getSourceIndexForSourceGroup(sourceGroupId);
     if (sourceIndex == static_cast<int>(kCDSourceNone)) return nullptr;
-    Ref<CDSoundSource> soundSource = makeAutoreleased<CDSoundSource>(sources_[sourceIndex].sourceId, sourceIndex, this);
+    Ref<CDSoundSource> soundSource =
+        makeAutoreleased<CDSoundSource>(sources_[sourceIndex].sourceId, sourceIndex, this);
     _lockSource(sourceIndex, true);
-    if (!_soundSourceAttachToBuffer(soundSource, soundId)) return nullptr; // the last reference unlocks the slot
+    if (!_soundSourceAttachToBuffer(soundSource, soundId))
+        return nullptr; // the last reference unlocks the slot
     soundSource->setPitch(1.0f);
     soundSource->setPan(0.0f);
     soundSource->setGain(1.0f);
@@ -467,7 +488,8 @@ CDSoundEngine::~CDSoundEngine() {
         alDeleteSources(1, &sources_[i].sourceId);
         keepError(alGetError());
     }
-    for (_bufferInfo& entry : buffers_) alDeleteBuffers(1, &entry.bufferId);
+    for (_bufferInfo& entry : buffers_)
+        alDeleteBuffers(1, &entry.bufferId);
     alGetError();
     buffers_.clear();
     if (context_) {

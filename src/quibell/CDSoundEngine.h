@@ -55,7 +55,7 @@ struct _sourceGroup {
 };
 
 class CDSoundEngine : public Object, public CDAudioInterruptProtocol {
-public:
+  public:
     // Start-up: opens the output device, makes the sources and the first 64 buffer names. Without a
     // device the engine is not functioning and refuses every play.
     static Ref<CDSoundEngine> create();
@@ -129,7 +129,7 @@ public:
     const _sourceInfo& sourceInfo(int index) const { return sources_[index]; }
     const _bufferInfo& bufferInfo(int soundId) const { return buffers_[soundId]; }
 
-private:
+  private:
     CDSoundEngine();
     void keepError(ALenum error) { lastErrorCode_.store(error); }
 

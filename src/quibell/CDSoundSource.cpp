@@ -99,9 +99,13 @@ bool CDSoundSource::isPlaying() {
     return state == AL_PLAYING;
 }
 
-void CDSoundSource::setSoundId(int soundId) { engine_->_soundSourceAttachToBuffer(this, soundId); }
+void CDSoundSource::setSoundId(int soundId) {
+    engine_->_soundSourceAttachToBuffer(this, soundId);
+}
 
-float CDSoundSource::durationInSeconds() { return engine_->bufferDurationInSeconds(soundId_); }
+float CDSoundSource::durationInSeconds() {
+    return engine_->bufferDurationInSeconds(soundId_);
+}
 
 void CDSoundSource::setMute(bool mute) {
     if (mute == mute_) return;

@@ -10,7 +10,7 @@
 class CDSoundEngine;
 
 class CDSoundSource : public Object, public CDAudioInterruptProtocol, public CDAudioTransportProtocol {
-public:
+  public:
     // `engine` is not held: the engine outlives every sound source it hands out.
     CDSoundSource(ALuint sourceId, int sourceIndex, CDSoundEngine* engine);
     ~CDSoundSource() override;
@@ -45,7 +45,7 @@ public:
     // The engine records the buffer it attached.
     void storeSoundId(int soundId) { soundId_ = soundId; }
 
-private:
+  private:
     ALenum keep() { return lastError_ = alGetError(); }
 
     ALenum lastError_ = AL_NO_ERROR;

@@ -4,13 +4,16 @@
 #include "quibell/CDSoundSource.h"
 
 class CDSoundSourcePanner : public CDPropertyModifier {
-public:
+  public:
     CDSoundSourcePanner(CDSoundSource* target, int interpolationType, float startVal, float endVal)
         : CDPropertyModifier(target, interpolationType, startVal, endVal) {}
-    static Ref<CDSoundSourcePanner> create(CDSoundSource* target, int interpolationType, float startVal, float endVal) {
+    static Ref<CDSoundSourcePanner> create(CDSoundSource* target, int interpolationType, float startVal,
+                                           float endVal) {
         return makeRef<CDSoundSourcePanner>(target, interpolationType, startVal, endVal);
     }
-    void _setTargetProperty(float value) override { static_cast<CDSoundSource*>(target_.get())->setPan(value); }
+    void _setTargetProperty(float value) override {
+        static_cast<CDSoundSource*>(target_.get())->setPan(value);
+    }
     float _getTargetProperty() override { return static_cast<CDSoundSource*>(target_.get())->pan(); }
     void _stopTarget() override { static_cast<CDSoundSource*>(target_.get())->stop(); }
     const std::type_info& _allowableType() const override { return typeid(CDSoundSource); }

@@ -59,27 +59,40 @@ SimpleAudioEngine::~SimpleAudioEngine() {
     bufferManager = nullptr;
 }
 
-ALuint SimpleAudioEngine::playEffect(const std::string& filePath) { return playEffect(filePath, 1.0f, 0.0f, 1.0f); }
+ALuint SimpleAudioEngine::playEffect(const std::string& filePath) {
+    return playEffect(filePath, 1.0f, 0.0f, 1.0f);
+}
 
 ALuint SimpleAudioEngine::playEffect(const std::string& filePath, float pitch, float pan, float gain) {
     return playEffect(filePath, pitch, pan, gain, false);
 }
 
-ALuint SimpleAudioEngine::playEffect(const std::string& filePath, float pitch, float pan, float gain, bool loop) {
+ALuint SimpleAudioEngine::playEffect(const std::string& filePath, float pitch, float pan, float gain,
+                                     bool loop) {
     int soundId = bufferManager->bufferForFile(filePath, true);
     if (soundId == -1) return kCDPlayRefused;
     return soundEngine->playSound(soundId, kEffectsGroup, pitch, pan, gain, loop);
 }
 
-void SimpleAudioEngine::stopEffect(ALuint soundId) { soundEngine->stopSound(soundId); }
+void SimpleAudioEngine::stopEffect(ALuint soundId) {
+    soundEngine->stopSound(soundId);
+}
 
-void SimpleAudioEngine::pauseAllEffects() { soundEngine->pauseAllSounds(); }
+void SimpleAudioEngine::pauseAllEffects() {
+    soundEngine->pauseAllSounds();
+}
 
-void SimpleAudioEngine::resumeAllEffects() { soundEngine->resumeAllSounds(); }
+void SimpleAudioEngine::resumeAllEffects() {
+    soundEngine->resumeAllSounds();
+}
 
-void SimpleAudioEngine::preloadEffect(const std::string& filePath) { bufferManager->bufferForFile(filePath, true); }
+void SimpleAudioEngine::preloadEffect(const std::string& filePath) {
+    bufferManager->bufferForFile(filePath, true);
+}
 
-void SimpleAudioEngine::unloadEffect(const std::string& filePath) { bufferManager->releaseBufferForFile(filePath); }
+void SimpleAudioEngine::unloadEffect(const std::string& filePath) {
+    bufferManager->releaseBufferForFile(filePath);
+}
 
 Ref<CDSoundSource> SimpleAudioEngine::soundSourceForFile(const std::string& filePath) {
     int soundId = bufferManager->bufferForFile(filePath, true);
@@ -87,9 +100,13 @@ Ref<CDSoundSource> SimpleAudioEngine::soundSourceForFile(const std::string& file
     return soundEngine->soundSourceForSound(soundId, kEffectsGroup);
 }
 
-float SimpleAudioEngine::effectsVolume() { return soundEngine->masterGain(); }
+float SimpleAudioEngine::effectsVolume() {
+    return soundEngine->masterGain();
+}
 
-void SimpleAudioEngine::setEffectsVolume(float volume) { soundEngine->setMasterGain(volume); }
+void SimpleAudioEngine::setEffectsVolume(float volume) {
+    soundEngine->setMasterGain(volume);
+}
 
 void SimpleAudioEngine::preloadBackgroundMusic(const std::string& filePath) {
     audioManager->preloadBackgroundMusic(filePath);
@@ -103,21 +120,37 @@ void SimpleAudioEngine::playBackgroundMusic(const std::string& filePath, bool lo
     audioManager->playBackgroundMusic(filePath, loop);
 }
 
-void SimpleAudioEngine::stopBackgroundMusic() { audioManager->stopBackgroundMusic(); }
+void SimpleAudioEngine::stopBackgroundMusic() {
+    audioManager->stopBackgroundMusic();
+}
 
-void SimpleAudioEngine::pauseBackgroundMusic() { audioManager->pauseBackgroundMusic(); }
+void SimpleAudioEngine::pauseBackgroundMusic() {
+    audioManager->pauseBackgroundMusic();
+}
 
-void SimpleAudioEngine::resumeBackgroundMusic() { audioManager->resumeBackgroundMusic(); }
+void SimpleAudioEngine::resumeBackgroundMusic() {
+    audioManager->resumeBackgroundMusic();
+}
 
-void SimpleAudioEngine::rewindBackgroundMusic() { audioManager->rewindBackgroundMusic(); }
+void SimpleAudioEngine::rewindBackgroundMusic() {
+    audioManager->rewindBackgroundMusic();
+}
 
-bool SimpleAudioEngine::isBackgroundMusicPlaying() { return audioManager->isBackgroundMusicPlaying(); }
+bool SimpleAudioEngine::isBackgroundMusicPlaying() {
+    return audioManager->isBackgroundMusicPlaying();
+}
 
-bool SimpleAudioEngine::willPlayBackgroundMusic() { return audioManager->willPlayBackgroundMusic(); }
+bool SimpleAudioEngine::willPlayBackgroundMusic() {
+    return audioManager->willPlayBackgroundMusic();
+}
 
-float SimpleAudioEngine::backgroundMusicVolume() { return audioManager->backgroundMusic()->volume(); }
+float SimpleAudioEngine::backgroundMusicVolume() {
+    return audioManager->backgroundMusic()->volume();
+}
 
-void SimpleAudioEngine::setBackgroundMusicVolume(float volume) { audioManager->backgroundMusic()->setVolume(volume); }
+void SimpleAudioEngine::setBackgroundMusicVolume(float volume) {
+    audioManager->backgroundMusic()->setVolume(volume);
+}
 
 void SimpleAudioEngine::setMute(bool mute) {
     if (mute == mute_) return;

@@ -14,7 +14,7 @@ class CDSoundEngine;
 class CDSoundSource;
 
 class SimpleAudioEngine : public Object, public CDAudioInterruptProtocol {
-public:
+  public:
     static SimpleAudioEngine* sharedEngine();
     static bool hasSharedEngine();
     // Ends the audio manager and drops the facade; a later sharedEngine starts afresh.
@@ -52,7 +52,7 @@ public:
     bool enabled() const override { return enabled_; }
     void setEnabled(bool enabled) override;
 
-private:
+  private:
     bool mute_ = false;
     bool enabled_ = true;
 };
