@@ -388,10 +388,13 @@ Ref<CDSoundSource> CDSoundEngine::soundSourceForSound(int soundId, int sourceGro
     int sourceIndex = _getSourceIndexForSourceGroup(sourceGroupId);
     if (sourceIndex == static_cast<int>(kCDSourceNone)) return nullptr;
     Ref<CDSoundSource> soundSource =
-        makeAutoreleased<CDSoundSource>(sources_[sourceIndex].sourceId, sourceIndex, this);
+        makeRef<CDSoundSource>(sources_[sourceIndex].sourceId, sourceIndex, this);
     _lockSource(sourceIndex, true);
-    if (!_soundSourceAttachToBuffer(soundSource, soundId))
-        return nullptr; // the last reference unlocks the slot
+    soundSources_.push_back(soundSource.get());
+    if (!_soundSourceAttachToBuffer(soundSource, soundId)) return nullptr; // dropping it unlocks the slot
+    // Only a source that is handed out waits for the end of the event.
+    soundSource->retain();
+    soundSource->autorelease();
     soundSource->setPitch(1.0f);
     soundSource->setPan(0.0f);
     soundSource->setGain(1.0f);
@@ -427,6 +430,7 @@ bool CDSoundEngine::_soundSourceAttachToBuffer(CDSoundSource* soundSource, int s
 
 void CDSoundEngine::_soundSourcePreRelease(CDSoundSource* soundSource) {
     _lockSource(soundSource->sourceIndex(), false);
+    std::erase(soundSources_, soundSource);
 }
 
 float CDSoundEngine::masterGain() {
@@ -480,6 +484,8 @@ void CDSoundEngine::dumpBuffers() {
 CDSoundEngine::~CDSoundEngine() {
     // An interruption may have left no context current; the tear-down needs ours.
     if (context_ && alcGetCurrentContext() != context_) alcMakeContextCurrent(context_);
+    for (CDSoundSource* soundSource : soundSources_)
+        soundSource->detachFromEngine();
     stopAllSounds();
     _freeSourceGroups();
     int total = sourceTotal_.load();

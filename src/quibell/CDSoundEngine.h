@@ -151,5 +151,7 @@ class CDSoundEngine : public Object, public CDAudioInterruptProtocol {
     std::atomic<float> asynchLoadProgress_{0};
     std::atomic<bool> getGainWorks_{false};
     std::atomic<int> sourceTotal_{0};
+    // Sound sources still alive, so that an engine ended before them leaves none pointing at it.
+    std::vector<CDSoundSource*> soundSources_;
     int bufferTotal_ = 0;
 };

@@ -44,6 +44,8 @@ class CDSoundSource : public Object, public CDAudioInterruptProtocol, public CDA
     int sourceIndex() const { return sourceIndex_; }
     // The engine records the buffer it attached.
     void storeSoundId(int soundId) { soundId_ = soundId; }
+    // The engine is going away first: the source no longer reaches it.
+    void detachFromEngine() { engine_ = nullptr; }
 
   private:
     ALenum keep() { return lastError_ = alGetError(); }
