@@ -27,7 +27,9 @@ void CDAsynchBufferLoader::main() {
         soundEngine_->setAsynchLoadProgress(soundEngine_->asynchLoadProgress() + step);
     }
     soundEngine_->setAsynchLoadProgress(1.0f);
-    // Observers live on the main thread; the notification goes there.
-    RunLoop::main()->performOnMainThread(
-        [] { NotificationCenter::defaultCenter()->post(kCDN_AsynchLoadComplete); });
+    // Observers live on the main thread; the notification goes there, and so does the loader's
+    // hold on the engine, so that the engine is never torn down on this thread.
+    RunLoop::main()->performOnMainThread([engine = std::move(soundEngine_)] {
+        NotificationCenter::defaultCenter()->post(kCDN_AsynchLoadComplete);
+    });
 }

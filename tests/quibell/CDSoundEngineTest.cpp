@@ -3,10 +3,15 @@
 #include "foundation/Array.h"
 #include "foundation/Log.h"
 #include "foundation/NotificationCenter.h"
+#include "foundation/RunLoop.h"
+#include "quibell/CDBufferLoadRequest.h"
 #include "quibell/CDSoundSource.h"
 #include "quibell/SoundFixtures.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 using namespace soundtest;
 
@@ -315,4 +320,32 @@ TEST(CDSoundEngineWithoutDevice, RefusesEverythingAndSaysSoOnce) {
     std::size_t first = log.text().find("no audio output device");
     ASSERT_NE(first, std::string::npos);
     EXPECT_EQ(log.text().find("no audio output device", first + 1), std::string::npos);
+}
+
+TEST_F(CDSoundEngineTest, LoadsInTheBackgroundAndAnnouncesTheEnd) {
+    TempFolder folder;
+    std::vector<Ref<CDBufferLoadRequest>> requests;
+    for (int i = 0; i < 3; ++i)
+        requests.push_back(CDBufferLoadRequest::create(
+            i + 1, folder.write("s" + std::to_string(i) + ".wav",
+                                wavBytes({1, 1, kRate, 16}, sine16(4410, 1, 441, 0.5)))));
+    requests.push_back(CDBufferLoadRequest::create(70, folder.path("missing.wav")));
+    bool complete = false;
+    int observer;
+    NotificationCenter::defaultCenter()->addObserver(&observer, kCDN_AsynchLoadComplete,
+                                                     [&](const Notification&) { complete = true; });
+    engine->loadBuffersAsynchronously(requests);
+    // The announcement comes through the main run loop once the loader's thread is done.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!complete && std::chrono::steady_clock::now() < deadline) {
+        RunLoop::main()->runOnce();
+        std::this_thread::yield();
+    }
+    NotificationCenter::defaultCenter()->removeObserver(&observer);
+    ASSERT_TRUE(complete);
+    EXPECT_FLOAT_EQ(engine->asynchLoadProgress(), 1.0f);
+    for (int id : {1, 2, 3})
+        EXPECT_TRUE(engine->validateBufferId(id));
+    EXPECT_EQ(engine->bufferTotal(), 80); // the failed id 70 grew the table all the same
+    EXPECT_EQ(engine->bufferInfo(70).bufferState, CD_BS_FAILED);
 }
