@@ -137,6 +137,8 @@ bool CDSoundEngine::loadBufferFromData(int soundId, void* soundData, ALenum form
 }
 
 bool CDSoundEngine::loadBuffer(int soundId, const std::string& filePath) {
+    // Without a device the upload would refuse it anyway: spare the decoding.
+    if (!functioning_.load()) return false;
     std::string path = CDUtilities::fullPathFromRelativePath(filePath);
     if (path.empty()) return false;
     ALsizei size = 0;

@@ -1,5 +1,6 @@
 #include "quibell/SimpleAudioEngine.h"
 
+#include "foundation/Log.h"
 #include "quibell/AudioTestFixture.h"
 #include "quibell/CDLongAudioSource.h"
 #include "quibell/CDSoundSource.h"
@@ -103,4 +104,39 @@ TEST_F(SimpleAudioEngineTest, EndStartsAfresh) {
     SimpleAudioEngine* again = SimpleAudioEngine::sharedEngine();
     EXPECT_FALSE(CDAudioManager::sharedManager()->soundEngine()->validateBufferId(0));
     EXPECT_NE(again->playEffect(toneFile("b.wav", 0.1)), kCDPlayRefused);
+}
+
+TEST_F(SimpleAudioEngineTest, WithoutASoundDeviceTheGameGoesOnSilently) {
+    AudioDevice::simulateNoDeviceForTesting(true);
+    AudioDevice::resetNoDeviceReportForTesting();
+    Log::Capture log;
+    SimpleAudioEngine* audio = SimpleAudioEngine::sharedEngine();
+    std::string effect = toneFile("jump.wav", 0.1);
+    EXPECT_EQ(audio->playEffect(effect), kCDPlayRefused);
+    EXPECT_EQ(audio->playEffect(effect), kCDPlayRefused);
+    EXPECT_FALSE(audio->soundSourceForFile(effect));
+    audio->setEffectsVolume(0.5f);
+    EXPECT_FLOAT_EQ(audio->effectsVolume(), 0.5f);
+    audio->pauseAllEffects();
+    audio->resumeAllEffects();
+
+    int finished = 0;
+    Object listener;
+    CDAudioManager::sharedManager()->setBackgroundMusicCompletionListener(
+        &listener, VoidSelector(&listener, "onMusicFinishedPlaying", [&] { ++finished; }));
+    audio->playBackgroundMusic(toneFile("music.wav", 0.3), false);
+    EXPECT_TRUE(audio->isBackgroundMusicPlaying());
+    for (int i = 0; i < 8; ++i) {
+        clock.advance(0.05);
+        RunLoop::main()->runOnce();
+    }
+    EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+    EXPECT_EQ(finished, 1);
+    SimpleAudioEngine::end();
+    SimpleAudioEngine::sharedEngine();
+    AudioDevice::simulateNoDeviceForTesting(false);
+    std::size_t first = log.text().find("no audio output device");
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(log.text().find("no audio output device", first + 1), std::string::npos);
+    EXPECT_EQ(log.text().find("damaged"), std::string::npos);
 }
