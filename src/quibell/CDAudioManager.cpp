@@ -75,6 +75,12 @@ void CDAudioManager::end() {
     if (old) old->release();
 }
 
+void CDAudioManager::resetSharedManagerStateForTesting() {
+    std::lock_guard lock(classLock);
+    if (!sharedInstance) managerState = kAMStateUninitialised;
+    configured = false;
+}
+
 CDAudioManager::CDAudioManager(int mode) {
     PELLO_ASSERT(liveInstance.load() == nullptr, "libs/Quibell/CDAudioManager",
                  "Attempted to allocate a second instance of a singleton.");

@@ -50,6 +50,8 @@ class CDAudioManager : public Object,
     static void configure(int mode);
     static void initAsynchronously(int mode);
     static void end();
+    // Tests: back to "not initialised" (end keeps the state, as the program never needs it again).
+    static void resetSharedManagerStateForTesting();
 
     explicit CDAudioManager(int mode); // init:
     ~CDAudioManager() override;

@@ -5,6 +5,9 @@
 #include "quibell/CDBufferManager.h"
 #include "quibell/CDLongAudioSource.h"
 
+#include <chrono>
+#include <thread>
+
 using namespace soundtest;
 
 namespace {
@@ -259,4 +262,27 @@ TEST_F(CDAudioManagerTest, ASecondManagerStopsTheProgram) {
     CDAudioManager::sharedManager();
     EXPECT_DEATH(new CDAudioManager(kCDAudioModeEffectsOnly),
                  "Attempted to allocate a second instance of a singleton.");
+}
+
+TEST_F(CDAudioManagerTest, CreatesItselfInTheBackgroundWhenAsked) {
+    bool announced = false;
+    int observer;
+    NotificationCenter::defaultCenter()->addObserver(&observer, kCDN_AudioManagerInitialised,
+                                                     [&](const Notification&) { announced = true; });
+    CDAudioManager::end();
+    CDAudioManager::resetSharedManagerStateForTesting();
+    CDAudioManager::initAsynchronously(kCDAudioModeEffectsAndMusic);
+    CDAudioManager::initAsynchronously(kCDAudioModeEffectsOnly); // already under way: ignored
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!announced && std::chrono::steady_clock::now() < deadline) {
+        RunLoop::main()->runOnce();
+        std::this_thread::yield();
+    }
+    NotificationCenter::defaultCenter()->removeObserver(&observer);
+    ASSERT_TRUE(announced);
+    EXPECT_EQ(CDAudioManager::sharedManagerState(), kAMStateInitialised);
+    EXPECT_EQ(CDAudioManager::sharedManager()->mode(), kCDAudioModeEffectsAndMusic);
+    alcMakeContextCurrent(CDAudioManager::sharedManager()->soundEngine()->openALContext());
+    CDAudioManager::end();
+    CDAudioManager::resetSharedManagerStateForTesting(); // the next tests' managers use the default mode
 }
