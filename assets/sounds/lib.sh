@@ -6,7 +6,8 @@ set -euo pipefail
 RATE=44100
 SOX=(sox -R -V1)
 
-# Semitones from A4 of a note name such as C4, F#3, Bb2.
+# Semitones from A4 of a note name such as C4, F#3, Bb2, into SEMITONES (no subshell: songs have
+# hundreds of notes).
 semitones() {
     local name=$1 letter=${1:0:1} rest=${1:1} base accidental=0
     case $letter in
@@ -17,22 +18,24 @@ semitones() {
     \#*) accidental=1; rest=${rest:1} ;;
     b*) accidental=-1; rest=${rest:1} ;;
     esac
-    echo $((base + accidental + (rest - 4) * 12))
+    SEMITONES=$((base + accidental + (rest - 4) * 12))
 }
 
-# Milliseconds as sox's seconds.
-seconds() { printf '%d.%03d' $(($1 / 1000)) $(($1 % 1000)); }
+# Milliseconds as sox's seconds, into the variable named first.
+seconds() { printf -v "$1" '%d.%03d' $(($2 / 1000)) $(($2 % 1000)); }
 
 # One voice: an instrument and a sequence of NOTE:STEPS tokens ("r" rests), written to a WAV file.
 # STEP_MS is the length of one step (an eighth or a sixteenth of the song).
 # Instruments: bass, pluck, lead, pad, kick, hat, snare.
 voice() {
-    local out=$1 instrument=$2 spec=$3 args=() token note steps ms length tail n
+    local out=$1 instrument=$2 spec=$3 args=() token note steps ms length n third quarter rest
     for token in $spec; do
         note=${token%%:*}
         steps=${token##*:}
         ms=$((steps * STEP_MS))
-        length=$(seconds $ms)
+        seconds length $ms
+        seconds third $((ms / 3))
+        seconds quarter $((ms / 4))
         [ ${#args[@]} -gt 0 ] && args+=(:)
         if [ "$note" = r ]; then
             args+=(synth "$length" sine 0 gain -90)
@@ -40,30 +43,30 @@ voice() {
         fi
         case $instrument in
         bass)
-            n=$(semitones "$note")
+            semitones "$note"; n=$SEMITONES
             args+=(synth "$length" triangle "%$n" synth "$length" square mix "%$n" lowpass 700
-                   fade h 0.004 "$length" "$(seconds $((ms / 3)))") ;;
+                   fade h 0.004 "$length" "$third") ;;
         pluck)
-            n=$(semitones "$note")
-            args+=(synth "$length" pluck "%$n" fade h 0 "$length" "$(seconds $((ms / 4)))") ;;
+            semitones "$note"; n=$SEMITONES
+            args+=(synth "$length" pluck "%$n" fade h 0 "$length" "$quarter") ;;
         lead)
-            n=$(semitones "$note")
+            semitones "$note"; n=$SEMITONES
             args+=(synth "$length" square "%$n" synth "$length" triangle mix "%$n" lowpass 2800
-                   fade h 0.01 "$length" "$(seconds $((ms / 3)))") ;;
+                   fade h 0.01 "$length" "$third") ;;
         pad)
-            n=$(semitones "$note")
+            semitones "$note"; n=$SEMITONES
             args+=(synth "$length" sine "%$n" synth "$length" triangle mix "%$((n + 12))"
-                   fade h "$(seconds $((ms / 4)))" "$length" "$(seconds $((ms / 3)))") ;;
+                   fade h "$quarter" "$length" "$third") ;;
         kick)
-            tail=$((ms > 140 ? ms - 140 : 0))
-            args+=(synth 0.14 sine 160:45 fade h 0 0.14 0.1 pad 0 "$(seconds $tail)") ;;
+            seconds rest $((ms > 140 ? ms - 140 : 0))
+            args+=(synth 0.14 sine 160:45 fade h 0 0.14 0.1 pad 0 "$rest") ;;
         snare)
-            tail=$((ms > 120 ? ms - 120 : 0))
+            seconds rest $((ms > 120 ? ms - 120 : 0))
             args+=(synth 0.12 whitenoise synth 0.12 sine mix 190 fade h 0 0.12 0.11 bandpass 1800 1.2q
-                   pad 0 "$(seconds $tail)") ;;
+                   pad 0 "$rest") ;;
         hat)
-            tail=$((ms > 40 ? ms - 40 : 0))
-            args+=(synth 0.04 whitenoise fade h 0 0.04 0.035 highpass 7000 pad 0 "$(seconds $tail)") ;;
+            seconds rest $((ms > 40 ? ms - 40 : 0))
+            args+=(synth 0.04 whitenoise fade h 0 0.04 0.035 highpass 7000 pad 0 "$rest") ;;
         *) echo "unknown instrument $instrument" >&2; return 1 ;;
         esac
     done
