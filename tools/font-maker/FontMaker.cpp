@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -137,8 +138,9 @@ bool FontMaker::render(std::string& error) {
     glyphs_.clear();
     for (char32_t code : characters) {
         if (code > kLargestCode) {
-            error =
-                "character U+" + std::to_string(static_cast<unsigned>(code)) + " is above the reader's limit";
+            char text[16];
+            std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(code));
+            error = std::string("character ") + text + " is above the reader's limit (U+07FF)";
             return false;
         }
         const FT_UInt index = FT_Get_Char_Index(face.handle, code);
