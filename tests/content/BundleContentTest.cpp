@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -82,6 +83,8 @@ TEST(BundleImagesTest, TheFrameRateMapHoldsTwelveCellsInOneRow) {
 TEST(BundleSheetsTest, EveryFrameListPointsIntoItsSheet) {
     int lists = 0;
     for (const std::string& name : BundleFiles::filesWithExtension(".plist")) {
+        if (std::filesystem::exists(std::string(PELLO_SOURCE_DIR) + "/assets/tables/" + name))
+            continue; // enciphered
         auto value = PropertyList::readFile(file(name));
         ASSERT_TRUE(value && value->dictionary()) << name;
         const Dictionary* frames = value->dictionary()->dictionaryForKey("frames");
