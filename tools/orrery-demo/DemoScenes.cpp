@@ -4,7 +4,10 @@
 
 // One line per scene: name, factory (defined in scenes/), what it shows.
 #define PELLO_DEMO_SCENES(X)                                                                                 \
-    X("primitives", makePrimitivesScene, "drawing primitives nested under rotated and scaled nodes")
+    X("primitives", makePrimitivesScene, "drawing primitives nested under rotated and scaled nodes")         \
+    X("actions", makeActionsScene,                                                                           \
+      "nested nodes turned and scaled by actions; a sequence, a spawn, repeats")                             \
+    X("eases", makeEasesScene, "every ease curve side by side, plotted and moving")
 
 #define PELLO_DECLARE_DEMO_SCENE(name, factory, description) Ref<CCScene> factory();
 PELLO_DEMO_SCENES(PELLO_DECLARE_DEMO_SCENE)
