@@ -4,7 +4,11 @@
 
 // One line per scene: name, factory (defined in scenes/), what it shows.
 #define PELLO_DEMO_SCENES(X)                                                                                 \
-    X("primitives", makePrimitivesScene, "drawing primitives nested under rotated and scaled nodes")
+    X("primitives", makePrimitivesScene, "drawing primitives nested under rotated and scaled nodes")         \
+    X("sprite-sheet", makeSpriteSheetScene,                                                                  \
+      "trimmed, rotated and flipped sheet frames, self-rendered and batched")                                \
+    X("batched-sprites", makeBatchedSpritesScene, "1,000 sprites moving in one batch node")                  \
+    X("frame-animation", makeFrameAnimationScene, "a frame animation, its reverse and a single cached frame")
 
 #define PELLO_DECLARE_DEMO_SCENE(name, factory, description) Ref<CCScene> factory();
 PELLO_DEMO_SCENES(PELLO_DECLARE_DEMO_SCENE)
