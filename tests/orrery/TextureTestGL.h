@@ -2,6 +2,7 @@
 // A current OpenGL ES 1.1 context on an off-screen surface with a framebuffer of the given size,
 // a 2D projection (one unit a pixel, origin bottom left) and the engine's default drawing state,
 // plus a temporary bundle folder for files. Engine caches are dropped afterwards.
+#include "foundation/AutoreleasePool.h"
 #include "foundation/Paths.h"
 #include "orrery/CCAnimationCache.h"
 #include "orrery/CCConfiguration.h"
@@ -61,6 +62,9 @@ class TextureGLTest : public ::testing::Test {
     }
 
     void TearDown() override {
+        // Objects handed to the pool during the test go while their GL context is still current:
+        // a texture released later would delete a name of whatever context is current then.
+        AutoreleasePool::drainCurrent();
         CCAnimationCache::purgeSharedAnimationCache();
         CCSpriteFrameCache::purgeSharedSpriteFrameCache();
         CCTextureCache::purgeSharedTextureCache();
