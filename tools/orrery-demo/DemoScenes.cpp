@@ -5,6 +5,9 @@
 // One line per scene: name, factory (defined in scenes/), what it shows.
 #define PELLO_DEMO_SCENES(X)                                                                                 \
     X("primitives", makePrimitivesScene, "drawing primitives nested under rotated and scaled nodes")         \
+    X("actions", makeActionsScene,                                                                           \
+      "nested nodes turned and scaled by actions; a sequence, a spawn, repeats")                             \
+    X("eases", makeEasesScene, "every ease curve side by side, plotted and moving")                          \
     X("sprite-sheet", makeSpriteSheetScene,                                                                  \
       "trimmed, rotated and flipped sheet frames, self-rendered and batched")                                \
     X("batched-sprites", makeBatchedSpritesScene, "1,000 sprites moving in one batch node")                  \
