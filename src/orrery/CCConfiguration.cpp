@@ -43,7 +43,8 @@ CCConfiguration::CCConfiguration() {
     supportsPVRTC_ = checkForGLExtension("GL_IMG_texture_compression_pvrtc");
     supportsNPOT_ = checkForGLExtension("GL_APPLE_texture_2D_limited_npot");
     supportsBGRA8888_ = checkForGLExtension("GL_IMG_texture_format_BGRA8888") ||
-                        checkForGLExtension("GL_APPLE_texture_format_BGRA8888");
+                        checkForGLExtension("GL_APPLE_texture_format_BGRA8888") ||
+                        checkForGLExtension("GL_EXT_texture_format_BGRA8888"); // Mesa's name for it
     supportsDiscardFramebuffer_ = checkForGLExtension("GL_EXT_discard_framebuffer");
     ccGLCheckError("-[CCConfiguration init]");
 }
