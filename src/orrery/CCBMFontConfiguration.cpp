@@ -31,13 +31,15 @@ std::vector<std::string_view> splitAtEquals(std::string_view line) {
 // start with a number or the number does not fit 32 bits.
 bool leadingInteger(std::string_view piece, int32_t& value) {
     std::size_t i = 0;
-    while (i < piece.size() && (piece[i] == ' ' || piece[i] == '\t')) ++i;
+    while (i < piece.size() && (piece[i] == ' ' || piece[i] == '\t'))
+        ++i;
     piece.remove_prefix(i);
     if (!piece.empty() && piece.front() == '+') piece.remove_prefix(1);
     int64_t wide = 0;
     auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), wide);
     if (error != std::errc() || end == piece.data()) return false;
-    if (wide < std::numeric_limits<int32_t>::min() || wide > std::numeric_limits<int32_t>::max()) return false;
+    if (wide < std::numeric_limits<int32_t>::min() || wide > std::numeric_limits<int32_t>::max())
+        return false;
     value = static_cast<int32_t>(wide);
     return true;
 }
@@ -52,11 +54,17 @@ bool integersAt(const std::vector<std::string_view>& pieces, std::initializer_li
     return true;
 }
 
-bool startsWith(std::string_view line, std::string_view prefix) { return line.substr(0, prefix.size()) == prefix; }
+bool startsWith(std::string_view line, std::string_view prefix) {
+    return line.substr(0, prefix.size()) == prefix;
+}
 
 // Where the engine finds a ".fnt" file, and the largest page it can hold.
-std::string bmFontFullPath(const std::string& fntFile) { return fntFile; }
-uint32_t bmFontMaxPageSize() { return 2048; }
+std::string bmFontFullPath(const std::string& fntFile) {
+    return fntFile;
+}
+uint32_t bmFontMaxPageSize() {
+    return 2048;
+}
 
 std::map<std::string, Ref<CCBMFontConfiguration>>& configurationCache() {
     static auto* cache = new std::map<std::string, Ref<CCBMFontConfiguration>>();
@@ -86,7 +94,8 @@ bool CCBMFontConfiguration::parseConfigFile(const std::string& fntFile) {
     return parseConfigText(*text, fntFile, bmFontMaxPageSize());
 }
 
-bool CCBMFontConfiguration::fail(const std::string& fntFile, std::size_t lineNumber, const char* reason) const {
+bool CCBMFontConfiguration::fail(const std::string& fntFile, std::size_t lineNumber,
+                                 const char* reason) const {
     if (lineNumber)
         orreryLog("Error parsing FNTfile: %s: line %zu: %s", fntFile.c_str(), lineNumber, reason);
     else
@@ -163,7 +172,8 @@ bool CCBMFontConfiguration::parseConfigText(std::string_view text, const std::st
 bool CCBMFontConfiguration::parseCommonArguments(std::string_view line, uint32_t maxTextureSize) {
     auto pieces = splitAtEquals(line);
     int32_t lineHeight = 0, base = 0, scaleWidth = 0, scaleHeight = 0, pages = 0;
-    if (!integersAt(pieces, {1, 2, 3, 4, 5}, {&lineHeight, &base, &scaleWidth, &scaleHeight, &pages})) return false;
+    if (!integersAt(pieces, {1, 2, 3, 4, 5}, {&lineHeight, &base, &scaleWidth, &scaleHeight, &pages}))
+        return false;
     if (lineHeight < 0) {
         lastError_ = "negative line height";
         return false;
@@ -172,7 +182,8 @@ bool CCBMFontConfiguration::parseCommonArguments(std::string_view line, uint32_t
         lastError_ = "the page has no size";
         return false;
     }
-    if (static_cast<uint32_t>(scaleWidth) > maxTextureSize || static_cast<uint32_t>(scaleHeight) > maxTextureSize) {
+    if (static_cast<uint32_t>(scaleWidth) > maxTextureSize ||
+        static_cast<uint32_t>(scaleHeight) > maxTextureSize) {
         lastError_ = "page can't be larger than supported";
         return false;
     }
@@ -233,7 +244,8 @@ bool CCBMFontConfiguration::parseKerningEntry(std::string_view line) {
     auto pieces = splitAtEquals(line);
     int32_t first = 0, second = 0, amount = 0;
     if (!integersAt(pieces, {1, 2, 3}, {&first, &second, &amount})) return false;
-    int32_t key = static_cast<int32_t>((static_cast<uint32_t>(first) << 16) | (static_cast<uint32_t>(second) & 0xFFFF));
+    int32_t key =
+        static_cast<int32_t>((static_cast<uint32_t>(first) << 16) | (static_cast<uint32_t>(second) & 0xFFFF));
     // A pair listed twice keeps its last amount.
     kerningDictionary_[key] = amount;
     return true;
@@ -288,4 +300,6 @@ CCBMFontConfiguration* ccLoadFntConfiguration(const std::string& fntFile) {
     return result;
 }
 
-void ccPurgeFntConfigurationCache() { configurationCache().clear(); }
+void ccPurgeFntConfigurationCache() {
+    configurationCache().clear();
+}

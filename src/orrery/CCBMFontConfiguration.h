@@ -8,7 +8,7 @@
 // naming the file and the line; the configuration is then not made. Nothing in a file can stop
 // the program.
 #include "foundation/Geometry.h"
-#include "foundation/Object.h"
+#include "foundation/Ref.h"
 
 #include <array>
 #include <bitset>
@@ -37,7 +37,7 @@ struct _BMFontPadding {
 };
 
 class CCBMFontConfiguration : public Object {
-public:
+  public:
     // Nothing when the file cannot be read or understood (logged).
     static Ref<CCBMFontConfiguration> configurationWithFNTFile(const std::string& fntFile);
 
@@ -82,7 +82,7 @@ public:
 
     std::string description() const override;
 
-private:
+  private:
     bool fail(const std::string& fntFile, std::size_t lineNumber, const char* reason) const;
 
     std::array<_BMFontDef, kCCBMFontMaxChars> BMFontArray_{};

@@ -4,16 +4,17 @@
 #include "orrery/CCTouchHandler.h"
 
 class CCStandardTouchHandler : public CCTouchHandler {
-public:
+  public:
     // Released when the current event ends unless someone holds it. The delegate must be an
     // Object (it is held through the handler).
-    static Ref<CCStandardTouchHandler> handlerWithDelegate(CCStandardTouchDelegate* delegate, int32_t priority);
+    static Ref<CCStandardTouchHandler> handlerWithDelegate(CCStandardTouchDelegate* delegate,
+                                                           int32_t priority);
 
     CCStandardTouchDelegate* standardDelegate() const { return standardDelegate_; }
 
     CCStandardTouchHandler() = default;
     bool initWithDelegate(CCStandardTouchDelegate* delegate, int32_t priority);
 
-private:
+  private:
     CCStandardTouchDelegate* standardDelegate_ = nullptr; // lives as long as delegate() is held
 };

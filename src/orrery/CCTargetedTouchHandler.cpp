@@ -3,7 +3,8 @@
 #include <algorithm>
 
 Ref<CCTargetedTouchHandler> CCTargetedTouchHandler::handlerWithDelegate(CCTargetedTouchDelegate* delegate,
-                                                                        int32_t priority, bool swallowsTouches) {
+                                                                        int32_t priority,
+                                                                        bool swallowsTouches) {
     auto handler = makeAutoreleased<CCTargetedTouchHandler>();
     handler->initWithDelegate(delegate, priority, swallowsTouches);
     return handler;

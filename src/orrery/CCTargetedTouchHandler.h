@@ -7,9 +7,9 @@
 #include <vector>
 
 class CCTargetedTouchHandler : public CCTouchHandler {
-public:
-    static Ref<CCTargetedTouchHandler> handlerWithDelegate(CCTargetedTouchDelegate* delegate, int32_t priority,
-                                                           bool swallowsTouches);
+  public:
+    static Ref<CCTargetedTouchHandler> handlerWithDelegate(CCTargetedTouchDelegate* delegate,
+                                                           int32_t priority, bool swallowsTouches);
 
     CCTargetedTouchDelegate* targetedDelegate() const { return targetedDelegate_; }
     bool swallowsTouches() const { return swallowsTouches_; }
@@ -25,7 +25,7 @@ public:
     CCTargetedTouchHandler() = default;
     bool initWithDelegate(CCTargetedTouchDelegate* delegate, int32_t priority, bool swallowsTouches);
 
-private:
+  private:
     CCTargetedTouchDelegate* targetedDelegate_ = nullptr; // lives as long as delegate() is held
     bool swallowsTouches_ = false;
     std::vector<Ref<CCTouch>> claimedTouches_;

@@ -6,11 +6,11 @@
 #include <vector>
 
 class CCTouch : public Object {
-public:
+  public:
     CGPoint locationInView() const { return location_; }
     void setLocationInView(CGPoint p) { location_ = p; }
 
-private:
+  private:
     CGPoint location_;
 };
 class CCTouchEvent;

@@ -19,7 +19,7 @@ inline constexpr int kCCTouchSelectorCancelledBit = 1 << 3;
 inline constexpr int kCCTouchSelectorAllBits = 0xF;
 
 class CCTargetedTouchDelegate {
-public:
+  public:
     virtual ~CCTargetedTouchDelegate() = default;
     // Answering true claims the touch: its later phases then come to this delegate.
     virtual bool ccTouchBegan(CCTouch* touch, CCTouchEvent* event) = 0;
@@ -31,7 +31,7 @@ public:
 };
 
 class CCStandardTouchDelegate {
-public:
+  public:
     virtual ~CCStandardTouchDelegate() = default;
     virtual void ccTouchesBegan(const CCTouchSet& touches, CCTouchEvent* event) {}
     virtual void ccTouchesMoved(const CCTouchSet& touches, CCTouchEvent* event) {}

@@ -69,8 +69,9 @@ void CCTouchDispatcher::addStandardDelegate(CCStandardTouchDelegate* delegate, i
 
 void CCTouchDispatcher::forceRemoveDelegate(Object* delegate) {
     auto removeFirst = [delegate](auto& list) {
-        auto found = std::find_if(list.begin(), list.end(),
-                                  [delegate](const auto& handler) { return handler->delegate() == delegate; });
+        auto found = std::find_if(list.begin(), list.end(), [delegate](const auto& handler) {
+            return handler->delegate() == delegate;
+        });
         if (found != list.end()) list.erase(found);
     };
     removeFirst(targetedHandlers_);
@@ -151,7 +152,8 @@ void CCTouchDispatcher::touches(const CCTouchSet& touches, CCTouchEvent* event, 
                         else
                             delegate->ccTouchCancelled(touch, event);
                     }
-                    if (phaseBit & (kCCTouchSelectorEndedBit | kCCTouchSelectorCancelledBit)) handler->forget(touch);
+                    if (phaseBit & (kCCTouchSelectorEndedBit | kCCTouchSelectorCancelledBit))
+                        handler->forget(touch);
                 }
                 if (claimed && handler->swallowsTouches()) {
                     if (copied) std::erase(workingSet_, touch);
@@ -191,13 +193,15 @@ void CCTouchDispatcher::touches(const CCTouchSet& touches, CCTouchEvent* event, 
         // or remove others while they are destroyed.
         auto removals = std::move(handlersToRemove_);
         handlersToRemove_.clear();
-        for (const Ref<Object>& delegate : removals) forceRemoveDelegate(delegate.get());
+        for (const Ref<Object>& delegate : removals)
+            forceRemoveDelegate(delegate.get());
     }
     if (toAdd_) {
         toAdd_ = false;
         auto additions = std::move(handlersToAdd_);
         handlersToAdd_.clear();
-        for (const Ref<CCTouchHandler>& handler : additions) forceAddHandler(handler.get());
+        for (const Ref<CCTouchHandler>& handler : additions)
+            forceAddHandler(handler.get());
     }
     if (toQuit_) {
         toQuit_ = false;

@@ -14,7 +14,7 @@
 inline constexpr const char* kCCTouchDispatcherSource = "libs/Orrery/Platforms/iOS/CCTouchDispatcher";
 
 class CCTouchDispatcher : public Object, public EngineSingleton<CCTouchDispatcher> {
-public:
+  public:
     // Made on first use, under a lock.
     static CCTouchDispatcher* sharedDispatcher();
 
@@ -47,7 +47,7 @@ public:
 
     CCTouchDispatcher();
 
-private:
+  private:
     friend class EngineSingleton<CCTouchDispatcher>;
 
     void forceAddHandler(CCTouchHandler* handler);

@@ -9,7 +9,7 @@
 inline constexpr const char* kCCTouchHandlerSource = "libs/Orrery/Platforms/iOS/CCTouchHandler";
 
 class CCTouchHandler : public Object {
-public:
+  public:
     // The delegate as the dispatcher compares it: the object that registered.
     Object* delegate() const { return delegate_.get(); }
     int32_t priority() const { return priority_; }
@@ -17,13 +17,13 @@ public:
     // For each phase, the phase's bit when the delegate implements that phase's operation.
     int32_t enabledSelectors() const { return enabledSelectors_; }
 
-protected:
+  protected:
     CCTouchHandler() = default;
     // Asserts a delegate; starts with no phase enabled.
     bool initWithDelegate(Object* delegate, int32_t priority);
     void setEnabledSelectors(int32_t bits) { enabledSelectors_ = bits; }
 
-private:
+  private:
     Ref<Object> delegate_;
     int32_t priority_ = 0;
     int32_t enabledSelectors_ = 0;

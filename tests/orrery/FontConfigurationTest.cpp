@@ -25,12 +25,13 @@ Ref<CCBMFontConfiguration> parse(const std::string& text, const std::string& nam
 } // namespace
 
 TEST(FontConfigurationTest, ReadsTheStandardTextFormat) {
-    std::string text = std::string("info face=\"Pello\" size=32 bold=0 italic=0 charset=\"\" unicode=1 stretchH=100 "
-                                   "smooth=1 aa=1 padding=1,2,3,4 spacing=1,1\n") +
-                       kCommon + kPage + "chars count=2\n" +
-                       "char id=65   x=3     y=5     width=20    height=24    xoffset=-1    yoffset=4     "
-                       "xadvance=22    page=0  chnl=0\n" +
-                       charLine(86, 20, 0) + "kernings count=1\nkerning first=65  second=86  amount=-2\n";
+    std::string text =
+        std::string("info face=\"Pello\" size=32 bold=0 italic=0 charset=\"\" unicode=1 stretchH=100 "
+                    "smooth=1 aa=1 padding=1,2,3,4 spacing=1,1\n") +
+        kCommon + kPage + "chars count=2\n" +
+        "char id=65   x=3     y=5     width=20    height=24    xoffset=-1    yoffset=4     "
+        "xadvance=22    page=0  chnl=0\n" +
+        charLine(86, 20, 0) + "kernings count=1\nkerning first=65  second=86  amount=-2\n";
     auto font = parse(text);
     ASSERT_TRUE(font);
     EXPECT_EQ(font->commonHeight(), 32u);
@@ -58,9 +59,10 @@ TEST(FontConfigurationTest, ReadsTheStandardTextFormat) {
 }
 
 TEST(FontConfigurationTest, ImageNameIsBesideTheFontFileAndLinesMayEndInCarriageReturns) {
-    std::string text = "common lineHeight=20 base=16 scaleW=64 scaleH=64 pages=1 packed=0\r\n"
-                       "page id=0 file=\"glyphs.png\"\r\n"
-                       "char id=97 x=0 y=0 width=10 height=12 xoffset=0 yoffset=2 xadvance=11 page=0 chnl=0\r\n";
+    std::string text =
+        "common lineHeight=20 base=16 scaleW=64 scaleH=64 pages=1 packed=0\r\n"
+        "page id=0 file=\"glyphs.png\"\r\n"
+        "char id=97 x=0 y=0 width=10 height=12 xoffset=0 yoffset=2 xadvance=11 page=0 chnl=0\r\n";
     auto bare = parse(text, "bare.fnt");
     ASSERT_TRUE(bare);
     EXPECT_EQ(bare->atlasName(), "glyphs.png");
@@ -98,29 +100,37 @@ TEST(FontConfigurationTest, DamagedFilesAreRefusedWithALogLine) {
         const char* logged;
     };
     const Case cases[] = {
-        {"truncated char line", std::string(kCommon) + kPage + "char id=65 x=0 y=0 width=20 height", "line 3"},
-        {"letters where a number belongs", std::string(kCommon) + kPage + "char id=A x=0 y=0 width=1 height=1 "
-                                                                        "xoffset=0 yoffset=0 xadvance=1 page=0",
+        {"truncated char line", std::string(kCommon) + kPage + "char id=65 x=0 y=0 width=20 height",
+         "line 3"},
+        {"letters where a number belongs",
+         std::string(kCommon) + kPage +
+             "char id=A x=0 y=0 width=1 height=1 "
+             "xoffset=0 yoffset=0 xadvance=1 page=0",
          "malformed char line"},
-        {"number beyond 32 bits", std::string(kCommon) + kPage + charLine(99999999999L), "malformed char line"},
+        {"number beyond 32 bits", std::string(kCommon) + kPage + charLine(99999999999L),
+         "malformed char line"},
         {"negative glyph size", std::string(kCommon) + kPage + charLine(65, 0, 0, -4, 10),
          "negative glyph rectangle"},
         {"glyph past the right edge", std::string(kCommon) + kPage + charLine(65, 110, 0, 20, 24),
          "lies outside its 128 x 64 page"},
         {"glyph past the bottom edge", std::string(kCommon) + kPage + charLine(65, 0, 50, 20, 24),
          "lies outside its 128 x 64 page"},
-        {"two pages", "common lineHeight=32 base=26 scaleW=128 scaleH=64 pages=2 packed=0\n" + std::string(kPage),
+        {"two pages",
+         "common lineHeight=32 base=26 scaleW=128 scaleH=64 pages=2 packed=0\n" + std::string(kPage),
          "only one page is supported"},
-        {"page larger than a texture", "common lineHeight=32 base=26 scaleW=4096 scaleH=64 pages=1 packed=0\n" +
-                                           std::string(kPage),
+        {"page larger than a texture",
+         "common lineHeight=32 base=26 scaleW=4096 scaleH=64 pages=1 packed=0\n" + std::string(kPage),
          "page can't be larger than supported"},
-        {"second page id", std::string(kCommon) + "page id=1 file=\"pello.png\"\n", "only page 0 is supported"},
+        {"second page id", std::string(kCommon) + "page id=1 file=\"pello.png\"\n",
+         "only page 0 is supported"},
         {"unquoted image name", std::string(kCommon) + "page id=0 file=pello.png\n", "no quoted image name"},
         {"empty image name", std::string(kCommon) + "page id=0 file=\"\"\n", "no quoted image name"},
         {"no page line", std::string(kCommon) + charLine(65), "the font has no image"},
         {"no common line", std::string(kPage) + charLine(65), "no \"common\" line"},
-        {"malformed common line", "common lineHeight=32 base=26\n" + std::string(kPage), "malformed common line"},
-        {"malformed kerning", std::string(kCommon) + kPage + "kerning first=65 second=\n", "malformed kerning"},
+        {"malformed common line", "common lineHeight=32 base=26\n" + std::string(kPage),
+         "malformed common line"},
+        {"malformed kerning", std::string(kCommon) + kPage + "kerning first=65 second=\n",
+         "malformed kerning"},
         {"empty file", "", "no \"common\" line"},
     };
     for (const Case& c : cases) {

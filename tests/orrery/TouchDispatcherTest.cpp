@@ -1,3 +1,4 @@
+#include "foundation/AutoreleasePool.h"
 #include "orrery/CCTouchDispatcher.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +51,8 @@ struct Standard : Object, CCStandardTouchDelegate {
     int standardTouchPhases() const override { return phases; }
     void note(int phase, const CCTouchSet& touches) {
         std::string line = name + "s " + phaseName(phase);
-        for (CCTouch* touch : touches) line += " " + std::to_string(static_cast<int>(touch->locationInView().x));
+        for (CCTouch* touch : touches)
+            line += " " + std::to_string(static_cast<int>(touch->locationInView().x));
         journal->push_back(line);
     }
 
@@ -60,7 +62,7 @@ struct Standard : Object, CCStandardTouchDelegate {
 };
 
 class TouchDispatcherTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         CCTouchDispatcher::purgeSharedDispatcher();
         dispatcher = CCTouchDispatcher::sharedDispatcher();
@@ -121,8 +123,8 @@ TEST_F(TouchDispatcherTest, SmallerPrioritiesFirstAndAmongEqualOnesTheLastAdded)
     auto sFirst = standard("s0-first", 0);
     auto sSecond = standard("s0-second", 0);
     dispatcher->touchesBegan({touches[0]}, nullptr);
-    EXPECT_EQ(journal, Journal({"n1 began 1", "p0-second began 1", "p0-first began 1",
-                                "p5 began 1", "s0-seconds began 1", "s0-firsts began 1", "s5s began 1"}));
+    EXPECT_EQ(journal, Journal({"n1 began 1", "p0-second began 1", "p0-first began 1", "p5 began 1",
+                                "s0-seconds began 1", "s0-firsts began 1", "s5s began 1"}));
 }
 
 TEST_F(TouchDispatcherTest, ClaimantsThatDoNotSwallowShareTheTouchWithEveryone) {
@@ -132,9 +134,8 @@ TEST_F(TouchDispatcherTest, ClaimantsThatDoNotSwallowShareTheTouchWithEveryone) 
     auto s = standard("s", 0);
     allPhases({touches[0]});
     dispatcher->touchesCancelled({touches[0]}, nullptr);
-    EXPECT_EQ(journal, Journal({"a began 1", "b began 1", "c began 1", "ss began 1",
-                                "a moved 1", "b moved 1", "ss moved 1", "a ended 1",
-                                "b ended 1", "ss ended 1",
+    EXPECT_EQ(journal, Journal({"a began 1", "b began 1", "c began 1", "ss began 1", "a moved 1", "b moved 1",
+                                "ss moved 1", "a ended 1", "b ended 1", "ss ended 1",
                                 // Ended touches are forgotten: a late cancel reaches the standard layer only.
                                 "ss cancelled 1"}));
 }
@@ -157,9 +158,8 @@ TEST_F(TouchDispatcherTest, SwallowedTouchesAreHiddenInEveryPhase) {
     dispatcher->touchesBegan(both, nullptr);
     dispatcher->touchesMoved(both, nullptr);
     dispatcher->touchesCancelled(both, nullptr);
-    EXPECT_EQ(journal, Journal({"w began 1", "w began 2", "x began 2", "ss began 2",
-                                "w moved 1", "x moved 2", "ss moved 2", "w cancelled 1",
-                                "x cancelled 2", "ss cancelled 2"}));
+    EXPECT_EQ(journal, Journal({"w began 1", "w began 2", "x began 2", "ss began 2", "w moved 1", "x moved 2",
+                                "ss moved 2", "w cancelled 1", "x cancelled 2", "ss cancelled 2"}));
 
     // Every touch swallowed: no standard delegate is called at all.
     journal.clear();
@@ -210,8 +210,12 @@ TEST_F(TouchDispatcherTest, DelegateMayBeTargetedAndStandardButNotTwiceInOneList
         using Targeted::Targeted;
     };
     auto both = makeRef<Both>("b", &journal, false);
-    dispatcher->addTargetedDelegate(both, 0, false);
-    dispatcher->addStandardDelegate(both, 0);
+    {
+        AutoreleasePool event;
+        dispatcher->addTargetedDelegate(both, 0, false);
+        dispatcher->addStandardDelegate(both, 0);
+    }
+    EXPECT_EQ(both->retainCount(), 3u); // the test and each handler
     EXPECT_EQ(dispatcher->targetedHandlers().size(), 1u);
     EXPECT_EQ(dispatcher->standardHandlers().size(), 1u);
     dispatcher->removeDelegate(both);
@@ -222,7 +226,8 @@ TEST_F(TouchDispatcherTest, DelegateMayBeTargetedAndStandardButNotTwiceInOneList
     dispatcher->removeDelegate(both);    // not registered: ignored
     dispatcher->removeDelegate(nullptr); // ignored
     dispatcher->addTargetedDelegate(both, 0, false);
-    EXPECT_DEATH(dispatcher->addTargetedDelegate(both, 3, true), "Delegate already added to touch dispatcher.");
+    EXPECT_DEATH(dispatcher->addTargetedDelegate(both, 3, true),
+                 "Delegate already added to touch dispatcher.");
 }
 
 TEST_F(TouchDispatcherTest, RemovalDuringDispatchWaitsForTheEndOfTheStep) {
