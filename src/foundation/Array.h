@@ -6,11 +6,13 @@
 #include <vector>
 
 class Array : public Object {
-public:
+  public:
     Array() = default;
     explicit Array(std::vector<Value> items) : items_(std::move(items)) {}
     static Ref<Array> create() { return makeRef<Array>(); }
-    static Ref<Array> create(std::initializer_list<Value> items) { return makeRef<Array>(std::vector<Value>(items)); }
+    static Ref<Array> create(std::initializer_list<Value> items) {
+        return makeRef<Array>(std::vector<Value>(items));
+    }
 
     std::size_t count() const { return items_.size(); }
     bool empty() const { return items_.empty(); }
@@ -36,6 +38,6 @@ public:
     bool isEqual(const Object* other) const override;
     std::string description() const override;
 
-private:
+  private:
     std::vector<Value> items_;
 };

@@ -8,23 +8,30 @@ namespace {
 thread_local AutoreleasePool* currentPool = nullptr;
 }
 
-AutoreleasePool::AutoreleasePool() : previous_(current()), pushed_(true) { currentPool = this; }
+AutoreleasePool::AutoreleasePool() : previous_(current()), pushed_(true) {
+    currentPool = this;
+}
 
-AutoreleasePool::AutoreleasePool(ThreadRoot) { currentPool = this; }
+AutoreleasePool::AutoreleasePool(ThreadRoot) {
+    currentPool = this;
+}
 
 AutoreleasePool::~AutoreleasePool() {
     drain();
     if (pushed_) currentPool = previous_;
 }
 
-void AutoreleasePool::add(Object* object) { objects_.push_back(object); }
+void AutoreleasePool::add(Object* object) {
+    objects_.push_back(object);
+}
 
 void AutoreleasePool::drain() {
     // Releasing can autorelease more objects into this same pool: keep going until empty.
     while (!objects_.empty()) {
         std::vector<Object*> batch;
         batch.swap(objects_);
-        for (Object* object : batch) object->release();
+        for (Object* object : batch)
+            object->release();
     }
 }
 
@@ -37,4 +44,6 @@ AutoreleasePool* AutoreleasePool::current() {
     return currentPool;
 }
 
-void AutoreleasePool::drainCurrent() { current()->drain(); }
+void AutoreleasePool::drainCurrent() {
+    current()->drain();
+}

@@ -6,7 +6,7 @@
 class Object;
 
 class AutoreleasePool {
-public:
+  public:
     AutoreleasePool();  // pushes itself as the thread's current pool
     ~AutoreleasePool(); // drains and pops
     AutoreleasePool(const AutoreleasePool&) = delete;
@@ -23,7 +23,7 @@ public:
     // Drains the current pool: what the run loop calls after every event.
     static void drainCurrent();
 
-private:
+  private:
     struct ThreadRoot {};
     explicit AutoreleasePool(ThreadRoot);
     std::vector<Object*> objects_;

@@ -31,10 +31,11 @@ using NodeDataSelector = Selector<CCNode*, void*>;
 // A bound call: holds its target and arguments, and gives a result when invoked (the platform's
 // invocation object, for building screens and deferred calls).
 class Invocation : public Object {
-public:
+  public:
     using Body = std::function<Value(Object* target, const std::vector<Value>& arguments)>;
 
-    static Ref<Invocation> create(Object* target, std::string name, Body body, std::vector<Value> arguments = {});
+    static Ref<Invocation> create(Object* target, std::string name, Body body,
+                                  std::vector<Value> arguments = {});
 
     Object* target() const { return target_.get(); }
     const std::string& name() const { return name_; }
@@ -44,7 +45,7 @@ public:
     Value invoke();
     const Value& result() const { return result_; }
 
-private:
+  private:
     Ref<Object> target_;
     std::string name_;
     Body body_;

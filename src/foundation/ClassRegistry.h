@@ -8,7 +8,7 @@
 #include <unordered_map>
 
 class ClassRegistry {
-public:
+  public:
     using Factory = std::function<Ref<Object>()>;
     using KindTest = std::function<bool(const Object*)>;
 
@@ -21,7 +21,7 @@ public:
     // Whether `object` is of the named class or derived from it; false for an unknown name.
     bool isKindOf(const Object* object, const std::string& name) const;
 
-private:
+  private:
     struct Entry {
         Factory factory;
         KindTest kindTest;

@@ -6,7 +6,8 @@ const Value nilValue;
 
 Ref<Dictionary> Dictionary::create(std::initializer_list<Entry> entries) {
     auto d = create();
-    for (const auto& [key, value] : entries) d->set(key, value);
+    for (const auto& [key, value] : entries)
+        d->set(key, value);
     return d;
 }
 
@@ -52,7 +53,8 @@ void Dictionary::removeAll() {
 std::vector<std::string> Dictionary::keys() const {
     std::vector<std::string> keys;
     keys.reserve(entries_.size());
-    for (const auto& entry : entries_) keys.push_back(entry.first);
+    for (const auto& entry : entries_)
+        keys.push_back(entry.first);
     return keys;
 }
 
@@ -73,6 +75,7 @@ bool Dictionary::isEqual(const Object* other) const {
 
 std::string Dictionary::description() const {
     std::string text = "{";
-    for (const auto& [key, value] : entries_) text += key + " = " + value.description() + "; ";
+    for (const auto& [key, value] : entries_)
+        text += key + " = " + value.description() + "; ";
     return text + "}";
 }

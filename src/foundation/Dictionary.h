@@ -10,7 +10,7 @@
 #include <vector>
 
 class Dictionary : public Object {
-public:
+  public:
     using Entry = std::pair<std::string, Value>;
 
     Dictionary() = default;
@@ -32,7 +32,9 @@ public:
     int64_t integerForKey(const std::string& key, int64_t fallback = 0) const {
         return valueForKey(key).integerValue(fallback);
     }
-    int intForKey(const std::string& key, int fallback = 0) const { return valueForKey(key).intValue(fallback); }
+    int intForKey(const std::string& key, int fallback = 0) const {
+        return valueForKey(key).intValue(fallback);
+    }
     double doubleForKey(const std::string& key, double fallback = 0) const {
         return valueForKey(key).doubleValue(fallback);
     }
@@ -57,7 +59,7 @@ public:
     bool isEqual(const Object* other) const override;
     std::string description() const override;
 
-private:
+  private:
     std::vector<Entry> entries_;
     std::unordered_map<std::string, std::size_t> index_;
 };

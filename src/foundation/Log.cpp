@@ -69,5 +69,7 @@ Capture::Capture() {
     previous_ = setSink([this](const std::string& line) { text_ += line; });
 }
 
-Capture::~Capture() { setSink(std::move(previous_)); }
+Capture::~Capture() {
+    setSink(std::move(previous_));
+}
 } // namespace Log

@@ -23,14 +23,14 @@ Sink setSink(Sink sink);
 
 // Captures every line while alive (tests).
 class Capture {
-public:
+  public:
     Capture();
     ~Capture();
     const std::string& text() const { return text_; }
     bool contains(const std::string& part) const { return text_.find(part) != std::string::npos; }
     void clear() { text_.clear(); }
 
-private:
+  private:
     std::string text_;
     Sink previous_;
 };

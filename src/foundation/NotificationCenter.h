@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -16,14 +17,15 @@ struct Notification {
 };
 
 class NotificationCenter {
-public:
+  public:
     using Handler = std::function<void(const Notification&)>;
 
     static NotificationCenter* defaultCenter();
 
     // `observer` identifies the registration for removal (any pointer; not held). An empty name
     // observes every notification; a null sender observes every sender.
-    void addObserver(const void* observer, const std::string& name, Handler handler, const Object* sender = nullptr);
+    void addObserver(const void* observer, const std::string& name, Handler handler,
+                     const Object* sender = nullptr);
     void removeObserver(const void* observer);
     void removeObserver(const void* observer, const std::string& name, const Object* sender = nullptr);
 
@@ -32,13 +34,15 @@ public:
 
     std::size_t observerCount() const;
 
-private:
+  private:
     struct Registration {
         const void* observer;
         std::string name;
         const Object* sender;
         Handler handler;
-        std::shared_ptr<bool> alive;
+        bool alive = true; // cleared on removal, so a post in progress skips it
     };
-    std::vector<Registration> registrations_;
+    // A post walks a snapshot of these; shared so that a removed registration outlives its call.
+    std::vector<std::shared_ptr<Registration>> registrations_;
+    mutable std::mutex mutex_;
 };

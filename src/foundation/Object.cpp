@@ -23,7 +23,9 @@ Object* Object::autorelease() {
     return this;
 }
 
-unsigned Object::retainCount() const { return static_cast<unsigned>(referenceCount_.load(std::memory_order_relaxed)); }
+unsigned Object::retainCount() const {
+    return static_cast<unsigned>(referenceCount_.load(std::memory_order_relaxed));
+}
 
 Ref<Object> Object::copy() const {
     logLine("%s does not support copying", typeid(*this).name());

@@ -9,7 +9,7 @@
 template <class T> class Ref;
 
 class Object {
-public:
+  public:
     Object() = default;
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
@@ -32,7 +32,7 @@ public:
     // property). Answers false when the class has no such property.
     virtual bool setNumberForKey(const std::string& key, double value);
 
-private:
+  private:
     std::atomic<int> referenceCount_{1};
 };
 

@@ -19,7 +19,7 @@ std::string executableFolder();
 std::string join(const std::string& folder, const std::string& name);
 std::string lastPathComponent(const std::string& path);
 std::string deletingLastPathComponent(const std::string& path);
-std::string pathExtension(const std::string& path);       // without the dot
+std::string pathExtension(const std::string& path); // without the dot
 std::string deletingPathExtension(const std::string& path);
 bool fileExists(const std::string& path);
 bool isDirectory(const std::string& path);

@@ -8,7 +8,7 @@
 #include <utility>
 
 template <class T> class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     // Retains: the usual way to hold an object someone else made.
@@ -68,14 +68,16 @@ public:
 
     template <class U> Ref<U> cast() const { return Ref<U>(dynamic_cast<U*>(object_)); }
 
-private:
+  private:
     T* object_ = nullptr;
 };
 
 template <class T, class U> bool operator==(const Ref<T>& a, const Ref<U>& b) {
     return a.get() == b.get();
 }
-template <class T> bool operator==(const Ref<T>& a, std::nullptr_t) { return a.get() == nullptr; }
+template <class T> bool operator==(const Ref<T>& a, std::nullptr_t) {
+    return a.get() == nullptr;
+}
 
 // A new object owned by the returned handle (count 1): plain two-step construction.
 template <class T, class... Args> Ref<T> makeRef(Args&&... args) {

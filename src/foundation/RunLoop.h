@@ -5,6 +5,8 @@
 // autorelease pool.
 #include "foundation/Ref.h"
 
+#include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -12,29 +14,29 @@
 
 // Seconds on a monotonic time line.
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual double now() const = 0;
 };
 
 class SystemClock : public Clock {
-public:
+  public:
     double now() const override;
 };
 
 // A clock that moves only when told to (tests).
 class ManualClock : public Clock {
-public:
+  public:
     double now() const override { return time_; }
     void advance(double seconds) { time_ += seconds; }
     void set(double seconds) { time_ = seconds; }
 
-private:
+  private:
     double time_ = 0;
 };
 
 class Timer : public Object {
-public:
+  public:
     void invalidate() { valid_ = false; }
     bool isValid() const { return valid_; }
     double interval() const { return interval_; }
@@ -42,7 +44,7 @@ public:
     bool repeats() const { return repeats_; }
     void fire(); // calls the callable now (does not change the schedule)
 
-private:
+  private:
     friend class RunLoop;
     std::function<void(Timer*)> callable_;
     double interval_ = 0;
@@ -53,7 +55,7 @@ private:
 };
 
 class RunLoop {
-public:
+  public:
     static RunLoop* main();
 
     // Replaces the clock (owned by the caller, must outlive its use); null restores the system clock.
@@ -90,13 +92,17 @@ public:
     // Seconds until the next timer, delayed call or frame (a large number when nothing waits).
     double timeUntilNextEvent() const;
 
-private:
+  private:
     RunLoop();
     void wake();
+    int runQueuedCalls();
+    void runPollSources();
+    int runDueTimers(double now);
+    int runFrame(double now);
 
-    struct Queued;
     Clock* clock_;
     SystemClock systemClock_;
+    // Timers and delayed calls, in the order they were scheduled.
     std::vector<Ref<Timer>> timers_;
     std::function<void(double)> frameCallback_;
     double frameInterval_ = 1.0 / 60.0;
@@ -104,9 +110,11 @@ private:
     std::vector<std::pair<int, std::function<void()>>> pollSources_;
     int nextPollId_ = 1;
     bool running_ = false;
-    bool stopRequested_ = false;
+    std::atomic<bool> stopRequested_{false};
 
+    // Guards the cross-thread queue; the condition wakes a sleeping run().
     mutable std::mutex queueMutex_;
+    std::condition_variable wakeCondition_;
+    bool wakeRequested_ = false;
     std::vector<std::function<void()>> crossThreadQueue_;
-    std::shared_ptr<struct RunLoopWaiter> waiter_;
 };

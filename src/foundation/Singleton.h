@@ -13,10 +13,11 @@
 #include <climits>
 #include <mutex>
 
-inline constexpr const char* kSecondSingletonMessage = "Attempted to allocate a second instance of a singleton.";
+inline constexpr const char* kSecondSingletonMessage =
+    "Attempted to allocate a second instance of a singleton.";
 
 template <class T> class EngineSingleton {
-public:
+  public:
     static T* sharedInstance() {
         if (!instance_) instance_ = T::allocateSharedInstance();
         return instance_;
@@ -30,23 +31,21 @@ public:
         }
     }
 
-protected:
+  protected:
     // Every construction registers; the second one while one exists stops the program.
-    EngineSingleton() {
-        PELLO_ASSERT(instance_ == nullptr, "Orrery", kSecondSingletonMessage);
-    }
+    EngineSingleton() { PELLO_ASSERT(instance_ == nullptr, "Orrery", kSecondSingletonMessage); }
     ~EngineSingleton() {
         if (instance_ == static_cast<T*>(this)) instance_ = nullptr;
     }
     // Default: plain construction. A class with its own two-step init overrides this.
     static T* allocateSharedInstance() { return new T(); }
 
-private:
+  private:
     static inline T* instance_ = nullptr;
 };
 
 template <class T> class GameSingleton : public Object {
-public:
+  public:
     static T* sharedInstance() {
         std::call_once(once_, [] { instance_ = T::allocateSharedInstance(); });
         return instance_;
@@ -63,10 +62,10 @@ public:
     void release() override {}
     unsigned retainCount() const override { return UINT_MAX; }
 
-protected:
+  protected:
     static T* allocateSharedInstance() { return new T(); }
 
-private:
+  private:
     static inline std::once_flag once_;
     static inline T* instance_ = nullptr;
 };

@@ -1,12 +1,13 @@
 #pragma once
 // The user defaults: a property list in the user's data folder ("Preferences.plist"), loaded on
-// first use and written atomically by synchronize() (and when the program ends cleanly).
+// first use and written atomically by synchronize(). The application synchronizes when it ends
+// cleanly (not a static destructor: the log and file services may already be gone by then).
 #include "foundation/Dictionary.h"
 
 #include <string>
 
 class UserDefaults {
-public:
+  public:
     static UserDefaults* standard();
     // Drops the shared instance (tests, or after the home folder changes); unsaved changes are lost.
     static void resetStandard();
@@ -25,8 +26,9 @@ public:
     bool synchronize();
     std::string filePath() const { return path_; }
 
-private:
+  private:
     explicit UserDefaults(std::string path);
+    void load();
     std::string path_;
     Ref<Dictionary> values_;
     bool dirty_ = false;

@@ -28,13 +28,20 @@ Value::Value(Dictionary* d) : Value(static_cast<Object*>(d)) {}
 
 Value::Type Value::type() const {
     switch (storage_.index()) {
-    case 0: return Type::Nil;
-    case 1: return Type::Bool;
-    case 2: return Type::Integer;
-    case 3: return Type::Real;
-    case 4: return Type::String;
-    case 5: return Type::Data;
-    case 6: return Type::Date;
+    case 0:
+        return Type::Nil;
+    case 1:
+        return Type::Bool;
+    case 2:
+        return Type::Integer;
+    case 3:
+        return Type::Real;
+    case 4:
+        return Type::String;
+    case 5:
+        return Type::Data;
+    case 6:
+        return Type::Date;
     default: {
         Object* o = std::get<Ref<Object>>(storage_).get();
         if (dynamic_cast<Array*>(o)) return Type::Array;
@@ -66,9 +73,12 @@ int64_t truncateToInteger(double value, int64_t fallback) {
 
 int64_t Value::integerValue(int64_t fallback) const {
     switch (storage_.index()) {
-    case 1: return std::get<bool>(storage_) ? 1 : 0;
-    case 2: return std::get<int64_t>(storage_);
-    case 3: return truncateToInteger(std::get<double>(storage_), fallback);
+    case 1:
+        return std::get<bool>(storage_) ? 1 : 0;
+    case 2:
+        return std::get<int64_t>(storage_);
+    case 3:
+        return truncateToInteger(std::get<double>(storage_), fallback);
     case 4: {
         const std::string& s = std::get<std::string>(storage_);
         char* end = nullptr;
@@ -77,28 +87,36 @@ int64_t Value::integerValue(int64_t fallback) const {
         double d;
         return parseLeadingNumber(s, d) ? truncateToInteger(d, fallback) : fallback;
     }
-    default: return fallback;
+    default:
+        return fallback;
     }
 }
 
 double Value::doubleValue(double fallback) const {
     switch (storage_.index()) {
-    case 1: return std::get<bool>(storage_) ? 1.0 : 0.0;
-    case 2: return static_cast<double>(std::get<int64_t>(storage_));
-    case 3: return std::get<double>(storage_);
+    case 1:
+        return std::get<bool>(storage_) ? 1.0 : 0.0;
+    case 2:
+        return static_cast<double>(std::get<int64_t>(storage_));
+    case 3:
+        return std::get<double>(storage_);
     case 4: {
         double d;
         return parseLeadingNumber(std::get<std::string>(storage_), d) ? d : fallback;
     }
-    default: return fallback;
+    default:
+        return fallback;
     }
 }
 
 bool Value::boolValue(bool fallback) const {
     switch (storage_.index()) {
-    case 1: return std::get<bool>(storage_);
-    case 2: return std::get<int64_t>(storage_) != 0;
-    case 3: return std::get<double>(storage_) != 0.0;
+    case 1:
+        return std::get<bool>(storage_);
+    case 2:
+        return std::get<int64_t>(storage_) != 0;
+    case 3:
+        return std::get<double>(storage_) != 0.0;
     case 4: {
         // As the platform reads a string: YES/true/yes, or a non-zero leading number.
         const std::string& s = std::get<std::string>(storage_);
@@ -110,14 +128,17 @@ bool Value::boolValue(bool fallback) const {
         double d;
         return parseLeadingNumber(s, d) ? d != 0.0 : fallback;
     }
-    default: return fallback;
+    default:
+        return fallback;
     }
 }
 
 std::string Value::stringValue(const std::string& fallback) const {
     switch (storage_.index()) {
-    case 1: return std::get<bool>(storage_) ? "1" : "0";
-    case 2: return std::to_string(std::get<int64_t>(storage_));
+    case 1:
+        return std::get<bool>(storage_) ? "1" : "0";
+    case 2:
+        return std::to_string(std::get<int64_t>(storage_));
     case 3: {
         char text[40];
         std::snprintf(text, sizeof text, "%.17g", std::get<double>(storage_));
@@ -129,8 +150,10 @@ std::string Value::stringValue(const std::string& fallback) const {
         }
         return text;
     }
-    case 4: return std::get<std::string>(storage_);
-    default: return fallback;
+    case 4:
+        return std::get<std::string>(storage_);
+    default:
+        return fallback;
     }
 }
 
@@ -162,12 +185,14 @@ bool Value::operator==(const Value& other) const {
 Value Value::deepCopy() const {
     if (Array* a = array()) {
         auto copy = Array::create();
-        for (const Value& item : *a) copy->add(item.deepCopy());
+        for (const Value& item : *a)
+            copy->add(item.deepCopy());
         return copy;
     }
     if (Dictionary* d = dictionary()) {
         auto copy = Dictionary::create();
-        for (const auto& [key, item] : *d) copy->set(key, item.deepCopy());
+        for (const auto& [key, item] : *d)
+            copy->set(key, item.deepCopy());
         return copy;
     }
     return *this;
@@ -175,13 +200,20 @@ Value Value::deepCopy() const {
 
 std::string Value::description() const {
     switch (type()) {
-    case Type::Nil: return "(null)";
-    case Type::Bool: return std::get<bool>(storage_) ? "YES" : "NO";
-    case Type::Data: return "<data " + std::to_string(data()->size()) + " bytes>";
-    case Type::Date: return "<date " + std::to_string(date()->secondsSinceReferenceDate) + ">";
-    case Type::String: return "\"" + *string() + "\"";
+    case Type::Nil:
+        return "(null)";
+    case Type::Bool:
+        return std::get<bool>(storage_) ? "YES" : "NO";
+    case Type::Data:
+        return "<data " + std::to_string(data()->size()) + " bytes>";
+    case Type::Date:
+        return "<date " + std::to_string(date()->secondsSinceReferenceDate) + ">";
+    case Type::String:
+        return "\"" + *string() + "\"";
     case Type::Integer:
-    case Type::Real: return stringValue();
-    default: return object()->description();
+    case Type::Real:
+        return stringValue();
+    default:
+        return object()->description();
     }
 }

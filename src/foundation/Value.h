@@ -29,7 +29,7 @@ struct Date {
 };
 
 class Value {
-public:
+  public:
     enum class Type { Nil, Bool, Integer, Real, String, Data, Date, Array, Dictionary, Object };
 
     Value() = default;
@@ -81,6 +81,6 @@ public:
 
     std::string description() const;
 
-private:
+  private:
     std::variant<std::monostate, bool, int64_t, double, std::string, Data, Date, Ref<Object>> storage_;
 };

@@ -1,0 +1,270 @@
+#include "foundation/PropertyList.h"
+
+#include "foundation/Array.h"
+#include "foundation/Dictionary.h"
+#include "foundation/FileUtils.h"
+#include "foundation/Log.h"
+#include "foundation/PropertyListValidator.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <plist/plist.h>
+
+namespace {
+// Owns a libplist tree for the length of a call.
+struct PlistHandle {
+    plist_t node = nullptr;
+    ~PlistHandle() {
+        if (node) plist_free(node);
+    }
+};
+
+bool fromPlist(plist_t node, Value& out, int depth);
+
+bool arrayFromPlist(plist_t node, Value& out, int depth) {
+    uint32_t count = plist_array_get_size(node);
+    std::vector<Value> items;
+    items.reserve(count);
+    for (uint32_t i = 0; i < count; ++i) {
+        Value item;
+        if (!fromPlist(plist_array_get_item(node, i), item, depth + 1)) return false;
+        items.push_back(std::move(item));
+    }
+    out = Value(makeRef<Array>(std::move(items)));
+    return true;
+}
+
+bool dictionaryFromPlist(plist_t node, Value& out, int depth) {
+    auto dictionary = Dictionary::create();
+    plist_dict_iter iterator = nullptr;
+    plist_dict_new_iter(node, &iterator);
+    bool ok = iterator != nullptr;
+    while (ok) {
+        char* key = nullptr;
+        plist_t item = nullptr;
+        plist_dict_next_item(node, iterator, &key, &item);
+        if (!item) {
+            std::free(key);
+            break;
+        }
+        Value value;
+        ok = key && fromPlist(item, value, depth + 1);
+        if (ok) dictionary->set(key, std::move(value));
+        std::free(key);
+    }
+    std::free(iterator);
+    if (ok) out = Value(std::move(dictionary));
+    return ok;
+}
+
+bool fromPlist(plist_t node, Value& out, int depth) {
+    if (!node || depth > PropertyListValidator::kMaxDepth) return false;
+    switch (plist_get_node_type(node)) {
+    case PLIST_BOOLEAN: {
+        uint8_t b = 0;
+        plist_get_bool_val(node, &b);
+        out = Value(b != 0);
+        return true;
+    }
+    case PLIST_UINT: {
+        // Integers are signed 64-bit in the format; libplist hands them over as unsigned.
+        uint64_t u = 0;
+        plist_get_uint_val(node, &u);
+        out = Value(static_cast<int64_t>(u));
+        return true;
+    }
+    case PLIST_REAL: {
+        double d = 0;
+        plist_get_real_val(node, &d);
+        out = Value(d);
+        return true;
+    }
+    case PLIST_STRING: {
+        uint64_t length = 0;
+        const char* text = plist_get_string_ptr(node, &length);
+        out = Value(std::string(text ? text : "", text ? length : 0));
+        return true;
+    }
+    case PLIST_DATA: {
+        uint64_t length = 0;
+        const char* bytes = plist_get_data_ptr(node, &length);
+        out = Value(
+            Data(reinterpret_cast<const uint8_t*>(bytes), reinterpret_cast<const uint8_t*>(bytes) + length));
+        return true;
+    }
+    case PLIST_DATE: {
+        int32_t seconds = 0, micro = 0;
+        plist_get_date_val(node, &seconds, &micro);
+        // libplist loses the sign of the fraction before 2001: it belongs with the seconds.
+        double fraction = std::fabs(static_cast<double>(micro)) / 1e6;
+        out = Value(Date{seconds < 0 ? seconds - fraction : seconds + fraction});
+        return true;
+    }
+    case PLIST_ARRAY:
+        return arrayFromPlist(node, out, depth);
+    case PLIST_DICT:
+        return dictionaryFromPlist(node, out, depth);
+    default:
+        return false; // keys out of place, UIDs, nothing
+    }
+}
+
+// Null (and logs why) for values without a property-list form.
+plist_t toPlist(const Value& value, int depth) {
+    if (depth > PropertyListValidator::kMaxDepth) {
+        logLine("PropertyList: nested too deeply to write (or a container holds itself)");
+        return nullptr;
+    }
+    switch (value.type()) {
+    case Value::Type::Bool:
+        return plist_new_bool(value.boolValue() ? 1 : 0);
+    case Value::Type::Integer:
+        return plist_new_uint(static_cast<uint64_t>(value.integerValue()));
+    case Value::Type::Real:
+        return plist_new_real(value.doubleValue());
+    case Value::Type::String: {
+        const std::string* text = value.string();
+        if (text->find('\0') != std::string::npos) {
+            logLine("PropertyList: cannot write a string holding a NUL character");
+            return nullptr;
+        }
+        return plist_new_string(text->c_str());
+    }
+    case Value::Type::Data: {
+        const Data* data = value.data();
+        return plist_new_data(reinterpret_cast<const char*>(data->data()), data->size());
+    }
+    case Value::Type::Date: {
+        double t = value.date()->secondsSinceReferenceDate;
+        if (!(std::fabs(t) < 2147483647.0)) {
+            logLine("PropertyList: date %.0f is out of the writable range", t);
+            return nullptr;
+        }
+        double whole = std::trunc(t);
+        auto micro = static_cast<int32_t>(std::lround((t - whole) * 1e6));
+        auto seconds = static_cast<int32_t>(whole);
+        if (micro >= 1000000 || micro <= -1000000) {
+            seconds += micro > 0 ? 1 : -1;
+            micro = 0;
+        }
+        return plist_new_date(seconds, micro);
+    }
+    case Value::Type::Array: {
+        plist_t array = plist_new_array();
+        for (const Value& item : *value.array()) {
+            plist_t child = toPlist(item, depth + 1);
+            if (!child) {
+                plist_free(array);
+                return nullptr;
+            }
+            plist_array_append_item(array, child);
+        }
+        return array;
+    }
+    case Value::Type::Dictionary: {
+        plist_t dictionary = plist_new_dict();
+        for (const auto& [key, item] : *value.dictionary()) {
+            plist_t child = toPlist(item, depth + 1);
+            if (!child) {
+                plist_free(dictionary);
+                return nullptr;
+            }
+            plist_dict_set_item(dictionary, key.c_str(), child);
+        }
+        return dictionary;
+    }
+    case Value::Type::Nil:
+        logLine("PropertyList: nil has no property-list form");
+        return nullptr;
+    case Value::Type::Object:
+        logLine("PropertyList: %s has no property-list form", value.object()->description().c_str());
+        return nullptr;
+    }
+    return nullptr;
+}
+
+bool isBinary(const uint8_t* bytes, std::size_t size) {
+    return size >= 6 && std::memcmp(bytes, "bplist", 6) == 0;
+}
+} // namespace
+
+namespace PropertyList {
+std::optional<Value> read(const uint8_t* bytes, std::size_t size) {
+    if (!bytes || size == 0) {
+        logLine("PropertyList: empty input");
+        return std::nullopt;
+    }
+    if (size > std::numeric_limits<uint32_t>::max()) {
+        logLine("PropertyList: %zu bytes is too large", size);
+        return std::nullopt;
+    }
+    bool binary = isBinary(bytes, size);
+    std::string problem = binary ? PropertyListValidator::checkBinary(bytes, size)
+                                 : PropertyListValidator::checkXml(bytes, size);
+    if (!problem.empty()) {
+        logLine("PropertyList: damaged %s property list: %s", binary ? "binary" : "XML", problem.c_str());
+        return std::nullopt;
+    }
+    PlistHandle root;
+    const char* text = reinterpret_cast<const char*>(bytes);
+    if (binary) {
+        plist_from_bin(text, static_cast<uint32_t>(size), &root.node);
+    } else {
+        plist_from_xml(text, static_cast<uint32_t>(size), &root.node);
+    }
+    Value value;
+    if (!root.node) {
+        logLine("PropertyList: cannot parse the %s property list", binary ? "binary" : "XML");
+        return std::nullopt;
+    }
+    if (!fromPlist(root.node, value, 0)) {
+        logLine("PropertyList: the property list holds a value of an unsupported type");
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<Value> read(const Data& bytes) {
+    return read(bytes.data(), bytes.size());
+}
+
+std::optional<Value> readFile(const std::string& path) {
+    std::optional<Data> bytes = FileUtils::readFile(path);
+    if (!bytes) return std::nullopt;
+    std::optional<Value> value = read(*bytes);
+    if (!value) logLine("PropertyList: cannot read \"%s\"", path.c_str());
+    return value;
+}
+
+std::optional<Data> write(const Value& value, Format format) {
+    PlistHandle root;
+    root.node = toPlist(value, 0);
+    if (!root.node) return std::nullopt;
+    // libplist writes only when the output pointer starts out null.
+    char* out = nullptr;
+    uint32_t length = 0;
+    if (format == Format::Binary) {
+        plist_to_bin(root.node, &out, &length);
+    } else {
+        plist_to_xml(root.node, &out, &length);
+    }
+    if (!out) {
+        logLine("PropertyList: cannot serialise the property list");
+        return std::nullopt;
+    }
+    Data bytes(reinterpret_cast<uint8_t*>(out), reinterpret_cast<uint8_t*>(out) + length);
+    if (format == Format::Binary) {
+        plist_to_bin_free(out);
+    } else {
+        plist_to_xml_free(out);
+    }
+    return bytes;
+}
+
+bool writeFile(const Value& value, const std::string& path, Format format) {
+    std::optional<Data> bytes = write(value, format);
+    return bytes && FileUtils::writeFileAtomically(path, *bytes);
+}
+} // namespace PropertyList
