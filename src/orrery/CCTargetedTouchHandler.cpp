@@ -20,15 +20,15 @@ bool CCTargetedTouchHandler::initWithDelegate(CCTargetedTouchDelegate* delegate,
     return true;
 }
 
-bool CCTargetedTouchHandler::hasClaimed(const CCTouch* touch) const {
+bool CCTargetedTouchHandler::hasClaimed(const UITouch* touch) const {
     return std::any_of(claimedTouches_.begin(), claimedTouches_.end(),
-                       [touch](const Ref<CCTouch>& claimed) { return claimed.get() == touch; });
+                       [touch](const Ref<UITouch>& claimed) { return claimed.get() == touch; });
 }
 
-void CCTargetedTouchHandler::claim(CCTouch* touch) {
+void CCTargetedTouchHandler::claim(UITouch* touch) {
     if (!hasClaimed(touch)) claimedTouches_.emplace_back(touch);
 }
 
-void CCTargetedTouchHandler::forget(const CCTouch* touch) {
-    std::erase_if(claimedTouches_, [touch](const Ref<CCTouch>& claimed) { return claimed.get() == touch; });
+void CCTargetedTouchHandler::forget(const UITouch* touch) {
+    std::erase_if(claimedTouches_, [touch](const Ref<UITouch>& claimed) { return claimed.get() == touch; });
 }

@@ -17,9 +17,9 @@ class CCTargetedTouchHandler : public CCTouchHandler {
 
     // The touches claimed and not yet ended or cancelled (held, so that a finger's touch
     // object cannot be mistaken for a new one at the same address).
-    bool hasClaimed(const CCTouch* touch) const;
-    void claim(CCTouch* touch);
-    void forget(const CCTouch* touch);
+    bool hasClaimed(const UITouch* touch) const;
+    void claim(UITouch* touch);
+    void forget(const UITouch* touch);
     std::size_t claimedCount() const { return claimedTouches_.size(); }
 
     CCTargetedTouchHandler() = default;
@@ -28,5 +28,5 @@ class CCTargetedTouchHandler : public CCTouchHandler {
   private:
     CCTargetedTouchDelegate* targetedDelegate_ = nullptr; // lives as long as delegate() is held
     bool swallowsTouches_ = false;
-    std::vector<Ref<CCTouch>> claimedTouches_;
+    std::vector<Ref<UITouch>> claimedTouches_;
 };

@@ -5,7 +5,8 @@
 // delegates get the whole set of touches of a phase that the targeted handlers left over. The
 // optional operations have empty defaults; since C++ cannot tell whether a class overrides one,
 // each interface says which phases it answers (all of them unless a class narrows it).
-#include "orrery/CCTouch.h"
+#include "platform/TouchSet.h"
+#include "platform/UIEvent.h"
 
 #include <vector>
 
@@ -22,10 +23,10 @@ class CCTargetedTouchDelegate {
   public:
     virtual ~CCTargetedTouchDelegate() = default;
     // Answering true claims the touch: its later phases then come to this delegate.
-    virtual bool ccTouchBegan(CCTouch* touch, CCTouchEvent* event) = 0;
-    virtual void ccTouchMoved(CCTouch* touch, CCTouchEvent* event) {}
-    virtual void ccTouchEnded(CCTouch* touch, CCTouchEvent* event) {}
-    virtual void ccTouchCancelled(CCTouch* touch, CCTouchEvent* event) {}
+    virtual bool ccTouchBegan(UITouch* touch, UIEvent* event) = 0;
+    virtual void ccTouchMoved(UITouch* touch, UIEvent* event) {}
+    virtual void ccTouchEnded(UITouch* touch, UIEvent* event) {}
+    virtual void ccTouchCancelled(UITouch* touch, UIEvent* event) {}
     // The phase bits whose operation this delegate implements (began is always asked).
     virtual int targetedTouchPhases() const { return kCCTouchSelectorAllBits; }
 };
@@ -33,10 +34,10 @@ class CCTargetedTouchDelegate {
 class CCStandardTouchDelegate {
   public:
     virtual ~CCStandardTouchDelegate() = default;
-    virtual void ccTouchesBegan(const CCTouchSet& touches, CCTouchEvent* event) {}
-    virtual void ccTouchesMoved(const CCTouchSet& touches, CCTouchEvent* event) {}
-    virtual void ccTouchesEnded(const CCTouchSet& touches, CCTouchEvent* event) {}
-    virtual void ccTouchesCancelled(const CCTouchSet& touches, CCTouchEvent* event) {}
+    virtual void ccTouchesBegan(const TouchSet& touches, UIEvent* event) {}
+    virtual void ccTouchesMoved(const TouchSet& touches, UIEvent* event) {}
+    virtual void ccTouchesEnded(const TouchSet& touches, UIEvent* event) {}
+    virtual void ccTouchesCancelled(const TouchSet& touches, UIEvent* event) {}
     // The phase bits whose operation this delegate implements.
     virtual int standardTouchPhases() const { return kCCTouchSelectorAllBits; }
 };

@@ -123,7 +123,7 @@ void CCTouchDispatcher::setPriority(int32_t priority, Object* delegate) {
     rearrangeHandlers(standardHandlers_);
 }
 
-void CCTouchDispatcher::touches(const CCTouchSet& touches, CCTouchEvent* event, int phase) {
+void CCTouchDispatcher::touches(const TouchSet& touches, UIEvent* event, int phase) {
     PELLO_ASSERT(phase >= 0 && phase < 4, kCCTouchDispatcherSource, "Invalid idx value");
     const int phaseBit = 1 << phase;
 
@@ -131,11 +131,12 @@ void CCTouchDispatcher::touches(const CCTouchSet& touches, CCTouchEvent* event, 
     const bool hasTargeted = !targetedHandlers_.empty();
     const bool hasStandard = !standardHandlers_.empty();
     const bool copied = hasTargeted && hasStandard;
-    if (copied) workingSet_.assign(touches.begin(), touches.end());
-    const CCTouchSet& working = copied ? workingSet_ : touches;
+    if (copied) workingSet_ = touches;
+    const TouchSet& working = copied ? workingSet_ : touches;
 
     if (hasTargeted) {
-        for (CCTouch* touch : touches) {
+        for (const Ref<UITouch>& touchRef : touches) {
+            UITouch* touch = touchRef.get();
             for (const Ref<CCTargetedTouchHandler>& handler : targetedHandlers_) {
                 bool claimed = false;
                 if (phase == kCCTouchBegan) {
@@ -156,7 +157,7 @@ void CCTouchDispatcher::touches(const CCTouchSet& touches, CCTouchEvent* event, 
                         handler->forget(touch);
                 }
                 if (claimed && handler->swallowsTouches()) {
-                    if (copied) std::erase(workingSet_, touch);
+                    if (copied) workingSet_.remove(touch);
                     break;
                 }
             }
@@ -209,15 +210,15 @@ void CCTouchDispatcher::touches(const CCTouchSet& touches, CCTouchEvent* event, 
     }
 }
 
-void CCTouchDispatcher::touchesBegan(const CCTouchSet& touches, CCTouchEvent* event) {
+void CCTouchDispatcher::touchesBegan(const TouchSet& touches, UIEvent* event) {
     if (dispatchEvents_) this->touches(touches, event, kCCTouchBegan);
 }
-void CCTouchDispatcher::touchesMoved(const CCTouchSet& touches, CCTouchEvent* event) {
+void CCTouchDispatcher::touchesMoved(const TouchSet& touches, UIEvent* event) {
     if (dispatchEvents_) this->touches(touches, event, kCCTouchMoved);
 }
-void CCTouchDispatcher::touchesEnded(const CCTouchSet& touches, CCTouchEvent* event) {
+void CCTouchDispatcher::touchesEnded(const TouchSet& touches, UIEvent* event) {
     if (dispatchEvents_) this->touches(touches, event, kCCTouchEnded);
 }
-void CCTouchDispatcher::touchesCancelled(const CCTouchSet& touches, CCTouchEvent* event) {
+void CCTouchDispatcher::touchesCancelled(const TouchSet& touches, UIEvent* event) {
     if (dispatchEvents_) this->touches(touches, event, kCCTouchCancelled);
 }

@@ -30,13 +30,13 @@ class CCTouchDispatcher : public Object, public EngineSingleton<CCTouchDispatche
     void setDispatchEvents(bool dispatch) { dispatchEvents_ = dispatch; }
 
     // What the GL view reports; each is dropped while dispatching is off.
-    void touchesBegan(const CCTouchSet& touches, CCTouchEvent* event);
-    void touchesMoved(const CCTouchSet& touches, CCTouchEvent* event);
-    void touchesEnded(const CCTouchSet& touches, CCTouchEvent* event);
-    void touchesCancelled(const CCTouchSet& touches, CCTouchEvent* event);
+    void touchesBegan(const TouchSet& touches, UIEvent* event);
+    void touchesMoved(const TouchSet& touches, UIEvent* event);
+    void touchesEnded(const TouchSet& touches, UIEvent* event);
+    void touchesCancelled(const TouchSet& touches, UIEvent* event);
 
     // One dispatch step for one phase (0 began, 1 moved, 2 ended, 3 cancelled).
-    void touches(const CCTouchSet& touches, CCTouchEvent* event, int phase);
+    void touches(const TouchSet& touches, UIEvent* event, int phase);
 
     const std::vector<Ref<CCTargetedTouchHandler>>& targetedHandlers() const { return targetedHandlers_; }
     const std::vector<Ref<CCStandardTouchHandler>>& standardHandlers() const { return standardHandlers_; }
@@ -68,5 +68,5 @@ class CCTouchDispatcher : public Object, public EngineSingleton<CCTouchDispatche
     bool dispatchEvents_ = true;
     // The working set of a step in which both kinds of handlers exist; kept to avoid an
     // allocation per touch event.
-    CCTouchSet workingSet_;
+    TouchSet workingSet_;
 };

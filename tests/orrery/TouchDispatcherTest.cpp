@@ -20,16 +20,16 @@ std::string phaseName(int phase) {
 struct Targeted : Object, CCTargetedTouchDelegate {
     Targeted(std::string name, Journal* journal, bool claims = true, int phases = kCCTouchSelectorAllBits)
         : name(std::move(name)), journal(journal), claims(claims), phases(phases) {}
-    bool ccTouchBegan(CCTouch* touch, CCTouchEvent*) override {
+    bool ccTouchBegan(UITouch* touch, UIEvent*) override {
         note(kCCTouchBegan, touch);
         if (onBegan) onBegan();
         return claims;
     }
-    void ccTouchMoved(CCTouch* touch, CCTouchEvent*) override { note(kCCTouchMoved, touch); }
-    void ccTouchEnded(CCTouch* touch, CCTouchEvent*) override { note(kCCTouchEnded, touch); }
-    void ccTouchCancelled(CCTouch* touch, CCTouchEvent*) override { note(kCCTouchCancelled, touch); }
+    void ccTouchMoved(UITouch* touch, UIEvent*) override { note(kCCTouchMoved, touch); }
+    void ccTouchEnded(UITouch* touch, UIEvent*) override { note(kCCTouchEnded, touch); }
+    void ccTouchCancelled(UITouch* touch, UIEvent*) override { note(kCCTouchCancelled, touch); }
     int targetedTouchPhases() const override { return phases; }
-    void note(int phase, CCTouch* touch) {
+    void note(int phase, UITouch* touch) {
         journal->push_back(name + " " + phaseName(phase) + " " +
                            std::to_string(static_cast<int>(touch->locationInView().x)));
     }
@@ -44,14 +44,14 @@ struct Targeted : Object, CCTargetedTouchDelegate {
 struct Standard : Object, CCStandardTouchDelegate {
     Standard(std::string name, Journal* journal, int phases = kCCTouchSelectorAllBits)
         : name(std::move(name)), journal(journal), phases(phases) {}
-    void ccTouchesBegan(const CCTouchSet& t, CCTouchEvent*) override { note(kCCTouchBegan, t); }
-    void ccTouchesMoved(const CCTouchSet& t, CCTouchEvent*) override { note(kCCTouchMoved, t); }
-    void ccTouchesEnded(const CCTouchSet& t, CCTouchEvent*) override { note(kCCTouchEnded, t); }
-    void ccTouchesCancelled(const CCTouchSet& t, CCTouchEvent*) override { note(kCCTouchCancelled, t); }
+    void ccTouchesBegan(const TouchSet& t, UIEvent*) override { note(kCCTouchBegan, t); }
+    void ccTouchesMoved(const TouchSet& t, UIEvent*) override { note(kCCTouchMoved, t); }
+    void ccTouchesEnded(const TouchSet& t, UIEvent*) override { note(kCCTouchEnded, t); }
+    void ccTouchesCancelled(const TouchSet& t, UIEvent*) override { note(kCCTouchCancelled, t); }
     int standardTouchPhases() const override { return phases; }
-    void note(int phase, const CCTouchSet& touches) {
+    void note(int phase, const TouchSet& touches) {
         std::string line = name + "s " + phaseName(phase);
-        for (CCTouch* touch : touches)
+        for (const auto& touch : touches)
             line += " " + std::to_string(static_cast<int>(touch->locationInView().x));
         journal->push_back(line);
     }
@@ -67,8 +67,7 @@ class TouchDispatcherTest : public ::testing::Test {
         CCTouchDispatcher::purgeSharedDispatcher();
         dispatcher = CCTouchDispatcher::sharedDispatcher();
         for (int i = 0; i < 3; ++i) {
-            touches[i] = makeRef<CCTouch>();
-            touches[i]->setLocationInView(CGPointMake(static_cast<float>(i + 1), 0));
+            touches[i] = makeRef<UITouch>(nullptr, CGPointMake(static_cast<float>(i + 1), 0), 0.0);
         }
     }
     void TearDown() override { CCTouchDispatcher::purgeSharedDispatcher(); }
@@ -84,14 +83,14 @@ class TouchDispatcherTest : public ::testing::Test {
         return delegate;
     }
     // Runs all four phases of one touch, or of the given touches.
-    void allPhases(const CCTouchSet& set) {
+    void allPhases(const TouchSet& set) {
         dispatcher->touchesBegan(set, nullptr);
         dispatcher->touchesMoved(set, nullptr);
         dispatcher->touchesEnded(set, nullptr);
     }
 
     CCTouchDispatcher* dispatcher = nullptr;
-    Ref<CCTouch> touches[3];
+    Ref<UITouch> touches[3];
     Journal journal;
 };
 
@@ -144,7 +143,7 @@ TEST_F(TouchDispatcherTest, SwallowedTouchesAreHiddenInEveryPhase) {
     // The swallower claims only the touch at x = 1.
     struct Picky : Targeted {
         using Targeted::Targeted;
-        bool ccTouchBegan(CCTouch* touch, CCTouchEvent* event) override {
+        bool ccTouchBegan(UITouch* touch, UIEvent* event) override {
             Targeted::ccTouchBegan(touch, event);
             return touch->locationInView().x == 1;
         }
@@ -154,7 +153,7 @@ TEST_F(TouchDispatcherTest, SwallowedTouchesAreHiddenInEveryPhase) {
     auto after = targeted("x", 1, false);
     auto s = standard("s", 0);
 
-    CCTouchSet both{touches[0], touches[1]};
+    TouchSet both{touches[0], touches[1]};
     dispatcher->touchesBegan(both, nullptr);
     dispatcher->touchesMoved(both, nullptr);
     dispatcher->touchesCancelled(both, nullptr);
