@@ -1,0 +1,60 @@
+#include "foundation/NotificationCenter.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+struct NotificationCenterTest : ::testing::Test {
+    NotificationCenter center; // a private centre: tests never see each other's observers
+    std::vector<std::string> calls;
+    int a = 0, b = 0, c = 0; // observer identities
+
+    NotificationCenter::Handler record(const std::string& who) {
+        return [this, who](const Notification& n) { calls.push_back(who + ":" + n.name); };
+    }
+};
+} // namespace
+
+TEST_F(NotificationCenterTest, ObserversAreCalledInRegistrationOrderWithTheirPayload) {
+    center.addObserver(&b, "Go", record("b"));
+    center.addObserver(&a, "Go", record("a"));
+    center.addObserver(&c, "Other", record("c"));
+    center.addObserver(&c, "", record("all"));
+    Ref<Dictionary> info;
+    center.addObserver(&a, "Go", [&](const Notification& n) { info = n.userInfo; });
+    center.post("Go", nullptr, Dictionary::create({{"coins", 12}}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"b:Go", "a:Go", "all:Go"}));
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->intForKey("coins"), 12);
+}
+
+TEST_F(NotificationCenterTest, SenderFilterAndRemoval) {
+    auto one = makeRef<Object>(), two = makeRef<Object>();
+    center.addObserver(&a, "Tick", record("a"), one.get());
+    center.addObserver(&b, "Tick", record("b"));
+    center.addObserver(&b, "Tock", record("b"));
+    center.post("Tick", two.get());
+    center.post("Tick", one.get());
+    center.removeObserver(&b, "Tick");
+    center.post("Tick", one.get());
+    center.post("Tock");
+    center.removeObserver(&b);
+    center.removeObserver(&a);
+    center.post("Tock");
+    center.post("Tick", one.get());
+    EXPECT_EQ(calls, (std::vector<std::string>{"b:Tick", "a:Tick", "b:Tick", "a:Tick", "b:Tock"}));
+    EXPECT_EQ(center.observerCount(), 0u);
+}
+
+TEST_F(NotificationCenterTest, RemovalDuringAPostTakesEffectAtOnceAndAdditionsWaitForTheNext) {
+    center.addObserver(&a, "Go", [&](const Notification&) {
+        calls.push_back("a");
+        center.removeObserver(&b);                    // later in this post: must not be called
+        center.removeObserver(&a);                    // itself, while running
+        center.addObserver(&c, "Go", record("late")); // waits for the next post
+    });
+    center.addObserver(&b, "Go", record("b"));
+    center.post("Go");
+    EXPECT_EQ(calls, (std::vector<std::string>{"a"}));
+    center.post("Go");
+    EXPECT_EQ(calls, (std::vector<std::string>{"a", "late:Go"}));
+}
