@@ -3,7 +3,7 @@
 #include <string>
 
 class CCLabelProtocol {
-public:
+  public:
     virtual ~CCLabelProtocol() = default;
     virtual void setString(const std::string& text) = 0;
     virtual std::string string() const = 0;

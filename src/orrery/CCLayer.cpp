@@ -4,16 +4,20 @@
 #include "orrery/CCDirector.h"
 #include "orrery/CCTouchDispatcher.h"
 
-Ref<CCLayer> CCLayer::node() { return makeAutoreleased<CCLayer>(); }
+Ref<CCLayer> CCLayer::node() {
+    return makeAutoreleased<CCLayer>();
+}
 
 CCLayer::CCLayer() {
-    CGSize size = CCDirector::hasInstance() ? CCDirector::sharedDirector()->winSize() : CGSizeZero;
+    CGSize size = CCDirector::hasSharedDirector() ? CCDirector::sharedDirector()->winSize() : CGSizeZero;
     setContentSize(size);
     setAnchorPoint(CGPointMake(0.5f, 0.5f));
     setIsRelativeAnchorPoint(false);
 }
 
-void CCLayer::registerWithTouchDispatcher() { CCTouchDispatcher::sharedDispatcher()->addStandardDelegate(this, 0); }
+void CCLayer::registerWithTouchDispatcher() {
+    CCTouchDispatcher::sharedDispatcher()->addStandardDelegate(this, 0);
+}
 
 void CCLayer::setIsTouchEnabled(bool enabled) {
     if (isTouchEnabled_ == enabled) return;

@@ -12,7 +12,7 @@ class CCLayer : public CCNode,
                 public CCStandardTouchDelegate,
                 public CCTargetedTouchDelegate,
                 public UIAccelerometerDelegate {
-public:
+  public:
     // A new layer, released when the current event ends unless held.
     static Ref<CCLayer> node();
     // The window's size (zero without a director), anchor point at the centre, origin at the
@@ -33,7 +33,7 @@ public:
     // A layer that registers as a targeted handler must override this.
     bool ccTouchBegan(UITouch* touch, UIEvent* event) override;
 
-protected:
+  protected:
     bool isTouchEnabled_ = false;
     bool isAccelerometerEnabled_ = false;
 };

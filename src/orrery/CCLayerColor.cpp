@@ -8,23 +8,30 @@ Ref<CCLayerColor> CCLayerColor::layerWithColor(ccColor4B color, float width, flo
     return makeAutoreleased<CCLayerColor>(color, width, height);
 }
 
-Ref<CCLayerColor> CCLayerColor::layerWithColor(ccColor4B color) { return makeAutoreleased<CCLayerColor>(color); }
+Ref<CCLayerColor> CCLayerColor::layerWithColor(ccColor4B color) {
+    return makeAutoreleased<CCLayerColor>(color);
+}
 
-CCLayerColor::CCLayerColor(ccColor4B color, float width, float height) { initWithColor(color, width, height); }
+CCLayerColor::CCLayerColor(ccColor4B color, float width, float height) {
+    initWithColor(color, width, height);
+}
 
-CCLayerColor::CCLayerColor(ccColor4B color) { initWithColor(color); }
+CCLayerColor::CCLayerColor(ccColor4B color) {
+    initWithColor(color);
+}
 
 void CCLayerColor::initWithColor(ccColor4B color, float width, float height) {
     blendFunc_ = {GL_ONE, GL_ONE_MINUS_SRC_ALPHA};
     color_ = ccc3(color.r, color.g, color.b);
     opacity_ = color.a;
-    for (ccVertex2F& corner : squareVertices_) corner = vertex2(0, 0);
+    for (ccVertex2F& corner : squareVertices_)
+        corner = vertex2(0, 0);
     updateColor();
     setContentSize(CGSizeMake(width, height));
 }
 
 void CCLayerColor::initWithColor(ccColor4B color) {
-    CGSize size = CCDirector::hasInstance() ? CCDirector::sharedDirector()->winSize() : CGSizeZero;
+    CGSize size = CCDirector::hasSharedDirector() ? CCDirector::sharedDirector()->winSize() : CGSizeZero;
     initWithColor(color, size.width, size.height);
 }
 
@@ -36,12 +43,19 @@ void CCLayerColor::setContentSize(CGSize size) {
     CCLayer::setContentSize(size);
 }
 
-void CCLayerColor::changeWidth(float width, float height) { setContentSize(CGSizeMake(width, height)); }
-void CCLayerColor::changeWidth(float width) { setContentSize(CGSizeMake(width, contentSize().height)); }
-void CCLayerColor::changeHeight(float height) { setContentSize(CGSizeMake(contentSize().width, height)); }
+void CCLayerColor::changeWidth(float width, float height) {
+    setContentSize(CGSizeMake(width, height));
+}
+void CCLayerColor::changeWidth(float width) {
+    setContentSize(CGSizeMake(width, contentSize().height));
+}
+void CCLayerColor::changeHeight(float height) {
+    setContentSize(CGSizeMake(contentSize().width, height));
+}
 
 void CCLayerColor::updateColor() {
-    for (ccColor4B& corner : squareColors_) corner = ccc4(color_.r, color_.g, color_.b, opacity_);
+    for (ccColor4B& corner : squareColors_)
+        corner = ccc4(color_.r, color_.g, color_.b, opacity_);
 }
 
 void CCLayerColor::setColor(ccColor3B color) {

@@ -6,7 +6,7 @@
 #include "orrery/ccTypes.h"
 
 class CCLayerColor : public CCLayer, public CCRGBAProtocol {
-public:
+  public:
     // Released when the current event ends unless held.
     static Ref<CCLayerColor> layerWithColor(ccColor4B color, float width, float height);
     // Window-sized.
@@ -33,7 +33,7 @@ public:
     const ccVertex2F* squareVertices() const { return squareVertices_; }
     const ccColor4B* squareColors() const { return squareColors_; }
 
-protected:
+  protected:
     // For layers that set their own state before the colour is first computed.
     CCLayerColor() = default;
     void initWithColor(ccColor4B color, float width, float height);

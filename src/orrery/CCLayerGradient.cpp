@@ -10,7 +10,8 @@ Ref<CCLayerGradient> CCLayerGradient::layerWithColor(ccColor4B start, ccColor4B 
     return makeAutoreleased<CCLayerGradient>(start, end, vector);
 }
 
-CCLayerGradient::CCLayerGradient(ccColor4B start, ccColor4B end) : CCLayerGradient(start, end, CGPointMake(0, -1)) {}
+CCLayerGradient::CCLayerGradient(ccColor4B start, ccColor4B end)
+    : CCLayerGradient(start, end, CGPointMake(0, -1)) {}
 
 CCLayerGradient::CCLayerGradient(ccColor4B start, ccColor4B end, CGPoint vector) {
     endColor_ = ccc3(end.r, end.g, end.b);

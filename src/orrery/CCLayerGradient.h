@@ -5,7 +5,7 @@
 #include "orrery/CCLayerColor.h"
 
 class CCLayerGradient : public CCLayerColor {
-public:
+  public:
     static Ref<CCLayerGradient> layerWithColor(ccColor4B start, ccColor4B end);
     static Ref<CCLayerGradient> layerWithColor(ccColor4B start, ccColor4B end, CGPoint vector);
 
@@ -25,10 +25,10 @@ public:
     bool compressedInterpolation() const { return compressedInterpolation_; }
     void setCompressedInterpolation(bool compressed);
 
-protected:
+  protected:
     void updateColor() override;
 
-private:
+  private:
     ccColor3B endColor_;
     GLubyte startOpacity_ = 255;
     GLubyte endOpacity_ = 255;

@@ -8,7 +8,8 @@ Ref<CCLayerMultiplex> CCLayerMultiplex::layerWithLayers(std::initializer_list<CC
 
 CCLayerMultiplex::CCLayerMultiplex(std::initializer_list<CCLayer*> layers) {
     layers_.reserve(layers.size() < 5 ? 5 : layers.size());
-    for (CCLayer* layer : layers) layers_.emplace_back(layer);
+    for (CCLayer* layer : layers)
+        layers_.emplace_back(layer);
     enabledLayer_ = 0;
     if (!layers_.empty() && layers_[0]) addChild(layers_[0]);
 }

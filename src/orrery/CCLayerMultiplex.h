@@ -6,7 +6,7 @@
 #include <vector>
 
 class CCLayerMultiplex : public CCLayer {
-public:
+  public:
     // Layer 0 is shown first. Released when the current event ends unless held.
     static Ref<CCLayerMultiplex> layerWithLayers(std::initializer_list<CCLayer*> layers);
     explicit CCLayerMultiplex(std::initializer_list<CCLayer*> layers);
@@ -21,7 +21,7 @@ public:
     std::size_t layerCount() const { return layers_.size(); }
     CCLayer* layerAt(std::size_t index) const { return layers_[index].get(); }
 
-private:
+  private:
     unsigned enabledLayer_ = 0;
     std::vector<Ref<CCLayer>> layers_;
 };

@@ -4,15 +4,20 @@
 #include "orrery/CCArray.h"
 #include "orrery/CCDirector.h"
 #include "orrery/CCTouchDispatcher.h"
+#include "orrery/EAGLView.h"
 
 #include <algorithm>
 
 namespace {
-CGSize windowSize() { return CCDirector::hasInstance() ? CCDirector::sharedDirector()->winSize() : CGSizeZero; }
+CGSize windowSize() {
+    return CCDirector::hasSharedDirector() ? CCDirector::sharedDirector()->winSize() : CGSizeZero;
+}
 
 // The thickness of the platform's status bar. The desktop window has none (the game hides it
 // on the phone as well), so menus centre on the whole window.
-float statusBarThickness() { return 0; }
+float statusBarThickness() {
+    return 0;
+}
 } // namespace
 
 Ref<CCMenu> CCMenu::node() {
@@ -24,11 +29,17 @@ Ref<CCMenu> CCMenu::menuWithItems(std::initializer_list<CCMenuItem*> items) {
     return makeAutoreleased<CCMenu>(items);
 }
 
-Ref<CCMenu> CCMenu::menuWithNothing() { return makeAutoreleased<CCMenu>(Nothing{}); }
+Ref<CCMenu> CCMenu::menuWithNothing() {
+    return makeAutoreleased<CCMenu>(Nothing{});
+}
 
-CCMenu::CCMenu(std::initializer_list<CCMenuItem*> items) { initWithItems(items); }
+CCMenu::CCMenu(std::initializer_list<CCMenuItem*> items) {
+    initWithItems(items);
+}
 
-CCMenu::CCMenu(Nothing) { initWithItems({}); }
+CCMenu::CCMenu(Nothing) {
+    initWithItems({});
+}
 
 void CCMenu::initWithItems(std::initializer_list<CCMenuItem*> items) {
     setIsTouchEnabled(true);
@@ -84,8 +95,9 @@ CCMenuItem* CCMenu::itemForTouch(UITouch* touch) {
 }
 
 void CCMenu::updateMultiTouch() {
-    if (!CCDirector::hasInstance()) return;
-    if (UIView* view = CCDirector::sharedDirector()->openGLView()) view->setMultipleTouchEnabled(selectedItem_ == nullptr);
+    if (!CCDirector::hasSharedDirector()) return;
+    if (UIView* view = CCDirector::sharedDirector()->openGLView())
+        view->setMultipleTouchEnabled(selectedItem_ == nullptr);
 }
 
 bool CCMenu::ccTouchBegan(UITouch* touch, UIEvent*) {
@@ -124,7 +136,8 @@ void CCMenu::ccTouchEnded(UITouch*, UIEvent*) {
 }
 
 void CCMenu::ccTouchCancelled(UITouch*, UIEvent*) {
-    PELLO_ASSERT(state_ == kCCMenuStateTrackingTouch, kCCMenuSource, "[Menu ccTouchCancelled] -- invalid state");
+    PELLO_ASSERT(state_ == kCCMenuStateTrackingTouch, kCCMenuSource,
+                 "[Menu ccTouchCancelled] -- invalid state");
     if (selectedItem_) selectedItem_->unselected();
     selectedItem_ = nullptr;
     updateMultiTouch();
@@ -236,7 +249,8 @@ void CCMenu::alignItemsInRows(const std::vector<unsigned>& rowsPerColumn) {
             unsigned columnRows = rowsPerColumn[column];
             PELLO_ASSERT(columnRows != 0, kCCMenuSource, "Can't have zero rows on a column");
             columnWidth = maxAsUnsigned(columnWidth, item->contentSize().width);
-            columnHeight = static_cast<int>(static_cast<float>(columnHeight) + item->contentSize().height + 5);
+            columnHeight =
+                static_cast<int>(static_cast<float>(columnHeight) + item->contentSize().height + 5);
             if (++rowsOccupied >= columnRows) {
                 columnWidths.push_back(columnWidth);
                 columnHeights.push_back(columnHeight);

@@ -16,7 +16,7 @@ inline constexpr int kCCMenuTouchPriority = -128;
 enum tCCMenuState { kCCMenuStateWaiting = 0, kCCMenuStateTrackingTouch = 1 };
 
 class CCMenu : public CCLayer, public CCRGBAProtocol {
-public:
+  public:
     // Not supported: a menu is made with its items (or none); stops the program.
     static Ref<CCMenu> node();
     // Items added in order with z orders 0, 1, 2...; released when the current event ends.
@@ -63,7 +63,7 @@ public:
     int state() const { return state_; }
     CCMenuItem* selectedItem() const { return selectedItem_; }
 
-protected:
+  protected:
     void initWithItems(std::initializer_list<CCMenuItem*> items);
 
     int state_ = kCCMenuStateWaiting;

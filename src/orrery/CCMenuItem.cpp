@@ -25,9 +25,13 @@ Ref<CCMenuItem> CCMenuItem::itemWithBlock(std::function<void(Object*)> block) {
     return makeAutoreleased<CCMenuItem>(std::move(block));
 }
 
-CCMenuItem::CCMenuItem(Object* target, const SEL_MenuHandler& selector) { initWithTarget(target, selector); }
+CCMenuItem::CCMenuItem(Object* target, const SEL_MenuHandler& selector) {
+    initWithTarget(target, selector);
+}
 
-CCMenuItem::CCMenuItem(std::function<void(Object*)> block) { initWithBlock(std::move(block)); }
+CCMenuItem::CCMenuItem(std::function<void(Object*)> block) {
+    initWithBlock(std::move(block));
+}
 
 void CCMenuItem::initWithTarget(Object* target, const SEL_MenuHandler& selector) {
     setAnchorPoint(CGPointMake(0.5f, 0.5f));
@@ -44,8 +48,8 @@ void CCMenuItem::initWithBlock(std::function<void(Object*)> block) {
         return;
     }
     // The closure is the target's operation "ccCallbackBlockWithSender:", run with the item.
-    initWithTarget(this, SEL_MenuHandler(this, "ccCallbackBlockWithSender:",
-                                         [this](Object* sender) { block_(sender); }));
+    initWithTarget(this, SEL_MenuHandler(
+                             this, "ccCallbackBlockWithSender:", [this](Object* sender) { block_(sender); }));
 }
 
 void CCMenuItem::activate() {
@@ -59,6 +63,6 @@ void CCMenuItem::activate() {
 
 CGRect CCMenuItem::rect() {
     const CGSize& size = contentSize();
-    return CGRectMake(position().x - size.width * anchorPoint().x, position().y - size.height * anchorPoint().y,
-                      size.width, size.height);
+    return CGRectMake(position().x - size.width * anchorPoint().x,
+                      position().y - size.height * anchorPoint().y, size.width, size.height);
 }

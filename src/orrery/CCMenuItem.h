@@ -14,7 +14,7 @@ inline constexpr const char* kCCMenuItemSource = "libs/Orrery/CCMenuItem";
 using SEL_MenuHandler = ObjectSelector;
 
 class CCMenuItem : public CCNode {
-public:
+  public:
     // Not supported: an item is made with a callback (or none); stops the program.
     static Ref<CCMenuItem> node();
     // Released when the current event ends unless held.
@@ -36,12 +36,12 @@ public:
     // The item's rectangle in its parent's space, from its position, anchor and content size.
     virtual CGRect rect();
 
-protected:
+  protected:
     CCMenuItem() = default;
     void initWithTarget(Object* target, const SEL_MenuHandler& selector);
     void initWithBlock(std::function<void(Object* sender)> block);
 
-private:
+  private:
     SEL_MenuHandler invocation_;
     std::function<void(Object* sender)> block_;
     bool isEnabled_ = true;

@@ -6,7 +6,8 @@ Ref<CCMenuItemLabel> CCMenuItemLabel::itemWithLabel(CCNode* label) {
     return makeAutoreleased<CCMenuItemLabel>(label, nullptr, SEL_MenuHandler());
 }
 
-Ref<CCMenuItemLabel> CCMenuItemLabel::itemWithLabel(CCNode* label, Object* target, const SEL_MenuHandler& selector) {
+Ref<CCMenuItemLabel> CCMenuItemLabel::itemWithLabel(CCNode* label, Object* target,
+                                                    const SEL_MenuHandler& selector) {
     return makeAutoreleased<CCMenuItemLabel>(label, target, selector);
 }
 

@@ -9,7 +9,7 @@
 inline constexpr int kCCZoomActionTag = static_cast<int>(0xC0C05002u);
 
 class CCMenuItemLabel : public CCMenuItem, public CCRGBAProtocol {
-public:
+  public:
     // `label` must be a node that is also a label and has a colour (CCLabelTTF, CCLabelBMFont,
     // CCLabelAtlas).
     static Ref<CCMenuItemLabel> itemWithLabel(CCNode* label);
@@ -37,13 +37,13 @@ public:
     void setDisabledColor(ccColor3B color) { disabledColor_ = color; }
     float originalScale() const { return originalScale_; }
 
-protected:
+  protected:
     CCMenuItemLabel() = default;
     void initWithLabel(CCNode* label, Object* target, const SEL_MenuHandler& selector);
     void initWithLabel(CCNode* label, std::function<void(Object* sender)> block);
     CCRGBAProtocol* labelColor() const { return dynamic_cast<CCRGBAProtocol*>(label_.get()); }
 
-private:
+  private:
     void takeLabel(CCNode* label);
 
     Ref<CCNode> label_;

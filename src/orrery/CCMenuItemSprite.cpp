@@ -9,8 +9,9 @@ Ref<CCMenuItemSprite> CCMenuItemSprite::itemFromNormalSprite(CCNode* normal, CCN
     return makeAutoreleased<CCMenuItemSprite>(normal, selected, nullptr, target, selector);
 }
 
-Ref<CCMenuItemSprite> CCMenuItemSprite::itemFromNormalSprite(CCNode* normal, CCNode* selected, CCNode* disabled,
-                                                             Object* target, const SEL_MenuHandler& selector) {
+Ref<CCMenuItemSprite> CCMenuItemSprite::itemFromNormalSprite(CCNode* normal, CCNode* selected,
+                                                             CCNode* disabled, Object* target,
+                                                             const SEL_MenuHandler& selector) {
     return makeAutoreleased<CCMenuItemSprite>(normal, selected, disabled, target, selector);
 }
 
@@ -19,7 +20,8 @@ Ref<CCMenuItemSprite> CCMenuItemSprite::itemFromNormalSprite(CCNode* normal, CCN
     return makeAutoreleased<CCMenuItemSprite>(normal, selected, nullptr, std::move(block));
 }
 
-Ref<CCMenuItemSprite> CCMenuItemSprite::itemFromNormalSprite(CCNode* normal, CCNode* selected, CCNode* disabled,
+Ref<CCMenuItemSprite> CCMenuItemSprite::itemFromNormalSprite(CCNode* normal, CCNode* selected,
+                                                             CCNode* disabled,
                                                              std::function<void(Object*)> block) {
     return makeAutoreleased<CCMenuItemSprite>(normal, selected, disabled, std::move(block));
 }
@@ -34,8 +36,8 @@ CCMenuItemSprite::CCMenuItemSprite(CCNode* normal, CCNode* selected, CCNode* dis
     initFromNormalSprite(normal, selected, disabled, std::move(block));
 }
 
-void CCMenuItemSprite::initFromNormalSprite(CCNode* normal, CCNode* selected, CCNode* disabled, Object* target,
-                                            const SEL_MenuHandler& selector) {
+void CCMenuItemSprite::initFromNormalSprite(CCNode* normal, CCNode* selected, CCNode* disabled,
+                                            Object* target, const SEL_MenuHandler& selector) {
     initWithTarget(target, selector);
     takeImages(normal, selected, disabled);
 }
@@ -64,9 +66,15 @@ void CCMenuItemSprite::replaceImage(Ref<CCNode>& slot, CCNode* image, bool visib
     slot = image;
 }
 
-void CCMenuItemSprite::setNormalImage(CCNode* image) { replaceImage(normalImage_, image, true); }
-void CCMenuItemSprite::setSelectedImage(CCNode* image) { replaceImage(selectedImage_, image, false); }
-void CCMenuItemSprite::setDisabledImage(CCNode* image) { replaceImage(disabledImage_, image, false); }
+void CCMenuItemSprite::setNormalImage(CCNode* image) {
+    replaceImage(normalImage_, image, true);
+}
+void CCMenuItemSprite::setSelectedImage(CCNode* image) {
+    replaceImage(selectedImage_, image, false);
+}
+void CCMenuItemSprite::setDisabledImage(CCNode* image) {
+    replaceImage(disabledImage_, image, false);
+}
 
 void CCMenuItemSprite::selected() {
     CCMenuItem::selected();

@@ -5,7 +5,7 @@
 #include "orrery/CCRGBAProtocol.h"
 
 class CCMenuItemSprite : public CCMenuItem, public CCRGBAProtocol {
-public:
+  public:
     static Ref<CCMenuItemSprite> itemFromNormalSprite(CCNode* normal, CCNode* selected);
     static Ref<CCMenuItemSprite> itemFromNormalSprite(CCNode* normal, CCNode* selected, Object* target,
                                                       const SEL_MenuHandler& selector);
@@ -18,7 +18,8 @@ public:
 
     CCMenuItemSprite(CCNode* normal, CCNode* selected, CCNode* disabled, Object* target,
                      const SEL_MenuHandler& selector);
-    CCMenuItemSprite(CCNode* normal, CCNode* selected, CCNode* disabled, std::function<void(Object* sender)> block);
+    CCMenuItemSprite(CCNode* normal, CCNode* selected, CCNode* disabled,
+                     std::function<void(Object* sender)> block);
 
     CCNode* normalImage() const { return normalImage_.get(); }
     void setNormalImage(CCNode* image);
@@ -37,14 +38,14 @@ public:
     GLubyte opacity() const override;
     void setOpacity(GLubyte opacity) override;
 
-protected:
+  protected:
     CCMenuItemSprite() = default;
     void initFromNormalSprite(CCNode* normal, CCNode* selected, CCNode* disabled, Object* target,
                               const SEL_MenuHandler& selector);
     void initFromNormalSprite(CCNode* normal, CCNode* selected, CCNode* disabled,
                               std::function<void(Object* sender)> block);
 
-private:
+  private:
     void takeImages(CCNode* normal, CCNode* selected, CCNode* disabled);
     void replaceImage(Ref<CCNode>& slot, CCNode* image, bool visible);
 

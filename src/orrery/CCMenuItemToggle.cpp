@@ -18,7 +18,8 @@ CCMenuItemToggle::CCMenuItemToggle(Object* target, const SEL_MenuHandler& select
     takeItems(items);
 }
 
-CCMenuItemToggle::CCMenuItemToggle(std::function<void(Object*)> block, std::initializer_list<CCMenuItem*> items) {
+CCMenuItemToggle::CCMenuItemToggle(std::function<void(Object*)> block,
+                                   std::initializer_list<CCMenuItem*> items) {
     initWithBlock(std::move(block));
     takeItems(items);
 }
@@ -66,7 +67,8 @@ void CCMenuItemToggle::activate() {
 
 void CCMenuItemToggle::setIsEnabled(bool enabled) {
     CCMenuItem::setIsEnabled(enabled);
-    for (const Ref<CCMenuItem>& item : subItems_) item->setIsEnabled(enabled);
+    for (const Ref<CCMenuItem>& item : subItems_)
+        item->setIsEnabled(enabled);
 }
 
 void CCMenuItemToggle::setColor(ccColor3B color) {

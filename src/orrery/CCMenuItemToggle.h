@@ -11,13 +11,14 @@
 inline constexpr int kCCCurrentItemTag = static_cast<int>(0xC0C05001u);
 
 class CCMenuItemToggle : public CCMenuItem, public CCRGBAProtocol {
-public:
+  public:
     static Ref<CCMenuItemToggle> itemWithTarget(Object* target, const SEL_MenuHandler& selector,
                                                 std::initializer_list<CCMenuItem*> items);
     static Ref<CCMenuItemToggle> itemWithBlock(std::function<void(Object* sender)> block,
                                                std::initializer_list<CCMenuItem*> items);
 
-    CCMenuItemToggle(Object* target, const SEL_MenuHandler& selector, std::initializer_list<CCMenuItem*> items);
+    CCMenuItemToggle(Object* target, const SEL_MenuHandler& selector,
+                     std::initializer_list<CCMenuItem*> items);
     CCMenuItemToggle(std::function<void(Object* sender)> block, std::initializer_list<CCMenuItem*> items);
 
     unsigned selectedIndex() const { return selectedIndex_; }
@@ -36,7 +37,7 @@ public:
     GLubyte opacity() const override { return opacity_; }
     void setOpacity(GLubyte opacity) override;
 
-private:
+  private:
     void takeItems(std::initializer_list<CCMenuItem*> items);
 
     unsigned selectedIndex_ = 0;

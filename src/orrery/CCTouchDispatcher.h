@@ -8,12 +8,13 @@
 #include "foundation/Singleton.h"
 #include "orrery/CCStandardTouchHandler.h"
 #include "orrery/CCTargetedTouchHandler.h"
+#include "orrery/EAGLTouchDelegate.h"
 
 #include <vector>
 
 inline constexpr const char* kCCTouchDispatcherSource = "libs/Orrery/Platforms/iOS/CCTouchDispatcher";
 
-class CCTouchDispatcher : public Object, public EngineSingleton<CCTouchDispatcher> {
+class CCTouchDispatcher : public Object, public EngineSingleton<CCTouchDispatcher>, public EAGLTouchDelegate {
   public:
     // Made on first use, under a lock.
     static CCTouchDispatcher* sharedDispatcher();
@@ -30,10 +31,10 @@ class CCTouchDispatcher : public Object, public EngineSingleton<CCTouchDispatche
     void setDispatchEvents(bool dispatch) { dispatchEvents_ = dispatch; }
 
     // What the GL view reports; each is dropped while dispatching is off.
-    void touchesBegan(const TouchSet& touches, UIEvent* event);
-    void touchesMoved(const TouchSet& touches, UIEvent* event);
-    void touchesEnded(const TouchSet& touches, UIEvent* event);
-    void touchesCancelled(const TouchSet& touches, UIEvent* event);
+    void touchesBegan(const TouchSet& touches, UIEvent* event) override;
+    void touchesMoved(const TouchSet& touches, UIEvent* event) override;
+    void touchesEnded(const TouchSet& touches, UIEvent* event) override;
+    void touchesCancelled(const TouchSet& touches, UIEvent* event) override;
 
     // One dispatch step for one phase (0 began, 1 moved, 2 ended, 3 cancelled).
     void touches(const TouchSet& touches, UIEvent* event, int phase);

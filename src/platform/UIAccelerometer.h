@@ -12,13 +12,14 @@ struct UIAcceleration {
 class UIAccelerometer;
 
 class UIAccelerometerDelegate {
-public:
+  public:
     virtual ~UIAccelerometerDelegate() = default;
-    virtual void accelerometerDidAccelerate(UIAccelerometer* accelerometer, const UIAcceleration& acceleration) {}
+    virtual void accelerometerDidAccelerate(UIAccelerometer* accelerometer,
+                                            const UIAcceleration& acceleration) {}
 };
 
 class UIAccelerometer : public Object {
-public:
+  public:
     static UIAccelerometer* sharedAccelerometer();
 
     // Not held, as on the platform: a delegate clears itself before it goes away.
@@ -27,7 +28,7 @@ public:
     double updateInterval() const { return updateInterval_; }
     void setUpdateInterval(double seconds) { updateInterval_ = seconds; }
 
-private:
+  private:
     UIAccelerometerDelegate* delegate_ = nullptr;
     double updateInterval_ = 0;
 };
