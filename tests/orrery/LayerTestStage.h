@@ -17,7 +17,7 @@
 #include <string>
 
 class LayerTestStage {
-public:
+  public:
     LayerTestStage() {
         std::string error;
         surface_ = GLSurface::createHeadless(1024, 768, &error);
@@ -76,7 +76,7 @@ public:
         }
     }
 
-private:
+  private:
     void deliver(int phase, UITouch* t) {
         AutoreleasePool event;
         TouchSet set{t};

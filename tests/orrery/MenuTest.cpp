@@ -1,4 +1,5 @@
 #include "LayerTestStage.h"
+#include "orrery/CCArray.h"
 #include "orrery/CCLabelProtocol.h"
 #include "orrery/CCLayer.h"
 #include "orrery/CCMenu.h"
@@ -16,7 +17,7 @@ namespace {
 
 // A label without text rendering: a node of a given size that keeps its text and colour.
 class FakeLabel : public CCNode, public CCLabelProtocol, public CCRGBAProtocol {
-public:
+  public:
     explicit FakeLabel(CGSize size) { setContentSize(size); }
     void setString(const std::string& text) override {
         text_ = text;
@@ -28,7 +29,7 @@ public:
     GLubyte opacity() const override { return opacity_; }
     void setOpacity(GLubyte opacity) override { opacity_ = opacity; }
 
-private:
+  private:
     std::string text_;
     ccColor3B color_ = ccWHITE;
     GLubyte opacity_ = 255;
@@ -43,7 +44,9 @@ Ref<CCNode> box(float width, float height) {
 // Records activations of named items.
 struct Recorder : Object {
     std::vector<std::string> activated;
-    void clicked(Object* sender) { activated.push_back(static_cast<CCNode*>(sender)->tag() == 1 ? "A" : "B"); }
+    void clicked(Object* sender) {
+        activated.push_back(static_cast<CCNode*>(sender)->tag() == 1 ? "A" : "B");
+    }
 };
 
 // A layer under the menu that reports the touches the menu left over.
@@ -55,7 +58,7 @@ struct ReportingLayer : CCLayer {
 };
 
 class MenuTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         if (!stage.ready()) GTEST_SKIP() << "no headless GL context: " << stage.error();
         AutoreleasePool event;
@@ -195,8 +198,8 @@ TEST_F(MenuTest, HitTestIncludesLeftAndBottomEdgesAndExcludesRightAndTopEdges) {
         bool hits;
     };
     const Case cases[] = {
-        {{462, 380}, true},  {{561.5f, 380}, true}, {{562, 380}, false},  {{500, 359}, true},
-        {{500, 408.5f}, true}, {{500, 409}, false}, {{461.5f, 380}, false}, {{500, 358.5f}, false},
+        {{462, 380}, true},    {{561.5f, 380}, true}, {{562, 380}, false},    {{500, 359}, true},
+        {{500, 408.5f}, true}, {{500, 409}, false},   {{461.5f, 380}, false}, {{500, 358.5f}, false},
     };
     for (const Case& c : cases) {
         auto finger = stage.touchAtScene(c.point);
@@ -226,7 +229,8 @@ TEST_F(MenuTest, LeavingTheStageWhileAnItemIsHeldReleasesItAndRestoresMultiTouch
 
 TEST_F(MenuTest, ACallbackThatRemovesTheMenuTakesEffectSafely) {
     itemA = nullptr;
-    auto remover = CCMenuItem::itemWithBlock([this](Object*) { menu->removeFromParentAndCleanup(true); });
+    CCMenu* shown = menu.get();
+    auto remover = CCMenuItem::itemWithBlock([shown](Object*) { shown->removeFromParentAndCleanup(true); });
     remover->setContentSize(CGSizeMake(40, 40));
     remover->setPosition(CGPointMake(-300, 0));
     menu->addChild(remover);
@@ -263,7 +267,7 @@ TEST_F(MenuTest, AlignsItemsVerticallyAndHorizontally) {
     taller->setScale(2); // scaled sizes count: widths 30 and 100
     column->alignItemsHorizontallyWithPadding(10);
     EXPECT_EQ(tall->position(), CGPointMake(-55, 0));
-    EXPECT_EQ(taller->position(), CGPointMake(10, 0));
+    EXPECT_EQ(taller->position(), CGPointMake(20, 0));
 }
 
 TEST_F(MenuTest, AlignsItemsInRowsAndColumns) {
@@ -382,10 +386,12 @@ TEST_F(MenuTest, ToggleCyclesAndItsCallbackSeesTheNewIndex) {
     b->setContentSize(CGSizeMake(60, 30));
     Ref<CCMenuItemToggle> toggle;
     toggle = CCMenuItemToggle::itemWithBlock(
-        [&](Object* sender) { seen.push_back(static_cast<CCMenuItemToggle*>(sender)->selectedIndex()); }, {a, b, c});
+        [&](Object* sender) { seen.push_back(static_cast<CCMenuItemToggle*>(sender)->selectedIndex()); },
+        {a, b, c});
     EXPECT_EQ(toggle->selectedIndex(), 0u);
     EXPECT_EQ(toggle->getChildByTag(kCCCurrentItemTag), a.get());
-    for (int i = 0; i < 4; ++i) toggle->activate();
+    for (int i = 0; i < 4; ++i)
+        toggle->activate();
     EXPECT_EQ(seen, std::vector<unsigned>({1, 2, 0, 1}));
     EXPECT_EQ(toggle->selectedItem(), b.get());
     EXPECT_EQ(toggle->contentSize(), CGSizeMake(60, 30));
