@@ -10,6 +10,7 @@
 #include "orrery/CCTouchDispatcher.h"
 #include "orrery/EAGLView.h"
 #include "platform/GLSurface.h"
+#include "platform/Screenshot.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,8 @@ class LayerTestStage {
         }
         EAGLView::setMainSurface(surface_.get());
         AutoreleasePool event;
-        view_ = EAGLView::create(surface_.get(), CGRectMake(0, 0, 1024, 768));
+        // 32-bit colour, so that drawn colours read back exactly.
+        view_ = EAGLView::create(surface_.get(), CGRectMake(0, 0, 1024, 768), kEAGLColorFormatRGBA8);
         director()->setOpenGLView(view_);
         scene_ = CCScene::node();
         scene_->onEnter();
@@ -74,6 +76,28 @@ class LayerTestStage {
             AutoreleasePool event;
             CCScheduler::sharedScheduler()->tick(dt);
         }
+    }
+
+    // Draws the scene once over black, in the state the director draws in; the frame stays in
+    // the view's framebuffer for readPixel.
+    void drawFrame() {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glEnableClientState(GL_COLOR_ARRAY);
+        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+        glEnable(GL_TEXTURE_2D);
+        scene_->visit();
+        glDisable(GL_TEXTURE_2D);
+        glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+        glDisableClientState(GL_COLOR_ARRAY);
+        glDisableClientState(GL_VERTEX_ARRAY);
+    }
+    // A pixel of the last frame, from the bottom left.
+    ccColor4B pixel(int x, int y) {
+        uint8_t rgba[4];
+        Screenshot::readPixel(x, y, rgba);
+        return ccc4(rgba[0], rgba[1], rgba[2], rgba[3]);
     }
 
   private:
