@@ -11,14 +11,32 @@ Ref<Dictionary> Dictionary::create(std::initializer_list<Entry> entries) {
     return d;
 }
 
+long Dictionary::position(const std::string& key) const {
+    if (entries_.size() > kIndexedFrom) {
+        auto it = index_.find(key);
+        return it == index_.end() ? -1 : static_cast<long>(it->second);
+    }
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].first == key) return static_cast<long>(i);
+    return -1;
+}
+
+void Dictionary::rebuildIndex() {
+    index_.clear();
+    if (entries_.size() <= kIndexedFrom) return;
+    index_.reserve(entries_.size());
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        index_.emplace(entries_[i].first, i);
+}
+
 const Value& Dictionary::valueForKey(const std::string& key) const {
-    auto it = index_.find(key);
-    return it == index_.end() ? nilValue : entries_[it->second].second;
+    long i = position(key);
+    return i < 0 ? nilValue : entries_[static_cast<std::size_t>(i)].second;
 }
 
 Value* Dictionary::find(const std::string& key) {
-    auto it = index_.find(key);
-    return it == index_.end() ? nullptr : &entries_[it->second].second;
+    long i = position(key);
+    return i < 0 ? nullptr : &entries_[static_cast<std::size_t>(i)].second;
 }
 
 void Dictionary::set(const std::string& key, Value value) {
@@ -26,23 +44,24 @@ void Dictionary::set(const std::string& key, Value value) {
         remove(key);
         return;
     }
-    auto it = index_.find(key);
-    if (it != index_.end()) {
-        entries_[it->second].second = std::move(value);
+    long i = position(key);
+    if (i >= 0) {
+        entries_[static_cast<std::size_t>(i)].second = std::move(value);
         return;
     }
-    index_.emplace(key, entries_.size());
     entries_.emplace_back(key, std::move(value));
+    if (entries_.size() == kIndexedFrom + 1) {
+        rebuildIndex();
+    } else if (entries_.size() > kIndexedFrom) {
+        index_.emplace(key, entries_.size() - 1);
+    }
 }
 
 void Dictionary::remove(const std::string& key) {
-    auto it = index_.find(key);
-    if (it == index_.end()) return;
-    size_t position = it->second;
-    index_.erase(it);
-    entries_.erase(entries_.begin() + static_cast<long>(position));
-    for (auto& [k, i] : index_)
-        if (i > position) --i;
+    long i = position(key);
+    if (i < 0) return;
+    entries_.erase(entries_.begin() + i);
+    rebuildIndex();
 }
 
 void Dictionary::removeAll() {

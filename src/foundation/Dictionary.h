@@ -19,7 +19,7 @@ class Dictionary : public Object {
 
     std::size_t count() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
-    bool contains(const std::string& key) const { return index_.count(key) != 0; }
+    bool contains(const std::string& key) const { return position(key) >= 0; }
 
     // The value for key, or nil.
     const Value& valueForKey(const std::string& key) const;
@@ -27,6 +27,8 @@ class Dictionary : public Object {
     void set(const std::string& key, Value value);
     void remove(const std::string& key);
     void removeAll();
+    // Room for `count` entries without reallocating (readers that know the size up front).
+    void reserve(std::size_t count) { entries_.reserve(count); }
 
     // Lenient readers (see Value).
     int64_t integerForKey(const std::string& key, int64_t fallback = 0) const {
@@ -60,6 +62,11 @@ class Dictionary : public Object {
     std::string description() const override;
 
   private:
+    // Most dictionaries are small: they are searched in order, and only those with more than
+    // kIndexedFrom entries keep a hash index (fewer allocations when reading large lists).
+    static constexpr std::size_t kIndexedFrom = 16;
+    long position(const std::string& key) const;
+    void rebuildIndex();
     std::vector<Entry> entries_;
     std::unordered_map<std::string, std::size_t> index_;
 };

@@ -23,8 +23,45 @@ struct PlistHandle {
 
 bool fromPlist(plist_t node, Value& out, int depth);
 
+// Strings and keys must be well-formed UTF-8: the writer converts them to UTF-16 and would turn
+// stray bytes into something else.
+bool isValidUtf8(const char* text, std::size_t length) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text);
+    for (std::size_t i = 0; i < length;) {
+        unsigned c = p[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t extra;
+        unsigned minimum, codePoint;
+        if ((c & 0xE0) == 0xC0) {
+            extra = 1, minimum = 0x80, codePoint = c & 0x1F;
+        } else if ((c & 0xF0) == 0xE0) {
+            extra = 2, minimum = 0x800, codePoint = c & 0x0F;
+        } else if ((c & 0xF8) == 0xF0) {
+            extra = 3, minimum = 0x10000, codePoint = c & 0x07;
+        } else {
+            return false;
+        }
+        if (length - i <= extra) return false;
+        for (std::size_t k = 1; k <= extra; ++k) {
+            if ((p[i + k] & 0xC0) != 0x80) return false;
+            codePoint = (codePoint << 6) | (p[i + k] & 0x3F);
+        }
+        if (codePoint < minimum || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
+            return false;
+        i += extra + 1;
+    }
+    return true;
+}
+
 bool arrayFromPlist(plist_t node, Value& out, int depth) {
     uint32_t count = plist_array_get_size(node);
+    // libplist's binary reader builds arrays without their index, so reading item i walks i
+    // siblings. Appending to an array of more than 100 items makes libplist build the index; the
+    // extra item is never read and goes with the tree.
+    if (count > 100) plist_array_append_item(node, plist_new_bool(0));
     std::vector<Value> items;
     items.reserve(count);
     for (uint32_t i = 0; i < count; ++i) {
@@ -38,6 +75,7 @@ bool arrayFromPlist(plist_t node, Value& out, int depth) {
 
 bool dictionaryFromPlist(plist_t node, Value& out, int depth) {
     auto dictionary = Dictionary::create();
+    dictionary->reserve(plist_dict_get_size(node));
     plist_dict_iter iterator = nullptr;
     plist_dict_new_iter(node, &iterator);
     bool ok = iterator != nullptr;
@@ -50,7 +88,7 @@ bool dictionaryFromPlist(plist_t node, Value& out, int depth) {
             break;
         }
         Value value;
-        ok = key && fromPlist(item, value, depth + 1);
+        ok = key && isValidUtf8(key, std::strlen(key)) && fromPlist(item, value, depth + 1);
         if (ok) dictionary->set(key, std::move(value));
         std::free(key);
     }
@@ -84,7 +122,9 @@ bool fromPlist(plist_t node, Value& out, int depth) {
     case PLIST_STRING: {
         uint64_t length = 0;
         const char* text = plist_get_string_ptr(node, &length);
-        out = Value(std::string(text ? text : "", text ? length : 0));
+        if (!text) length = 0;
+        if (!isValidUtf8(text, length)) return false;
+        out = Value(std::string(text ? text : "", length));
         return true;
     }
     case PLIST_DATA: {
@@ -220,7 +260,7 @@ std::optional<Value> read(const uint8_t* bytes, std::size_t size) {
         return std::nullopt;
     }
     if (!fromPlist(root.node, value, 0)) {
-        logLine("PropertyList: the property list holds a value of an unsupported type");
+        logLine("PropertyList: the property list holds a value of an unsupported type or malformed text");
         return std::nullopt;
     }
     return value;

@@ -11,8 +11,9 @@ uint64_t readBigEndian(const uint8_t* p, unsigned size) {
     return value;
 }
 
-bool isPowerOfTwoSize(unsigned size) {
-    return size == 1 || size == 2 || size == 4 || size == 8;
+// Writers use the fewest bytes that hold the largest offset or reference: any size from 1 to 8.
+bool isUsableIntegerSize(unsigned size) {
+    return size >= 1 && size <= 8;
 }
 
 enum class Kind : uint8_t { Scalar, String, Array, Dictionary };
@@ -38,6 +39,15 @@ bool isWellFormedUtf16(const uint8_t* p, uint64_t units) {
     }
     return true;
 }
+bool hasNulCharacter(const uint8_t* p, uint64_t count, unsigned unitSize) {
+    for (uint64_t i = 0; i < count; ++i) {
+        bool zero = true;
+        for (unsigned k = 0; k < unitSize; ++k)
+            zero = zero && p[i * unitSize + k] == 0;
+        if (zero) return true;
+    }
+    return false;
+}
 } // namespace
 
 std::string PropertyListValidator::checkBinary(const uint8_t* bytes, std::size_t size) {
@@ -51,7 +61,8 @@ std::string PropertyListValidator::checkBinary(const uint8_t* bytes, std::size_t
     uint64_t topObject = readBigEndian(trailer + 16, 8);
     uint64_t tableOffset = readBigEndian(trailer + 24, 8);
     const uint64_t tableEnd = size - kTrailer;
-    if (!isPowerOfTwoSize(offsetSize) || !isPowerOfTwoSize(refSize)) return "bad offset or reference size";
+    if (!isUsableIntegerSize(offsetSize) || !isUsableIntegerSize(refSize))
+        return "bad offset or reference size";
     if (objectCount == 0 || topObject >= objectCount) return "bad object count or top object";
     if (tableOffset < kHeader || tableOffset > tableEnd) return "offset table outside the file";
     if (objectCount > (tableEnd - tableOffset) / offsetSize) return "offset table runs past its end";
@@ -106,6 +117,9 @@ std::string PropertyListValidator::checkBinary(const uint8_t* bytes, std::size_t
         if (type == 0x5 || type == 0x6) {
             object.kind = Kind::String;
             if (type == 0x6 && !isWellFormedUtf16(bytes + position, length)) return "malformed UTF-16 string";
+            // The parser stops at a NUL in keys with an assertion; strings cannot hold one anyway.
+            if (hasNulCharacter(bytes + position, length, type == 0x6 ? 2 : 1))
+                return "string holds a NUL character";
             continue;
         }
         object.kind = type == 0xA ? Kind::Array : Kind::Dictionary;

@@ -203,6 +203,7 @@ TEST(PropertyListTest, DamagedListsAreLoggedAndGiveNothing) {
         {"2 GB data length", binaryList({0x4F, 0x12, 0x7F, 0xFF, 0xFF, 0xFF, 0x00}, {8}, 1)},
         {"2 GB array length", binaryList({0xAF, 0x12, 0x7F, 0xFF, 0xFF, 0xFF, 0x00}, {8}, 1)},
         {"dictionary key not a string", binaryList({0xD1, 0x01, 0x01, 0x10, 0x01}, {8, 11}, 1)},
+        {"NUL in a key", binaryList({0xD1, 0x01, 0x02, 0x53, 'a', 0x00, 'b', 0x10, 0x01}, {8, 11, 15}, 1)},
         {"unpaired surrogate", binaryList({0x61, 0xD8, 0x00}, {8}, 1)},
         {"binary nested too deeply", nestedBinaryArrays(PropertyListValidator::kMaxDepth + 10)},
         {"XML nested too deeply", text("<plist>" + repeat("<array>", 100000) + "</plist>")},
