@@ -3,8 +3,11 @@
 #include "foundation/FileUtils.h"
 #include "foundation/Log.h"
 #include "foundation/Text.h"
+#include "orrery/CCConfiguration.h"
+#include "orrery/CCFileUtils.h"
 
 #include <charconv>
+#include <climits>
 #include <limits>
 #include <map>
 #include <vector>
@@ -85,7 +88,7 @@ bool CCBMFontConfiguration::initWithFNTfile(const std::string& fntFile) {
 }
 
 bool CCBMFontConfiguration::parseConfigFile(const std::string& fntFile) {
-    std::string path = bmFontFullPath(fntFile);
+    std::string path = CCFileUtils::fullPathFromRelativePath(fntFile);
     auto text = FileUtils::readTextFile(path);
     if (!text) {
         orreryLog("Error parsing FNTfile: %s: the file cannot be read", fntFile.c_str());
