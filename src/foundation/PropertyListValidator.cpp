@@ -1,5 +1,6 @@
 #include "foundation/PropertyListValidator.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -18,10 +19,15 @@ bool isUsableIntegerSize(unsigned size) {
 
 enum class Kind : uint8_t { Scalar, String, Array, Dictionary };
 
+enum : uint8_t { Unvisited, OnPath, Done };
+
+// Compact (the scan allocates one per object): lists are below 4 GB, so 32 bits hold any position.
 struct ObjectInfo {
+    uint32_t refsPosition = 0; // where the container's references start in the file
+    uint32_t refCount = 0;     // a dictionary's keys first, then its values
+    uint32_t expanded = 1;     // nodes once shared references are parsed once each
     Kind kind = Kind::Scalar;
-    uint64_t refsBegin = 0; // index into the reference list
-    uint64_t refCount = 0;  // a dictionary's keys first, then its values
+    uint8_t state = Unvisited;
 };
 
 // Unpaired surrogates make the parser's UTF-16 conversion misbehave.
@@ -53,6 +59,7 @@ bool hasNulCharacter(const uint8_t* p, uint64_t count, unsigned unitSize) {
 std::string PropertyListValidator::checkBinary(const uint8_t* bytes, std::size_t size) {
     constexpr std::size_t kHeader = 8, kTrailer = 32;
     if (size < kHeader + kTrailer) return "too short for a binary property list";
+    if (size > UINT32_MAX) return "too large";
     if (std::memcmp(bytes, "bplist00", kHeader) != 0) return "not a binary property list (bad magic)";
     const uint8_t* trailer = bytes + size - kTrailer;
     unsigned offsetSize = trailer[6];
@@ -68,7 +75,10 @@ std::string PropertyListValidator::checkBinary(const uint8_t* bytes, std::size_t
     if (objectCount > (tableEnd - tableOffset) / offsetSize) return "offset table runs past its end";
 
     std::vector<ObjectInfo> objects(objectCount);
-    std::vector<uint64_t> refs;
+    uint64_t totalRefs = 0;
+    auto refAt = [&](const ObjectInfo& object, uint64_t r) {
+        return readBigEndian(bytes + object.refsPosition + r * refSize, refSize);
+    };
     const uint64_t dataEnd = tableOffset; // objects live between the header and the offset table
     for (uint64_t i = 0; i < objectCount; ++i) {
         uint64_t offset = readBigEndian(bytes + tableOffset + i * offsetSize, offsetSize);
@@ -123,53 +133,47 @@ std::string PropertyListValidator::checkBinary(const uint8_t* bytes, std::size_t
             continue;
         }
         object.kind = type == 0xA ? Kind::Array : Kind::Dictionary;
-        object.refsBegin = refs.size();
-        object.refCount = type == 0xA ? length : 2 * length;
-        for (uint64_t r = 0; r < object.refCount; ++r) {
-            uint64_t ref = readBigEndian(bytes + position + r * refSize, refSize);
-            if (ref >= objectCount) return "object reference out of range";
-            refs.push_back(ref);
-        }
+        object.refsPosition = static_cast<uint32_t>(position);
+        object.refCount = static_cast<uint32_t>(type == 0xA ? length : 2 * length);
+        for (uint64_t r = 0; r < object.refCount; ++r)
+            if (refAt(object, r) >= objectCount) return "object reference out of range";
+        totalRefs += object.refCount;
     }
     for (const ObjectInfo& object : objects) {
         if (object.kind != Kind::Dictionary) continue;
         for (uint64_t k = 0; k < object.refCount / 2; ++k)
-            if (objects[refs[object.refsBegin + k]].kind != Kind::String)
-                return "dictionary key is not a string";
+            if (objects[refAt(object, k)].kind != Kind::String) return "dictionary key is not a string";
     }
 
     // Depth-first walk from the top: a reference back into the current path is a cycle. Shared
     // objects are parsed once per reference, so the size of the expanded tree is bounded too.
-    const uint64_t expansionLimit = 1'000'000 + 8 * static_cast<uint64_t>(refs.size());
-    enum : uint8_t { Unvisited, OnPath, Done };
-    std::vector<uint8_t> state(objectCount, Unvisited);
-    std::vector<uint64_t> expanded(objectCount, 1);
+    const uint64_t expansionLimit = std::min<uint64_t>(1'000'000 + 8 * totalRefs, UINT32_MAX - 1);
     struct Frame {
         uint64_t object;
         uint64_t next; // next reference to follow
     };
     std::vector<Frame> path{{topObject, 0}};
-    state[topObject] = OnPath;
+    objects[topObject].state = OnPath;
     while (!path.empty()) {
         Frame& frame = path.back();
-        const ObjectInfo& object = objects[frame.object];
+        ObjectInfo& object = objects[frame.object];
         if (frame.next < object.refCount) {
-            uint64_t child = refs[object.refsBegin + frame.next++];
-            if (state[child] == OnPath) return "cycle in object references";
-            if (state[child] == Unvisited) {
+            uint64_t child = refAt(object, frame.next++);
+            if (objects[child].state == OnPath) return "cycle in object references";
+            if (objects[child].state == Unvisited) {
                 if (path.size() >= static_cast<std::size_t>(kMaxDepth)) return "nested too deeply";
-                state[child] = OnPath;
+                objects[child].state = OnPath;
                 path.push_back({child, 0});
             }
             continue;
         }
         uint64_t total = 1;
         for (uint64_t r = 0; r < object.refCount; ++r) {
-            total += expanded[refs[object.refsBegin + r]];
+            total += objects[refAt(object, r)].expanded;
             if (total > expansionLimit) return "shared objects expand too far";
         }
-        expanded[frame.object] = total;
-        state[frame.object] = Done;
+        object.expanded = static_cast<uint32_t>(total);
+        object.state = Done;
         path.pop_back();
     }
     return {};

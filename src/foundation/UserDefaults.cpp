@@ -42,7 +42,12 @@ UserDefaults::UserDefaults(std::string path) : path_(std::move(path)), values_(D
 
 void UserDefaults::load() {
     if (!Paths::fileExists(path_)) return;
-    std::optional<Value> stored = PropertyList::readFile(path_);
+    std::optional<Data> bytes = FileUtils::readFile(path_);
+    if (!bytes) {
+        logLine("UserDefaults: cannot read \"%s\"; starting with empty defaults", path_.c_str());
+        return;
+    }
+    std::optional<Value> stored = PropertyList::read(*bytes);
     if (stored && stored->dictionary()) {
         values_ = stored->dictionary();
         return;
