@@ -39,35 +39,62 @@ Ref<CCSprite> buttonFace(ccColor3B tint) {
     return sprite;
 }
 
+// Item text scaled with the window, so that the three items fit side by side on a phone too.
+float itemFontSize() {
+    return 32 * CCDirector::sharedDirector()->winSize().width / 1024;
+}
+
 Ref<CCMenuItemLabel> textItem(const std::string& text, std::function<void(Object*)> block) {
-    auto label = CCLabelTTF::labelWithString(text, DemoAssets::kTrueTypeFont, 32);
+    auto label = CCLabelTTF::labelWithString(text, DemoAssets::kTrueTypeFont, itemFontSize());
     return block ? CCMenuItemLabel::itemWithLabel(label, std::move(block))
                  : CCMenuItemLabel::itemWithLabel(label);
 }
+
+// A sprite item that also reports being pressed and let go, so that a press that slides off
+// shows.
+class ReportingSpriteItem : public CCMenuItemSprite {
+  public:
+    ReportingSpriteItem(std::function<void(const std::string&)> report, std::function<void(Object*)> block)
+        : CCMenuItemSprite(buttonFace(ccc3(90, 170, 255)), buttonFace(ccc3(255, 200, 60)),
+                           buttonFace(ccc3(110, 110, 110)), std::move(block)),
+          report_(std::move(report)) {}
+    void selected() override {
+        CCMenuItemSprite::selected();
+        report_("sprite item pressed");
+    }
+    void unselected() override {
+        CCMenuItemSprite::unselected();
+        report_("sprite item let go");
+    }
+
+  private:
+    std::function<void(const std::string&)> report_;
+};
 
 class MenuDemoLayer : public CCLayer {
   public:
     MenuDemoLayer() {
         setIsTouchEnabled(true);
         CGSize size = CCDirector::sharedDirector()->winSize();
+        const float k = size.width / 1024;
         addChild(CCLayerColor::layerWithColor(ccc4(40, 45, 60, 255)));
 
         if (auto title = CCLabelTTF::labelWithString("Menu: press an item, or slide off it to cancel",
-                                                     DemoAssets::kTrueTypeFont, 28)) {
-            title->setPosition(CGPointMake(size.width / 2, size.height - 60));
+                                                     DemoAssets::kTrueTypeFont, 28 * k)) {
+            title->setPosition(CGPointMake(size.width / 2, size.height - 60 * k));
             addChild(title);
         }
         status_ = CCLabelTTF::labelWithString("Touches outside the menu go to the layer",
-                                              DemoAssets::kTrueTypeFont, 22);
+                                              DemoAssets::kTrueTypeFont, 22 * k);
         if (status_) {
-            status_->setPosition(CGPointMake(size.width / 2, 80));
+            status_->setPosition(CGPointMake(size.width / 2, 80 * k));
             addChild(status_);
         }
 
-        auto spriteItem = CCMenuItemSprite::itemFromNormalSprite(
-            buttonFace(ccc3(90, 170, 255)), buttonFace(ccc3(255, 200, 60)), buttonFace(ccc3(110, 110, 110)),
-            [this](Object*) { report("activated sprite item"); });
-        spriteItem->setPosition(CGPointMake(-250, 0));
+        auto spriteItem = makeRef<ReportingSpriteItem>([this](const std::string& text) { report(text); },
+                                                       [this](Object*) { report("activated sprite item"); });
+        // Items on the middle row at a quarter, half and three quarters of the width.
+        spriteItem->setPosition(CGPointMake(-size.width / 4, 0));
 
         auto labelItem = textItem("Label item", [this](Object*) { report("activated label item"); });
 
@@ -77,14 +104,15 @@ class MenuDemoLayer : public CCLayer {
                 report(item->selectedIndex() == 0 ? "toggle now sound on" : "toggle now sound off");
             },
             {textItem("Sound: on", nullptr), textItem("Sound: off", nullptr)});
-        toggle->setPosition(CGPointMake(250, 0));
+        toggle->setPosition(CGPointMake(size.width / 4, 0));
 
         menu_ = CCMenu::menuWithItems({spriteItem, labelItem, toggle});
         addChild(menu_, 1);
 
         if (auto hint = CCLabelBMFont::labelWithString("sprite         label         toggle",
                                                        DemoAssets::path(DemoAssets::kBitmapFont))) {
-            hint->setPosition(CGPointMake(size.width / 2, size.height / 2 - 90));
+            hint->setScale(k);
+            hint->setPosition(CGPointMake(size.width / 2, size.height / 2 - 90 * k));
             addChild(hint);
         }
     }
