@@ -110,6 +110,12 @@ void CCEaseInOut::update(float t) {
         other_->update(0.5f * powf(u, rate_));
         return;
     }
+    if (rate_ != truncf(rate_)) {
+        // A negative base has no real power for a fractional rate: mirror the first half
+        // instead, which is the same curve for whole rates.
+        other_->update(1 - 0.5f * powf(2 - u, rate_));
+        return;
+    }
     // Odd whole rates mirror the curve upwards, even ones need the sign flipped.
     float sign = static_cast<int>(rate_) % 2 != 0 ? 1.0f : -1.0f;
     other_->update(sign * 0.5f * (powf(u - 2, rate_) + 2 * sign));

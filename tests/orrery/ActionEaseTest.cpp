@@ -56,6 +56,9 @@ TEST_F(ActionEaseTest, RateEases) {
         EXPECT_NEAR(eased<CCEaseInOut>(t, 2.0f), -0.5f * (u * u - 2), 1e-6) << t;
         EXPECT_NEAR(eased<CCEaseInOut>(t, 3.0f), 0.5f * (u * u * u + 2), 1e-6) << t;
     }
+    // A fractional rate stays a real, symmetric curve.
+    EXPECT_NEAR(eased<CCEaseInOut>(0.75f, 2.5f), 1 - eased<CCEaseInOut>(0.25f, 2.5f), 1e-6);
+    EXPECT_FALSE(std::isnan(eased<CCEaseInOut>(0.9f, 1.5f)));
 }
 
 TEST_F(ActionEaseTest, ElasticValues) {

@@ -4,8 +4,11 @@
 
 // One line per scene: name, factory (defined in scenes/), what it shows.
 #define PELLO_DEMO_SCENES(X)                                                                                 \
-    X("primitives", makePrimitivesScene, "drawing primitives nested under rotated and scaled nodes")        \
-    X("labels", makeLabelsScene, "TrueType and bitmap-font labels, several lines, kerning, a counter")      \
+    X("primitives", makePrimitivesScene, "drawing primitives nested under rotated and scaled nodes")         \
+    X("actions", makeActionsScene,                                                                           \
+      "nested nodes turned and scaled by actions; a sequence, a spawn, repeats")                             \
+    X("eases", makeEasesScene, "every ease curve side by side, plotted and moving")                          \
+    X("labels", makeLabelsScene, "TrueType and bitmap-font labels, several lines, kerning, a counter")       \
     X("menu", makeMenuScene, "sprite, label and toggle items over a layer that reports the other touches")
 
 #define PELLO_DECLARE_DEMO_SCENE(name, factory, description) Ref<CCScene> factory();
