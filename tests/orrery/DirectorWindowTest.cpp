@@ -5,6 +5,7 @@
 #include "platform/TouchSet.h"
 #include "platform/UIEvent.h"
 #include "platform/WindowSurface.h"
+#include "support/XvfbServer.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -20,35 +21,6 @@
 #include <vector>
 
 namespace {
-bool onPath(const char* tool) {
-    return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-// Starts Xvfb on a free display; answers its process id and sets DISPLAY, or -1.
-pid_t startXvfb() {
-    int fds[2];
-    if (pipe(fds) != 0) return -1;
-    pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
-        std::string fd = std::to_string(fds[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-               static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(fds[1]);
-    char buffer[32] = {};
-    ssize_t n = read(fds[0], buffer, sizeof buffer - 1); // the display number, once it is ready
-    close(fds[0]);
-    if (n <= 0) {
-        kill(pid, SIGTERM);
-        waitpid(pid, nullptr, 0);
-        return -1;
-    }
-    setenv("DISPLAY", (":" + std::string(buffer, std::strcspn(buffer, "\n"))).c_str(), 1);
-    return pid;
-}
-
 struct RecordingDelegate : EAGLTouchDelegate {
     std::vector<std::pair<std::string, UITouch*>> seen;
     void touchesBegan(const TouchSet& t, UIEvent*) override { seen.emplace_back("began", t.anyObject()); }
@@ -122,17 +94,15 @@ int clickReachesTheTouchDelegate() {
 } // namespace
 
 TEST(DirectorWindowTest, ClickUnderXvfbReachesTheTouchDelegate) {
-    if (!onPath("Xvfb") || !onPath("xdotool")) GTEST_SKIP() << "Xvfb and xdotool are needed";
+    if (!XvfbServer::onPath("Xvfb") || !XvfbServer::onPath("xdotool"))
+        GTEST_SKIP() << "Xvfb and xdotool are needed";
     std::fflush(nullptr);
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        pid_t server = startXvfb();
+        pid_t server = XvfbServer::start();
         int code = server < 0 ? 9 : clickReachesTheTouchDelegate();
-        if (server > 0) {
-            kill(server, SIGTERM);
-            waitpid(server, nullptr, 0);
-        }
+        XvfbServer::stop(server);
         std::fflush(nullptr);
         _exit(code); // no leak check or test teardown in the child
     }

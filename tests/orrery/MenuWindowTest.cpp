@@ -1,6 +1,8 @@
 // The menu demo in a window under a real X server (Xvfb), driven with the mouse through xdotool:
 // a click on an item activates it, a press that slides off the item and lifts activates nothing,
 // a click beside the menu reaches the layer beneath it, and the toggle advances.
+#include "support/XvfbServer.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -17,10 +19,6 @@
 #include <unistd.h>
 
 namespace {
-bool onPath(const char* tool) {
-    return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
-}
-
 std::string readFile(const std::filesystem::path& path) {
     std::ifstream in(path);
     std::stringstream text;
@@ -40,51 +38,10 @@ std::string capture(const std::string& command) {
     return output;
 }
 
-// Starts Xvfb on a free display; answers its process id and sets DISPLAY, or -1. Without a reset
-// when the last client leaves: xdotool comes and goes before the demo connects.
-pid_t startXvfb() {
-    int fds[2];
-    if (pipe(fds) != 0) return -1;
-    pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
-        std::string fd = std::to_string(fds[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-               "-noreset", static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(fds[1]);
-    // The server writes the number and the line feed separately: read up to the line feed, or
-    // closing the pipe early makes the second write fail and the server quit.
-    std::string number;
-    char c = 0;
-    while (read(fds[0], &c, 1) == 1 && c != '\n')
-        number += c;
-    close(fds[0]);
-    if (number.empty() || c != '\n') {
-        kill(pid, SIGTERM);
-        waitpid(pid, nullptr, 0);
-        return -1;
-    }
-    setenv("DISPLAY", (":" + number).c_str(), 1);
-    return pid;
-}
-
-void stop(pid_t pid) {
-    if (pid <= 0) return;
-    kill(pid, SIGTERM);
-    for (int i = 0; i < 100; ++i) {
-        if (waitpid(pid, nullptr, WNOHANG) == pid) return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-}
-
 class DemoWindow {
   public:
     explicit DemoWindow(const std::filesystem::path& output) : output_(output) {}
-    ~DemoWindow() { stop(demo_); }
+    ~DemoWindow() { XvfbServer::stop(demo_); }
 
     bool start() {
         demo_ = fork();
@@ -195,7 +152,8 @@ int driveTheMenu(const std::filesystem::path& output) {
 } // namespace
 
 TEST(MenuWindowTest, ClickActivatesAndSlidingOffCancelsUnderXvfb) {
-    if (!onPath("Xvfb") || !onPath("xdotool")) GTEST_SKIP() << "Xvfb and xdotool are needed";
+    if (!XvfbServer::onPath("Xvfb") || !XvfbServer::onPath("xdotool"))
+        GTEST_SKIP() << "Xvfb and xdotool are needed";
     const std::string program = std::string(PELLO_BINARY_DIR) + "/bin/orrery-demo";
     ASSERT_TRUE(std::filesystem::exists(program)) << "build orrery-demo first";
     auto output =
@@ -204,9 +162,9 @@ TEST(MenuWindowTest, ClickActivatesAndSlidingOffCancelsUnderXvfb) {
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        pid_t server = startXvfb();
+        pid_t server = XvfbServer::start();
         int code = server < 0 ? 9 : driveTheMenu(output);
-        stop(server);
+        XvfbServer::stop(server);
         std::fflush(nullptr);
         _exit(code); // no leak check or test teardown in the child
     }
