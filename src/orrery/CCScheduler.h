@@ -3,6 +3,7 @@
 // register either for updates (their `update(dt)` every frame, ordered by priority) or for
 // timers (a named operation whenever an interval has elapsed). Anything called from `tick` may
 // schedule and unschedule anything, its own registration included.
+#include "foundation/Ref.h"
 #include "foundation/Singleton.h"
 #include "orrery/CCTimer.h"
 #include "orrery/InsertionOrderedHash.h"

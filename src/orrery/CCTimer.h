@@ -3,29 +3,14 @@
 // makes and holds the timers; a timer does not hold its target (the scheduler's record does).
 #include "foundation/Callable.h"
 #include "foundation/Ref.h"
+#include "orrery/ccSelector.h"
 
 #include <string>
 
 // An operation taking the elapsed time, with the name that identifies it among the target's
 // timers. Make one with CC_SCHEDULE_SELECTOR(target, Class::method).
 using SEL_SCHEDULE = FloatSelector;
-
-// The name is the method's own name followed by ":", as the operation is called.
-#define CC_SCHEDULE_SELECTOR(target, method) ccScheduleSelectorNamed(target, &method, #method)
-
-// "Class::method" -> "method:"
-inline std::string ccSelectorNameFromQualified(const char* qualified) {
-    std::string name(qualified);
-    auto colon = name.rfind("::");
-    if (colon != std::string::npos) name.erase(0, colon + 2);
-    return name + ":";
-}
-template <class T, class M>
-SEL_SCHEDULE ccScheduleSelectorNamed(T* target, void (M::*method)(float), const char* q) {
-    M* self = target;
-    return SEL_SCHEDULE(self, ccSelectorNameFromQualified(q),
-                        [self, method](float dt) { (self->*method)(dt); });
-}
+#define CC_SCHEDULE_SELECTOR(target, method) CC_SELECTOR(target, method)
 
 class CCTimer : public Object {
   public:
