@@ -4,13 +4,13 @@
 #include "orrery/CCArray.h"
 #include "orrery/CCSpriteFrame.h"
 #include "orrery/CCTextureCache.h"
+#include "orrery/ccUtils.h"
 
 namespace {
 Ref<CCAnimation> made(const std::string& name, float delay, CCArray* frames) {
     auto animation = makeRef<CCAnimation>();
     animation->initWithName(name, delay, frames);
-    animation->autorelease();
-    return animation;
+    return ccAutoreleased(std::move(animation));
 }
 } // namespace
 

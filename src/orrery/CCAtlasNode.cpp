@@ -1,13 +1,13 @@
 #include "orrery/CCAtlasNode.h"
 
 #include "foundation/Assert.h"
+#include "orrery/ccUtils.h"
 
 Ref<CCAtlasNode> CCAtlasNode::atlasWithTileFile(const std::string& tile, uint32_t tileWidth,
                                                 uint32_t tileHeight, uint32_t itemsToRender) {
     auto node = makeRef<CCAtlasNode>();
     if (!node->initWithTileFile(tile, tileWidth, tileHeight, itemsToRender)) return nullptr;
-    node->autorelease();
-    return node;
+    return ccAutoreleased(std::move(node));
 }
 
 CCAtlasNode::~CCAtlasNode() = default;

@@ -10,6 +10,7 @@
 #include "orrery/CCSpriteFrameCache.h"
 #include "orrery/CCTextureAtlas.h"
 #include "orrery/CCTextureCache.h"
+#include "orrery/ccUtils.h"
 
 #include <cmath>
 #include <cstddef>
@@ -21,8 +22,7 @@ constexpr float kDegreesToRadians = 0.017453292f;
 template <class Init> Ref<CCSprite> made(Init init) {
     auto sprite = makeRef<CCSprite>();
     if (!init(sprite.get())) return nullptr;
-    sprite->autorelease();
-    return sprite;
+    return ccAutoreleased(std::move(sprite));
 }
 
 CGPoint apply(const CGAffineTransform& m, float x, float y) {

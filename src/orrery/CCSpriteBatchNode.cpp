@@ -5,6 +5,7 @@
 #include "orrery/CCArray.h"
 #include "orrery/CCSprite.h"
 #include "orrery/CCTextureCache.h"
+#include "orrery/ccUtils.h"
 #include "orrery/extras/CCGridBase.h"
 
 namespace {
@@ -14,15 +15,13 @@ constexpr const char* kSource = "libs/Orrery/CCSpriteBatchNode";
 Ref<CCSpriteBatchNode> CCSpriteBatchNode::batchNodeWithTexture(CCTexture2D* texture, uint32_t capacity) {
     auto node = makeRef<CCSpriteBatchNode>();
     node->initWithTexture(texture, capacity);
-    node->autorelease();
-    return node;
+    return ccAutoreleased(std::move(node));
 }
 
 Ref<CCSpriteBatchNode> CCSpriteBatchNode::batchNodeWithFile(const std::string& file, uint32_t capacity) {
     auto node = makeRef<CCSpriteBatchNode>();
     node->initWithFile(file, capacity);
-    node->autorelease();
-    return node;
+    return ccAutoreleased(std::move(node));
 }
 
 CCSpriteBatchNode::~CCSpriteBatchNode() = default;

@@ -1,6 +1,7 @@
 #include "orrery/CCSpriteFrame.h"
 
 #include "foundation/Text.h"
+#include "orrery/ccUtils.h"
 
 Ref<CCSpriteFrame> CCSpriteFrame::create(CCTexture2D* texture, CGRect rect) {
     auto frame = makeRef<CCSpriteFrame>();
@@ -17,15 +18,13 @@ Ref<CCSpriteFrame> CCSpriteFrame::create(CCTexture2D* texture, CGRect rectInPixe
 
 Ref<CCSpriteFrame> CCSpriteFrame::frameWithTexture(CCTexture2D* texture, CGRect rect) {
     Ref<CCSpriteFrame> frame = create(texture, rect);
-    frame->autorelease();
-    return frame;
+    return ccAutoreleased(std::move(frame));
 }
 
 Ref<CCSpriteFrame> CCSpriteFrame::frameWithTexture(CCTexture2D* texture, CGRect rectInPixels, bool rotated,
                                                    CGPoint offset, CGSize originalSize) {
     Ref<CCSpriteFrame> frame = create(texture, rectInPixels, rotated, offset, originalSize);
-    frame->autorelease();
-    return frame;
+    return ccAutoreleased(std::move(frame));
 }
 
 void CCSpriteFrame::initWithTexture(CCTexture2D* texture, CGRect rect) {

@@ -3,6 +3,7 @@
 #include "foundation/Assert.h"
 #include "foundation/Text.h"
 #include "orrery/CCTextureCache.h"
+#include "orrery/ccUtils.h"
 
 #include <cstddef>
 #include <cstdlib>
@@ -26,14 +27,12 @@ Ref<CCTextureAtlas> CCTextureAtlas::createWithTexture(CCTexture2D* texture, uint
 
 Ref<CCTextureAtlas> CCTextureAtlas::textureAtlasWithFile(const std::string& file, uint32_t capacity) {
     Ref<CCTextureAtlas> atlas = createWithFile(file, capacity);
-    if (atlas) atlas->autorelease();
-    return atlas;
+    return ccAutoreleased(std::move(atlas));
 }
 
 Ref<CCTextureAtlas> CCTextureAtlas::textureAtlasWithTexture(CCTexture2D* texture, uint32_t capacity) {
     Ref<CCTextureAtlas> atlas = createWithTexture(texture, capacity);
-    if (atlas) atlas->autorelease();
-    return atlas;
+    return ccAutoreleased(std::move(atlas));
 }
 
 bool CCTextureAtlas::initWithFile(const std::string& file, uint32_t capacity) {

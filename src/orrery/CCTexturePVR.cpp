@@ -4,6 +4,7 @@
 #include "foundation/Log.h"
 #include "orrery/CCConfiguration.h"
 #include "orrery/ZipUtils.h"
+#include "orrery/ccUtils.h"
 #include "platform/PvrtcDecoder.h"
 
 #include <GLES/gl.h>
@@ -144,15 +145,13 @@ Ref<CCTexturePVR> CCTexturePVR::create(const std::string& path) {
 
 Ref<CCTexturePVR> CCTexturePVR::pvrTextureWithContentsOfFile(const std::string& path) {
     Ref<CCTexturePVR> texture = create(path);
-    if (texture) texture->autorelease();
-    return texture;
+    return ccAutoreleased(std::move(texture));
 }
 
 Ref<CCTexturePVR> CCTexturePVR::pvrTextureWithContentsOfURL(const std::string& url) {
     auto texture = makeRef<CCTexturePVR>();
     if (!texture->initWithContentsOfURL(url)) return nullptr;
-    texture->autorelease();
-    return texture;
+    return ccAutoreleased(std::move(texture));
 }
 
 bool CCTexturePVR::initWithContentsOfURL(const std::string& url) {
