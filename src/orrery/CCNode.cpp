@@ -4,11 +4,13 @@
 #include "orrery/CCAction.h"
 #include "orrery/CCActionManager.h"
 #include "orrery/CCArray.h"
+#include "orrery/CCDirector.h"
 #include "orrery/CCScheduler.h"
 #include "orrery/ccMacros.h"
 #include "orrery/ccUtils.h"
 #include "orrery/extras/CCCamera.h"
 #include "orrery/extras/CCGridBase.h"
+#include "platform/UITouch.h"
 
 #include <cmath>
 #include <cstdio>
@@ -387,6 +389,20 @@ CGPoint CCNode::convertToNodeSpaceAR(CGPoint worldPoint) {
 CGPoint CCNode::convertToWorldSpaceAR(CGPoint nodePoint) {
     return convertToWorldSpace(
         CGPoint{nodePoint.x + anchorPointInPixels_.x, nodePoint.y + anchorPointInPixels_.y});
+}
+
+CGPoint CCNode::convertToWindowSpace(CGPoint nodePoint) {
+    return CCDirector::sharedDirector()->convertToUI(convertToWorldSpace(nodePoint));
+}
+
+CGPoint CCNode::convertTouchToNodeSpace(const UITouch* touch) {
+    CGPoint point = CCDirector::sharedDirector()->convertToGL(touch->locationInView(touch->view()));
+    return convertToNodeSpace(point);
+}
+
+CGPoint CCNode::convertTouchToNodeSpaceAR(const UITouch* touch) {
+    CGPoint point = CCDirector::sharedDirector()->convertToGL(touch->locationInView(touch->view()));
+    return convertToNodeSpaceAR(point);
 }
 
 // --- Lifecycle

@@ -18,6 +18,7 @@ class CCAction;
 class CCArray;
 class CCCamera;
 class CCGridBase;
+class UITouch;
 
 class CCNode : public Object {
   public:
@@ -104,6 +105,10 @@ class CCNode : public Object {
     CGPoint convertToWorldSpace(CGPoint nodePoint);
     CGPoint convertToNodeSpaceAR(CGPoint worldPoint);
     CGPoint convertToWorldSpaceAR(CGPoint nodePoint);
+    // Through the director: to the view's coordinates, and from a touch in its view.
+    CGPoint convertToWindowSpace(CGPoint nodePoint);
+    CGPoint convertTouchToNodeSpace(const UITouch* touch);
+    CGPoint convertTouchToNodeSpaceAR(const UITouch* touch);
 
     // Lifecycle, sent by the director to the running scene and passed on to every child.
     virtual void onEnter();
