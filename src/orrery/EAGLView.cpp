@@ -34,9 +34,10 @@ Ref<EAGLView> EAGLView::viewWithFrame(CGRect frame, const std::string& format, G
 
 Ref<EAGLView> EAGLView::viewWithFrame(CGRect frame, const std::string& format, GLuint depth, bool retained,
                                       GLContext* sharegroup, bool multisampling, unsigned samples) {
+    // The caller's handle holds one count, the pool the other: the view lives to the event's end.
     Ref<EAGLView> view =
         create(mainSurfaceValue, frame, format, depth, retained, sharegroup, multisampling, samples);
-    if (view) view->autorelease();
+    if (view) view->retain()->autorelease();
     return view;
 }
 

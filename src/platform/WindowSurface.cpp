@@ -5,6 +5,10 @@
 
 #include <SDL.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#endif
+
 namespace {
 void* lookup(const char* name) {
     return SDL_GL_GetProcAddress(name);
@@ -23,6 +27,10 @@ std::unique_ptr<WindowSurface> WindowSurface::create(const std::string& title, C
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+#if defined(__SANITIZE_ADDRESS__)
+    // Kept loaded after SDL lets it go, so that the leak checker can name it (see below).
+    dlopen("libdbus-1.so.3", RTLD_NOW | RTLD_NODELETE);
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         if (error) *error = std::string("cannot open a display (") + SDL_GetError() + ")";
         return nullptr;
@@ -51,7 +59,8 @@ std::unique_ptr<WindowSurface> WindowSurface::create(const std::string& title, C
 WindowSurface::~WindowSurface() {
     if (window_) {
         SDL_DestroyWindow(window_);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        // All of SDL: its session-bus connection goes only with a full quit.
+        SDL_Quit();
     }
 }
 
@@ -248,3 +257,11 @@ void WindowSurface::pollEvents() {
         }
     }
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+// libdbus, which SDL opens for the session bus, keeps an allocation past its own shutdown: a
+// leak report about it says nothing about this program.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+#endif
