@@ -1,7 +1,9 @@
+#include "ResourceTestSupport.h"
 #include "ShellTestSupport.h"
 
 #include "foundation/Log.h"
 #include "game/shell/CipherKeys.h"
+#include "game/shell/ImageResource.h"
 #include "game/shell/Manager.h"
 #include "game/shell/PauseSystem.h"
 #include "game/shell/ResourceManager.h"
@@ -10,6 +12,7 @@
 #include "orrery/CCActionInterval.h"
 #include "orrery/CCActionManager.h"
 #include "orrery/CCActionMotion.h"
+#include "orrery/CCArray.h"
 #include "orrery/CCNode.h"
 #include "orrery/CCScheduler.h"
 #include "platform/Device.h"
@@ -299,4 +302,32 @@ TEST_F(UtilsTest, LevelResourcesAreDeclaredOnlyFromAResourcesDictionary) {
     ASSERT_TRUE(manager->getResource("Level_1"));
     EXPECT_EQ(manager->estimateTotalWorkForState("Level_1"), 2) << "processed: the group found its member";
     manager->removeAllResources();
+}
+
+class UtilsGLTest : public ResourceTest {};
+
+TEST_F(UtilsGLTest, MultiLineBlocksAndTextureNames) {
+    withGL();
+    const char* font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    Ref<CCNode> block = Utils::makeSimpleString("A\n\nB", font, 20);
+    ASSERT_EQ(block->children()->count(), 2u) << "the empty line makes no label";
+    auto* first = block->children()->at<CCNode>(0);
+    auto* second = block->children()->at<CCNode>(1);
+    float h = first->contentSize().height;
+    ASSERT_GT(h, 0);
+    EXPECT_FLOAT_EQ(block->contentSize().height, 3 * h) << "the empty line adds to the height";
+    EXPECT_FLOAT_EQ(first->position().y, h);
+    EXPECT_FLOAT_EQ(second->position().y, 0) << "but not to the spacing of the placed labels";
+
+    writePng("coin-ipad.png");
+    declare({{"coin", image("coin")}, {"ghost", image("ghost")}});
+    Resource* coin = resource("coin");
+    Resource* ghost = resource("ghost");
+    for (Resource* r : {coin, ghost}) {
+        r->incRefCount();
+        r->processStateChange();
+    }
+    EXPECT_EQ(Utils::getResourceNameFromTexture(dynamic_cast<ImageResource*>(coin)->texture()), "coin");
+    EXPECT_EQ(Utils::getResourceNameFromTexture(ImageResource::placeholderTexture()), "")
+        << "the placeholder names no resource";
 }
