@@ -1,0 +1,70 @@
+#pragma once
+// Runs the director in a window or headless for a program: makes the GL surface, the view and the
+// display-link director, runs a first scene, answers the lifecycle (pause, stop, start, resume,
+// end), stops after a number of frames and saves the last frame as a PNG. The pellodrome program
+// (until the game shell takes over) and orrery-demo run through it.
+#include "foundation/Ref.h"
+#include "platform/ApplicationDelegate.h"
+#include "platform/Device.h"
+#include "platform/GLSurface.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CCScene;
+class EAGLView;
+
+struct CCDirectorHostOptions {
+    bool headless = false;
+    unsigned frames = 0; // 0: until the window closes
+    bool fixedDt = false;
+    std::string screenshot;
+    DeviceProfile device = Device::defaultProfile();
+    std::string bundle;
+    std::string home;
+    bool help = false;
+
+    // Reads the option at args[i] (and its value) when it is one of the common ones; advances i
+    // past what it used. Answers false when args[i] is not a common option; sets `error` when it
+    // is one but its value is missing or wrong.
+    bool parse(const std::vector<std::string>& args, std::size_t& i, std::string* error);
+    // The help lines of the common options.
+    static std::string help_text();
+};
+
+class CCDirectorHost : public ApplicationDelegate {
+  public:
+    using SceneFactory = std::function<Ref<CCScene>()>;
+    CCDirectorHost(CCDirectorHostOptions options, std::string programName, SceneFactory firstScene);
+    ~CCDirectorHost() override;
+
+    // Runs until the frames are done or the window closes. Answers the exit code.
+    int run();
+
+    bool didFinishLaunching(Application* application) override;
+    void applicationWillResignActive(Application* application) override;
+    void applicationDidBecomeActive(Application* application) override;
+    void applicationDidEnterBackground(Application* application) override;
+    void applicationWillEnterForeground(Application* application) override;
+    void applicationWillTerminate(Application* application) override;
+    void applicationSignificantTimeChange(Application* application) override;
+
+    GLSurface* surface() const { return surface_.get(); }
+    const std::string& errorMessage() const { return error_; }
+
+  private:
+    void checkFrames();
+    bool saveScreenshot();
+
+    CCDirectorHostOptions options_;
+    std::string programName_;
+    SceneFactory firstScene_;
+    std::unique_ptr<GLSurface> surface_;
+    Application* application_ = nullptr;
+    int framePoll_ = 0;
+    int exitCode_ = 0;
+    std::string error_;
+    double fixedTime_ = 0;
+};

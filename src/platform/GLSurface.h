@@ -1,0 +1,68 @@
+#pragma once
+// The drawable behind the GL view: an SDL window, or an off-screen surface for headless runs. It
+// makes OpenGL ES 1.1 contexts, gives the colour buffer of the view's framebuffer its storage and
+// presents it. Every drawing really goes through Mesa; headless frames stay in a framebuffer
+// object that tests read back.
+#include "foundation/Geometry.h"
+#include "platform/TouchTracker.h"
+
+#include <GLES/gl.h>
+#include <GLES/glext.h>
+
+#include <memory>
+#include <string>
+
+class GLSurface {
+  public:
+    virtual ~GLSurface() = default;
+
+    // An off-screen surface of the given pixel size (EGL surfaceless platform). Nothing, with
+    // `error` set, when no ES 1.1 context can be made.
+    static std::unique_ptr<GLSurface> createHeadless(int pixelWidth, int pixelHeight, std::string* error);
+    // A window of the given size in points, `scale` pixels to a point (SDL, ES 1.1 context through
+    // EGL). Nothing, with `error` set, when there is no display or no context.
+    static std::unique_ptr<GLSurface> createWindow(const std::string& title, CGSize points, float scale,
+                                                   std::string* error);
+
+    virtual bool isHeadless() const = 0;
+    int pixelWidth() const { return pixelWidth_; }
+    int pixelHeight() const { return pixelHeight_; }
+    CGSize sizeInPoints() const { return points_; }
+
+    // Context handles for GLContext. `share` shares objects when given.
+    virtual void* createContext(void* share) = 0;
+    virtual void destroyContext(void* context) = 0;
+    // Null makes no context current.
+    virtual bool makeCurrent(void* context) = 0;
+    virtual void* procAddress(const char* name) const = 0;
+
+    // Gives storage to the colour buffer of the bound framebuffer; the colour renderbuffer is
+    // bound. A refused 16-bit format falls back to 32 bits. Answers false when nothing works.
+    virtual bool allocateColorStorage(GLuint renderbuffer, GLenum internalFormat) = 0;
+    // The colour format the storage got.
+    GLenum colorFormat() const { return colorFormat_; }
+    // Shows what `framebuffer` holds. Its contents stay readable afterwards.
+    virtual bool present(GLuint framebuffer) = 0;
+    unsigned presentedFrames() const { return presentedFrames_; }
+
+    // Window events: touches go to touches().view(), lifecycle to the listener.
+    class Listener {
+      public:
+        virtual ~Listener() = default;
+        virtual void surfaceFocusChanged(bool focused) {}
+        virtual void surfaceMinimizedChanged(bool minimized) {}
+        virtual void surfaceCloseRequested() {}
+    };
+    void setListener(Listener* listener) { listener_ = listener; }
+    virtual void pollEvents() {}
+    TouchTracker& touches() { return touches_; }
+
+  protected:
+    int pixelWidth_ = 0;
+    int pixelHeight_ = 0;
+    CGSize points_;
+    GLenum colorFormat_ = 0;
+    unsigned presentedFrames_ = 0;
+    Listener* listener_ = nullptr;
+    TouchTracker touches_;
+};

@@ -1,0 +1,127 @@
+#define EGL_NO_X11
+#include "platform/HeadlessSurface.h"
+
+#include "platform/GLExtensions.h"
+
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+
+namespace {
+struct EGLState {
+    EGLDisplay display = EGL_NO_DISPLAY;
+    EGLConfig config = nullptr;
+    std::string error;
+};
+
+// One display for the process: Mesa's surfaceless platform needs no window system.
+const EGLState& eglState() {
+    static EGLState state = [] {
+        EGLState s;
+        auto getPlatformDisplay =
+            reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
+        if (getPlatformDisplay)
+            s.display = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+        if (s.display == EGL_NO_DISPLAY) {
+            s.error = "no EGL surfaceless display";
+            return s;
+        }
+        EGLint major = 0, minor = 0;
+        if (!eglInitialize(s.display, &major, &minor)) {
+            s.error = "eglInitialize failed";
+            s.display = EGL_NO_DISPLAY;
+            return s;
+        }
+        eglBindAPI(EGL_OPENGL_ES_API);
+        const EGLint attributes[] = {EGL_RENDERABLE_TYPE,
+                                     EGL_OPENGL_ES_BIT,
+                                     EGL_SURFACE_TYPE,
+                                     EGL_PBUFFER_BIT,
+                                     EGL_RED_SIZE,
+                                     1,
+                                     EGL_GREEN_SIZE,
+                                     1,
+                                     EGL_BLUE_SIZE,
+                                     1,
+                                     EGL_NONE};
+        EGLint count = 0;
+        if (!eglChooseConfig(s.display, attributes, &s.config, 1, &count) || count < 1) {
+            s.error = "no EGL configuration for OpenGL ES 1";
+            s.display = EGL_NO_DISPLAY;
+        }
+        return s;
+    }();
+    return state;
+}
+
+void* lookup(const char* name) {
+    return reinterpret_cast<void*>(eglGetProcAddress(name));
+}
+} // namespace
+
+std::unique_ptr<GLSurface> GLSurface::createHeadless(int pixelWidth, int pixelHeight, std::string* error) {
+    if (!HeadlessSurface::available(error)) return nullptr;
+    return std::make_unique<HeadlessSurface>(pixelWidth, pixelHeight);
+}
+
+HeadlessSurface::HeadlessSurface(int pixelWidth, int pixelHeight) {
+    pixelWidth_ = pixelWidth;
+    pixelHeight_ = pixelHeight;
+    points_ = {float(pixelWidth), float(pixelHeight)};
+}
+
+bool HeadlessSurface::available(std::string* error) {
+    const EGLState& s = eglState();
+    if (s.display == EGL_NO_DISPLAY && error) *error = s.error;
+    return s.display != EGL_NO_DISPLAY;
+}
+
+void* HeadlessSurface::createContext(void* share) {
+    const EGLState& s = eglState();
+    if (s.display == EGL_NO_DISPLAY) return nullptr;
+    eglBindAPI(EGL_OPENGL_ES_API);
+    const EGLint attributes[] = {EGL_CONTEXT_CLIENT_VERSION, 1, EGL_NONE};
+    EGLContext context = eglCreateContext(
+        s.display, s.config, share ? static_cast<EGLContext>(share) : EGL_NO_CONTEXT, attributes);
+    return context == EGL_NO_CONTEXT ? nullptr : context;
+}
+
+void HeadlessSurface::destroyContext(void* context) {
+    if (context) eglDestroyContext(eglState().display, static_cast<EGLContext>(context));
+}
+
+bool HeadlessSurface::makeCurrent(void* context) {
+    const EGLState& s = eglState();
+    if (!eglMakeCurrent(s.display, EGL_NO_SURFACE, EGL_NO_SURFACE,
+                        context ? static_cast<EGLContext>(context) : EGL_NO_CONTEXT))
+        return false;
+    if (context && !GLExtensions::isLoaded()) GLExtensions::load(lookup);
+    return true;
+}
+
+void* HeadlessSurface::procAddress(const char* name) const {
+    return lookup(name);
+}
+
+bool HeadlessSurface::allocateColorStorage(GLuint renderbuffer, GLenum internalFormat) {
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    GLExt::glRenderbufferStorageOES(GL_RENDERBUFFER_OES, internalFormat, pixelWidth_, pixelHeight_);
+    // Only a refused format counts here; other incompleteness (a depth buffer of the old size) is
+    // the renderer's to find.
+    bool ok = glGetError() == GL_NO_ERROR &&
+              GLExt::glCheckFramebufferStatusOES(GL_FRAMEBUFFER_OES) != GL_FRAMEBUFFER_UNSUPPORTED_OES;
+    if (!ok && internalFormat != GL_RGBA8_OES) {
+        // The system may refuse 16-bit colour: take what it gives.
+        internalFormat = GL_RGBA8_OES;
+        GLExt::glRenderbufferStorageOES(GL_RENDERBUFFER_OES, internalFormat, pixelWidth_, pixelHeight_);
+        ok = glGetError() == GL_NO_ERROR;
+    }
+    if (ok) colorFormat_ = internalFormat;
+    return ok;
+}
+
+bool HeadlessSurface::present(GLuint framebuffer) {
+    glFlush();
+    ++presentedFrames_;
+    return true;
+}

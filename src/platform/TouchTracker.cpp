@@ -1,0 +1,95 @@
+#include "platform/TouchTracker.h"
+
+#include "platform/UIView.h"
+
+#include <cmath>
+
+namespace {
+// A tap this soon and this close after the last one counts as a repeated tap.
+constexpr double kMultiTapInterval = 0.35;
+constexpr float kMultiTapDistance = 12.0f;
+} // namespace
+
+TouchTracker::Active* TouchTracker::find(int64_t finger) {
+    for (Active& a : active_)
+        if (a.finger == finger) return &a;
+    return nullptr;
+}
+
+UITouch* TouchTracker::touchForFinger(int64_t finger) const {
+    for (const Active& a : active_)
+        if (a.finger == finger) return a.touch.get();
+    return nullptr;
+}
+
+void TouchTracker::fingerDown(int64_t finger, CGPoint location, double timestamp) {
+    if (find(finger)) return;
+    // A view without multi-touch sees only the first finger.
+    if (view_ && !view_->isMultipleTouchEnabled() && !active_.empty()) return;
+    auto touch = makeRef<UITouch>(view_, location, timestamp);
+    bool repeated =
+        lastTapTime_ >= 0 && timestamp - lastTapTime_ <= kMultiTapInterval &&
+        std::hypot(location.x - lastTapLocation_.x, location.y - lastTapLocation_.y) <= kMultiTapDistance;
+    lastTapCount_ = repeated ? lastTapCount_ + 1 : 1;
+    touch->setTapCount(lastTapCount_);
+    lastTapLocation_ = location;
+    lastTapTime_ = timestamp;
+    active_.push_back({finger, touch});
+    deliver(Phase::Began, touch, timestamp);
+}
+
+void TouchTracker::fingerMoved(int64_t finger, CGPoint location, double timestamp) {
+    Active* a = find(finger);
+    if (!a) return;
+    a->touch->update(UITouchPhase::Moved, location, timestamp);
+    deliver(Phase::Moved, a->touch, timestamp);
+}
+
+void TouchTracker::fingerUp(int64_t finger, CGPoint location, double timestamp) {
+    Active* a = find(finger);
+    if (!a) return;
+    Ref<UITouch> touch = a->touch;
+    touch->update(UITouchPhase::Ended, location, timestamp);
+    std::erase_if(active_, [&](const Active& x) { return x.finger == finger; });
+    deliver(Phase::Ended, touch, timestamp);
+}
+
+void TouchTracker::cancelAll(double timestamp) {
+    if (active_.empty()) return;
+    std::vector<Active> cancelled;
+    cancelled.swap(active_);
+    TouchSet set;
+    for (Active& a : cancelled) {
+        a.touch->update(UITouchPhase::Cancelled, a.touch->locationInView(), timestamp);
+        set.add(a.touch);
+    }
+    event_->setTimestamp(timestamp);
+    event_->setAllTouches(set);
+    if (view_) view_->touchesCancelled(set, event_);
+}
+
+void TouchTracker::deliver(Phase phase, UITouch* touch, double timestamp) {
+    // The event lists every touch down during it, the one that ends included.
+    TouchSet all;
+    for (const Active& a : active_)
+        all.add(a.touch);
+    all.add(touch);
+    event_->setTimestamp(timestamp);
+    event_->setAllTouches(all);
+    if (!view_) return;
+    TouchSet set{touch};
+    switch (phase) {
+    case Phase::Began:
+        view_->touchesBegan(set, event_);
+        break;
+    case Phase::Moved:
+        view_->touchesMoved(set, event_);
+        break;
+    case Phase::Ended:
+        view_->touchesEnded(set, event_);
+        break;
+    case Phase::Cancelled:
+        view_->touchesCancelled(set, event_);
+        break;
+    }
+}

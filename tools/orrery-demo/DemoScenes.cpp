@@ -1,0 +1,27 @@
+#include "DemoScenes.h"
+
+#include "orrery/CCScene.h"
+
+// One line per scene: name, factory (defined in scenes/), what it shows.
+#define PELLO_DEMO_SCENES(X)                                                                                 \
+    X("primitives", makePrimitivesScene, "drawing primitives nested under rotated and scaled nodes")         \
+    X("actions", makeActionsScene,                                                                           \
+      "nested nodes turned and scaled by actions; a sequence, a spawn, repeats")                             \
+    X("eases", makeEasesScene, "every ease curve side by side, plotted and moving")
+
+#define PELLO_DECLARE_DEMO_SCENE(name, factory, description) Ref<CCScene> factory();
+PELLO_DEMO_SCENES(PELLO_DECLARE_DEMO_SCENE)
+#undef PELLO_DECLARE_DEMO_SCENE
+
+const std::vector<DemoScene>& DemoScenes::all() {
+#define PELLO_LIST_DEMO_SCENE(name, factory, description) DemoScene{name, &factory, description},
+    static const std::vector<DemoScene> scenes = {PELLO_DEMO_SCENES(PELLO_LIST_DEMO_SCENE)};
+#undef PELLO_LIST_DEMO_SCENE
+    return scenes;
+}
+
+const DemoScene* DemoScenes::named(const std::string& name) {
+    for (const DemoScene& scene : all())
+        if (name == scene.name) return &scene;
+    return nullptr;
+}

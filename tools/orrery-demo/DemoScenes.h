@@ -1,0 +1,21 @@
+#pragma once
+// The scenes orrery-demo can show. A scene is a factory function in scenes/<Name>.cpp and one line
+// in the list in DemoScenes.cpp.
+#include "foundation/Ref.h"
+
+#include <string>
+#include <vector>
+
+class CCScene;
+
+struct DemoScene {
+    const char* name;
+    Ref<CCScene> (*make)();
+    const char* description;
+};
+
+namespace DemoScenes {
+const std::vector<DemoScene>& all();
+// Nothing when no scene has that name.
+const DemoScene* named(const std::string& name);
+} // namespace DemoScenes
