@@ -81,3 +81,18 @@ bool Screenshot::readPNGSize(const std::string& path, int* width, int* height, i
     png_image_free(&image);
     return true;
 }
+
+bool Screenshot::readPNG(const std::string& path, int* width, int* height, std::vector<uint8_t>* rgb) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
+    image.format = PNG_FORMAT_RGB;
+    rgb->resize(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, rgb->data(), 0, nullptr)) {
+        png_image_free(&image);
+        return false;
+    }
+    *width = int(image.width);
+    *height = int(image.height);
+    return true;
+}

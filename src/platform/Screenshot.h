@@ -17,4 +17,6 @@ bool writePNG(const std::string& path, int width, int height, const std::vector<
               std::string* error = nullptr);
 // Reads an 8-bit PNG's size (tests check screenshots with it).
 bool readPNGSize(const std::string& path, int* width, int* height, int* channels = nullptr);
+// Reads a PNG as 8-bit RGB, top row first.
+bool readPNG(const std::string& path, int* width, int* height, std::vector<uint8_t>* rgb);
 } // namespace Screenshot

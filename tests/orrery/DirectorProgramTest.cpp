@@ -1,0 +1,145 @@
+// The programs that run the director: pellodrome (an empty scene until the game shell exists) and
+// orrery-demo, run as a user runs them.
+#include "platform/Screenshot.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+struct Result {
+    int exitCode = -1;
+    bool crashed = false;
+    std::string output;
+};
+
+std::string program(const char* name) {
+    return std::string(PELLO_BINARY_DIR) + "/bin/" + name;
+}
+
+std::filesystem::path scratch(const std::string& name) {
+    return std::filesystem::temp_directory_path() /
+           ("pello-director-" + std::to_string(::getpid()) + "-" + name);
+}
+
+// Runs `command` through the shell with both outputs captured.
+Result run(const std::string& command) {
+    auto out = scratch("output.txt");
+    int status = std::system((command + " >" + out.string() + " 2>&1").c_str());
+    Result r;
+    if (WIFEXITED(status))
+        r.exitCode = WEXITSTATUS(status);
+    else
+        r.crashed = true;
+    std::ifstream in(out);
+    std::stringstream text;
+    text << in.rdbuf();
+    r.output = text.str();
+    std::filesystem::remove(out);
+    return r;
+}
+
+bool exists(const std::string& path) {
+    return std::filesystem::exists(path);
+}
+} // namespace
+
+class DirectorProgramTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(exists(program("pellodrome"))) << "build the pellodrome program first";
+        home = scratch("home");
+        std::filesystem::create_directories(home);
+    }
+    void TearDown() override { std::filesystem::remove_all(home); }
+    std::filesystem::path home;
+};
+
+TEST_F(DirectorProgramTest, HeadlessRunSavesTheClearedFrameAtTheWindowSize) {
+    struct Case {
+        const char* device;
+        int width, height;
+    } cases[] = {{nullptr, 1024, 768}, {"phone-retina", 960, 640}};
+    for (const Case& c : cases) {
+        auto shot = scratch("shot.png");
+        std::string command = program("pellodrome") + " --headless --frames 120 --fixed-dt --screenshot " +
+                              shot.string() + " --home " + home.string();
+        if (c.device) command += std::string(" --device ") + c.device;
+        Result r = run(command);
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        int w = 0, h = 0, channels = 0;
+        ASSERT_TRUE(Screenshot::readPNGSize(shot.string(), &w, &h, &channels));
+        EXPECT_EQ(w, c.width);
+        EXPECT_EQ(h, c.height);
+        EXPECT_EQ(channels, 3);
+        std::vector<uint8_t> rgb;
+        ASSERT_TRUE(Screenshot::readPNG(shot.string(), &w, &h, &rgb));
+        EXPECT_TRUE(std::all_of(rgb.begin(), rgb.end(), [](uint8_t v) { return v == 0; })) << "the cleared frame";
+        std::filesystem::remove(shot);
+    }
+}
+
+TEST_F(DirectorProgramTest, WithoutADisplayItNamesHeadlessAndFailsCleanly) {
+    Result r = run("env -u DISPLAY -u WAYLAND_DISPLAY " + program("pellodrome") + " --frames 2");
+    EXPECT_FALSE(r.crashed);
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_NE(r.output.find("--headless"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("Sanitizer"), std::string::npos) << r.output;
+}
+
+TEST_F(DirectorProgramTest, OptionsAreCheckedBeforeAnythingOpens) {
+    struct Case {
+        const char* arguments;
+        int exitCode;
+        const char* says;
+    } cases[] = {
+        {"--bogus", 2, "unknown option \"--bogus\""},
+        {"--frames", 2, "--frames needs a value"},
+        {"--frames zero", 2, "--frames needs a whole number"},
+        {"--frames -3", 2, "--frames needs a whole number"},
+        {"--device watch", 2, "unknown device \"watch\""},
+        {"--help", 0, "--screenshot FILE"},
+    };
+    for (const Case& c : cases) {
+        Result r = run("env -u DISPLAY " + program("pellodrome") + " " + c.arguments);
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.arguments << "\n" << r.output;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << c.arguments << "\n" << r.output;
+        if (c.exitCode != 0) EXPECT_NE(r.output.find("--headless"), std::string::npos) << "the help follows";
+    }
+}
+
+TEST_F(DirectorProgramTest, ScreenshotToAnUnwritablePlaceFails) {
+    Result r = run(program("pellodrome") + " --headless --frames 1 --screenshot /nonexistent-dir/x.png");
+    EXPECT_EQ(r.exitCode, 1) << r.output;
+    EXPECT_NE(r.output.find("cannot save the screenshot"), std::string::npos) << r.output;
+}
+
+TEST_F(DirectorProgramTest, DemoListsAndDrawsItsScenes) {
+    ASSERT_TRUE(exists(program("orrery-demo")));
+    Result list = run(program("orrery-demo") + " --list");
+    EXPECT_EQ(list.exitCode, 0);
+    EXPECT_NE(list.output.find("primitives"), std::string::npos);
+
+    auto shot = scratch("demo.png");
+    Result r = run(program("orrery-demo") +
+                   " --scene primitives --headless --frames 10 --fixed-dt --screenshot " + shot.string());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    int w = 0, h = 0;
+    ASSERT_TRUE(Screenshot::readPNGSize(shot.string(), &w, &h));
+    EXPECT_EQ(w, 1024);
+    EXPECT_EQ(h, 768);
+    EXPECT_GT(std::filesystem::file_size(shot), 3000u) << "the outlines are in the picture";
+    std::filesystem::remove(shot);
+
+    Result unknown = run(program("orrery-demo") + " --scene nothing --headless");
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_NE(unknown.output.find("--list"), std::string::npos);
+}
