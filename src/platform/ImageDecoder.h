@@ -1,0 +1,67 @@
+#pragma once
+// The platform's image decoding: PNG (libpng), JPEG (libjpeg-turbo) and WebP (libwebp) bytes to
+// an 8-bit pixel buffer, a PNG encoder (screenshots, fixtures), and the 16-bit pixel packings the
+// textures use.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// How an image carries alpha, in the terms texture creation asks about.
+enum class ImageAlpha {
+    None,              // opaque
+    Last,              // straight alpha after the colour channels
+    PremultipliedLast, // colour channels already multiplied by alpha
+    AlphaOnly,         // a mask: one alpha byte per pixel, no colour space
+};
+
+// A decoded image. Colour images hold RGBA rows (4 bytes a pixel, top row first; alpha 255 when
+// the image has none); masks hold one byte a pixel.
+struct Image {
+    uint32_t width = 0;
+    uint32_t height = 0;
+    int bitsPerComponent = 8;
+    ImageAlpha alpha = ImageAlpha::None;
+    std::vector<uint8_t> pixels;
+
+    bool hasAlpha() const { return alpha == ImageAlpha::Last || alpha == ImageAlpha::PremultipliedLast; }
+    bool hasColourSpace() const { return alpha != ImageAlpha::AlphaOnly; }
+};
+
+namespace ImageDecoder {
+// Images larger than this on either side are refused before any pixel buffer is allocated.
+inline constexpr uint32_t kMaximumSide = 16384;
+
+bool isPng(const uint8_t* bytes, std::size_t size);
+bool isJpeg(const uint8_t* bytes, std::size_t size);
+// libwebp's WebPGetInfo accepts the bytes.
+bool isWebp(const uint8_t* bytes, std::size_t size);
+
+// By content: PNG, JPEG or WebP. Nothing (with a log line) for anything else or damaged data.
+std::optional<Image> decode(const uint8_t* bytes, std::size_t size);
+std::optional<Image> decodeFile(const std::string& path);
+std::optional<Image> decodePng(const uint8_t* bytes, std::size_t size);
+std::optional<Image> decodeJpeg(const uint8_t* bytes, std::size_t size);
+// Straight (not premultiplied) RGBA, as WebPDecodeRGBA gives it.
+std::optional<Image> decodeWebp(const uint8_t* bytes, std::size_t size);
+
+// 8-bit RGBA (or RGB when `withAlpha` is false, dropping the alpha bytes) rows to a PNG file image.
+std::optional<std::vector<uint8_t>> encodePng(const uint8_t* rgba, uint32_t width, uint32_t height,
+                                              bool withAlpha = true);
+} // namespace ImageDecoder
+
+// The 16-bit texel packings: truncation of each 8-bit channel, no rounding, no dithering.
+namespace PixelPacking {
+inline uint16_t rgb565(uint8_t r, uint8_t g, uint8_t b) {
+    return uint16_t(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
+}
+inline uint16_t rgba4444(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    return uint16_t(((r >> 4) << 12) | ((g >> 4) << 8) | ((b >> 4) << 4) | (a >> 4));
+}
+inline uint16_t rgb5a1(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    return uint16_t(((r >> 3) << 11) | ((g >> 3) << 6) | ((b >> 3) << 1) | (a >> 7));
+}
+// Multiplies the colour channels of RGBA pixels by their alpha, in place (rounded).
+void premultiply(uint8_t* rgba, std::size_t pixelCount);
+} // namespace PixelPacking

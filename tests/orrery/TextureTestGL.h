@@ -1,0 +1,118 @@
+#pragma once
+// A current OpenGL ES 1.1 context on an off-screen surface with a framebuffer of the given size,
+// a 2D projection (one unit a pixel, origin bottom left) and the engine's default drawing state,
+// plus a temporary bundle folder for files. Engine caches are dropped afterwards.
+#include "foundation/Paths.h"
+#include "orrery/CCAnimationCache.h"
+#include "orrery/CCConfiguration.h"
+#include "orrery/CCSpriteFrameCache.h"
+#include "orrery/CCTextureCache.h"
+#include "orrery/ccTypes.h"
+#include "platform/GLContext.h"
+#include "platform/GLExtensions.h"
+#include "platform/ImageDecoder.h"
+#include "platform/Screenshot.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+class TextureGLTest : public ::testing::Test {
+  protected:
+    static constexpr int kWidth = 256;
+    static constexpr int kHeight = 256;
+
+    void SetUp() override {
+        std::string error;
+        surface_ = GLSurface::createHeadless(kWidth, kHeight, &error);
+        ASSERT_TRUE(surface_) << error;
+        context_ = GLContext::create(surface_.get());
+        ASSERT_TRUE(context_);
+        ASSERT_TRUE(GLContext::setCurrentContext(context_));
+        using namespace GLExt;
+        glGenFramebuffersOES(1, &framebuffer_);
+        glGenRenderbuffersOES(1, &renderbuffer_);
+        glBindFramebufferOES(GL_FRAMEBUFFER_OES, framebuffer_);
+        glBindRenderbufferOES(GL_RENDERBUFFER_OES, renderbuffer_);
+        glFramebufferRenderbufferOES(GL_FRAMEBUFFER_OES, GL_COLOR_ATTACHMENT0_OES, GL_RENDERBUFFER_OES,
+                                     renderbuffer_);
+        ASSERT_TRUE(surface_->allocateColorStorage(renderbuffer_, GL_RGBA8_OES));
+        glViewport(0, 0, kWidth, kHeight);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrthof(0, kWidth, 0, kHeight, -1024, 1024);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glEnableClientState(GL_COLOR_ARRAY);
+        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+        glEnable(GL_TEXTURE_2D);
+        glEnable(GL_BLEND);
+        glBlendFunc(CC_BLEND_SRC, CC_BLEND_DST);
+        bundle_ = std::filesystem::temp_directory_path() /
+                  ("pello-textures-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
+        std::filesystem::create_directories(bundle_);
+        Paths::setBundle(bundle_.string());
+    }
+
+    void TearDown() override {
+        CCAnimationCache::purgeSharedAnimationCache();
+        CCSpriteFrameCache::purgeSharedSpriteFrameCache();
+        CCTextureCache::purgeSharedTextureCache();
+        CCTexture2D::setDefaultAlphaPixelFormat(CCTextureFormat::RGBA8888);
+        if (context_) {
+            GLExt::glDeleteFramebuffersOES(1, &framebuffer_);
+            GLExt::glDeleteRenderbuffersOES(1, &renderbuffer_);
+        }
+        CCConfiguration::purgeSharedConfiguration();
+        GLContext::setCurrentContext(nullptr);
+        context_ = nullptr;
+        std::filesystem::remove_all(bundle_);
+    }
+
+    // A file in the bundle folder; answers its full path.
+    std::string writeBundleFile(const std::string& name, const std::vector<uint8_t>& bytes) {
+        std::filesystem::path path = bundle_ / name;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
+        return path.string();
+    }
+
+    // A PNG in the bundle of the given size; every pixel is `rgba` unless a painter is given.
+    std::string writePng(const std::string& name, uint32_t width, uint32_t height,
+                         std::array<uint8_t, 4> rgba, bool withAlpha = true) {
+        std::vector<uint8_t> pixels(std::size_t(width) * height * 4);
+        for (std::size_t i = 0; i < pixels.size(); i += 4)
+            std::copy(rgba.begin(), rgba.end(), pixels.begin() + long(i));
+        return writeBundleFile(name, *ImageDecoder::encodePng(pixels.data(), width, height, withAlpha));
+    }
+
+    void clear() {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+
+    std::array<int, 4> pixel(int x, int y) {
+        uint8_t rgba[4];
+        Screenshot::readPixel(x, y, rgba);
+        return {rgba[0], rgba[1], rgba[2], rgba[3]};
+    }
+
+    void saveScreenshot(const std::string& name) {
+        std::filesystem::path folder = std::filesystem::path(PELLO_BINARY_DIR) / "screenshots";
+        std::filesystem::create_directories(folder);
+        Screenshot::writePNG((folder / name).string(), kWidth, kHeight, Screenshot::readRGB(kWidth, kHeight));
+    }
+
+    std::filesystem::path bundle_;
+    std::unique_ptr<GLSurface> surface_;
+    Ref<GLContext> context_;
+    GLuint framebuffer_ = 0, renderbuffer_ = 0;
+    static inline int counter_ = 0;
+};

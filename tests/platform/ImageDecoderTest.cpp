@@ -1,0 +1,129 @@
+#include "platform/ImageDecoder.h"
+
+#include "foundation/Log.h"
+
+#include <gtest/gtest.h>
+#include <jpeglib.h>
+#include <webp/encode.h>
+
+#include <cstdlib>
+
+namespace {
+std::vector<uint8_t> gradient(uint32_t width, uint32_t height, bool translucent) {
+    std::vector<uint8_t> rgba(std::size_t(width) * height * 4);
+    for (uint32_t y = 0; y < height; ++y)
+        for (uint32_t x = 0; x < width; ++x) {
+            uint8_t* p = &rgba[(std::size_t(y) * width + x) * 4];
+            p[0] = uint8_t(x * 255 / (width - 1));
+            p[1] = uint8_t(y * 255 / (height - 1));
+            p[2] = 77;
+            p[3] = translucent ? uint8_t((x + y) * 7 + 1) : 255;
+        }
+    return rgba;
+}
+
+std::vector<uint8_t> encodeJpeg(const std::vector<uint8_t>& rgba, uint32_t width, uint32_t height) {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr error{};
+    info.err = jpeg_std_error(&error);
+    jpeg_create_compress(&info);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &out, &size);
+    info.image_width = width;
+    info.image_height = height;
+    info.input_components = 4;
+    info.in_color_space = JCS_EXT_RGBA;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 95, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < height) {
+        JSAMPROW row = const_cast<uint8_t*>(&rgba[std::size_t(info.next_scanline) * width * 4]);
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    std::vector<uint8_t> bytes(out, out + size);
+    jpeg_destroy_compress(&info);
+    std::free(out);
+    return bytes;
+}
+} // namespace
+
+TEST(ImageDecoderTest, PngRoundTripKeepsPixelsAndAlphaKind) {
+    for (bool translucent : {false, true}) {
+        auto rgba = gradient(37, 19, translucent);
+        auto png = ImageDecoder::encodePng(rgba.data(), 37, 19, translucent);
+        ASSERT_TRUE(png);
+        EXPECT_TRUE(ImageDecoder::isPng(png->data(), png->size()));
+        auto image = ImageDecoder::decode(png->data(), png->size());
+        ASSERT_TRUE(image);
+        EXPECT_EQ(image->width, 37u);
+        EXPECT_EQ(image->height, 19u);
+        EXPECT_EQ(image->bitsPerComponent, 8);
+        EXPECT_EQ(image->hasAlpha(), translucent);
+        EXPECT_EQ(image->pixels, rgba);
+    }
+}
+
+TEST(ImageDecoderTest, JpegAndWebpDecodeByContent) {
+    auto rgba = gradient(32, 16, false);
+    auto jpeg = encodeJpeg(rgba, 32, 16);
+    auto image = ImageDecoder::decode(jpeg.data(), jpeg.size());
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width, 32u);
+    EXPECT_FALSE(image->hasAlpha());
+    EXPECT_NEAR(image->pixels[(5 * 32 + 31) * 4], 255, 8);
+    EXPECT_EQ(image->pixels[3], 255);
+
+    auto translucent = gradient(20, 10, true);
+    uint8_t* webp = nullptr;
+    std::size_t size = WebPEncodeLosslessRGBA(translucent.data(), 20, 10, 80, &webp);
+    ASSERT_GT(size, 0u);
+    EXPECT_TRUE(ImageDecoder::isWebp(webp, size));
+    auto decoded = ImageDecoder::decode(webp, size);
+    WebPFree(webp);
+    ASSERT_TRUE(decoded);
+    EXPECT_TRUE(decoded->hasAlpha());
+    // WebP pixels come straight, not premultiplied.
+    EXPECT_EQ(decoded->pixels, translucent);
+}
+
+TEST(ImageDecoderTest, DamagedDataIsALoggedFailure) {
+    auto rgba = gradient(64, 64, true);
+    auto png = *ImageDecoder::encodePng(rgba.data(), 64, 64);
+    auto jpeg = encodeJpeg(rgba, 64, 64);
+    std::vector<uint8_t> cutPng(png.begin(), png.begin() + long(png.size() / 2));
+    std::vector<uint8_t> cutJpeg(jpeg.begin(), jpeg.begin() + 40);
+    std::vector<uint8_t> noise(200, 0x5A);
+    for (const auto* bytes : {&cutPng, &cutJpeg, &noise}) {
+        Log::Capture capture;
+        EXPECT_FALSE(ImageDecoder::decode(bytes->data(), bytes->size()));
+        EXPECT_TRUE(capture.contains("ImageDecoder")) << capture.text();
+    }
+}
+
+TEST(ImageDecoderTest, SixteenBitPackingsOfOnePixel) {
+    // (255, 128, 64, 255) from the most significant field down.
+    uint16_t v565 = PixelPacking::rgb565(255, 128, 64);
+    EXPECT_EQ(v565 >> 11, 31);
+    EXPECT_EQ((v565 >> 5) & 0x3F, 32);
+    EXPECT_EQ(v565 & 0x1F, 8);
+    uint16_t v4444 = PixelPacking::rgba4444(255, 128, 64, 255);
+    EXPECT_EQ(v4444 >> 12, 15);
+    EXPECT_EQ((v4444 >> 8) & 0xF, 8);
+    EXPECT_EQ((v4444 >> 4) & 0xF, 4);
+    EXPECT_EQ(v4444 & 0xF, 15);
+    uint16_t v5551 = PixelPacking::rgb5a1(255, 128, 64, 255);
+    EXPECT_EQ(v5551 >> 11, 31);
+    EXPECT_EQ((v5551 >> 6) & 0x1F, 16);
+    EXPECT_EQ((v5551 >> 1) & 0x1F, 8);
+    EXPECT_EQ(v5551 & 1, 1);
+    EXPECT_EQ(PixelPacking::rgb5a1(0, 0, 0, 127) & 1, 0);
+}
+
+TEST(ImageDecoderTest, PremultiplyScalesColourByAlpha) {
+    uint8_t pixels[] = {255, 128, 0, 128, 10, 20, 30, 255, 200, 200, 200, 0};
+    PixelPacking::premultiply(pixels, 3);
+    const uint8_t expected[] = {128, 64, 0, 128, 10, 20, 30, 255, 0, 0, 0, 0};
+    EXPECT_TRUE(std::equal(std::begin(pixels), std::end(pixels), std::begin(expected)));
+}
