@@ -1,0 +1,78 @@
+#include "platform/SoundDecoder.h"
+
+#include <sndfile.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+SoundDecoder::~SoundDecoder() {
+    if (file_) sf_close(file_);
+}
+
+std::unique_ptr<SoundDecoder> SoundDecoder::open(const std::string& path) {
+    SF_INFO info;
+    std::memset(&info, 0, sizeof info);
+    SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+    if (!file) return nullptr;
+    if (info.channels <= 0 || info.samplerate <= 0) {
+        sf_close(file);
+        return nullptr;
+    }
+    std::unique_ptr<SoundDecoder> decoder(new SoundDecoder());
+    decoder->file_ = file;
+    decoder->channels_ = info.channels;
+    decoder->sampleRate_ = info.samplerate;
+    decoder->frames_ = info.frames;
+    return decoder;
+}
+
+int64_t SoundDecoder::read(int16_t* interleaved, int64_t count) {
+    if (count <= 0) return 0;
+    sf_count_t got = sf_readf_short(file_, interleaved, count);
+    if (got < count && sf_error(file_) != SF_ERR_NO_ERROR) return -1;
+    return got;
+}
+
+bool SoundDecoder::seek(int64_t frame) {
+    return sf_seek(file_, frame, SEEK_SET) >= 0;
+}
+
+bool SoundDecoder::decodeFile(const std::string& path, Decoded& out) {
+    auto decoder = open(path);
+    if (!decoder || decoder->channels() > 2) return false;
+    const int64_t bytesPerFrame = 2 * decoder->channels();
+    const int64_t limit = std::numeric_limits<int32_t>::max() / bytesPerFrame;
+    int64_t capacity = decoder->frames();
+    // Some compressed files do not know their length up front: grow as the frames come.
+    bool lengthKnown = capacity > 0 && capacity <= limit;
+    if (!lengthKnown) capacity = decoder->sampleRate();
+    auto* samples = static_cast<int16_t*>(std::malloc(capacity * bytesPerFrame));
+    if (!samples) return false;
+    int64_t total = 0;
+    for (;;) {
+        int64_t got = decoder->read(samples + total * decoder->channels(), capacity - total);
+        if (got < 0) {
+            std::free(samples);
+            return false;
+        }
+        total += got;
+        if (got == 0 || lengthKnown) break;
+        if (total == capacity) {
+            if (capacity >= limit) break;
+            int64_t bigger = capacity * 2 > limit ? limit : capacity * 2;
+            auto* grown = static_cast<int16_t*>(std::realloc(samples, bigger * bytesPerFrame));
+            if (!grown) {
+                std::free(samples);
+                return false;
+            }
+            samples = grown;
+            capacity = bigger;
+        }
+    }
+    out.samples = samples;
+    out.size = static_cast<int32_t>(total * bytesPerFrame);
+    out.channels = decoder->channels();
+    out.sampleRate = decoder->sampleRate();
+    return true;
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The converting decoder: any format libsndfile reads (WAV, CAF, AIFF, OGG, FLAC, MP3...) turned
+// into interleaved signed 16-bit samples in native byte order. Used whole for effects and chunk by
+// chunk for streamed music.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+typedef struct sf_private_tag SNDFILE;
+
+class SoundDecoder {
+  public:
+    ~SoundDecoder();
+    SoundDecoder(const SoundDecoder&) = delete;
+    SoundDecoder& operator=(const SoundDecoder&) = delete;
+
+    // Null when the file is missing or in no format the decoder knows.
+    static std::unique_ptr<SoundDecoder> open(const std::string& path);
+
+    int channels() const { return channels_; }
+    int sampleRate() const { return sampleRate_; }
+    // The length in frames (as the file's header tells it).
+    int64_t frames() const { return frames_; }
+    double duration() const { return sampleRate_ > 0 ? static_cast<double>(frames_) / sampleRate_ : 0; }
+
+    // Reads up to `count` frames; answers the frames read (0 at the end) or -1 on a read error.
+    int64_t read(int16_t* interleaved, int64_t count);
+    bool seek(int64_t frame);
+
+    struct Decoded {
+        // Allocated with malloc; the receiver frees them with free().
+        void* samples = nullptr;
+        int32_t size = 0;
+        int channels = 0;
+        int sampleRate = 0;
+    };
+    // Decodes a whole file of one or two channels. Answers false (and no data) on any failure,
+    // a file of more channels included.
+    static bool decodeFile(const std::string& path, Decoded& out);
+
+  private:
+    SoundDecoder() = default;
+    SNDFILE* file_ = nullptr;
+    int channels_ = 0;
+    int sampleRate_ = 0;
+    int64_t frames_ = 0;
+};

@@ -1,0 +1,68 @@
+#include "platform/SoundDecoder.h"
+#include "quibell/SoundFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+using namespace soundtest;
+
+TEST(SoundDecoder, DecodesOtherFormatsTo16BitFrames) {
+    TempFolder folder;
+    struct Case {
+        const char* name;
+        int format;
+        int channels;
+    };
+    const Case cases[] = {
+        {"tone.caf", SF_FORMAT_CAF | SF_FORMAT_PCM_16, 2},
+        {"tone.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 1},
+        {"tone.mp3", SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, 2},
+        {"tone24.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_24, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string path = folder.writeEncoded(c.name, c.format, c.channels, 4410, 441);
+        ASSERT_FALSE(path.empty());
+        SoundDecoder::Decoded decoded;
+        ASSERT_TRUE(SoundDecoder::decodeFile(path, decoded));
+        EXPECT_EQ(decoded.channels, c.channels);
+        EXPECT_EQ(decoded.sampleRate, kRate);
+        // Lossy codecs may pad or trim a little; the length stays near 0.1 s.
+        EXPECT_NEAR(decoded.size / (2.0 * c.channels), 4410, 1200);
+        auto* samples = static_cast<int16_t*>(decoded.samples);
+        int16_t loudest = 0;
+        for (int i = 0; i < decoded.size / 2; ++i)
+            loudest = std::max<int16_t>(loudest, samples[i]);
+        EXPECT_GT(loudest, 10000); // a 0.5 sine, not silence
+        std::free(decoded.samples);
+    }
+}
+
+TEST(SoundDecoder, RefusesMissingUnknownAndManyChannelFiles) {
+    TempFolder folder;
+    std::string threeChannels =
+        folder.writeEncoded("three.caf", SF_FORMAT_CAF | SF_FORMAT_PCM_16, 3, 100, 441);
+    std::string garbage = folder.write("noise.mp3", std::vector<uint8_t>(300, 0x17));
+    for (const std::string& path : {threeChannels, garbage, folder.path("missing.ogg")}) {
+        SCOPED_TRACE(path);
+        SoundDecoder::Decoded decoded;
+        EXPECT_FALSE(SoundDecoder::decodeFile(path, decoded));
+        EXPECT_EQ(decoded.samples, nullptr);
+    }
+}
+
+TEST(SoundDecoder, StreamsChunksAndSeeks) {
+    TempFolder folder;
+    std::string path = folder.write("ramp.wav", wavBytes({1, 1, 8000, 16}, level16(1000, 0.25)));
+    auto decoder = SoundDecoder::open(path);
+    ASSERT_TRUE(decoder);
+    EXPECT_EQ(decoder->frames(), 1000);
+    EXPECT_DOUBLE_EQ(decoder->duration(), 0.125);
+    std::vector<int16_t> chunk(600);
+    EXPECT_EQ(decoder->read(chunk.data(), 600), 600);
+    EXPECT_EQ(decoder->read(chunk.data(), 600), 400);
+    EXPECT_EQ(decoder->read(chunk.data(), 600), 0);
+    ASSERT_TRUE(decoder->seek(0));
+    EXPECT_EQ(decoder->read(chunk.data(), 600), 600);
+}
