@@ -1,0 +1,92 @@
+// The content build enciphers every table with `pello-tool table encode`; these run the built
+// program itself.
+#include "ShellTestSupport.h"
+
+#include "game/shell/CipherKeys.h"
+#include "game/shell/Decrypt.h"
+#include "game/shell/Savegame.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+const std::string kTool = std::string(PELLO_BINARY_DIR) + "/bin/pello-tool";
+
+int run(const std::string& arguments, std::string* output = nullptr) {
+    std::string command = kTool + " " + arguments + " 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return -1;
+    char buffer[4096];
+    std::size_t read;
+    while ((read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        if (output) output->append(buffer, read);
+    int status = pclose(pipe);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+} // namespace
+
+class PelloToolTest : public ShellTest {
+  protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        if (!Paths::fileExists(kTool)) GTEST_SKIP() << "pello-tool is not built";
+    }
+};
+
+TEST_F(PelloToolTest, TableEncodeThenDecodeGivesTheSameList) {
+    Ref<Dictionary> table = Dictionary::create({{"skipCost", 12},
+                                                {"Gravity", -9.5},
+                                                {"name", "standard"},
+                                                {"flag", true},
+                                                {"list", Array::create({1, "two"})}});
+    std::string source = bundlePath("source.plist"), encoded = bundlePath("globalvariables.plist"),
+                decoded = bundlePath("decoded.plist");
+    writePlain(source, Value(table));
+    ASSERT_EQ(run("table encode " + source + " " + encoded), 0);
+    // The game's own reader takes what the tool wrote.
+    Ref<Dictionary> read = Decrypt::dictionaryByDecryptingFile(encoded, CipherKeys::kTableKey);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(Value(read), Value(table));
+    ASSERT_EQ(run("table decode " + encoded + " " + decoded), 0);
+    std::optional<Value> back = PropertyList::readFile(decoded);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, Value(table));
+
+    // Documents files use their own key: a table does not decode as one.
+    EXPECT_EQ(run("docfile decode " + encoded + " " + decoded), 1);
+    ASSERT_EQ(run("docfile encode " + source + " " + documentsPath("achievement.plist_b_b")), 0);
+    EXPECT_TRUE(Decrypt::dictionaryByDecryptingFile(documentsPath("achievement.plist_b_b"),
+                                                    CipherKeys::kDocumentsKey));
+}
+
+TEST_F(PelloToolTest, ConvertsPropertyListsAndRefusesBadInput) {
+    std::string source = bundlePath("a.plist"), binary = bundlePath("a.bin"), xml = bundlePath("a.xml");
+    writePlain(source, Value(Array::create({1, 2.5, "x"})));
+    ASSERT_EQ(run("plist convert --binary " + source + " " + binary), 0);
+    std::optional<Data> bytes = FileUtils::readFile(binary);
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(std::string(bytes->begin(), bytes->begin() + 8), "bplist00");
+    ASSERT_EQ(run("plist convert --xml " + binary + " " + xml), 0);
+    EXPECT_EQ(*PropertyList::readFile(xml), *PropertyList::readFile(source));
+
+    EXPECT_EQ(run("plist convert --yaml " + source + " " + xml), 2);
+    EXPECT_EQ(run("table encode " + bundlePath("absent.plist") + " " + xml), 1);
+    EXPECT_EQ(run("table decode " + source + " " + xml), 1) << "a plain list is no enciphered table";
+    EXPECT_EQ(run("frobnicate"), 2);
+}
+
+TEST_F(PelloToolTest, DumpsTheSavegameOfAHomeFolder) {
+    std::string home = Paths::deletingLastPathComponent(Paths::documents());
+    EXPECT_EQ(run("savegame dump --home " + home), 1) << "no savegame yet";
+    {
+        Ref<Savegame> game = Savegame::create();
+        game->setCoinCount(4321);
+        game->getInfoForMissionWithId(0)->setCurrentCount(3);
+        ASSERT_TRUE(game->writeSavegameInfo());
+    }
+    std::string xml;
+    ASSERT_EQ(run("savegame dump --home " + home, &xml), 0);
+    EXPECT_NE(xml.find("<key>coinCount</key>"), std::string::npos);
+    EXPECT_NE(xml.find("<integer>4321</integer>"), std::string::npos);
+    EXPECT_NE(xml.find("<key>missions</key>"), std::string::npos);
+}

@@ -1,0 +1,62 @@
+#pragma once
+// A fresh home (Documents, Caches, user defaults) and bundle folder per test, and helpers to put
+// plain and enciphered property lists into them.
+#include "foundation/Array.h"
+#include "foundation/AutoreleasePool.h"
+#include "foundation/FileUtils.h"
+#include "foundation/NotificationCenter.h"
+#include "foundation/Paths.h"
+#include "foundation/PropertyList.h"
+#include "foundation/UserDefaults.h"
+#include "game/shell/EncipheredPropertyList.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+class ShellTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        root_ = std::filesystem::temp_directory_path() /
+                ("pello-shell-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(root_);
+        std::filesystem::create_directories(root_ / "bundle");
+        Paths::setHome((root_ / "home").string());
+        Paths::setBundle((root_ / "bundle").string());
+        UserDefaults::resetStandard();
+    }
+    void TearDown() override {
+        NotificationCenter::defaultCenter()->removeObserver(this);
+        UserDefaults::resetStandard();
+        std::filesystem::remove_all(root_);
+    }
+
+    std::string bundlePath(const std::string& name) const { return (root_ / "bundle" / name).string(); }
+    std::string documentsPath(const std::string& name) const { return Paths::join(Paths::documents(), name); }
+    std::string cachesPath(const std::string& name) const { return Paths::join(Paths::caches(), name); }
+
+    static void writePlain(const std::string& path, const Value& value) {
+        ASSERT_TRUE(PropertyList::writeFile(value, path, PropertyList::Format::XML));
+    }
+    static void writeEnciphered(const std::string& path, const Value& value, const char* key) {
+        std::optional<Data> plist = PropertyList::write(value, PropertyList::Format::Binary);
+        ASSERT_TRUE(plist);
+        std::optional<Data> file = EncipheredPropertyList::encipher(*plist, key);
+        ASSERT_TRUE(file);
+        ASSERT_TRUE(FileUtils::writeFileAtomically(path, *file));
+    }
+
+    // Every notification name posted while the test runs, in order.
+    void recordNotifications() {
+        NotificationCenter::defaultCenter()->addObserver(
+            this, "", [this](const Notification& notification) { posted_.push_back(notification.name); });
+    }
+
+    AutoreleasePool pool_;
+    std::filesystem::path root_;
+    std::vector<std::string> posted_;
+};
