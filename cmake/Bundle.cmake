@@ -1,0 +1,178 @@
+# Builds the bundle, the folder of content the game reads (build/bundle), from the sources in assets/.
+# Every output is its own build step, so a change to one SVG, recipe or table rebuilds only what
+# comes from it, and ninja runs the steps in parallel.
+set(PELLO_BUNDLE_DIR ${CMAKE_BINARY_DIR}/bundle)
+set(assets ${CMAKE_SOURCE_DIR}/assets)
+set(work ${CMAKE_BINARY_DIR}/assets-work)
+
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+find_program(SOX sox REQUIRED)
+find_program(LAME lame REQUIRED)
+find_program(IMAGEMAGICK_CONVERT convert REQUIRED)
+
+# The device suffixes and their scales against the single-density tablet layout.
+set(bundle_suffixes "none" "@2x" "-ipad" "@2x~ipad")
+set(bundle_scales 0.46875 0.9375 1.0 2.0)
+set(bundle_scale_parts 46875 93750 100000 200000) # the same in 1/100000, for CMake's integer math
+
+set(bundle_outputs)
+macro(bundle_suffix index out_suffix out_scale)
+  list(GET bundle_suffixes ${index} ${out_suffix})
+  if(${out_suffix} STREQUAL "none")
+    set(${out_suffix} "")
+  endif()
+  list(GET bundle_scales ${index} ${out_scale})
+  list(GET bundle_scale_parts ${index} ${out_scale}_parts)
+endmacro()
+
+# Images: one PNG per device.
+file(GLOB image_sources CONFIGURE_DEPENDS ${assets}/art/images/*.svg)
+foreach(svg ${image_sources})
+  get_filename_component(name ${svg} NAME_WE)
+  foreach(i RANGE 3)
+    bundle_suffix(${i} suffix scale)
+    set(out ${PELLO_BUNDLE_DIR}/${name}${suffix}.png)
+    add_custom_command(OUTPUT ${out}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${PELLO_BUNDLE_DIR}
+      COMMAND ${RSVG_CONVERT} -z ${scale} -o ${out} ${svg}
+      DEPENDS ${svg} COMMENT "Image ${name}${suffix}.png" VERBATIM)
+    list(APPEND bundle_outputs ${out})
+  endforeach()
+endforeach()
+
+# Images with one size on every device.
+file(GLOB fixed_sources CONFIGURE_DEPENDS ${assets}/art/fixed/*.svg)
+foreach(svg ${fixed_sources})
+  get_filename_component(name ${svg} NAME_WE)
+  set(out ${PELLO_BUNDLE_DIR}/${name}.png)
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${PELLO_BUNDLE_DIR}
+    COMMAND ${RSVG_CONVERT} -z 1 -o ${out} ${svg}
+    DEPENDS ${svg} COMMENT "Image ${name}.png" VERBATIM)
+  list(APPEND bundle_outputs ${out})
+endforeach()
+
+# Launch images.
+set(launch_outputs)
+foreach(name "Default-Landscape~ipad" "Default-Landscape@2x~ipad" "Default" "Default@2x" "Default-568h@2x")
+  list(APPEND launch_outputs ${PELLO_BUNDLE_DIR}/${name}.png)
+endforeach()
+add_custom_command(OUTPUT ${launch_outputs}
+  COMMAND bash ${assets}/build/launch-images.sh ${assets}/art/launch/splash.svg ${PELLO_BUNDLE_DIR}
+  DEPENDS ${assets}/art/launch/splash.svg ${assets}/build/launch-images.sh
+  COMMENT "Launch images" VERBATIM)
+list(APPEND bundle_outputs ${launch_outputs})
+
+# Sheets: each folder of art/sheets is one sheet, packed per device.
+file(GLOB sheet_dirs LIST_DIRECTORIES true CONFIGURE_DEPENDS ${assets}/art/sheets/*)
+foreach(dir ${sheet_dirs})
+  if(NOT IS_DIRECTORY ${dir})
+    continue()
+  endif()
+  get_filename_component(name ${dir} NAME)
+  file(GLOB frames CONFIGURE_DEPENDS ${dir}/*.svg)
+  foreach(i RANGE 3)
+    bundle_suffix(${i} suffix scale)
+    set(out ${PELLO_BUNDLE_DIR}/${name}${suffix}.png ${PELLO_BUNDLE_DIR}/${name}${suffix}.plist)
+    add_custom_command(OUTPUT ${out}
+      COMMAND bash ${assets}/build/pack-sheet.sh $<TARGET_FILE:sheet-packer> ${dir} ${scale} "${suffix}"
+              ${work}/sheets ${PELLO_BUNDLE_DIR}
+      DEPENDS ${frames} sheet-packer ${assets}/build/pack-sheet.sh
+      COMMENT "Sheet ${name}${suffix}" VERBATIM)
+    list(APPEND bundle_outputs ${out})
+  endforeach()
+endforeach()
+
+# Fonts: free fonts from Debian's packages under the file names the game asks for (fonts/fonts.txt).
+file(STRINGS ${assets}/fonts/fonts.txt font_lines REGEX "^[^#]")
+set(font_copyrights)
+foreach(line ${font_lines})
+  string(REGEX REPLACE "[ \t]+" ";" fields "${line}")
+  list(GET fields 0 bundle_name)
+  list(GET fields 1 system_path)
+  list(GET fields 2 package)
+  list(APPEND font_copyrights /usr/share/doc/${package}/copyright)
+  if(NOT EXISTS ${system_path})
+    message(FATAL_ERROR "Font ${system_path} for ${bundle_name} is missing: run scripts/setup")
+  endif()
+  set(out ${PELLO_BUNDLE_DIR}/${bundle_name})
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -E copy ${system_path} ${out}
+    DEPENDS ${system_path} ${assets}/fonts/fonts.txt COMMENT "Font ${bundle_name}" VERBATIM)
+  list(APPEND bundle_outputs ${out})
+endforeach()
+
+# The fonts' licences travel with them.
+set(out ${PELLO_BUNDLE_DIR}/FontLicences.txt)
+add_custom_command(OUTPUT ${out}
+  COMMAND ${CMAKE_COMMAND} -E cat ${font_copyrights} > ${out}
+  DEPENDS ${font_copyrights} ${assets}/fonts/fonts.txt COMMENT "Font licences")
+list(APPEND bundle_outputs ${out})
+
+# Bitmap fonts (fonts/bitmap-fonts.txt): NAME FONT SIZE OUTLINE at tablet scale, made per device.
+file(STRINGS ${assets}/fonts/bitmap-fonts.txt bitmap_lines REGEX "^[^#]")
+foreach(line ${bitmap_lines})
+  string(REGEX REPLACE "[ \t]+" ";" fields "${line}")
+  list(GET fields 0 name)
+  list(GET fields 1 font)
+  list(GET fields 2 size)
+  list(GET fields 3 outline)
+  foreach(i RANGE 3)
+    bundle_suffix(${i} suffix scale)
+    math(EXPR pixels "(${size} * ${scale_parts} + 50000) / 100000")
+    math(EXPR border "(${outline} * ${scale_parts} + 50000) / 100000")
+    if(outline GREATER 0 AND border LESS 1)
+      set(border 1)
+    endif()
+    set(out ${PELLO_BUNDLE_DIR}/${name}${suffix}.fnt ${PELLO_BUNDLE_DIR}/${name}${suffix}.png)
+    add_custom_command(OUTPUT ${out}
+      COMMAND font-maker --size ${pixels} --outline ${border} ${PELLO_BUNDLE_DIR}/${font} ${PELLO_BUNDLE_DIR}
+              ${name}${suffix}
+      DEPENDS font-maker ${PELLO_BUNDLE_DIR}/${font} ${assets}/fonts/bitmap-fonts.txt
+      COMMENT "Bitmap font ${name}${suffix}" VERBATIM)
+    list(APPEND bundle_outputs ${out})
+  endforeach()
+endforeach()
+
+# Sounds: recipes in sounds/wav become ".wav" files, those in sounds/mp3 ".mp3" files.
+foreach(kind wav mp3)
+  file(GLOB recipes CONFIGURE_DEPENDS ${assets}/sounds/${kind}/*.sh)
+  foreach(recipe ${recipes})
+    get_filename_component(name ${recipe} NAME_WE)
+    set(out ${PELLO_BUNDLE_DIR}/${name}.${kind})
+    add_custom_command(OUTPUT ${out}
+      COMMAND bash ${assets}/build/make-sound.sh ${recipe} ${out}
+      DEPENDS ${recipe} ${assets}/sounds/lib.sh ${assets}/build/make-sound.sh
+      COMMENT "Sound ${name}.${kind}" VERBATIM)
+    list(APPEND bundle_outputs ${out})
+  endforeach()
+endforeach()
+
+# Plain property lists, copied as they are.
+file(GLOB plain_lists CONFIGURE_DEPENDS ${assets}/plain/*.plist)
+foreach(list_file ${plain_lists})
+  get_filename_component(name ${list_file} NAME)
+  set(out ${PELLO_BUNDLE_DIR}/${name})
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -E copy ${list_file} ${out}
+    DEPENDS ${list_file} COMMENT "List ${name}" VERBATIM)
+  list(APPEND bundle_outputs ${out})
+endforeach()
+
+# Tables: enciphered with the table key by pello-tool.
+file(GLOB tables CONFIGURE_DEPENDS ${assets}/tables/*.plist)
+if(TARGET pello-tool)
+  foreach(table ${tables})
+    get_filename_component(name ${table} NAME)
+    set(out ${PELLO_BUNDLE_DIR}/${name})
+    add_custom_command(OUTPUT ${out}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${PELLO_BUNDLE_DIR}
+      COMMAND pello-tool table encode ${table} ${out}
+      DEPENDS ${table} pello-tool COMMENT "Table ${name}" VERBATIM)
+    list(APPEND bundle_outputs ${out})
+  endforeach()
+else()
+  message(WARNING "pello-tool is not built yet: the bundle has no enciphered tables")
+endif()
+
+add_custom_target(bundle ALL DEPENDS ${bundle_outputs})
