@@ -93,7 +93,12 @@ void SplashLoader::preload(float) {
     switch (stage_) {
     case 0:
         stepForward();
-        if (resources->loadGlobalResource()) stage_ = 1;
+        if (!resources->getResource("GlobalState_IOS")) {
+            logLine("SplashLoader: resource state \"GlobalState_IOS\" is not declared; going on without it");
+            stage_ = 1;
+        } else if (resources->loadGlobalResource()) {
+            stage_ = 1;
+        }
         break;
     case 1:
         stepForward();
