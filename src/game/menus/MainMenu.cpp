@@ -16,6 +16,8 @@ constexpr float kLogoRaise = 80; // above the centre, in tablet units
 MainMenu::MainMenu() {
     CGSize win = Utils::winSize();
     Ref<CCLayerGradient> sky = CCLayerGradient::layerWithColor(kSkyTop, kSkyBottom);
+    // Scene units are pixels on every device: the sky covers the window in pixels.
+    sky->setContentSize(win);
     addChild(sky.get(), 0);
     // The sheet comes with the "Main_Menu" resource state; a damaged bundle may lack it.
     if (!CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("logo.png")) {

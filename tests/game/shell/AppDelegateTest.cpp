@@ -79,7 +79,7 @@ TEST_F(AppDelegateTest, CoinsSpentOnAnUnfinishedConsumablesScreenArePaidBackElse
     Ref<FakeMenuHost> host = makeRef<FakeMenuHost>();
     Ref<FakeConsumablesMenu> consumables = makeRef<FakeConsumablesMenu>();
     consumables->spent = 30;
-    host->active = consumables;
+    host->active = consumables.get();
     Manager::sharedManager()->setMenuMaster(host.get());
     Savegame* savegame = Savegame::sharedSavegame();
     struct Case {
@@ -88,7 +88,7 @@ TEST_F(AppDelegateTest, CoinsSpentOnAnUnfinishedConsumablesScreenArePaidBackElse
     } cases[] = {{true, 500}, {false, 530}};
     for (const Case& c : cases) {
         savegame->setCoinCount(500);
-        host->active = consumables;
+        host->active = consumables.get();
         delegate.applicationWillResignActive(nullptr);
         EXPECT_EQ(savegame->currMoneyOnConsumables(), 30);
         if (!c.backOnConsumables) host->active = CCNode::node().get();

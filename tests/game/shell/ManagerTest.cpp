@@ -98,16 +98,22 @@ TEST_F(ManagerTest, SignInErrors) {
         EXPECT_TRUE(manager()->warnAboutGameCenter());
         EXPECT_FALSE(log.contains("canceledGameCenter"));
     }
-    // Another error warns once, then stays silent; the request stays outstanding.
+    // Another error (here the data folder cannot be made) warns once, then stays silent; the
+    // request stays outstanding.
+    ASSERT_TRUE(FileUtils::writeFileAtomically((root_ / "blocked").string(), std::string("a file")));
+    Paths::setHome((root_ / "blocked" / "home").string());
+    GameCenterLocalPlayer::localPlayer()->reset();
     Log::Capture log;
-    manager()->localPlayerAuthenticationFinished(GameCenterLocalPlayer::kErrorStoreUnavailable);
+    manager()->initGameCenter();
     EXPECT_TRUE(log.contains("canceledGameCenter"));
     EXPECT_FALSE(manager()->warnAboutGameCenter());
     EXPECT_TRUE(manager()->isWaitingForAuthentication());
+    EXPECT_FALSE(manager()->isLocalPlayerAuthenticated());
     log.clear();
-    manager()->localPlayerAuthenticationFinished(GameCenterLocalPlayer::kErrorStoreUnavailable);
+    manager()->initGameCenter();
     EXPECT_FALSE(log.contains("canceledGameCenter"));
     EXPECT_TRUE(posted_.empty());
+    Paths::setHome((root_ / "home").string());
     manager()->initGameCenter(); // signed in again for the tests after this one
 }
 

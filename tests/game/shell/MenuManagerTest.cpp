@@ -2,7 +2,9 @@
 // run, declares the level's resources before the switch and builds the run's screen.
 #include "ScreenTestSupport.h"
 
+#include "foundation/Array.h"
 #include "foundation/ClassRegistry.h"
+#include "foundation/FileUtils.h"
 #include "foundation/Log.h"
 #include "foundation/PropertyList.h"
 #include "game/shell/CipherKeys.h"

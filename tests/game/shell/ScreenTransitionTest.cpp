@@ -7,6 +7,7 @@
 #include "game/shell/ScreenTransition.h"
 #include "game/shell/SplashLoader.h"
 #include "orrery/CCActionAppearance.h"
+#include "orrery/CCRGBAProtocol.h"
 
 namespace {
 // A screen that notes when its manager drops it.

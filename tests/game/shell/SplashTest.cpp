@@ -4,6 +4,7 @@
 
 #include "game/shell/SplashLoader.h"
 #include "game/shell/Utils.h"
+#include "orrery/CCArray.h"
 #include "orrery/CCSprite.h"
 
 class SplashTest : public ScreenTest {};
@@ -29,7 +30,7 @@ TEST_F(SplashTest, FrameAndBarSitUnderTheCentreOverTheLaunchImage) {
     EXPECT_FLOAT_EQ(frameSprite->position().y, win.height / 2 - 150 * deviceScale);
     EXPECT_FLOAT_EQ(bar->anchorPoint().x, 0);
     EXPECT_FLOAT_EQ(bar->anchorPoint().y, 0.5f);
-    EXPECT_FLOAT_EQ(bar->position().x, frameSprite->position().x - bar->contentSize().width / 2);
+    EXPECT_FLOAT_EQ(bar->position().x, frameSprite->position().x - splash->fullBarRect().size.width / 2);
     EXPECT_FLOAT_EQ(bar->position().y, frameSprite->position().y);
     EXPECT_GT(splash->fullBarRect().size.width, 0);
 }
@@ -96,6 +97,8 @@ TEST_F(SplashTest, LoadsBothStatesOneStepPerFrameThenAsksForTheMainMenu) {
     int total = splash->totalWork();
     EXPECT_GT(total, 2);
     std::vector<int> stages;
+    frame(); // the splash's scene starts running at the end of the first frame
+    EXPECT_EQ(splash->workDone(), 0);
     for (int i = 0; i < 40 && splash->stage() != 2; ++i) {
         frame();
         EXPECT_EQ(splash->workDone(), i + 1) << "one step per frame";
