@@ -10,6 +10,7 @@
 #include "orrery/CCDirectorHost.h"
 #include "platform/Application.h"
 #include "platform/Screenshot.h"
+#include "quibell/SimpleAudioEngine.h"
 
 #include <cstdio>
 #include <string>
@@ -81,6 +82,8 @@ int main(int argc, char** argv) {
     }
     int code = application.run();
     if (framePoll) RunLoop::main()->removePollSource(framePoll);
+    // The sound device is closed before the process ends, as the audio library asks.
+    SimpleAudioEngine::end();
     if (code != 0 && !delegate.launchError().empty())
         std::fprintf(stderr, "pellodrome: %s\n", delegate.launchError().c_str());
     return code != 0 ? code : exitCode;

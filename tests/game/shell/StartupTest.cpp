@@ -103,6 +103,7 @@ TEST_F(StartupTest, HeadlessRunEndsOnTheMainMenu) {
     Result r = shoot(300);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(r.output.find("Sanitizer"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("not closed"), std::string::npos) << "the sound device is closed on the way out";
     expectMainMenu(r.output);
     // The savegame was written on the way out.
     std::ifstream defaults(root / "home" / "Preferences.plist");
