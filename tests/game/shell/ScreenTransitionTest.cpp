@@ -5,6 +5,7 @@
 #include "foundation/Log.h"
 #include "game/menus/MenuMasterScene.h"
 #include "game/shell/ScreenTransition.h"
+#include "game/shell/SoundUtils.h"
 #include "game/shell/SplashLoader.h"
 #include "orrery/CCActionAppearance.h"
 #include "orrery/CCRGBAProtocol.h"
@@ -74,6 +75,8 @@ TEST_F(ScreenTransitionTest, SplashToMainMenuFadesForPointFourSecondsEachWay) {
     EXPECT_EQ(director->runningScene(), host->parentScene());
     EXPECT_TRUE(host->isRunning());
     EXPECT_EQ(count("submitGameCenter"), 1);
+    EXPECT_EQ(SoundUtils::sharedSoundUtils()->currentMusicFile(), "musicMenu")
+        << "the menu music starts with the menu";
 }
 
 TEST_F(ScreenTransitionTest, SecondRequestBeforeTheSwitchBeginsReplacesTheFirstOnceRunningIsRefused) {
