@@ -74,10 +74,10 @@ struct ccPointSprite {
     GLfloat size = 0;
 };
 
-// Corners in the order bl, br, tl, tr.
 struct ccQuad2 {
     ccVertex2F tl, tr, bl, br;
 };
+// Corners in the order bl, br, tl, tr: one tile of a tiled grid.
 struct ccQuad3 {
     ccVertex3F bl, br, tl, tr;
 };
