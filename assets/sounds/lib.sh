@@ -28,8 +28,8 @@ seconds() { printf -v "$1" '%d.%03d' $(($2 / 1000)) $(($2 % 1000)); }
 # STEP_MS is the length of one step (an eighth or a sixteenth of the song).
 # Instruments: bass, pluck, lead, pad, kick, hat, snare.
 voice() {
-    local out=$1 instrument=$2 spec=$3 args=() token note steps ms length n third quarter rest
-    for token in $spec; do
+    local out=$1 instrument=$2 notes=$3 args=() token note steps ms length n third quarter rest
+    for token in $notes; do
         note=${token%%:*}
         steps=${token##*:}
         ms=$((steps * STEP_MS))
@@ -73,10 +73,10 @@ voice() {
     "${SOX[@]}" -n -r $RATE -c 1 -b 16 "$out" "${args[@]}"
 }
 
-# Repeats a spec N times (songs are written bar by bar).
+# Repeats a run of notes N times (songs are written bar by bar).
 repeat() {
-    local count=$1 spec=$2 out=""
-    for ((i = 0; i < count; ++i)); do out+=" $spec"; done
+    local count=$1 notes=$2 out=""
+    for ((i = 0; i < count; ++i)); do out+=" $notes"; done
     echo "$out"
 }
 

@@ -105,8 +105,9 @@ bool CCTexture2D::initWithData(const void* data, CCTextureFormat pixelFormat, ui
     width_ = pixelsWide;
     height_ = pixelsHigh;
     format_ = pixelFormat;
-    maxS_ = contentSize.width / float(pixelsWide);
-    maxT_ = contentSize.height / float(pixelsHigh);
+    // An empty texture (text of no size) covers nothing rather than dividing by zero.
+    maxS_ = pixelsWide ? contentSize.width / float(pixelsWide) : 0;
+    maxT_ = pixelsHigh ? contentSize.height / float(pixelsHigh) : 0;
     hasPremultipliedAlpha_ = false;
     return true;
 }

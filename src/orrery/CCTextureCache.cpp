@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -31,13 +32,21 @@ bool isPVRName(const std::string& lower) {
     return endsWith(lower, ".pvr") || endsWith(lower, ".pvr.gz") || endsWith(lower, ".pvr.ccz");
 }
 
-std::vector<uint8_t> readWholeFile(const std::string& path) {
+struct FileBytes {
+    std::unique_ptr<unsigned char, decltype(&std::free)> data{nullptr, &std::free};
+    std::size_t size = 0;
+    bool empty() const { return size == 0; }
+};
+
+// The whole file in one read, without a second copy.
+FileBytes readWholeFile(const std::string& path) {
+    FileBytes file;
     unsigned char* bytes = nullptr;
     int length = ccLoadFileIntoMemory(path.c_str(), &bytes);
-    if (length < 0) return {};
-    std::vector<uint8_t> out(bytes, bytes + length);
-    std::free(bytes);
-    return out;
+    if (length < 0) return file;
+    file.data.reset(bytes);
+    file.size = std::size_t(length);
+    return file;
 }
 } // namespace
 
@@ -69,16 +78,15 @@ CCTexture2D* CCTextureCache::addImageLocked(const std::string& key) {
     if (isPVRName(lower)) return addPVRImage(key);
 
     const std::string fullPath = CCFileUtils::fullPathFromRelativePath(key);
-    std::vector<uint8_t> bytes = readWholeFile(fullPath);
+    FileBytes bytes = readWholeFile(fullPath);
     if (bytes.empty()) return nullptr;
     Ref<CCTexture2D> texture;
     // JPEG, PNG and the rest go through the image decoder; the contents decide, not the name.
-    if (ImageDecoder::isWebp(bytes.data(), bytes.size())) {
-        texture = addWebPImageWithData(bytes.data(), bytes.size());
+    if (ImageDecoder::isWebp(bytes.data.get(), bytes.size)) {
+        texture = addWebPImageWithData(bytes.data.get(), bytes.size);
     } else {
-        std::optional<Image> image = ImageDecoder::decode(bytes.data(), bytes.size());
-        bytes.clear();
-        bytes.shrink_to_fit();
+        std::optional<Image> image = ImageDecoder::decode(bytes.data.get(), bytes.size);
+        bytes.data.reset();
         if (image) {
             texture = makeRef<CCTexture2D>();
             if (!texture->initWithImage(std::move(*image))) texture = nullptr;
@@ -112,10 +120,10 @@ void CCTextureCache::addImageAsync(const std::string& path, const ObjectSelector
         {
             std::lock_guard<std::mutex> lock(self->contextLock_);
             if (!isPVRName(lowercase(key))) {
-                std::vector<uint8_t> bytes = readWholeFile(CCFileUtils::fullPathFromRelativePath(key));
+                FileBytes bytes = readWholeFile(CCFileUtils::fullPathFromRelativePath(key));
                 readable = !bytes.empty();
-                isWebp = readable && ImageDecoder::isWebp(bytes.data(), bytes.size());
-                if (readable && !isWebp) image = ImageDecoder::decode(bytes.data(), bytes.size());
+                isWebp = readable && ImageDecoder::isWebp(bytes.data.get(), bytes.size);
+                if (readable && !isWebp) image = ImageDecoder::decode(bytes.data.get(), bytes.size);
             }
         }
         auto shared = std::make_shared<std::optional<Image>>(std::move(image));
@@ -194,17 +202,17 @@ CCTexture2D* CCTextureCache::addPVRTCImage(const std::string& path, int bpp, boo
     PELLO_ASSERT(bpp == 2 || bpp == 4, kSource, "TextureCache: bpp must be either 2 or 4");
     const std::string key = ccRemoveResolutionSuffix(path);
     if (CCTexture2D* cached = lookup(key)) return cached;
-    std::vector<uint8_t> bytes = readWholeFile(CCFileUtils::fullPathFromRelativePath(key));
+    FileBytes bytes = readWholeFile(CCFileUtils::fullPathFromRelativePath(key));
     if (bytes.empty()) return nullptr;
     // The data must hold the level the header-less file claims by its side.
     std::size_t needed =
         std::max<std::size_t>(32, std::size_t(width) * std::size_t(width) * std::size_t(bpp) / 8);
-    if (width <= 0 || bytes.size() < needed) {
+    if (width <= 0 || bytes.size < needed) {
         orreryLog("CCTextureCache: %s is too short for a PVRTC image of side %d", key.c_str(), width);
         return nullptr;
     }
     auto texture = makeRef<CCTexture2D>();
-    if (!texture->initWithPVRTCData(bytes.data(), 0, bpp, hasAlpha, width,
+    if (!texture->initWithPVRTCData(bytes.data.get(), 0, bpp, hasAlpha, width,
                                     bpp == 2 ? CCTextureFormat::PVRTC2 : CCTextureFormat::PVRTC4))
         return nullptr;
     store(key, texture);

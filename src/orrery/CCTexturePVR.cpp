@@ -50,7 +50,8 @@ const CCPVRPixelFormatInfo CCTexturePVR::kPixelFormats[10] = {
     {0x17, GL_LUMINANCE_ALPHA, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, 16, false, 5},
     {0x18, GL_COMPRESSED_RGBA_PVRTC_2BPPV1_IMG, 0, 0, 2, true, 9},
     {0x19, GL_COMPRESSED_RGBA_PVRTC_4BPPV1_IMG, 0, 0, 4, true, 8},
-    {0x1A, GL_RGBA, GL_BGRA, GL_UNSIGNED_BYTE, 32, false, 1},
+    // The BGRA8888 extensions of ES accept only BGRA as the internal format.
+    {0x1A, GL_BGRA, GL_BGRA, GL_UNSIGNED_BYTE, 32, false, 1},
 };
 
 bool CCTexturePVR::listLevels(const unsigned char* data, std::size_t length,

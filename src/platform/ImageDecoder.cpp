@@ -224,11 +224,13 @@ std::optional<std::vector<uint8_t>> encodePng(const uint8_t* rgba, uint32_t widt
 } // namespace ImageDecoder
 
 void PixelPacking::premultiply(uint8_t* rgba, std::size_t pixelCount) {
+    // c * a / 255 rounded, without a division: (x + 128 + ((x + 128) >> 8)) >> 8 is exact for
+    // x = c * a in 0..65025, and the loop has no branch, so it vectorises.
     for (std::size_t i = 0; i < pixelCount; ++i, rgba += 4) {
-        unsigned a = rgba[3];
-        if (a == 255) continue;
-        rgba[0] = uint8_t((rgba[0] * a + 127) / 255);
-        rgba[1] = uint8_t((rgba[1] * a + 127) / 255);
-        rgba[2] = uint8_t((rgba[2] * a + 127) / 255);
+        const unsigned a = rgba[3];
+        for (int c = 0; c < 3; ++c) {
+            const unsigned x = rgba[c] * a + 128;
+            rgba[c] = uint8_t((x + (x >> 8)) >> 8);
+        }
     }
 }

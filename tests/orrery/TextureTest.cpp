@@ -122,6 +122,10 @@ TEST_F(TextureTest, TextRendersIntoAPaddedAlphaTexture) {
     ASSERT_TRUE(fitted->initWithString("Hi", "DejaVuSans", 16));
     EXPECT_GT(fitted->contentSize().width, 0);
     EXPECT_FALSE(makeRef<CCTexture2D>()->initWithString("Hi", "No Such Font", 16));
+    auto empty = makeRef<CCTexture2D>();
+    ASSERT_TRUE(empty->initWithString("", "DejaVuSans", 16));
+    EXPECT_EQ(empty->contentSize(), CGSizeZero);
+    EXPECT_EQ(empty->maxS(), 0);
 }
 
 TEST_F(TextureTest, RawPVRTCLevelsDecodeInSoftware) {

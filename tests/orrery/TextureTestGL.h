@@ -2,6 +2,7 @@
 // A current OpenGL ES 1.1 context on an off-screen surface with a framebuffer of the given size,
 // a 2D projection (one unit a pixel, origin bottom left) and the engine's default drawing state,
 // plus a temporary bundle folder for files. Engine caches are dropped afterwards.
+#include "foundation/AutoreleasePool.h"
 #include "foundation/Paths.h"
 #include "orrery/CCAnimationCache.h"
 #include "orrery/CCConfiguration.h"
@@ -28,10 +29,8 @@ class TextureGLTest : public ::testing::Test {
     static constexpr int kHeight = 256;
 
     void SetUp() override {
-        std::string error;
-        surface_ = GLSurface::createHeadless(kWidth, kHeight, &error);
-        ASSERT_TRUE(surface_) << error;
-        context_ = GLContext::create(surface_.get());
+        ASSERT_TRUE(surface()) << "no off-screen surface";
+        context_ = GLContext::create(surface());
         ASSERT_TRUE(context_);
         ASSERT_TRUE(GLContext::setCurrentContext(context_));
         using namespace GLExt;
@@ -41,7 +40,7 @@ class TextureGLTest : public ::testing::Test {
         glBindRenderbufferOES(GL_RENDERBUFFER_OES, renderbuffer_);
         glFramebufferRenderbufferOES(GL_FRAMEBUFFER_OES, GL_COLOR_ATTACHMENT0_OES, GL_RENDERBUFFER_OES,
                                      renderbuffer_);
-        ASSERT_TRUE(surface_->allocateColorStorage(renderbuffer_, GL_RGBA8_OES));
+        ASSERT_TRUE(surface()->allocateColorStorage(renderbuffer_, GL_RGBA8_OES));
         glViewport(0, 0, kWidth, kHeight);
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();
@@ -61,6 +60,9 @@ class TextureGLTest : public ::testing::Test {
     }
 
     void TearDown() override {
+        // Objects handed to the pool during the test go while their GL context is still current:
+        // a texture released later would delete a name of whatever context is current then.
+        AutoreleasePool::drainCurrent();
         CCAnimationCache::purgeSharedAnimationCache();
         CCSpriteFrameCache::purgeSharedSpriteFrameCache();
         CCTextureCache::purgeSharedTextureCache();
@@ -110,8 +112,18 @@ class TextureGLTest : public ::testing::Test {
         Screenshot::writePNG((folder / name).string(), kWidth, kHeight, Screenshot::readRGB(kWidth, kHeight));
     }
 
+    // One surface for the whole program (making one is slow); each test has its own context.
+    static GLSurface* surface() {
+        static std::unique_ptr<GLSurface> shared = [] {
+            std::string error;
+            auto made = GLSurface::createHeadless(kWidth, kHeight, &error);
+            if (!made) ADD_FAILURE() << error;
+            return made;
+        }();
+        return shared.get();
+    }
+
     std::filesystem::path bundle_;
-    std::unique_ptr<GLSurface> surface_;
     Ref<GLContext> context_;
     GLuint framebuffer_ = 0, renderbuffer_ = 0;
     static inline int counter_ = 0;

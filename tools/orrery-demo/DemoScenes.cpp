@@ -7,7 +7,11 @@
     X("primitives", makePrimitivesScene, "drawing primitives nested under rotated and scaled nodes")         \
     X("actions", makeActionsScene,                                                                           \
       "nested nodes turned and scaled by actions; a sequence, a spawn, repeats")                             \
-    X("eases", makeEasesScene, "every ease curve side by side, plotted and moving")
+    X("eases", makeEasesScene, "every ease curve side by side, plotted and moving")                          \
+    X("sprite-sheet", makeSpriteSheetScene,                                                                  \
+      "trimmed, rotated and flipped sheet frames, self-rendered and batched")                                \
+    X("batched-sprites", makeBatchedSpritesScene, "1,000 sprites moving in one batch node")                  \
+    X("frame-animation", makeFrameAnimationScene, "a frame animation, its reverse and a single cached frame")
 
 #define PELLO_DECLARE_DEMO_SCENE(name, factory, description) Ref<CCScene> factory();
 PELLO_DEMO_SCENES(PELLO_DECLARE_DEMO_SCENE)

@@ -1,0 +1,188 @@
+// Sprites and textures: a frame of 10,000 moving sprites in one batch node at 1024 x 768 drawn
+// off-screen (the whole frame, and the CPU part alone), and loading a 2048 x 2048 PNG sheet
+// through the texture cache against libpng decoding the same file by itself.
+#include "foundation/AutoreleasePool.h"
+#include "foundation/Paths.h"
+#include "orrery/CCArray.h"
+#include "orrery/CCConfiguration.h"
+#include "orrery/CCDirectorIOS.h"
+#include "orrery/CCScene.h"
+#include "orrery/CCScheduler.h"
+#include "orrery/CCSprite.h"
+#include "orrery/CCSpriteBatchNode.h"
+#include "orrery/CCTextureCache.h"
+#include "orrery/EAGLView.h"
+#include "platform/Device.h"
+#include "platform/GLContext.h"
+#include "platform/GLSurface.h"
+#include "platform/ImageDecoder.h"
+
+// The moving-sprites scene of orrery-demo, at the benchmark's count.
+#include "../tools/orrery-demo/scenes/BatchedSpritesScene.cpp"
+
+#include <benchmark/benchmark.h>
+#include <png.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+constexpr unsigned kSpriteCount = 10000;
+
+// A display-link director on a 1024 x 768 off-screen surface whose wall clock advances by exactly
+// 1/60 s at every reading.
+struct HeadlessDirector {
+    std::unique_ptr<GLSurface> surface;
+    Ref<EAGLView> view;
+    CCDirectorIOS* director = nullptr;
+    double seconds = 1000;
+
+    bool start(std::string* error) {
+        Device::setCurrent(Device::defaultProfile());
+        surface = GLSurface::createHeadless(1024, 768, error);
+        if (!surface) return false;
+        if (!CCDirector::setDirectorType(kCCDirectorTypeDisplayLink)) return false;
+        director = static_cast<CCDirectorIOS*>(CCDirector::sharedDirector());
+        director->setWallClock([this](CCTimeVal& now) {
+            seconds += 1.0 / 60;
+            long long micros = std::llround(seconds * 1e6);
+            now.tv_sec = int32_t(micros / 1000000);
+            now.tv_usec = int32_t(micros % 1000000);
+            return true;
+        });
+        view = EAGLView::create(surface.get(), CGRectMake(0, 0, 1024, 768));
+        if (!view) {
+            *error = "no view";
+            return false;
+        }
+        director->setOpenGLView(view);
+        return true;
+    }
+    void stop() {
+        director->end();
+        AutoreleasePool::drainCurrent();
+        CCDirector::purgeSharedDirector();
+        view = nullptr;
+    }
+};
+
+void BM_BatchedSpritesFullFrame(benchmark::State& state) {
+    HeadlessDirector host;
+    std::string error;
+    if (!host.start(&error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    host.director->runWithScene(makeBatchedSpritesSceneWithCount(kSpriteCount));
+    host.director->drawScene();
+    glFinish();
+    for (auto _ : state) {
+        host.director->drawScene(); // update, visit, quad upload, one draw call
+        glFinish();
+    }
+    state.counters["sprites"] = kSpriteCount;
+    host.stop();
+}
+BENCHMARK(BM_BatchedSpritesFullFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_BatchedSpritesCpuOnly(benchmark::State& state) {
+    HeadlessDirector host;
+    std::string error;
+    if (!host.start(&error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    Ref<CCScene> scene = makeBatchedSpritesSceneWithCount(kSpriteCount);
+    host.director->runWithScene(scene);
+    host.director->drawScene();
+    auto* batch = static_cast<CCSpriteBatchNode*>(scene->children()->objectAtIndex(0));
+    CCScheduler* scheduler = CCScheduler::sharedScheduler();
+    for (auto _ : state) {
+        // The frame's update (every sprite moves) and the batch's walk that rewrites their quads:
+        // everything of a frame but GL.
+        scheduler->tick(1.0f / 60);
+        ccArray* sprites = batch->descendants()->data;
+        for (uint32_t i = 0; i < sprites->count; ++i)
+            static_cast<CCSprite*>(sprites->objects[i])->updateTransform();
+        benchmark::DoNotOptimize(batch->textureAtlas()->quads());
+    }
+    host.stop();
+}
+BENCHMARK(BM_BatchedSpritesCpuOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A 2048 x 2048 sheet with varied, partly translucent content, written once.
+const std::string& sheetPath() {
+    static const std::string path = [] {
+        std::filesystem::path folder =
+            std::filesystem::temp_directory_path() / ("pello-sprite-bench-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+        const uint32_t side = 2048;
+        std::vector<uint8_t> rgba(std::size_t(side) * side * 4);
+        uint32_t seed = 99;
+        for (uint32_t y = 0; y < side; ++y)
+            for (uint32_t x = 0; x < side; ++x) {
+                uint8_t* p = &rgba[(std::size_t(y) * side + x) * 4];
+                seed = seed * 1664525u + 1013904223u;
+                p[0] = uint8_t(x / 8 + (seed >> 28));
+                p[1] = uint8_t(y / 8);
+                p[2] = uint8_t((x ^ y) / 16);
+                p[3] = uint8_t((x / 64 + y / 64) % 2 ? 255 : (x + y) / 16);
+            }
+        auto png = ImageDecoder::encodePng(rgba.data(), side, side);
+        std::string file = (folder / "sheet.png").string();
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(png->data()), long(png->size()));
+        Paths::setBundle(folder.string());
+        return file;
+    }();
+    return path;
+}
+
+void BM_SheetThroughTextureCache(benchmark::State& state) {
+    const std::string path = sheetPath();
+    std::string error;
+    auto surface = GLSurface::createHeadless(64, 64, &error);
+    if (!surface) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    Ref<GLContext> context = GLContext::create(surface.get());
+    GLContext::setCurrentContext(context);
+    CCTextureCache* cache = CCTextureCache::sharedTextureCache();
+    for (auto _ : state) {
+        CCTexture2D* texture = cache->addImage("sheet.png");
+        if (!texture) {
+            state.SkipWithError("the sheet did not load");
+            break;
+        }
+        glFinish();
+        cache->removeAllTextures();
+    }
+    CCTextureCache::purgeSharedTextureCache();
+    CCConfiguration::purgeSharedConfiguration();
+    GLContext::setCurrentContext(nullptr);
+}
+BENCHMARK(BM_SheetThroughTextureCache)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SheetLibpngAlone(benchmark::State& state) {
+    const std::string path = sheetPath();
+    for (auto _ : state) {
+        // A new buffer for every decode, as a load makes one (the cache's path does too).
+        std::vector<uint8_t> pixels;
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        if (!png_image_begin_read_from_file(&image, path.c_str())) {
+            state.SkipWithError("libpng cannot read the sheet");
+            break;
+        }
+        image.format = PNG_FORMAT_RGBA;
+        pixels.resize(PNG_IMAGE_SIZE(image));
+        png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr);
+        benchmark::DoNotOptimize(pixels.data());
+    }
+}
+BENCHMARK(BM_SheetLibpngAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
+} // namespace
