@@ -5,7 +5,8 @@
 #include "orrery/CCTextureAtlas.h"
 
 Ref<CCLabelAtlas> CCLabelAtlas::labelWithString(const std::string& text, const std::string& charMapFile,
-                                                uint32_t itemWidth, uint32_t itemHeight, uint8_t startCharMap) {
+                                                uint32_t itemWidth, uint32_t itemHeight,
+                                                uint8_t startCharMap) {
     auto label = makeAutoreleased<CCLabelAtlas>();
     if (!label->initWithString(text, charMapFile, itemWidth, itemHeight, startCharMap)) return nullptr;
     return label;
@@ -13,11 +14,12 @@ Ref<CCLabelAtlas> CCLabelAtlas::labelWithString(const std::string& text, const s
 
 bool CCLabelAtlas::initWithString(const std::string& text, const std::string& charMapFile, uint32_t itemWidth,
                                   uint32_t itemHeight, uint8_t startCharMap) {
-    if (!initWithTileFile(charMapFile, itemWidth, itemHeight, static_cast<uint32_t>(text.size()))) return false;
+    if (!initWithTileFile(charMapFile, itemWidth, itemHeight, static_cast<uint32_t>(text.size())))
+        return false;
     if (itemsPerRow_ == 0) {
         // A map narrower than one cell has no cell to show.
-        orreryLog("LabelAtlas: the character map \"%s\" is narrower than one %u-pixel cell", charMapFile.c_str(),
-                  itemWidth);
+        orreryLog("LabelAtlas: the character map \"%s\" is narrower than one %u-pixel cell",
+                  charMapFile.c_str(), itemWidth);
         return false;
     }
     mapStartChar_ = startCharMap;
@@ -30,7 +32,8 @@ void CCLabelAtlas::setString(const std::string& text) {
     if (textureAtlas_->capacity() < length) textureAtlas_->resizeCapacity(length);
     string_ = text;
     updateAtlasValues();
-    setContentSizeInPixels(CGSizeMake(static_cast<float>(length * itemWidth_), static_cast<float>(itemHeight_)));
+    setContentSizeInPixels(
+        CGSizeMake(static_cast<float>(length * itemWidth_), static_cast<float>(itemHeight_)));
     setQuadsToDraw(length);
 }
 

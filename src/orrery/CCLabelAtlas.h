@@ -8,12 +8,13 @@
 #include <string>
 
 class CCLabelAtlas : public CCAtlasNode, public CCLabelProtocol {
-public:
+  public:
     // Released when the current event ends unless held; nothing when the map cannot be loaded.
     static Ref<CCLabelAtlas> labelWithString(const std::string& text, const std::string& charMapFile,
                                              uint32_t itemWidth, uint32_t itemHeight, uint8_t startCharMap);
     static Ref<CCLabelAtlas> labelAtlasWithString(const std::string& text, const std::string& charMapFile,
-                                                  uint32_t itemWidth, uint32_t itemHeight, uint8_t startCharMap) {
+                                                  uint32_t itemWidth, uint32_t itemHeight,
+                                                  uint8_t startCharMap) {
         return labelWithString(text, charMapFile, itemWidth, itemHeight, startCharMap);
     }
 
@@ -28,7 +29,7 @@ public:
 
     uint8_t mapStartChar() const { return mapStartChar_; }
 
-private:
+  private:
     std::string string_;
     uint8_t mapStartChar_ = 0;
 };

@@ -94,7 +94,8 @@ void CCLabelBMFont::setString(const std::string& text) {
     string_ = text;
     decodeUTF8(string_, characters_);
     if (CCArray* glyphs = children())
-        for (Object* glyph : *glyphs) static_cast<CCNode*>(glyph)->setVisible(false);
+        for (Object* glyph : *glyphs)
+            static_cast<CCNode*>(glyph)->setVisible(false);
     createFontChars();
 }
 
@@ -122,8 +123,8 @@ void CCLabelBMFont::createFontChars() {
             // A typographic apostrophe or a euro sign in a translation must not take the whole
             // text away: the character is left out and the rest is drawn.
             if (configuration_->noteMissingCharacter(c))
-                orreryLog("LabelBMFont: %s has no glyph for character U+%04X; it is left out", fntFile_.c_str(),
-                          static_cast<unsigned>(c));
+                orreryLog("LabelBMFont: %s has no glyph for character U+%04X; it is left out",
+                          fntFile_.c_str(), static_cast<unsigned>(c));
             continue;
         }
         int32_t kerning = kerningAmountForFirst(previous, static_cast<uint16_t>(c));
@@ -144,7 +145,8 @@ void CCLabelBMFont::createFontChars() {
 
         float x = static_cast<float>(penX + definition.xOffset + kerning) + definition.rect.size.width * 0.5f;
         // Signed: a glyph whose offset exceeds the line height hangs below the line.
-        float y = static_cast<float>(penY + (height - definition.yOffset)) - definition.rect.size.height * 0.5f;
+        float y =
+            static_cast<float>(penY + (height - definition.yOffset)) - definition.rect.size.height * 0.5f;
         glyph->setPositionInPixels(CGPointMake(x, y));
         glyph->setOpacityModifyRGB(opacityModifyRGB_);
         glyph->setColor(color_);
@@ -164,19 +166,22 @@ int32_t CCLabelBMFont::kerningAmountForFirst(uint16_t first, uint16_t second) co
 void CCLabelBMFont::setColor(ccColor3B color) {
     color_ = color;
     if (CCArray* glyphs = children())
-        for (Object* glyph : *glyphs) static_cast<CCSprite*>(glyph)->setColor(color);
+        for (Object* glyph : *glyphs)
+            static_cast<CCSprite*>(glyph)->setColor(color);
 }
 
 void CCLabelBMFont::setOpacity(GLubyte opacity) {
     opacity_ = opacity;
     if (CCArray* glyphs = children())
-        for (Object* glyph : *glyphs) static_cast<CCSprite*>(glyph)->setOpacity(opacity);
+        for (Object* glyph : *glyphs)
+            static_cast<CCSprite*>(glyph)->setOpacity(opacity);
 }
 
 void CCLabelBMFont::setOpacityModifyRGB(bool modify) {
     opacityModifyRGB_ = modify;
     if (CCArray* glyphs = children())
-        for (Object* glyph : *glyphs) static_cast<CCSprite*>(glyph)->setOpacityModifyRGB(modify);
+        for (Object* glyph : *glyphs)
+            static_cast<CCSprite*>(glyph)->setOpacityModifyRGB(modify);
 }
 
 void CCLabelBMFont::setAnchorPoint(CGPoint anchor) {
@@ -185,4 +190,6 @@ void CCLabelBMFont::setAnchorPoint(CGPoint anchor) {
     createFontChars();
 }
 
-void CCLabelBMFont::purgeCachedData() { ccPurgeFntConfigurationCache(); }
+void CCLabelBMFont::purgeCachedData() {
+    ccPurgeFntConfigurationCache();
+}

@@ -11,7 +11,7 @@
 #include <vector>
 
 class CCLabelBMFont : public CCSpriteBatchNode, public CCLabelProtocol, public CCRGBAProtocol {
-public:
+  public:
     // Released when the current event ends unless held; nothing (logged) when the font file or
     // its page image cannot be used.
     static Ref<CCLabelBMFont> labelWithString(const std::string& text, const std::string& fntFile);
@@ -43,7 +43,7 @@ public:
     // Empties the shared cache of parsed fonts.
     static void purgeCachedData();
 
-private:
+  private:
     std::string string_;
     Ref<CCBMFontConfiguration> configuration_;
     GLubyte opacity_ = 255;

@@ -9,20 +9,23 @@ Ref<CCLabelTTF> CCLabelTTF::node() {
     return nullptr;
 }
 
-Ref<CCLabelTTF> CCLabelTTF::labelWithString(const std::string& text, CGSize dimensions, TextAlignment alignment,
-                                            LineBreakMode lineBreakMode, const std::string& fontName,
-                                            float fontSize) {
+Ref<CCLabelTTF> CCLabelTTF::labelWithString(const std::string& text, CGSize dimensions,
+                                            TextAlignment alignment, LineBreakMode lineBreakMode,
+                                            const std::string& fontName, float fontSize) {
     auto label = makeAutoreleased<CCLabelTTF>();
-    if (!label->initWithString(text, dimensions, alignment, lineBreakMode, fontName, fontSize)) return nullptr;
+    if (!label->initWithString(text, dimensions, alignment, lineBreakMode, fontName, fontSize))
+        return nullptr;
     return label;
 }
 
-Ref<CCLabelTTF> CCLabelTTF::labelWithString(const std::string& text, CGSize dimensions, TextAlignment alignment,
-                                            const std::string& fontName, float fontSize) {
+Ref<CCLabelTTF> CCLabelTTF::labelWithString(const std::string& text, CGSize dimensions,
+                                            TextAlignment alignment, const std::string& fontName,
+                                            float fontSize) {
     return labelWithString(text, dimensions, alignment, static_cast<LineBreakMode>(0), fontName, fontSize);
 }
 
-Ref<CCLabelTTF> CCLabelTTF::labelWithString(const std::string& text, const std::string& fontName, float fontSize) {
+Ref<CCLabelTTF> CCLabelTTF::labelWithString(const std::string& text, const std::string& fontName,
+                                            float fontSize) {
     auto label = makeAutoreleased<CCLabelTTF>();
     if (!label->initWithString(text, fontName, fontSize)) return nullptr;
     return label;
@@ -62,9 +65,10 @@ bool CCLabelTTF::initWithString(const std::string& text, const std::string& font
 void CCLabelTTF::setString(const std::string& text) {
     string_ = text;
     auto texture = makeRef<CCTexture2D>();
-    bool made = dimensions_.width == 0 && dimensions_.height == 0
-                    ? texture->initWithString(text, fontName_, fontSize_)
-                    : texture->initWithString(text, dimensions_, alignment_, lineBreakMode_, fontName_, fontSize_);
+    bool made =
+        dimensions_.width == 0 && dimensions_.height == 0
+            ? texture->initWithString(text, fontName_, fontSize_)
+            : texture->initWithString(text, dimensions_, alignment_, lineBreakMode_, fontName_, fontSize_);
     if (!made) texture = nullptr;
     setTexture(texture);
     CGRect rect = CGRectZero;
@@ -74,6 +78,6 @@ void CCLabelTTF::setString(const std::string& text) {
 
 std::string CCLabelTTF::description() const {
     return Text::format("<%s = %08X | Label = %s, FontName = %s, FontSize = %.1f>", "CCLabelTTF",
-                        static_cast<unsigned>(reinterpret_cast<uintptr_t>(this)), string_.c_str(), fontName_.c_str(),
-                        fontSize_);
+                        static_cast<unsigned>(reinterpret_cast<uintptr_t>(this)), string_.c_str(),
+                        fontName_.c_str(), fontSize_);
 }

@@ -10,16 +10,18 @@
 inline constexpr const char* kCCLabelTTFSource = "libs/Orrery/CCLabelTTF";
 
 class CCLabelTTF : public CCSprite, public CCLabelProtocol {
-public:
+  public:
     // Not supported: a label is made with its text; stops the program.
     static Ref<CCLabelTTF> node();
     // Released when the current event ends unless held. A zero box is as large as the text.
-    static Ref<CCLabelTTF> labelWithString(const std::string& text, CGSize dimensions, TextAlignment alignment,
-                                           LineBreakMode lineBreakMode, const std::string& fontName,
-                                           float fontSize);
-    static Ref<CCLabelTTF> labelWithString(const std::string& text, CGSize dimensions, TextAlignment alignment,
+    static Ref<CCLabelTTF> labelWithString(const std::string& text, CGSize dimensions,
+                                           TextAlignment alignment, LineBreakMode lineBreakMode,
                                            const std::string& fontName, float fontSize);
-    static Ref<CCLabelTTF> labelWithString(const std::string& text, const std::string& fontName, float fontSize);
+    static Ref<CCLabelTTF> labelWithString(const std::string& text, CGSize dimensions,
+                                           TextAlignment alignment, const std::string& fontName,
+                                           float fontSize);
+    static Ref<CCLabelTTF> labelWithString(const std::string& text, const std::string& fontName,
+                                           float fontSize);
 
     CCLabelTTF() = default;
     bool init() override;
@@ -42,7 +44,7 @@ public:
     std::string description() const override;
     static void dumpLabelStats() {}
 
-private:
+  private:
     CGSize dimensions_;
     TextAlignment alignment_ = TextAlignment::Center;
     std::string fontName_;

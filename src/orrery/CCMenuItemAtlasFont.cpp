@@ -3,13 +3,15 @@
 #include "foundation/Assert.h"
 #include "orrery/CCLabelAtlas.h"
 
-Ref<CCMenuItemAtlasFont> CCMenuItemAtlasFont::itemFromString(const std::string& text, const std::string& charMapFile,
+Ref<CCMenuItemAtlasFont> CCMenuItemAtlasFont::itemFromString(const std::string& text,
+                                                             const std::string& charMapFile,
                                                              uint32_t itemWidth, uint32_t itemHeight,
                                                              uint8_t startCharMap) {
     return itemFromString(text, charMapFile, itemWidth, itemHeight, startCharMap, nullptr, SEL_MenuHandler());
 }
 
-Ref<CCMenuItemAtlasFont> CCMenuItemAtlasFont::itemFromString(const std::string& text, const std::string& charMapFile,
+Ref<CCMenuItemAtlasFont> CCMenuItemAtlasFont::itemFromString(const std::string& text,
+                                                             const std::string& charMapFile,
                                                              uint32_t itemWidth, uint32_t itemHeight,
                                                              uint8_t startCharMap, Object* target,
                                                              const SEL_MenuHandler& selector) {
@@ -19,7 +21,8 @@ Ref<CCMenuItemAtlasFont> CCMenuItemAtlasFont::itemFromString(const std::string& 
     return item;
 }
 
-Ref<CCMenuItemAtlasFont> CCMenuItemAtlasFont::itemFromString(const std::string& text, const std::string& charMapFile,
+Ref<CCMenuItemAtlasFont> CCMenuItemAtlasFont::itemFromString(const std::string& text,
+                                                             const std::string& charMapFile,
                                                              uint32_t itemWidth, uint32_t itemHeight,
                                                              uint8_t startCharMap,
                                                              std::function<void(Object*)> block) {

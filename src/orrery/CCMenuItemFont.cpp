@@ -14,10 +14,18 @@ std::string& defaultFontName() {
 }
 } // namespace
 
-void CCMenuItemFont::setFontSize(uint32_t size) { defaultFontSize() = size; }
-uint32_t CCMenuItemFont::fontSize() { return defaultFontSize(); }
-void CCMenuItemFont::setFontName(const std::string& name) { defaultFontName() = name; }
-const std::string& CCMenuItemFont::fontName() { return defaultFontName(); }
+void CCMenuItemFont::setFontSize(uint32_t size) {
+    defaultFontSize() = size;
+}
+uint32_t CCMenuItemFont::fontSize() {
+    return defaultFontSize();
+}
+void CCMenuItemFont::setFontName(const std::string& name) {
+    defaultFontName() = name;
+}
+const std::string& CCMenuItemFont::fontName() {
+    return defaultFontName();
+}
 
 Ref<CCMenuItemFont> CCMenuItemFont::itemFromString(const std::string& text) {
     return itemFromString(text, nullptr, SEL_MenuHandler());
@@ -30,13 +38,15 @@ Ref<CCMenuItemFont> CCMenuItemFont::itemFromString(const std::string& text, Obje
     return item;
 }
 
-Ref<CCMenuItemFont> CCMenuItemFont::itemFromString(const std::string& text, std::function<void(Object*)> block) {
+Ref<CCMenuItemFont> CCMenuItemFont::itemFromString(const std::string& text,
+                                                   std::function<void(Object*)> block) {
     auto item = makeAutoreleased<CCMenuItemFont>();
     item->initFromString(text, std::move(block));
     return item;
 }
 
-void CCMenuItemFont::initFromString(const std::string& text, Object* target, const SEL_MenuHandler& selector) {
+void CCMenuItemFont::initFromString(const std::string& text, Object* target,
+                                    const SEL_MenuHandler& selector) {
     PELLO_ASSERT(!text.empty(), kCCMenuItemSource, "Value length must be greater than 0");
     fontName_ = defaultFontName();
     fontSize_ = defaultFontSize();

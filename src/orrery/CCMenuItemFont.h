@@ -3,7 +3,7 @@
 #include "orrery/CCMenuItemLabel.h"
 
 class CCMenuItemFont : public CCMenuItemLabel {
-public:
+  public:
     // Defaults for new items: 32 and "Marker Felt" at first.
     static void setFontSize(uint32_t size);
     static uint32_t fontSize();
@@ -13,7 +13,8 @@ public:
     static Ref<CCMenuItemFont> itemFromString(const std::string& text);
     static Ref<CCMenuItemFont> itemFromString(const std::string& text, Object* target,
                                               const SEL_MenuHandler& selector);
-    static Ref<CCMenuItemFont> itemFromString(const std::string& text, std::function<void(Object* sender)> block);
+    static Ref<CCMenuItemFont> itemFromString(const std::string& text,
+                                              std::function<void(Object* sender)> block);
 
     CCMenuItemFont() = default;
     // An empty text stops the program.
@@ -26,7 +27,7 @@ public:
     void setItemFontName(const std::string& name);
     const std::string& itemFontName() const { return fontName_; }
 
-private:
+  private:
     void recreateLabel();
 
     uint32_t fontSize_ = 0;

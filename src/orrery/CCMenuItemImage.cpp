@@ -8,21 +8,25 @@ Ref<CCSprite> spriteOrNone(const std::string& file) {
 }
 } // namespace
 
-Ref<CCMenuItemImage> CCMenuItemImage::itemFromNormalImage(const std::string& normal, const std::string& selected) {
+Ref<CCMenuItemImage> CCMenuItemImage::itemFromNormalImage(const std::string& normal,
+                                                          const std::string& selected) {
     return itemFromNormalImage(normal, selected, std::string(), nullptr, SEL_MenuHandler());
 }
 
-Ref<CCMenuItemImage> CCMenuItemImage::itemFromNormalImage(const std::string& normal, const std::string& selected,
-                                                          Object* target, const SEL_MenuHandler& selector) {
+Ref<CCMenuItemImage> CCMenuItemImage::itemFromNormalImage(const std::string& normal,
+                                                          const std::string& selected, Object* target,
+                                                          const SEL_MenuHandler& selector) {
     return itemFromNormalImage(normal, selected, std::string(), target, selector);
 }
 
-Ref<CCMenuItemImage> CCMenuItemImage::itemFromNormalImage(const std::string& normal, const std::string& selected,
+Ref<CCMenuItemImage> CCMenuItemImage::itemFromNormalImage(const std::string& normal,
+                                                          const std::string& selected,
                                                           const std::string& disabled) {
     return itemFromNormalImage(normal, selected, disabled, nullptr, SEL_MenuHandler());
 }
 
-Ref<CCMenuItemImage> CCMenuItemImage::itemFromNormalImage(const std::string& normal, const std::string& selected,
+Ref<CCMenuItemImage> CCMenuItemImage::itemFromNormalImage(const std::string& normal,
+                                                          const std::string& selected,
                                                           const std::string& disabled, Object* target,
                                                           const SEL_MenuHandler& selector) {
     auto item = makeAutoreleased<CCMenuItemImage>();
@@ -30,12 +34,14 @@ Ref<CCMenuItemImage> CCMenuItemImage::itemFromNormalImage(const std::string& nor
     return item;
 }
 
-Ref<CCMenuItemImage> CCMenuItemImage::itemFromNormalImage(const std::string& normal, const std::string& selected,
+Ref<CCMenuItemImage> CCMenuItemImage::itemFromNormalImage(const std::string& normal,
+                                                          const std::string& selected,
                                                           std::function<void(Object*)> block) {
     return itemFromNormalImage(normal, selected, std::string(), std::move(block));
 }
 
-Ref<CCMenuItemImage> CCMenuItemImage::itemFromNormalImage(const std::string& normal, const std::string& selected,
+Ref<CCMenuItemImage> CCMenuItemImage::itemFromNormalImage(const std::string& normal,
+                                                          const std::string& selected,
                                                           const std::string& disabled,
                                                           std::function<void(Object*)> block) {
     auto item = makeAutoreleased<CCMenuItemImage>();
@@ -46,10 +52,12 @@ Ref<CCMenuItemImage> CCMenuItemImage::itemFromNormalImage(const std::string& nor
 void CCMenuItemImage::initFromNormalImage(const std::string& normal, const std::string& selected,
                                           const std::string& disabled, Object* target,
                                           const SEL_MenuHandler& selector) {
-    initFromNormalSprite(spriteOrNone(normal), spriteOrNone(selected), spriteOrNone(disabled), target, selector);
+    initFromNormalSprite(spriteOrNone(normal), spriteOrNone(selected), spriteOrNone(disabled), target,
+                         selector);
 }
 
 void CCMenuItemImage::initFromNormalImage(const std::string& normal, const std::string& selected,
                                           const std::string& disabled, std::function<void(Object*)> block) {
-    initFromNormalSprite(spriteOrNone(normal), spriteOrNone(selected), spriteOrNone(disabled), std::move(block));
+    initFromNormalSprite(spriteOrNone(normal), spriteOrNone(selected), spriteOrNone(disabled),
+                         std::move(block));
 }

@@ -5,7 +5,7 @@
 #include <string>
 
 class CCMenuItemImage : public CCMenuItemSprite {
-public:
+  public:
     // An empty selected or disabled name means no such image.
     static Ref<CCMenuItemImage> itemFromNormalImage(const std::string& normal, const std::string& selected);
     static Ref<CCMenuItemImage> itemFromNormalImage(const std::string& normal, const std::string& selected,
@@ -22,8 +22,8 @@ public:
                                                     std::function<void(Object* sender)> block);
 
     CCMenuItemImage() = default;
-    void initFromNormalImage(const std::string& normal, const std::string& selected, const std::string& disabled,
-                             Object* target, const SEL_MenuHandler& selector);
-    void initFromNormalImage(const std::string& normal, const std::string& selected, const std::string& disabled,
-                             std::function<void(Object* sender)> block);
+    void initFromNormalImage(const std::string& normal, const std::string& selected,
+                             const std::string& disabled, Object* target, const SEL_MenuHandler& selector);
+    void initFromNormalImage(const std::string& normal, const std::string& selected,
+                             const std::string& disabled, std::function<void(Object* sender)> block);
 };

@@ -1,5 +1,6 @@
 #include "LayerTestStage.h"
 #include "foundation/Log.h"
+#include "foundation/Paths.h"
 #include "orrery/CCArray.h"
 #include "orrery/CCLabelAtlas.h"
 #include "orrery/CCLabelBMFont.h"
@@ -20,7 +21,7 @@ const std::string kKerningFont = kFixtures + "kerning.fnt";
 const char* kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 class LabelTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         if (!stage.ready()) GTEST_SKIP() << "no headless GL context: " << stage.error();
         CCLabelBMFont::purgeCachedData();
@@ -36,7 +37,8 @@ protected:
     }
     static int visibleGlyphs(CCLabelBMFont* label) {
         int count = 0;
-        for (Object* child : *label->children()) count += static_cast<CCNode*>(child)->visible() ? 1 : 0;
+        for (Object* child : *label->children())
+            count += static_cast<CCNode*>(child)->visible() ? 1 : 0;
         return count;
     }
 
@@ -68,14 +70,15 @@ TEST_F(LabelTest, BitmapLabelLinesAndHeights) {
         float height;
     };
     const Case cases[] = {{"A", 32}, {"A\nB", 64}, {"AB\n", 32}, {"A\n\nB", 96}, {"\n", 32}};
-    for (const Case& c : cases) EXPECT_EQ(bitmapLabel(c.text)->contentSizeInPixels().height, c.height) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(bitmapLabel(c.text)->contentSizeInPixels().height, c.height) << c.text;
 
     auto twoLines = bitmapLabel("A\nB");
     // A: line height 32, yoffset 4, 24 high; it sits one line above B.
     EXPECT_EQ(glyph(twoLines, 0)->positionInPixels().y, 32 + 28 - 12);
     EXPECT_EQ(glyph(twoLines, 2)->positionInPixels().y, 28 - 12);
     EXPECT_EQ(glyph(twoLines, 2)->positionInPixels().x, 2 + 9); // back to the left edge
-    EXPECT_FALSE(twoLines->getChildByTag(1));                    // the line feed has no glyph
+    EXPECT_FALSE(twoLines->getChildByTag(1));                   // the line feed has no glyph
 
     // An underscore whose yoffset (40) exceeds the line height hangs below the line.
     auto underscore = bitmapLabel("_");
@@ -106,7 +109,8 @@ TEST_F(LabelTest, BitmapLabelLeavesOutCharactersTheFontLacksAndDrawsTheRest) {
     Log::Capture log;
     // A typographic apostrophe (U+2019), a euro sign (U+20AC), a damaged byte and a letter the
     // font has no glyph for.
-    auto label = bitmapLabel("A\u2019V \u20AC\xff" "ZB");
+    auto label = bitmapLabel("A\u2019V \u20AC\xff"
+                             "ZB");
     ASSERT_TRUE(label);
     EXPECT_TRUE(log.contains("has no glyph for character U+2019"));
     EXPECT_TRUE(log.contains("has no glyph for character U+20AC"));
@@ -173,7 +177,8 @@ TEST_F(LabelTest, TrueTypeLabelWithoutABoxIsAsLargeAsItsText) {
     EXPECT_TRUE(isPowerOfTwo(texture->pixelsHigh())) << texture->pixelsHigh();
     EXPECT_EQ(label->textureRect(), CGRectMake(0, 0, measured.width, measured.height));
     EXPECT_EQ(label->contentSize(), CGSizeMake(measured.width, measured.height));
-    EXPECT_NE(label->description().find("Label = Pellodrome, FontName = " + std::string(kDejaVu) + ", FontSize = 24.0"),
+    EXPECT_NE(label->description().find("Label = Pellodrome, FontName = " + std::string(kDejaVu) +
+                                        ", FontSize = 24.0"),
               std::string::npos);
 
     // A box gives the texture the box's size whatever the text.
@@ -213,4 +218,46 @@ TEST_F(LabelTest, AtlasLabelMapsCharactersToCellsRowByRow) {
     const ccV3F_C4B_T2F_Quad& at = label->textureAtlas()->quads()[17];
     EXPECT_FLOAT_EQ(at.tl.texCoords.u, 0);
     EXPECT_FLOAT_EQ(at.tl.texCoords.v, 24 / 64.0f);
+}
+
+TEST(FrameRateLabelTest, ShowsTheMeasuredRateWhenSwitchedOn) {
+    // The character map comes from the bundle: here a folder holding a plain white one.
+    struct BundleGuard {
+        std::string previous = Paths::bundle();
+        BundleGuard() { Paths::setBundle(kFixtures); }
+        ~BundleGuard() { Paths::setBundle(previous); }
+    } bundle;
+    {
+        LayerTestStage stage;
+        if (!stage.ready()) GTEST_SKIP() << "no headless GL context: " << stage.error();
+        CCDirector* director = stage.director();
+        auto* label = dynamic_cast<CCLabelAtlas*>(director->fpsLabel());
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->string(), "00.0");
+        EXPECT_EQ(label->mapStartChar(), '.');
+
+        double clock = 0;
+        director->setWallClock([&clock](CCTimeVal& now) {
+            clock += 1.0 / 60;
+            long long micros = static_cast<long long>(clock * 1e6 + 0.5);
+            now.tv_sec = static_cast<int32_t>(micros / 1000000);
+            now.tv_usec = static_cast<int32_t>(micros % 1000000);
+            return true;
+        });
+        auto frames = [&](int count) {
+            for (int i = 0; i < count; ++i) {
+                AutoreleasePool event;
+                director->drawScene();
+            }
+        };
+        frames(10);
+        EXPECT_EQ(director->frames(), 0u); // off: nothing counted, nothing drawn
+        EXPECT_NE(stage.pixel(4, 4), ccc4(255, 255, 255, 255));
+
+        director->setDisplayFPS(true);
+        frames(20);
+        EXPECT_EQ(label->string(), "60.0");
+        EXPECT_EQ(label->contentSizeInPixels(), CGSizeMake(64, 24));
+        EXPECT_EQ(stage.pixel(4, 4), ccc4(255, 255, 255, 255)); // the label's cells at the corner
+    }
 }

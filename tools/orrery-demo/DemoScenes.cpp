@@ -11,7 +11,10 @@
     X("sprite-sheet", makeSpriteSheetScene,                                                                  \
       "trimmed, rotated and flipped sheet frames, self-rendered and batched")                                \
     X("batched-sprites", makeBatchedSpritesScene, "1,000 sprites moving in one batch node")                  \
-    X("frame-animation", makeFrameAnimationScene, "a frame animation, its reverse and a single cached frame")
+    X("frame-animation", makeFrameAnimationScene,                                                            \
+      "a frame animation, its reverse and a single cached frame")                                            \
+    X("labels", makeLabelsScene, "TrueType and bitmap-font labels, several lines, kerning, a counter")       \
+    X("menu", makeMenuScene, "sprite, label and toggle items over a layer that reports the other touches")
 
 #define PELLO_DECLARE_DEMO_SCENE(name, factory, description) Ref<CCScene> factory();
 PELLO_DEMO_SCENES(PELLO_DECLARE_DEMO_SCENE)

@@ -1,0 +1,218 @@
+// The menu demo in a window under a real X server (Xvfb), driven with the mouse through xdotool:
+// a click on an item activates it, a press that slides off the item and lifts activates nothing,
+// a click beside the menu reaches the layer beneath it, and the toggle advances.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+bool onPath(const char* tool) {
+    return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Runs a shell command and answers its standard output.
+std::string capture(const std::string& command) {
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, pipe))
+            output += buffer;
+        pclose(pipe);
+    }
+    return output;
+}
+
+// Starts Xvfb on a free display; answers its process id and sets DISPLAY, or -1. Without a reset
+// when the last client leaves: xdotool comes and goes before the demo connects.
+pid_t startXvfb() {
+    int fds[2];
+    if (pipe(fds) != 0) return -1;
+    pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        std::string fd = std::to_string(fds[1]);
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+               "-noreset", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(fds[1]);
+    // The server writes the number and the line feed separately: read up to the line feed, or
+    // closing the pipe early makes the second write fail and the server quit.
+    std::string number;
+    char c = 0;
+    while (read(fds[0], &c, 1) == 1 && c != '\n')
+        number += c;
+    close(fds[0]);
+    if (number.empty() || c != '\n') {
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+        return -1;
+    }
+    setenv("DISPLAY", (":" + number).c_str(), 1);
+    return pid;
+}
+
+void stop(pid_t pid) {
+    if (pid <= 0) return;
+    kill(pid, SIGTERM);
+    for (int i = 0; i < 100; ++i) {
+        if (waitpid(pid, nullptr, WNOHANG) == pid) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+}
+
+class DemoWindow {
+  public:
+    explicit DemoWindow(const std::filesystem::path& output) : output_(output) {}
+    ~DemoWindow() { stop(demo_); }
+
+    bool start() {
+        demo_ = fork();
+        if (demo_ == 0) {
+            std::string program = std::string(PELLO_BINARY_DIR) + "/bin/orrery-demo";
+            std::FILE* out = std::freopen(output_.c_str(), "w", stdout);
+            (void)out;
+            // The phone's 480 x 320 window: presenting through X costs by the pixel.
+            execl(program.c_str(), program.c_str(), "--scene", "menu", "--device", "phone",
+                  static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        // The window, once it is mapped, and where it is.
+        std::string id =
+            capture("timeout 20 xdotool search --sync --onlyvisible --name Pellodrome 2>/dev/null");
+        id = id.substr(0, id.find('\n'));
+        if (id.empty()) return false;
+        std::string geometry = capture("xdotool getwindowgeometry --shell " + id);
+        auto value = [&geometry](const char* key) {
+            std::size_t at = geometry.find(std::string(key) + "=");
+            return at == std::string::npos ? 0 : std::atoi(geometry.c_str() + at + std::strlen(key) + 1);
+        };
+        x_ = value("X");
+        y_ = value("Y");
+        width_ = value("WIDTH");
+        height_ = value("HEIGHT");
+        return true;
+    }
+
+    // A point of the window given as fractions of its width and height from the top left.
+    std::string at(double fx, double fy) const {
+        return std::to_string(x_ + int(fx * width_)) + " " + std::to_string(y_ + int(fy * height_));
+    }
+    bool xdotool(const std::string& arguments) const {
+        return std::system(("xdotool " + arguments).c_str()) == 0;
+    }
+
+    // Waits until the demo has printed `line`; answers whether it did.
+    // Presenting through X is slow, and the events queue behind the frames: be patient.
+    bool waitFor(const std::string& line, int milliseconds = 60000) const {
+        for (int i = 0; i < milliseconds / 20; ++i) {
+            if (readFile(output_).find(line) != std::string::npos) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
+    }
+    std::string output() const { return readFile(output_); }
+
+  private:
+    std::filesystem::path output_;
+    pid_t demo_ = -1;
+    int x_ = 0, y_ = 0, width_ = 0, height_ = 0;
+};
+
+// In a child process, so that the X server and the demo stay out of the test program. Answers 0
+// on success; prints what went wrong otherwise.
+int driveTheMenu(const std::filesystem::path& output) {
+    DemoWindow window(output);
+    if (!window.start()) {
+        std::fprintf(stderr, "the demo window did not appear\n%s", window.output().c_str());
+        return 10;
+    }
+    // The menu's items sit on the window's middle row at a quarter (the sprite item), half (the
+    // label item) and three quarters (the toggle) of its width.
+    // The window shows before the demo's first frame: the first click is repeated until the demo
+    // answers it.
+    bool activated = false;
+    for (int attempt = 0; attempt < 30 && !activated; ++attempt) {
+        window.xdotool("mousemove " + window.at(0.5, 0.5) + " click 1");
+        activated = window.waitFor("activated label item", 1000);
+    }
+    if (!activated) {
+        std::fprintf(stderr, "a click on the label item did not activate it\n%s", window.output().c_str());
+        return 11;
+    }
+
+    // Press on the sprite item, slide off it, lift: nothing is activated.
+    window.xdotool("mousemove " + window.at(0.25, 0.5) + " mousedown 1");
+    window.xdotool("mousemove " + window.at(0.25, 0.6) + " mousemove " + window.at(0.25, 0.8) + " mouseup 1");
+    if (!window.waitFor("sprite item pressed") || !window.waitFor("sprite item let go")) {
+        std::fprintf(stderr, "the press on the sprite item was not seen\n%s", window.output().c_str());
+        return 16;
+    }
+    // A click beside the menu goes to the layer; once it is reported, the lift has been handled.
+    window.xdotool("mousemove " + window.at(0.1, 0.9) + " click 1");
+    if (!window.waitFor("layer saw a touch begin")) {
+        std::fprintf(stderr, "a click beside the menu did not reach the layer\n%s", window.output().c_str());
+        return 12;
+    }
+    if (window.output().find("activated sprite item") != std::string::npos) {
+        std::fprintf(stderr, "sliding off the sprite item activated it\n%s", window.output().c_str());
+        return 13;
+    }
+    if (window.output().find("layer saw a touch begin at (120, 160)") != std::string::npos) {
+        std::fprintf(stderr, "the press on the sprite item reached the layer\n%s", window.output().c_str());
+        return 14;
+    }
+
+    window.xdotool("mousemove " + window.at(0.25, 0.5) + " click 1");
+    window.xdotool("mousemove " + window.at(0.75, 0.5) + " click 1");
+    if (!window.waitFor("toggle now sound off") || !window.waitFor("activated sprite item")) {
+        std::fprintf(stderr, "clicks on the sprite item and the toggle were lost\n%s",
+                     window.output().c_str());
+        return 15;
+    }
+    return 0;
+}
+} // namespace
+
+TEST(MenuWindowTest, ClickActivatesAndSlidingOffCancelsUnderXvfb) {
+    if (!onPath("Xvfb") || !onPath("xdotool")) GTEST_SKIP() << "Xvfb and xdotool are needed";
+    const std::string program = std::string(PELLO_BINARY_DIR) + "/bin/orrery-demo";
+    ASSERT_TRUE(std::filesystem::exists(program)) << "build orrery-demo first";
+    auto output =
+        std::filesystem::temp_directory_path() / ("pello-menu-window-" + std::to_string(getpid()) + ".txt");
+    std::fflush(nullptr);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        pid_t server = startXvfb();
+        int code = server < 0 ? 9 : driveTheMenu(output);
+        stop(server);
+        std::fflush(nullptr);
+        _exit(code); // no leak check or test teardown in the child
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    std::filesystem::remove(output);
+    ASSERT_TRUE(WIFEXITED(status)) << "the driving process crashed";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "see the messages above (9: no Xvfb, 10: no window, 11-16: menu)";
+}
