@@ -34,6 +34,8 @@ class GlobalVariablesTest : public ShellTest {
   protected:
     void SetUp() override {
         ShellTest::SetUp();
+        // The central object sets the scale factors when it is made: make it before changing them.
+        Manager::sharedManager();
         savedScale_ = deviceScale;
         deviceScale = 2.0f;
     }

@@ -1,0 +1,33 @@
+#pragma once
+// The analytics front. With no analytics server to send to, events are kept in the order they
+// were tracked (the game's tests and diagnostics read them); a session spans start to end.
+#include "foundation/Dictionary.h"
+#include "foundation/Singleton.h"
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+class AnalyticsMixpanel : public GameSingleton<AnalyticsMixpanel> {
+  public:
+    struct Event {
+        std::string name;
+        Ref<Dictionary> properties;
+    };
+
+    static AnalyticsMixpanel* sharedAnalyticsMixpanel() { return sharedInstance(); }
+
+    void startSession();
+    // Tracks "Session" with its length when a session runs, then clears it.
+    void endSession();
+    void logEvent(const std::string& name, Dictionary* params);
+
+    bool isSessionRunning() const { return sessionRunning_; }
+    const std::vector<Event>& events() const { return events_; }
+    void clearEvents() { events_.clear(); }
+
+  private:
+    bool sessionRunning_ = false;
+    std::chrono::steady_clock::time_point sessionStart_;
+    std::vector<Event> events_;
+};

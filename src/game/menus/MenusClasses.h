@@ -1,0 +1,3 @@
+#pragma once
+// Registers the front end's classes that the shell makes by name.
+void registerMenusClasses();

@@ -1,0 +1,15 @@
+#include "game/progression/Bank.h"
+
+#include "game/shell/Savegame.h"
+
+int Bank::currentAmount() const {
+    return Savegame::sharedSavegame()->coinCount();
+}
+
+void Bank::setCurrentAmount(int amount) {
+    Savegame::sharedSavegame()->setCoinCount(amount);
+}
+
+void Bank::addIncome(int coins) {
+    setCurrentAmount(currentAmount() + coins);
+}

@@ -1,0 +1,265 @@
+#include "game/shell/GameIOSAppDelegate.h"
+
+#include "coins/AnalyticsMixpanel.h"
+#include "cvutils/ABTester.h"
+#include "cvutils/Postman.h"
+#include "foundation/ClassRegistry.h"
+#include "foundation/Log.h"
+#include "foundation/UserDefaults.h"
+#include "game/shell/CoinServiceManager.h"
+#include "game/shell/ConsumablesMenuInterface.h"
+#include "game/shell/GameHUDInterface.h"
+#include "game/shell/GlobalVariables.h"
+#include "game/shell/Manager.h"
+#include "game/shell/MenuManager.h"
+#include "game/shell/MenuMasterSceneInterface.h"
+#include "game/shell/MissionManagerInterface.h"
+#include "game/shell/NewsFeedManager.h"
+#include "game/shell/PauseSystem.h"
+#include "game/shell/ProgressManagerInterface.h"
+#include "game/shell/RateManager.h"
+#include "game/shell/ResourceManager.h"
+#include "game/shell/RootViewController.h"
+#include "game/shell/Savegame.h"
+#include "game/shell/SkillsManagerInterface.h"
+#include "game/shell/SoundUtils.h"
+#include "game/shell/SplashLoader.h"
+#include "game/shell/Utils.h"
+#include "orrery/CCDirectorIOS.h"
+#include "orrery/CCScene.h"
+#include "orrery/CCSprite.h"
+#include "orrery/CCTexture2D.h"
+#include "orrery/EAGLView.h"
+#include "platform/Application.h"
+#include "platform/Device.h"
+
+#include <GLES/gl.h>
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+CCDirectorIOS* director() {
+    return static_cast<CCDirectorIOS*>(CCDirector::sharedDirector());
+}
+
+// A manager of a later subsystem, reached by its class name; none (logged) when the build has none.
+template <class Interface> Interface* laterManager(const char* className) {
+    if (!ClassRegistry::shared().hasClass(className)) {
+        logLine("GameIOSAppDelegate: no %s in this build; skipped", className);
+        return nullptr;
+    }
+    Ref<Object> made = ClassRegistry::shared().create(className);
+    // The registry answers the single manager, which lives for the process.
+    return dynamic_cast<Interface*>(made.get());
+}
+} // namespace
+
+GameIOSAppDelegate::GameIOSAppDelegate(LaunchSettings settings) : settings_(settings) {}
+
+GameIOSAppDelegate::~GameIOSAppDelegate() {
+    if (CCDirector::hasSharedDirector()) CCDirector::purgeSharedDirector();
+    viewController_ = nullptr;
+    window_.reset();
+}
+
+bool GameIOSAppDelegate::didFinishLaunching(Application* application) {
+    return didFinishLaunchingWithOptions(application, nullptr);
+}
+
+bool GameIOSAppDelegate::createWindowAndView() {
+    const DeviceProfile& device = Device::current();
+    // The desktop window is the screen already turned to landscape, as a rotating controller
+    // would lay the GL view out.
+    CGSize points = device.landscapeSizeInPoints();
+    CGSize pixels = device.landscapeSizeInPixels();
+    if (settings_.headless) {
+        window_ = GLSurface::createHeadless(int(pixels.width), int(pixels.height), &launchError_);
+        if (!window_) launchError_ = "cannot draw off-screen: " + launchError_;
+    } else {
+        const char* display = std::getenv("DISPLAY");
+        const char* wayland = std::getenv("WAYLAND_DISPLAY");
+        if ((!display || !*display) && (!wayland || !*wayland)) {
+            launchError_ = "no display to open a window on (DISPLAY is not set); run with --headless to draw "
+                           "off-screen";
+        } else {
+            window_ = GLSurface::createWindow("Pellodrome", points, device.scale, &launchError_);
+            if (!window_) launchError_ += "; run with --headless to draw off-screen";
+        }
+    }
+    if (!window_) return false;
+    EAGLView::setMainSurface(window_.get());
+
+    if (!CCDirector::setDirectorType(kCCDirectorTypeDisplayLink))
+        CCDirector::setDirectorType(kCCDirectorTypeNSTimer);
+    CCDirectorIOS* shared = director();
+    Ref<EAGLView> view =
+        EAGLView::viewWithFrame(CGRectMake(0, 0, points.width, points.height), kEAGLColorFormatRGB565, 0);
+    if (!view) {
+        launchError_ = "cannot make an OpenGL ES 1.1 context";
+        return false;
+    }
+    view->setMultipleTouchEnabled(true);
+    window_->touches().setView(view);
+    shared->setOpenGLView(view);
+    if (settings_.fixedDeltaTime) {
+        // Every reading of the clock is one frame later: each frame measures exactly 1/60 s.
+        shared->setWallClock([this](CCTimeVal& now) {
+            fixedTime_ += 1.0 / 60;
+            long long micros = std::llround(fixedTime_ * 1e6);
+            now.tv_sec = int32_t(micros / 1000000);
+            now.tv_usec = int32_t(micros % 1000000);
+            return true;
+        });
+    }
+    return true;
+}
+
+bool GameIOSAppDelegate::didFinishLaunchingWithOptions(Application* application, Dictionary* launchOptions) {
+    if (!createWindowAndView()) return false;
+    if (application) application->attachSurface(window_.get());
+    CCDirectorIOS* shared = director();
+    if (Utils::isRetinaDisplay()) shared->setContentScaleFactor(2.0f);
+
+    bool lowEnd = Manager::isLowEndDeviceClass();
+    viewController_ = RootViewController::create(lowEnd);
+    viewController_->setWantsFullScreenLayout(true);
+    shared->setDeviceOrientation(viewController_->autorotation() == 2 ? kCCDeviceOrientationPortrait
+                                                                      : kCCDeviceOrientationLandscapeLeft);
+    shared->setAnimationInterval(1.0 / 60);
+    shared->setNotificationNode(CCScene::node());
+    viewController_->setView(shared->openGLView());
+
+    CCTexture2D::setDefaultAlphaPixelFormat(lowEnd ? CCTextureFormat::RGBA4444 : CCTextureFormat::RGBA8888);
+
+    Postman::setSandBox(false);
+    Postman::setLaunchOptions(launchOptions);
+    Postman::setShowBadge(true);
+    Postman::setShouldLog(false);
+    Postman::startWithDelegate(NewsFeedManager::sharedNewsFeedManager());
+    ABTester::start();
+    RateManager::sharedRateManager();
+
+    Utils::initResourceManager();
+    GlobalVariables::sharedGlobalVariables()->readConfiguration();
+    Savegame* savegame = Savegame::sharedSavegame();
+    savegame->setIsInit(true);
+    if (auto* progress = laterManager<ProgressManagerInterface>("ProgressManager"))
+        progress->setupFromPlistPath("progressList", savegame);
+    if (auto* skills = laterManager<SkillsManagerInterface>("SkillsManager"))
+        skills->setupFromPlistPath("skillsList");
+    UserDefaults::standard()->removeObject("LevelBeforeStore");
+
+    removeStartupFlicker();
+    Manager::sharedManager()->menuManager()->startMenus();
+
+    // Remote notifications (alerts only): no push service reaches a desktop, so the registration
+    // fails, which the game ignores. The screen must not dim while the game runs.
+    if (!settings_.headless) SDL_DisableScreenSaver();
+
+    CoinServiceManager::sharedCoinServiceManager()->initWithViewController(viewController_.get());
+    return true;
+}
+
+void GameIOSAppDelegate::removeStartupFlicker() {
+    if (!viewController_ || viewController_->autorotation() != 2) return;
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glEnable(GL_TEXTURE_2D);
+    CGSize win = Utils::winSize();
+    bool rotated = false;
+    std::string image = SplashLoader::launchImagePath(&rotated);
+    Ref<CCSprite> sprite = CCSprite::spriteWithFile(image);
+    if (!sprite) {
+        logLine("GameIOSAppDelegate: no launch image %s to draw", image.c_str());
+        return;
+    }
+    sprite->setPosition(CGPointMake(win.width / 2, win.height / 2));
+    if (rotated) sprite->setRotation(-90);
+    sprite->visit();
+    director()->openGLView()->swapBuffers();
+    startupImage_ = image;
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glEnable(GL_TEXTURE_2D);
+}
+
+void GameIOSAppDelegate::applicationWillResignActive(Application*) {
+    if (MissionManagerInterface* missions = MissionManagerInterface::existingInstance()) missions->save();
+    Manager* manager = Manager::sharedManager();
+    Savegame* savegame = Savegame::sharedSavegame();
+    MenuMasterSceneInterface* host = manager->menuMasterScene();
+    if (auto* consumables = dynamic_cast<ConsumablesMenuInterface*>(host ? host->activeMenu() : nullptr))
+        savegame->setCurrMoneyOnConsumables(consumables->getMoneySpentOnConsumables());
+    savegame->writeSavegameInfo();
+    if (GameLayerInterface* run = manager->gameLayer(); run && run->isPlayMode()) {
+        GameHUDInterface* hud = run->gameHud();
+        PauseSystem* pauses = run->pauseSystem();
+        if (hud && run->canPauseGame() && !(pauses && pauses->isTimePaused())) hud->pauseGame();
+        run->notifyResignActive();
+    }
+    Manager::terminateManager();
+    CCDirector::sharedDirector()->pause();
+}
+
+void GameIOSAppDelegate::applicationDidBecomeActive(Application*) {
+    Manager* manager = Manager::sharedManager();
+    MenuMasterSceneInterface* host = manager->menuMasterScene();
+    CCNode* activeMenu = host ? host->activeMenu() : nullptr;
+    Savegame* savegame = Savegame::sharedSavegame();
+    int spent = savegame->currMoneyOnConsumables();
+    if (spent > 0 && !dynamic_cast<ConsumablesMenuInterface*>(activeMenu)) {
+        if (BankInterface* bank = manager->bank())
+            bank->addIncome(spent);
+        else
+            logLine("GameIOSAppDelegate: no bank to pay back %d coins to", spent);
+    }
+    savegame->setCurrMoneyOnConsumables(0);
+    AnalyticsMixpanel::sharedAnalyticsMixpanel()->startSession();
+    Postman::startEventLogging();
+    Postman::dismissBoard();
+    CCDirector::sharedDirector()->resume();
+    if (Utils::isPlayingExternalMusic()) return;
+    bool run = manager->gameLayer() != nullptr;
+    if (run || manager->menuMaster())
+        SoundUtils::sharedSoundUtils()->playMusic(run ? "musicGame" : "musicMenu", 0.5f, true, false);
+}
+
+void GameIOSAppDelegate::applicationDidEnterBackground(Application*) {
+    AnalyticsMixpanel::sharedAnalyticsMixpanel()->endSession();
+    Savegame::sharedSavegame()->writeSavegameInfo();
+    CCDirector::sharedDirector()->stopAnimation();
+}
+
+void GameIOSAppDelegate::applicationWillEnterForeground(Application*) {
+    CCDirector::sharedDirector()->startAnimation();
+}
+
+void GameIOSAppDelegate::applicationWillTerminate(Application*) {
+    Savegame::sharedSavegame()->writeSavegameInfo();
+    Manager::terminateManager();
+    // The director ends while the window still holds the GL context that its textures and view
+    // live in; the controller and the window go after it.
+    if (CCDirector::hasSharedDirector()) CCDirector::sharedDirector()->end();
+    if (viewController_) viewController_->setView(nullptr);
+    viewController_ = nullptr;
+}
+
+void GameIOSAppDelegate::applicationSignificantTimeChange(Application*) {
+    CCDirector::sharedDirector()->setNextDeltaTimeZero(true);
+}
+
+bool GameIOSAppDelegate::handleOpenURL(const std::string& url) {
+    return CoinServiceManager::sharedCoinServiceManager()->handleOpenURL(url);
+}
+
+void GameIOSAppDelegate::didReceiveRemoteNotification(Dictionary* notification) {
+    Postman::didReceiveRemoteNotification(notification);
+}
+
+void GameIOSAppDelegate::didRegisterForRemoteNotificationsWithDeviceToken(const Data& token) {
+    Postman::setRemoteNotificationToken(token);
+}

@@ -1,0 +1,65 @@
+#pragma once
+// The application's delegate: builds the window, the GL view and the director, starts the game's
+// managers and services in a fixed order and shows the first screen; afterwards it saves, pauses
+// and resumes the game as the application leaves and regains the foreground.
+#include "foundation/Dictionary.h"
+#include "foundation/Value.h"
+#include "platform/ApplicationDelegate.h"
+#include "platform/GLSurface.h"
+
+#include <memory>
+#include <string>
+
+class RootViewController;
+
+class GameIOSAppDelegate : public ApplicationDelegate {
+  public:
+    // What the desktop program decides before launch: the window is off-screen or real, and
+    // every frame may be given exactly 1/60 s (repeatable runs).
+    struct LaunchSettings {
+        bool headless = false;
+        bool fixedDeltaTime = false;
+    };
+    // The interface-orientation mask of portrait (2), landscape right (8) and landscape left (16).
+    static constexpr unsigned kWindowInterfaceOrientations = 26;
+    // The remote-notification types asked for: alerts only.
+    static constexpr unsigned kRemoteNotificationTypes = 4;
+
+    GameIOSAppDelegate() : GameIOSAppDelegate(LaunchSettings()) {}
+    explicit GameIOSAppDelegate(LaunchSettings settings);
+    ~GameIOSAppDelegate() override;
+
+    bool didFinishLaunching(Application* application) override;
+    bool didFinishLaunchingWithOptions(Application* application, Dictionary* launchOptions);
+    void applicationWillResignActive(Application* application) override;
+    void applicationDidBecomeActive(Application* application) override;
+    void applicationDidEnterBackground(Application* application) override;
+    void applicationWillEnterForeground(Application* application) override;
+    void applicationWillTerminate(Application* application) override;
+    void applicationSignificantTimeChange(Application* application) override;
+    void applicationDidReceiveMemoryWarning(Application*) {}
+    bool handleOpenURL(const std::string& url);
+    void didReceiveRemoteNotification(Dictionary* notification);
+    void didRegisterForRemoteNotificationsWithDeviceToken(const Data& token);
+    void didFailToRegisterForRemoteNotificationsWithError(const std::string&) {}
+    unsigned supportedInterfaceOrientationsForWindow() const { return kWindowInterfaceOrientations; }
+    // Draws the launch image once, so that the start does not flicker (rotating controllers only).
+    void removeStartupFlicker();
+
+    GLSurface* window() const { return window_.get(); }
+    RootViewController* viewController() const { return viewController_.get(); }
+    // Why the launch failed, for the program's message; empty after a good launch.
+    const std::string& launchError() const { return launchError_; }
+    // The launch image drawn by removeStartupFlicker, empty when none was drawn.
+    const std::string& startupImage() const { return startupImage_; }
+
+  private:
+    bool createWindowAndView();
+
+    LaunchSettings settings_;
+    std::unique_ptr<GLSurface> window_;
+    Ref<RootViewController> viewController_;
+    std::string launchError_;
+    std::string startupImage_;
+    double fixedTime_ = 0;
+};

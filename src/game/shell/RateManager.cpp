@@ -1,0 +1,32 @@
+#include "game/shell/RateManager.h"
+
+#include "cvutils/Rate.h"
+#include "foundation/NotificationCenter.h"
+#include "game/shell/LocalizationManager.h"
+
+RateManager* RateManager::allocateSharedInstance() {
+    auto* manager = new RateManager();
+    Rate::startWithDelegate(manager, kAppStoreId);
+    return manager;
+}
+
+bool RateManager::showRatePopup() {
+    return Rate::showRatePopup();
+}
+
+std::string RateManager::titleText() {
+    return LocalizationManager::sharedLocalizationManager()->textForKey("rate_title");
+}
+std::string RateManager::messageText() {
+    return LocalizationManager::sharedLocalizationManager()->textForKey("rate_message");
+}
+std::string RateManager::cancelText() {
+    return LocalizationManager::sharedLocalizationManager()->textForKey("rate_cancel");
+}
+std::string RateManager::rateText() {
+    return LocalizationManager::sharedLocalizationManager()->textForKey("rate_confirm");
+}
+
+void RateManager::ratePopupDidDisappear() {
+    NotificationCenter::defaultCenter()->post("RatePopupDismissed");
+}

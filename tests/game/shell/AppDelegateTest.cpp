@@ -1,0 +1,136 @@
+// The application's lifecycle answers: saving and pausing on resign, the pause screen of a run,
+// paying back coins spent on an unfinished consumables screen, and the rotating controller.
+#include "ScreenTestSupport.h"
+
+#include "game/shell/ConsumablesMenuInterface.h"
+#include "game/shell/GameHUDInterface.h"
+#include "game/shell/GameIOSAppDelegate.h"
+#include "game/shell/MenuMasterSceneInterface.h"
+#include "game/shell/PauseSystem.h"
+#include "game/shell/RootViewController.h"
+#include "game/shell/Savegame.h"
+
+namespace {
+class FakeHUD : public GameHUDInterface {
+  public:
+    void pauseGame() override { ++pauses; }
+    int pauses = 0;
+};
+
+class FakeRun : public GameLayerInterface {
+  public:
+    std::string filename() const override { return "standard.plist"; }
+    void setInputPause(bool) override {}
+    void setWorldGravity(float) override {}
+    GameHUDInterface* gameHud() const override { return const_cast<FakeHUD*>(&hud); }
+    bool canPauseGame() const override { return true; }
+    PauseSystem* pauseSystem() const override { return pauses.get(); }
+    void notifyResignActive() override { ++notified; }
+    FakeHUD hud;
+    Ref<PauseSystem> pauses = makeRef<PauseSystem>();
+    int notified = 0;
+};
+
+class FakeConsumablesMenu : public CCNode, public ConsumablesMenuInterface {
+  public:
+    int getMoneySpentOnConsumables() const override { return spent; }
+    int spent = 0;
+};
+
+class FakeMenuHost : public CCNode, public MenuMasterSceneInterface {
+  public:
+    CCNode* activeMenu() const override { return active.get(); }
+    void switchToMainMenu() override {}
+    void switchToGameOverMenu() override {}
+    void notifyEndingGameInfo(Dictionary*) override {}
+    Ref<CCNode> active;
+};
+} // namespace
+
+class AppDelegateTest : public ScreenTest {
+  protected:
+    void TearDown() override {
+        Manager::sharedManager()->setGameLayer(nullptr);
+        ScreenTest::TearDown();
+    }
+    GameIOSAppDelegate delegate;
+};
+
+TEST_F(AppDelegateTest, ResignDuringARunOpensThePauseScreenOnlyWhenTimeRunsAndAlwaysTellsTheRun) {
+    FakeRun run;
+    Manager::sharedManager()->setGameLayer(&run);
+    delegate.applicationWillResignActive(nullptr);
+    EXPECT_EQ(run.hud.pauses, 1);
+    EXPECT_EQ(run.notified, 1);
+    EXPECT_TRUE(director->isPaused());
+    EXPECT_FALSE(UserDefaults::standard()->objectForKey(Savegame::kDefaultsKey).isNil())
+        << "the savegame is written";
+    director->resume();
+
+    run.pauses->pause("PauseLayer", true, true, false);
+    delegate.applicationWillResignActive(nullptr);
+    EXPECT_EQ(run.hud.pauses, 1) << "time already paused: no second pause screen";
+    EXPECT_EQ(run.notified, 2);
+    delegate.applicationDidBecomeActive(nullptr);
+    EXPECT_FALSE(director->isPaused());
+}
+
+TEST_F(AppDelegateTest, CoinsSpentOnAnUnfinishedConsumablesScreenArePaidBackElsewhere) {
+    Ref<FakeMenuHost> host = makeRef<FakeMenuHost>();
+    Ref<FakeConsumablesMenu> consumables = makeRef<FakeConsumablesMenu>();
+    consumables->spent = 30;
+    host->active = consumables.get();
+    Manager::sharedManager()->setMenuMaster(host.get());
+    Savegame* savegame = Savegame::sharedSavegame();
+    struct Case {
+        bool backOnConsumables;
+        int coinsAfter;
+    } cases[] = {{true, 500}, {false, 530}};
+    for (const Case& c : cases) {
+        savegame->setCoinCount(500);
+        host->active = consumables.get();
+        delegate.applicationWillResignActive(nullptr);
+        EXPECT_EQ(savegame->currMoneyOnConsumables(), 30);
+        if (!c.backOnConsumables) host->active = CCNode::node().get();
+        delegate.applicationDidBecomeActive(nullptr);
+        EXPECT_EQ(savegame->coinCount(), c.coinsAfter) << c.backOnConsumables;
+        EXPECT_EQ(savegame->currMoneyOnConsumables(), 0) << "forgotten either way";
+    }
+}
+
+TEST_F(AppDelegateTest, BackgroundStopsAndForegroundStartsTheFrameDriverTimeChangeZeroesTheFrame) {
+    delegate.applicationDidEnterBackground(nullptr);
+    EXPECT_FALSE(UserDefaults::standard()->objectForKey(Savegame::kDefaultsKey).isNil());
+    delegate.applicationWillEnterForeground(nullptr);
+    delegate.applicationSignificantTimeChange(nullptr);
+    EXPECT_TRUE(director->nextDeltaTimeZero());
+    EXPECT_EQ(delegate.supportedInterfaceOrientationsForWindow(), 26u);
+}
+
+TEST_F(AppDelegateTest, RootViewControllerModes) {
+    EXPECT_EQ(RootViewController::create(true)->autorotation(), 0);
+    EXPECT_EQ(RootViewController::create(false)->autorotation(), 2);
+    struct Case {
+        int mode;
+        bool answers[4]; // orientations 1 to 4
+    } cases[] = {{0, {false, false, false, true}},
+                 {1, {true, false, false, false}},
+                 {2, {false, false, true, true}},
+                 {3, {false, false, false, false}}};
+    for (const Case& c : cases) {
+        RootViewController controller(c.mode);
+        for (int o = 1; o <= 4; ++o)
+            EXPECT_EQ(controller.shouldAutorotateToInterfaceOrientation(o), c.answers[o - 1])
+                << c.mode << " " << o;
+    }
+    EXPECT_EQ(director->deviceOrientation(), 4)
+        << "mode 1 handed the last landscape asked about to the director";
+    director->setDeviceOrientation(kCCDeviceOrientationPortrait);
+
+    RootViewController rotating(2);
+    rotating.willRotateToInterfaceOrientation(RootViewController::kLandscapeLeft, 0.3);
+    CGSize bounds = Device::current().screenBounds;
+    EXPECT_FLOAT_EQ(view->frame().size.width, bounds.height);
+    EXPECT_FLOAT_EQ(view->frame().size.height, bounds.width);
+    EXPECT_EQ(rotating.supportedInterfaceOrientations(), 24u);
+}

@@ -1,0 +1,189 @@
+// The central game object: scale factors per device class, device tests, font aliases, the
+// game-service sign-in through the local player, and the holders.
+#include "ShellTestSupport.h"
+
+#include "foundation/ClassRegistry.h"
+#include "foundation/Log.h"
+#include "game/progression/ProgressionClasses.h"
+#include "game/shell/GameCenterLocalPlayer.h"
+#include "game/shell/Manager.h"
+#include "game/shell/Savegame.h"
+#include "game/shell/Utils.h"
+#include "platform/Device.h"
+
+class ManagerTest : public ShellTest {
+  protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        registerProgressionClasses();
+        recordNotifications();
+    }
+    Manager* manager() { return Manager::sharedManager(); }
+};
+
+TEST_F(ManagerTest, ScaleFactorsPerDeviceClass) {
+    struct Case {
+        const char* device;
+        float deviceScale, physicsScale, dpiFactor;
+    } cases[] = {
+        {"tablet-retina", 2.0f, 2.0f, 2.0f},
+        {"tablet", 1.0f, 1.0f, 1.0f},
+        {"phone-retina", 0.9375f, 0.8695652f, 2.0f},
+        {"phone-tall", 0.9375f, 0.8695652f, 2.0f}, // 568 points high: the same as any double-density phone
+        {"phone", 0.46875f, 0.4347826f, 1.0f},
+    };
+    for (const Case& c : cases) {
+        Device::setCurrent(*Device::profileNamed(c.device));
+        Manager::ScaleFactors f = Manager::scaleFactorsFor(Utils::isIPad(), Utils::isRetinaDisplay());
+        EXPECT_FLOAT_EQ(f.deviceScale, c.deviceScale) << c.device;
+        EXPECT_FLOAT_EQ(f.physicsScale, c.physicsScale) << c.device;
+        EXPECT_FLOAT_EQ(f.dpiFactor, c.dpiFactor) << c.device;
+    }
+    Device::setCurrent(Device::defaultProfile());
+    // Creation on the default device (a single-density tablet) sets the globals once.
+    manager();
+    EXPECT_FLOAT_EQ(deviceScale, 1.0f);
+    EXPECT_FLOAT_EQ(physicsScale, 1.0f);
+    EXPECT_FLOAT_EQ(manager()->dpiFactor(), 1.0f);
+}
+
+TEST_F(ManagerTest, LowEndAndSixteenBitDevicesByMachineName) {
+    struct Case {
+        const char* machine;
+        bool lowEnd, sixteenBit;
+    } cases[] = {{"iPod1,1", true, true},     {"iPod3,1", true, true},   {"iPhone1,2", true, true},
+                 {"iPad1,1", false, true},    {"iPod4,1", false, true},  {"iPhone2,1", false, true},
+                 {"iPhone3,1", false, false}, {"iPad3,1", false, false}, {"x86_64", false, false}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(Manager::isLowEndDeviceModel(c.machine), c.lowEnd) << c.machine;
+        EXPECT_EQ(Manager::is16BitPreferredDeviceModel(c.machine), c.sixteenBit) << c.machine;
+    }
+}
+
+TEST_F(ManagerTest, FontAliases) {
+    struct Case {
+        const char* alias;
+        const char* file;
+    } cases[] = {{"default", "cooperblackstd.ttf"},
+                 {"hudfont", "prometheanbe.ttf"},
+                 {"textfont", "BlairITC-Bold.otf"},
+                 {"prometheanbe.ttf", "prometheanbe.ttf"},
+                 {"BlairITC-Bold.otf", "BlairITC-Bold.otf"},
+                 {"Arial", "cooperblackstd.ttf"},
+                 {"", "cooperblackstd.ttf"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(manager()->getRealFontName(c.alias), c.file) << c.alias;
+}
+
+TEST_F(ManagerTest, SignInSucceedsAtOnceAndAnnouncesThePlayer) {
+    manager()->setIsLocalPlayerAuthenticated(false);
+    posted_.clear();
+    manager()->initGameCenter();
+    EXPECT_TRUE(manager()->isGameCenterPossible());
+    EXPECT_TRUE(manager()->isLocalPlayerAuthenticated());
+    EXPECT_FALSE(manager()->isWaitingForAuthentication());
+    EXPECT_EQ(posted_, (std::vector<std::string>{"GKPlayerAuthenticated", "START_MENUS"}));
+}
+
+TEST_F(ManagerTest, SignInErrors) {
+    // Code 16: the service is not supported here; nothing is shown even when a warning was asked for.
+    manager()->setWarnAboutGameCenter(true);
+    manager()->authenticateLocalPlayer();
+    posted_.clear();
+    {
+        Log::Capture log;
+        manager()->localPlayerAuthenticationFinished(GameCenterLocalPlayer::kErrorNotSupported);
+        EXPECT_FALSE(manager()->isGameCenterPossible());
+        EXPECT_FALSE(manager()->isLocalPlayerAuthenticated());
+        EXPECT_TRUE(manager()->warnAboutGameCenter());
+        EXPECT_FALSE(log.contains("canceledGameCenter"));
+    }
+    // Another error (here the data folder cannot be made) warns once, then stays silent; the
+    // request stays outstanding.
+    ASSERT_TRUE(FileUtils::writeFileAtomically((root_ / "blocked").string(), std::string("a file")));
+    Paths::setHome((root_ / "blocked" / "home").string());
+    GameCenterLocalPlayer::localPlayer()->reset();
+    Log::Capture log;
+    manager()->initGameCenter();
+    EXPECT_TRUE(log.contains("canceledGameCenter"));
+    EXPECT_FALSE(manager()->warnAboutGameCenter());
+    EXPECT_TRUE(manager()->isWaitingForAuthentication());
+    EXPECT_FALSE(manager()->isLocalPlayerAuthenticated());
+    log.clear();
+    manager()->initGameCenter();
+    EXPECT_FALSE(log.contains("canceledGameCenter"));
+    EXPECT_TRUE(posted_.empty());
+    Paths::setHome((root_ / "home").string());
+    manager()->initGameCenter(); // signed in again for the tests after this one
+}
+
+TEST_F(ManagerTest, LocalPlayerKeepsBestAchievementsAndScoresInTheDataFolder) {
+    GameCenterLocalPlayer* player = GameCenterLocalPlayer::localPlayer();
+    player->reset();
+    EXPECT_FALSE(player->reportScore("distance", 10)) << "not before sign-in";
+    player->authenticateWithCompletionHandler([](int error) { EXPECT_EQ(error, 0); });
+    EXPECT_TRUE(player->reportAchievement("firstRun", 50));
+    EXPECT_TRUE(player->reportAchievement("firstRun", 20));
+    EXPECT_TRUE(player->reportScore("distance", 300));
+    EXPECT_TRUE(player->reportScore("distance", 120));
+    // Read back as a new sign-in would.
+    player->reset();
+    player->authenticateWithCompletionHandler(nullptr);
+    EXPECT_DOUBLE_EQ(player->achievementPercent("firstRun"), 50);
+    EXPECT_EQ(player->bestScore("distance"), 300);
+    EXPECT_EQ(Paths::deletingLastPathComponent(GameCenterLocalPlayer::storePath()), Paths::userData());
+}
+
+TEST_F(ManagerTest, DamagedPlayerStoreIsKeptAsideAndPlayStartsAfresh) {
+    GameCenterLocalPlayer* player = GameCenterLocalPlayer::localPlayer();
+    player->reset();
+    Paths::createDirectories(Paths::userData());
+    ASSERT_TRUE(
+        FileUtils::writeFileAtomically(GameCenterLocalPlayer::storePath(), std::string("<plist><dict>")));
+    Log::Capture log;
+    player->authenticateWithCompletionHandler(nullptr);
+    EXPECT_TRUE(player->isAuthenticated());
+    EXPECT_TRUE(log.contains("cannot be read"));
+    EXPECT_TRUE(Paths::fileExists(GameCenterLocalPlayer::storePath() + ".unreadable"));
+    EXPECT_EQ(player->bestScore("distance"), 0);
+}
+
+TEST_F(ManagerTest, HoldersWithoutARun) {
+    EXPECT_EQ(manager()->gameLayer(), nullptr);
+    EXPECT_FALSE(manager()->isPlayMode()) << "no run";
+    ASSERT_TRUE(manager()->bank());
+    EXPECT_TRUE(manager()->menuManager());
+    // Achievements count only after the tutorial.
+    Savegame::sharedSavegame()->setShowedTutorial(false);
+    EXPECT_FALSE(manager()->areAchievementsEnabled());
+    Savegame::sharedSavegame()->setShowedTutorial(true);
+    EXPECT_TRUE(manager()->areAchievementsEnabled());
+}
+
+namespace {
+class CountedConsumables : public Object {
+  public:
+    CountedConsumables() { ++made; }
+    static inline int made = 0;
+};
+} // namespace
+
+TEST_F(ManagerTest, ConsumablesManagerIsMadeOnce) {
+    registerClassNamed<CountedConsumables>("ConsumablesManager");
+    manager()->setConsumablesManager(nullptr);
+    CountedConsumables::made = 0;
+    manager()->initConsumablesManager();
+    manager()->initConsumablesManager();
+    EXPECT_EQ(CountedConsumables::made, 1);
+    EXPECT_TRUE(manager()->consumablesManager());
+}
+
+TEST_F(ManagerTest, NextDebugLevelWrapsWithinTheFolder) {
+    std::string manifest = documentsPath("manifest.plist");
+    Paths::createDirectories(Paths::documents());
+    writePlain(manifest, Value(Array::create({"a.plist", "b.plist", "c.plist"})));
+    ASSERT_TRUE(manager()->getLevelManifest("file://" + manifest));
+    EXPECT_EQ(manager()->nextDebugLevel("/levels/a.plist"), "/levels/b.plist");
+    EXPECT_EQ(manager()->nextDebugLevel("/levels/c.plist"), "/levels/a.plist");
+    EXPECT_EQ(manager()->nextDebugLevel("/levels/z.plist"), "");
+}

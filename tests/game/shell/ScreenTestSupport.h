@@ -1,0 +1,62 @@
+#pragma once
+// Screens under a real director: a headless GL surface, the director's clock driven by hand one
+// frame of 1/60 s at a time, a fresh home, the game's bundle, and the later subsystems' classes
+// registered as the program registers them.
+#include "orrery/DirectorTestFixture.h"
+
+#include "foundation/AutoreleasePool.h"
+#include "foundation/NotificationCenter.h"
+#include "foundation/Paths.h"
+#include "foundation/UserDefaults.h"
+#include "game/menus/MenusClasses.h"
+#include "game/progression/ProgressionClasses.h"
+#include "game/shell/Manager.h"
+#include "game/shell/MenuManager.h"
+#include "game/shell/ResourceManager.h"
+#include "game/ui/GameUIClasses.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+class ScreenTest : public DirectorTest {
+  protected:
+    void SetUp() override {
+        DirectorTest::SetUp();
+        root_ = std::filesystem::temp_directory_path() /
+                ("pello-screens-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(root_);
+        Paths::setHome((root_ / "home").string());
+        Paths::setBundle(std::string(PELLO_BINARY_DIR) + "/bundle");
+        UserDefaults::resetStandard();
+        registerGameUIClasses();
+        registerProgressionClasses();
+        registerMenusClasses();
+        director->setAnimationInterval(1.0 / 60);
+        NotificationCenter::defaultCenter()->addObserver(
+            this, "", [this](const Notification& n) { posted.push_back(n.name); });
+    }
+    void TearDown() override {
+        NotificationCenter::defaultCenter()->removeObserver(this);
+        Manager::sharedManager()->setMenuMaster(nullptr);
+        Manager::sharedManager()->menuManager()->releasePreviousMenu();
+        ResourceManager::sharedResourceManager()->removeAllResources();
+        pool_.drain();
+        DirectorTest::TearDown();
+        UserDefaults::resetStandard();
+        std::filesystem::remove_all(root_);
+    }
+
+    // One frame of the director: the clock moves 1/60 s, the frame runs, the event ends.
+    void frame() {
+        wallSeconds += 1.0 / 60;
+        director->drawScene();
+        pool_.drain();
+    }
+    int count(const std::string& name) const { return int(std::count(posted.begin(), posted.end(), name)); }
+
+    AutoreleasePool pool_;
+    std::filesystem::path root_;
+    std::vector<std::string> posted;
+};

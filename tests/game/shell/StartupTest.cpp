@@ -1,0 +1,206 @@
+// The program as a player starts it: headless runs to the main menu, the splash on the way, and
+// starts with a damaged savegame, a missing sheet and a truncated table; a window under Xvfb.
+#include "platform/Screenshot.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+struct Result {
+    int exitCode = -1;
+    std::string output;
+};
+
+struct Pixel {
+    int r, g, b;
+};
+
+class StartupTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() / ("pello-startup-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+        fs::create_directories(root / "home");
+        ASSERT_TRUE(fs::exists(program())) << "build the pellodrome program first";
+        ASSERT_TRUE(fs::exists(bundle())) << "build the bundle first";
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    static std::string program() { return std::string(PELLO_BINARY_DIR) + "/bin/pellodrome"; }
+    static fs::path bundle() { return fs::path(PELLO_BINARY_DIR) / "bundle"; }
+
+    // A copy of the bundle that a test may damage.
+    fs::path copiedBundle() {
+        fs::path copy = root / "bundle";
+        fs::copy(bundle(), copy, fs::copy_options::recursive);
+        return copy;
+    }
+
+    Result run(const std::string& arguments, const std::string& environment = "ALSOFT_DRIVERS=null") {
+        fs::path out = root / "output.txt";
+        std::string command = "env " + environment + " " + program() + " " + arguments + " --home " +
+                              (root / "home").string() + " >" + out.string() + " 2>&1";
+        int status = std::system(command.c_str());
+        Result r;
+        if (WIFEXITED(status)) r.exitCode = WEXITSTATUS(status);
+        std::ifstream in(out);
+        std::stringstream text;
+        text << in.rdbuf();
+        r.output = text.str();
+        return r;
+    }
+
+    // Runs headless for `frames` frames and reads the last one.
+    Result shoot(int frames, const std::string& extra = "",
+                 const std::string& environment = "ALSOFT_DRIVERS=null") {
+        shot = root / "shot.png";
+        fs::remove(shot);
+        Result r = run("--headless --fixed-dt --frames " + std::to_string(frames) + " --screenshot " +
+                           shot.string() + " " + extra,
+                       environment);
+        pixels.clear();
+        if (fs::exists(shot)) Screenshot::readPNG(shot.string(), &width, &height, &pixels);
+        return r;
+    }
+
+    Pixel at(int x, int y) const {
+        std::size_t i = (std::size_t(y) * width + x) * 3;
+        return {pixels[i], pixels[i + 1], pixels[i + 2]};
+    }
+
+    // The placeholder main menu: the sky, light blue at the top and lighter at the bottom,
+    // where the splash has its grass.
+    void expectMainMenu(const std::string& output) {
+        ASSERT_EQ(width, 1024);
+        Pixel top = at(8, 8), bottom = at(8, height - 8);
+        EXPECT_NEAR(top.r, 0x4F, 12) << output;
+        EXPECT_NEAR(top.g, 0xB7, 12);
+        EXPECT_NEAR(top.b, 0xF0, 12);
+        EXPECT_NEAR(bottom.r, 0xB8, 12);
+        EXPECT_NEAR(bottom.g, 0xEC, 12);
+        EXPECT_NEAR(bottom.b, 0xFF, 12);
+    }
+
+    fs::path root, shot;
+    int width = 0, height = 0;
+    std::vector<uint8_t> pixels;
+};
+} // namespace
+
+TEST_F(StartupTest, HeadlessRunEndsOnTheMainMenu) {
+    Result r = shoot(300);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(r.output.find("Sanitizer"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("not closed"), std::string::npos) << "the sound device is closed on the way out";
+    expectMainMenu(r.output);
+    // The savegame was written on the way out.
+    std::ifstream defaults(root / "home" / "Preferences.plist");
+    std::stringstream text;
+    text << defaults.rdbuf();
+    EXPECT_NE(text.str().find("saveGameInfo"), std::string::npos);
+}
+
+TEST_F(StartupTest, SplashShowsItsBarPartFilledWhileLoading) {
+    // The bar sits 150 units under the centre: its left end is filled, its right end not yet.
+    Result r = shoot(6);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    ASSERT_EQ(height, 768);
+    int y = 768 - (384 - 150);
+    Pixel filled = at(300, y), empty = at(740, y);
+    EXPECT_GT(filled.r, 200) << "orange bar";
+    EXPECT_LT(filled.g, 170);
+    EXPECT_GT(empty.g, 190) << "the frame's empty groove";
+    // The splash, not the menu: grass at the bottom.
+    Pixel ground = at(8, height - 8);
+    EXPECT_GT(ground.g, ground.b + 40);
+}
+
+TEST_F(StartupTest, EveryDeviceClassReachesTheMainMenu) {
+    struct Case {
+        const char* device;
+        int width, height;
+    } cases[] = {{"phone", 480, 320}, {"phone-tall", 1136, 640}, {"tablet-retina", 2048, 1536}};
+    for (const Case& c : cases) {
+        Result r = shoot(90, std::string("--device ") + c.device);
+        ASSERT_EQ(r.exitCode, 0) << c.device << "\n" << r.output;
+        EXPECT_EQ(width, c.width) << c.device;
+        EXPECT_EQ(height, c.height) << c.device;
+        Pixel top = at(4, 4);
+        EXPECT_NEAR(top.b, 0xF0, 14) << c.device;
+    }
+}
+
+TEST_F(StartupTest, DamagedSavegameIsLoggedAndTheGameStarts) {
+    std::ofstream(root / "home" / "Preferences.plist")
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>saveGameInfo</key>"
+           "<data>AAECAwQFBgcICQoLDA0ODxAREhM=</data></dict></plist>\n";
+    Result r = shoot(90);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("savegame cannot be read"), std::string::npos) << r.output;
+    expectMainMenu(r.output);
+}
+
+TEST_F(StartupTest, MissingSheetIsLoggedAndTheMenuShowsWithoutIt) {
+    fs::path copy = copiedBundle();
+    for (const char* suffix : {"", "@2x", "-ipad", "@2x~ipad"})
+        fs::remove(copy / (std::string("MainMenu") + suffix + ".png"));
+    Result r = shoot(90, "--bundle " + copy.string());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("Resource MainMenu (MainMenu): frame sheet image or list missing"),
+              std::string::npos)
+        << r.output;
+    expectMainMenu(r.output);
+}
+
+TEST_F(StartupTest, TruncatedTableIsLoggedAndTheGameStarts) {
+    struct Case {
+        const char* file;
+        const char* says;
+    } cases[] = {
+        {"LocalizationsConfig.plist", "no English texts"},
+        // The list that declares "Main_Menu": the splash goes on without the state.
+        {"IOS-Resources.plist", "\"Main_Menu\" is not declared"},
+        {"globalResources.plist", "\"GlobalState_IOS\" is not declared"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(root / "bundle");
+        fs::path copy = copiedBundle();
+        fs::path table = copy / c.file;
+        fs::resize_file(table, fs::file_size(table) / 2);
+        Result r = shoot(90, "--bundle " + copy.string());
+        ASSERT_EQ(r.exitCode, 0) << c.file << "\n" << r.output;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << c.file << "\n" << r.output;
+        expectMainMenu(c.file);
+    }
+}
+
+TEST_F(StartupTest, WindowUnderXvfbReachesTheMainMenu) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    shot = root / "window.png";
+    fs::path out = root / "output.txt";
+    // SDL's window system libraries, loaded and unloaded at run time, keep a few allocations to
+    // the end of the process that the leak checker cannot even name; the headless runs check ours.
+    std::string command =
+        "ASAN_OPTIONS=detect_leaks=0 ALSOFT_DRIVERS=null xvfb-run -a -s '-screen 0 1280x1024x24' " +
+        program() + " --frames 300 --fixed-dt --screenshot " + shot.string() + " --home " +
+        (root / "home").string() + " >" + out.string() + " 2>&1";
+    int status = std::system(command.c_str());
+    std::ifstream in(out);
+    std::stringstream text;
+    text << in.rdbuf();
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << text.str();
+    ASSERT_TRUE(Screenshot::readPNG(shot.string(), &width, &height, &pixels));
+    expectMainMenu(text.str());
+}
