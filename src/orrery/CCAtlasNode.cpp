@@ -56,11 +56,7 @@ ccColor3B CCAtlasNode::color() const {
 
 void CCAtlasNode::setColor(ccColor3B color) {
     color_ = colorUnmodified_ = color;
-    if (opacityModifyRGB_) {
-        color_.r = GLubyte(color.r * opacity_ / 255);
-        color_.g = GLubyte(color.g * opacity_ / 255);
-        color_.b = GLubyte(color.b * opacity_ / 255);
-    }
+    if (opacityModifyRGB_) color_ = ccc3Premultiplied(color, opacity_);
 }
 
 void CCAtlasNode::setOpacity(GLubyte opacity) {

@@ -72,17 +72,9 @@ void ccLookAtMatrix(float eyeX, float eyeY, float eyeZ, float centerX, float cen
 
 void ccLookAt(float eyeX, float eyeY, float eyeZ, float centerX, float centerY, float centerZ, float upX,
               float upY, float upZ) {
-    float z[3] = {eyeX - centerX, eyeY - centerY, eyeZ - centerZ};
-    normalize(z);
-    float up[3] = {upX, upY, upZ};
-    float x[3], y[3];
-    cross(up, z, x);
-    normalize(x);
-    cross(z, x, y);
-    normalize(y);
-    GLfloat m[16] = {x[0], y[0], z[0], 0, x[1], y[1], z[1], 0, x[2], y[2], z[2], 0, 0, 0, 0, 1};
+    GLfloat m[16];
+    ccLookAtMatrix(eyeX, eyeY, eyeZ, centerX, centerY, centerZ, upX, upY, upZ, m);
     glMultMatrixf(m);
-    glTranslatef(-eyeX, -eyeY, -eyeZ);
 }
 
 void ccAffineToGLMatrix(const CGAffineTransform& t, GLfloat m[16]) {

@@ -279,14 +279,23 @@ void CCNode::reorderChild(CCNode* child, int z) {
 
 void CCNode::draw() {}
 
-void CCNode::visit() {
-    if (!visible_) return;
+void CCNode::beginVisit() {
     glPushMatrix();
     if (grid_ && grid_->active()) {
         grid_->beforeDraw();
         transformAncestors();
     }
     transform();
+}
+
+void CCNode::endVisit() {
+    if (grid_ && grid_->active()) grid_->afterDraw(this);
+    glPopMatrix();
+}
+
+void CCNode::visit() {
+    if (!visible_) return;
+    beginVisit();
     if (children_) {
         ccArray* data = children_->data;
         uint32_t i = 0;
@@ -302,8 +311,7 @@ void CCNode::visit() {
     } else {
         draw();
     }
-    if (grid_ && grid_->active()) grid_->afterDraw(this);
-    glPopMatrix();
+    endVisit();
 }
 
 void CCNode::transform() {

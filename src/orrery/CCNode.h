@@ -141,6 +141,10 @@ class CCNode : public Object {
     void resumeSchedulerAndActions();
 
   protected:
+    // Around a visit's drawing: saves the GL matrix, starts an active grid and applies the
+    // transform; `endVisit` finishes the grid and restores the matrix.
+    void beginVisit();
+    void endVisit();
     void setTransformDirty() { isTransformDirty_ = isInverseDirty_ = isTransformGLDirty_ = true; }
 
     float rotation_ = 0;

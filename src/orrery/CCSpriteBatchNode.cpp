@@ -200,15 +200,10 @@ void CCSpriteBatchNode::updateBlendFunc() {
 
 void CCSpriteBatchNode::visit() {
     if (!visible_) return;
-    glPushMatrix();
-    if (grid_ && grid_->active()) {
-        grid_->beforeDraw();
-        transformAncestors();
-    }
-    transform();
+    // The batch draws its children itself, in one call.
+    beginVisit();
     draw();
-    if (grid_ && grid_->active()) grid_->afterDraw(this);
-    glPopMatrix();
+    endVisit();
 }
 
 void CCSpriteBatchNode::draw() {

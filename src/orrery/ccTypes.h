@@ -16,6 +16,10 @@ struct ccColor3B {
 inline constexpr ccColor3B ccc3(GLubyte r, GLubyte g, GLubyte b) {
     return {r, g, b};
 }
+// The colour scaled by an opacity, for textures whose alpha is premultiplied into their colour.
+inline constexpr ccColor3B ccc3Premultiplied(ccColor3B c, GLubyte opacity) {
+    return {GLubyte(c.r * opacity / 255), GLubyte(c.g * opacity / 255), GLubyte(c.b * opacity / 255)};
+}
 inline constexpr ccColor3B ccWHITE{255, 255, 255};
 inline constexpr ccColor3B ccYELLOW{255, 255, 0};
 inline constexpr ccColor3B ccBLUE{0, 0, 255};

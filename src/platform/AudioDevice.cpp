@@ -17,18 +17,14 @@ double requestedRate = 0;
 std::map<ALCdevice*, std::vector<ALCint>> loopbackDevices;
 
 LPALCLOOPBACKOPENDEVICESOFT loopbackOpen() {
-    static auto procedure = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
-        alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")
-            ? alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT")
-            : nullptr);
+    static auto procedure = AudioDevice::extensionProcedure<LPALCLOOPBACKOPENDEVICESOFT>(
+        "ALC_SOFT_loopback", "alcLoopbackOpenDeviceSOFT");
     return procedure;
 }
 
 LPALCRENDERSAMPLESSOFT loopbackRender() {
     static auto procedure =
-        reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")
-                                                     ? alcGetProcAddress(nullptr, "alcRenderSamplesSOFT")
-                                                     : nullptr);
+        AudioDevice::extensionProcedure<LPALCRENDERSAMPLESSOFT>("ALC_SOFT_loopback", "alcRenderSamplesSOFT");
     return procedure;
 }
 

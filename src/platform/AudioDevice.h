@@ -33,4 +33,12 @@ class AudioDevice {
     static bool isLoopback(ALCdevice* device);
     // Mixes `frames` stereo float frames of a loopback device into `interleaved` (2 per frame).
     static void renderSamples(ALCdevice* device, float* interleaved, int frames);
+
+    // An entry point of an OpenAL context extension; null where this OpenAL lacks the extension.
+    template <typename Procedure>
+    static Procedure extensionProcedure(const char* extension, const char* name) {
+        return alcIsExtensionPresent(nullptr, extension)
+                   ? reinterpret_cast<Procedure>(alcGetProcAddress(nullptr, name))
+                   : nullptr;
+    }
 };

@@ -18,18 +18,14 @@ std::vector<MusicPlayer*>& livePlayers() {
 }
 
 PFNALCSETTHREADCONTEXTPROC setThreadContext() {
-    static auto procedure = reinterpret_cast<PFNALCSETTHREADCONTEXTPROC>(
-        alcIsExtensionPresent(nullptr, "ALC_EXT_thread_local_context")
-            ? alcGetProcAddress(nullptr, "alcSetThreadContext")
-            : nullptr);
+    static auto procedure = AudioDevice::extensionProcedure<PFNALCSETTHREADCONTEXTPROC>(
+        "ALC_EXT_thread_local_context", "alcSetThreadContext");
     return procedure;
 }
 
 PFNALCGETTHREADCONTEXTPROC getThreadContext() {
-    static auto procedure = reinterpret_cast<PFNALCGETTHREADCONTEXTPROC>(
-        alcIsExtensionPresent(nullptr, "ALC_EXT_thread_local_context")
-            ? alcGetProcAddress(nullptr, "alcGetThreadContext")
-            : nullptr);
+    static auto procedure = AudioDevice::extensionProcedure<PFNALCGETTHREADCONTEXTPROC>(
+        "ALC_EXT_thread_local_context", "alcGetThreadContext");
     return procedure;
 }
 } // namespace

@@ -114,17 +114,21 @@ FT_Face faceOf(const Font& font) {
     return static_cast<FT_Face>(font.nativeFace());
 }
 
+// The kerning between two glyphs in 26.6 pixels; 0 where either is missing or the face has none.
+long kerningOf(FT_Face face, FT_UInt previous, FT_UInt glyph) {
+    if (!previous || !glyph || !FT_HAS_KERNING(face)) return 0;
+    FT_Vector kerning{};
+    FT_Get_Kerning(face, previous, glyph, FT_KERNING_DEFAULT, &kerning);
+    return kerning.x;
+}
+
 // Advance of a run of characters in 26.6 pixels, with kerning.
 long advanceOf(FT_Face face, const std::u32string& text) {
     long pen = 0;
     FT_UInt previous = 0;
     for (char32_t c : text) {
         FT_UInt glyph = FT_Get_Char_Index(face, c);
-        if (previous && glyph && FT_HAS_KERNING(face)) {
-            FT_Vector kerning{};
-            FT_Get_Kerning(face, previous, glyph, FT_KERNING_DEFAULT, &kerning);
-            pen += kerning.x;
-        }
+        pen += kerningOf(face, previous, glyph);
         if (FT_Load_Glyph(face, glyph, FT_LOAD_DEFAULT) == 0) pen += face->glyph->advance.x;
         previous = glyph;
     }
@@ -345,11 +349,7 @@ void TextRenderer::render(const Font& font, const std::string& text, float boxWi
         FT_UInt previous = 0;
         for (char32_t c : line) {
             FT_UInt glyph = FT_Get_Char_Index(face, c);
-            if (previous && glyph && FT_HAS_KERNING(face)) {
-                FT_Vector kerning{};
-                FT_Get_Kerning(face, previous, glyph, FT_KERNING_DEFAULT, &kerning);
-                pen += kerning.x;
-            }
+            pen += kerningOf(face, previous, glyph);
             previous = glyph;
             if (FT_Load_Glyph(face, glyph, FT_LOAD_RENDER) != 0) continue;
             FT_GlyphSlot slot = face->glyph;

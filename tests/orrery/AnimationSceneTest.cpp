@@ -9,14 +9,8 @@
 // The scene itself, as orrery-demo shows it.
 #include "../tools/orrery-demo/scenes/FrameAnimationScene.cpp"
 
-class AnimationSceneTest : public DirectorTest {
+class AnimationSceneTest : public DirectorCachesTest {
   protected:
-    void TearDown() override {
-        DirectorTest::TearDown();
-        CCAnimationCache::purgeSharedAnimationCache();
-        CCSpriteFrameCache::purgeSharedSpriteFrameCache();
-        CCTextureCache::purgeSharedTextureCache();
-    }
     // The colour at the lower part of a sprite (below every frame's white bar).
     std::array<int, 3> colourOf(int column) {
         const CGPoint centre = animationPosition(director->winSize(), column);

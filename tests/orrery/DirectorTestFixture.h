@@ -2,8 +2,11 @@
 // A display-link director on a real headless GL surface, with the run loop's clock and the
 // director's wall clock both driven by hand.
 #include "foundation/RunLoop.h"
+#include "orrery/CCAnimationCache.h"
 #include "orrery/CCDirectorIOS.h"
 #include "orrery/CCScene.h"
+#include "orrery/CCSpriteFrameCache.h"
+#include "orrery/CCTextureCache.h"
 #include "orrery/EAGLView.h"
 #include "platform/Device.h"
 #include "platform/GLSurface.h"
@@ -73,4 +76,16 @@ class DirectorTest : public ::testing::Test {
     bool clockFails = false;
     CCDirectorIOS* director = nullptr;
     Ref<EAGLView> view;
+};
+
+// A director test whose scenes fill the animation, sprite-frame and texture caches: they are
+// emptied after each test, so that no test sees another's frames.
+class DirectorCachesTest : public DirectorTest {
+  protected:
+    void TearDown() override {
+        DirectorTest::TearDown();
+        CCAnimationCache::purgeSharedAnimationCache();
+        CCSpriteFrameCache::purgeSharedSpriteFrameCache();
+        CCTextureCache::purgeSharedTextureCache();
+    }
 };

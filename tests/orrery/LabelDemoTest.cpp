@@ -1,10 +1,8 @@
 // The labels and menu scenes of orrery-demo start, find their fonts and draw headless.
+#include "support/RunCommand.h"
+
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -13,13 +11,7 @@ namespace {
 int runScene(const std::string& scene, std::string& output) {
     std::string program = std::string(PELLO_BINARY_DIR) + "/bin/orrery-demo";
     std::string command = program + " --scene " + scene + " --headless --frames 5 --fixed-dt 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return -1;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe))
-        output += buffer;
-    int status = pclose(pipe);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return RunCommand::run(command, &output);
 }
 } // namespace
 

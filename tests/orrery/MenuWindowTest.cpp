@@ -1,6 +1,7 @@
 // The menu demo in a window under a real X server (Xvfb), driven with the mouse through xdotool:
 // a click on an item activates it, a press that slides off the item and lifts activates nothing,
 // a click beside the menu reaches the layer beneath it, and the toggle advances.
+#include "support/RunCommand.h"
 #include "support/XvfbServer.h"
 
 #include <gtest/gtest.h>
@@ -26,18 +27,6 @@ std::string readFile(const std::filesystem::path& path) {
     return text.str();
 }
 
-// Runs a shell command and answers its standard output.
-std::string capture(const std::string& command) {
-    std::string output;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[256];
-        while (std::fgets(buffer, sizeof buffer, pipe))
-            output += buffer;
-        pclose(pipe);
-    }
-    return output;
-}
-
 class DemoWindow {
   public:
     explicit DemoWindow(const std::filesystem::path& output) : output_(output) {}
@@ -55,11 +44,11 @@ class DemoWindow {
             _exit(127);
         }
         // The window, once it is mapped, and where it is.
-        std::string id =
-            capture("timeout 20 xdotool search --sync --onlyvisible --name Pellodrome 2>/dev/null");
+        std::string id = RunCommand::capture(
+            "timeout 20 xdotool search --sync --onlyvisible --name Pellodrome 2>/dev/null");
         id = id.substr(0, id.find('\n'));
         if (id.empty()) return false;
-        std::string geometry = capture("xdotool getwindowgeometry --shell " + id);
+        std::string geometry = RunCommand::capture("xdotool getwindowgeometry --shell " + id);
         auto value = [&geometry](const char* key) {
             std::size_t at = geometry.find(std::string(key) + "=");
             return at == std::string::npos ? 0 : std::atoi(geometry.c_str() + at + std::strlen(key) + 1);

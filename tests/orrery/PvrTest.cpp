@@ -3,9 +3,9 @@
 #include "foundation/Log.h"
 #include "orrery/CCTexture2D.h"
 #include "orrery/CCTexturePVR.h"
+#include "support/CompressedData.h"
 
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 namespace {
 void put32(std::vector<uint8_t>& bytes, std::size_t offset, uint32_t value) {
@@ -34,33 +34,6 @@ std::vector<uint32_t> levelLengths(const CCPVRListing& listing) {
     for (int i = 0; i < listing.numberOfMipmaps; ++i)
         lengths.push_back(listing.mipmaps[i].len);
     return lengths;
-}
-
-std::vector<uint8_t> gzipOf(const std::vector<uint8_t>& content) {
-    z_stream stream{};
-    deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
-    std::vector<uint8_t> out(deflateBound(&stream, content.size()) + 32);
-    stream.next_in = const_cast<Bytef*>(content.data());
-    stream.avail_in = uInt(content.size());
-    stream.next_out = out.data();
-    stream.avail_out = uInt(out.size());
-    deflate(&stream, Z_FINISH);
-    out.resize(stream.total_out);
-    deflateEnd(&stream);
-    return out;
-}
-
-std::vector<uint8_t> cczOf(const std::vector<uint8_t>& content) {
-    uLongf length = compressBound(content.size());
-    std::vector<uint8_t> packed(length);
-    compress(packed.data(), &length, content.data(), content.size());
-    packed.resize(length);
-    uint32_t n = uint32_t(content.size());
-    std::vector<uint8_t> out = {
-        'C',       'C', 'Z', '!', 0, 0, 0, 2, 0, 0, 0, 0, uint8_t(n >> 24), uint8_t(n >> 16), uint8_t(n >> 8),
-        uint8_t(n)};
-    out.insert(out.end(), packed.begin(), packed.end());
-    return out;
 }
 
 const CCPVRCapabilities kEverything{true, true};
@@ -132,8 +105,8 @@ TEST_F(PvrFileTest, PlainGzipAndCCZFilesLoadAndDraw) {
     auto file = pvrFile(2, 2, 0x12, green, 0);
     const std::string names[] = {"green.pvr", "green.pvr.gz", "GREEN.PVR.CCZ"};
     writeBundleFile(names[0], file);
-    writeBundleFile(names[1], gzipOf(file));
-    writeBundleFile(names[2], cczOf(file));
+    writeBundleFile(names[1], CompressedData::gzip(file));
+    writeBundleFile(names[2], CompressedData::ccz(file));
     for (const std::string& name : names) {
         CCTexture2D* texture = CCTextureCache::sharedTextureCache()->addImage(name);
         ASSERT_TRUE(texture) << name;

@@ -2,10 +2,6 @@
 // batched, plain, flipped or read from its turned copy, lands where its frame's offset puts it.
 #include "DirectorTestFixture.h"
 
-#include "orrery/CCAnimationCache.h"
-#include "orrery/CCSpriteFrameCache.h"
-#include "orrery/CCTextureCache.h"
-
 // The scene itself, as orrery-demo shows it.
 #include "../tools/orrery-demo/scenes/SpriteSheetScene.cpp"
 
@@ -38,15 +34,7 @@ const Sample kSamples[] = {
 };
 } // namespace
 
-class SpriteSheetSceneTest : public DirectorTest {
-  protected:
-    void TearDown() override {
-        DirectorTest::TearDown();
-        CCAnimationCache::purgeSharedAnimationCache();
-        CCSpriteFrameCache::purgeSharedSpriteFrameCache();
-        CCTextureCache::purgeSharedTextureCache();
-    }
-};
+class SpriteSheetSceneTest : public DirectorCachesTest {};
 
 TEST_F(SpriteSheetSceneTest, FramesLandInTheirPlaces) {
     director->setProjection(kCCDirectorProjection2D);

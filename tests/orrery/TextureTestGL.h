@@ -13,6 +13,7 @@
 #include "platform/GLExtensions.h"
 #include "platform/ImageDecoder.h"
 #include "platform/Screenshot.h"
+#include "support/OffscreenFramebuffer.h"
 
 #include <gtest/gtest.h>
 
@@ -33,14 +34,8 @@ class TextureGLTest : public ::testing::Test {
         context_ = GLContext::create(surface());
         ASSERT_TRUE(context_);
         ASSERT_TRUE(GLContext::setCurrentContext(context_));
-        using namespace GLExt;
-        glGenFramebuffersOES(1, &framebuffer_);
-        glGenRenderbuffersOES(1, &renderbuffer_);
-        glBindFramebufferOES(GL_FRAMEBUFFER_OES, framebuffer_);
-        glBindRenderbufferOES(GL_RENDERBUFFER_OES, renderbuffer_);
-        glFramebufferRenderbufferOES(GL_FRAMEBUFFER_OES, GL_COLOR_ATTACHMENT0_OES, GL_RENDERBUFFER_OES,
-                                     renderbuffer_);
-        ASSERT_TRUE(surface()->allocateColorStorage(renderbuffer_, GL_RGBA8_OES));
+        framebuffer_ = std::make_unique<OffscreenFramebuffer>(surface(), GL_RGBA8_OES);
+        ASSERT_TRUE(framebuffer_->ok);
         glViewport(0, 0, kWidth, kHeight);
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();
@@ -67,10 +62,7 @@ class TextureGLTest : public ::testing::Test {
         CCSpriteFrameCache::purgeSharedSpriteFrameCache();
         CCTextureCache::purgeSharedTextureCache();
         CCTexture2D::setDefaultAlphaPixelFormat(CCTextureFormat::RGBA8888);
-        if (context_) {
-            GLExt::glDeleteFramebuffersOES(1, &framebuffer_);
-            GLExt::glDeleteRenderbuffersOES(1, &renderbuffer_);
-        }
+        framebuffer_.reset();
         CCConfiguration::purgeSharedConfiguration();
         GLContext::setCurrentContext(nullptr);
         context_ = nullptr;
@@ -125,6 +117,6 @@ class TextureGLTest : public ::testing::Test {
 
     std::filesystem::path bundle_;
     Ref<GLContext> context_;
-    GLuint framebuffer_ = 0, renderbuffer_ = 0;
+    std::unique_ptr<OffscreenFramebuffer> framebuffer_;
     static inline int counter_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "orrery/ZipUtils.h"
 
 #include "foundation/Log.h"
+#include "support/CompressedData.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -13,7 +14,7 @@
 #include <vector>
 
 namespace {
-using Bytes = std::vector<unsigned char>;
+using Bytes = CompressedData::Bytes;
 
 class TempFolder {
   public:
@@ -42,49 +43,9 @@ Bytes pattern(std::size_t size) {
     return bytes;
 }
 
-Bytes zlibCompress(const Bytes& content) {
-    uLongf length = compressBound(content.size());
-    Bytes out(length);
-    compress(out.data(), &length, content.data(), content.size());
-    out.resize(length);
-    return out;
-}
-
-Bytes gzipCompress(const Bytes& content) {
-    z_stream stream{};
-    deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
-    Bytes out(deflateBound(&stream, content.size()) + 32);
-    stream.next_in = const_cast<Bytef*>(content.data());
-    stream.avail_in = uInt(content.size());
-    stream.next_out = out.data();
-    stream.avail_out = uInt(out.size());
-    deflate(&stream, Z_FINISH);
-    out.resize(stream.total_out);
-    deflateEnd(&stream);
-    return out;
-}
-
-Bytes ccz(const Bytes& content, uint16_t method, uint16_t version, uint32_t claimed) {
-    Bytes out = {'C',
-                 'C',
-                 'Z',
-                 '!',
-                 uint8_t(method >> 8),
-                 uint8_t(method),
-                 uint8_t(version >> 8),
-                 uint8_t(version),
-                 0,
-                 0,
-                 0,
-                 0,
-                 uint8_t(claimed >> 24),
-                 uint8_t(claimed >> 16),
-                 uint8_t(claimed >> 8),
-                 uint8_t(claimed)};
-    Bytes packed = zlibCompress(content);
-    out.insert(out.end(), packed.begin(), packed.end());
-    return out;
-}
+using CompressedData::ccz;
+using CompressedData::gzip;
+using CompressedData::zlib;
 
 struct Buffer {
     unsigned char* data = nullptr;
@@ -112,7 +73,7 @@ TEST(ZipUtilsTest, GZipFilesOfEverySizeAroundTheFirstChunk) {
                              std::size_t(512 * 1024 + 1), std::size_t(3 * 1024 * 1024)}) {
         Bytes content = pattern(size);
         Buffer buffer;
-        int length = ccInflateGZipFile(folder.write("f.gz", gzipCompress(content)).c_str(), &buffer.data);
+        int length = ccInflateGZipFile(folder.write("f.gz", gzip(content)).c_str(), &buffer.data);
         ASSERT_EQ(length, int(size)) << size;
         ASSERT_NE(buffer.data, nullptr);
         if (size > 0) EXPECT_EQ(std::memcmp(buffer.data, content.data(), size), 0) << size;
@@ -121,7 +82,7 @@ TEST(ZipUtilsTest, GZipFilesOfEverySizeAroundTheFirstChunk) {
 
 TEST(ZipUtilsTest, GZipStreamCutShortIsALoggedFailure) {
     TempFolder folder;
-    Bytes packed = gzipCompress(pattern(100000));
+    Bytes packed = gzip(pattern(100000));
     packed.resize(packed.size() / 2);
     Log::Capture capture;
     Buffer buffer;
@@ -173,7 +134,7 @@ TEST(ZipUtilsTest, CCZFileReadsThroughTheSameChecks) {
 
 TEST(ZipUtilsTest, InflatesZlibAndGzipStreamsGrowingPastTheHint) {
     Bytes content = pattern(100000);
-    for (const Bytes& packed : {zlibCompress(content), gzipCompress(content)}) {
+    for (const Bytes& packed : {zlib(content), gzip(content)}) {
         Buffer buffer;
         unsigned length = ccInflateBufferWithHint(packed.data(), unsigned(packed.size()), &buffer.data, 16);
         ASSERT_EQ(length, content.size());
@@ -184,7 +145,7 @@ TEST(ZipUtilsTest, InflatesZlibAndGzipStreamsGrowingPastTheHint) {
 }
 
 TEST(ZipUtilsTest, InflateRefusesDamagedAndUnfinishedStreams) {
-    Bytes packed = zlibCompress(pattern(100000));
+    Bytes packed = zlib(pattern(100000));
     Bytes cut(packed.begin(), packed.begin() + long(packed.size() / 3));
     Bytes garbage = pattern(64);
     for (const Bytes* input : {&cut, &garbage}) {

@@ -2,6 +2,7 @@
 #include "platform/GLContext.h"
 #include "platform/GLExtensions.h"
 #include "platform/Screenshot.h"
+#include "support/OffscreenFramebuffer.h"
 
 #include <gtest/gtest.h>
 
@@ -10,25 +11,7 @@
 
 using namespace GLExt;
 
-namespace {
-struct Framebuffer {
-    GLuint framebuffer = 0, renderbuffer = 0;
-    Framebuffer(GLSurface* surface, GLenum format) {
-        glGenFramebuffersOES(1, &framebuffer);
-        glGenRenderbuffersOES(1, &renderbuffer);
-        glBindFramebufferOES(GL_FRAMEBUFFER_OES, framebuffer);
-        glBindRenderbufferOES(GL_RENDERBUFFER_OES, renderbuffer);
-        glFramebufferRenderbufferOES(GL_FRAMEBUFFER_OES, GL_COLOR_ATTACHMENT0_OES, GL_RENDERBUFFER_OES,
-                                     renderbuffer);
-        ok = surface->allocateColorStorage(renderbuffer, format);
-    }
-    ~Framebuffer() {
-        glDeleteFramebuffersOES(1, &framebuffer);
-        glDeleteRenderbuffersOES(1, &renderbuffer);
-    }
-    bool ok = false;
-};
-} // namespace
+using Framebuffer = OffscreenFramebuffer;
 
 class HeadlessSurfaceTest : public ::testing::Test {
   protected:

@@ -21,6 +21,20 @@ namespace {
 Value screen(const Ref<WendmoorsMenu>& layer) {
     return Value(Ref<Object>(layer.get()));
 }
+
+// Whether a run can start from `level`, read as `dictionary`; the log says why not. Building a run
+// from a level that is not there, or in a build without the run screen, would fail far from here.
+bool canStartRun(const Dictionary* dictionary, const std::string& level) {
+    if (!dictionary) {
+        logLine("MenuManager: level %s cannot be read; staying on the current screen", level.c_str());
+        return false;
+    }
+    if (!ClassRegistry::shared().hasClass("GameLayer")) {
+        logLine("MenuManager: no run screen in this build; level %s not started", level.c_str());
+        return false;
+    }
+    return true;
+}
 } // namespace
 
 MenuManager::~MenuManager() = default;
@@ -76,15 +90,7 @@ bool MenuManager::switchToPlayMenuFromURL(const std::string& level) {
         std::string path = Utils::bundlePathForResource(Paths::deletingPathExtension(level), "plist");
         if (!path.empty()) dictionary = Decrypt::dictionaryByDecryptingFile(path, CipherKeys::kTableKey);
     }
-    if (!dictionary) {
-        // Building a run from a level that is not there would fail far from here.
-        logLine("MenuManager: level %s cannot be read; staying on the current screen", level.c_str());
-        return false;
-    }
-    if (!ClassRegistry::shared().hasClass("GameLayer")) {
-        logLine("MenuManager: no run screen in this build; level %s not started", level.c_str());
-        return false;
-    }
+    if (!canStartRun(dictionary.get(), level)) return false;
     NotificationCenter::defaultCenter()->post("START_RUN");
     Utils::loadLevelResourcesFromDictionary(dictionary.get());
     Ref<Invocation> call;
@@ -108,14 +114,7 @@ bool MenuManager::switchToPlayMenuFromURL(const std::string& level) {
 bool MenuManager::switchToPlayMenuFromURL(const std::string& level, const std::string& difficulty,
                                           const std::string& world) {
     Ref<Dictionary> dictionary = dictionaryFromAddress(level);
-    if (!dictionary) {
-        logLine("MenuManager: level %s cannot be read; staying on the current screen", level.c_str());
-        return false;
-    }
-    if (!ClassRegistry::shared().hasClass("GameLayer")) {
-        logLine("MenuManager: no run screen in this build; level %s not started", level.c_str());
-        return false;
-    }
+    if (!canStartRun(dictionary.get(), level)) return false;
     Utils::loadLevelResourcesFromDictionary(dictionary.get());
     Ref<Invocation> call = Invocation::create(
         this,

@@ -1,6 +1,7 @@
 // The content build enciphers every table with `pello-tool table encode`; these run the built
 // program itself.
 #include "ShellTestSupport.h"
+#include "support/RunCommand.h"
 
 #include "game/shell/CipherKeys.h"
 #include "game/shell/Decrypt.h"
@@ -13,15 +14,7 @@ namespace {
 const std::string kTool = std::string(PELLO_BINARY_DIR) + "/bin/pello-tool";
 
 int run(const std::string& arguments, std::string* output = nullptr) {
-    std::string command = kTool + " " + arguments + " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return -1;
-    char buffer[4096];
-    std::size_t read;
-    while ((read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        if (output) output->append(buffer, read);
-    int status = pclose(pipe);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return RunCommand::run(kTool + " " + arguments + " 2>/dev/null", output);
 }
 } // namespace
 
