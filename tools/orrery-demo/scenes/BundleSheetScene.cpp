@@ -60,6 +60,7 @@ std::optional<BundleSheet> loadBundleSheet(const std::string& name) {
     for (const std::string& suffix : {bundleSheetSuffix(Device::current()), std::string()}) {
         BundleSheet sheet{
             Paths::join(bundle, name + suffix + ".plist"), Paths::join(bundle, name + suffix + ".png"), {}};
+        if (!tried.empty() && tried.back() == sheet.plist) continue; // the device has no suffix
         tried.push_back(sheet.plist);
         if (!std::filesystem::exists(sheet.plist) || !std::filesystem::exists(sheet.png)) continue;
         std::optional<Value> list = PropertyList::readFile(sheet.plist);
