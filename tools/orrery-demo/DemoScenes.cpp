@@ -14,7 +14,9 @@
     X("frame-animation", makeFrameAnimationScene,                                                            \
       "a frame animation, its reverse and a single cached frame")                                            \
     X("labels", makeLabelsScene, "TrueType and bitmap-font labels, several lines, kerning, a counter")       \
-    X("menu", makeMenuScene, "sprite, label and toggle items over a layer that reports the other touches")
+    X("menu", makeMenuScene, "sprite, label and toggle items over a layer that reports the other touches")   \
+    X("bundle-sheet", makeBundleSheetScene,                                                                  \
+      "every frame of a bundle sheet by name (ORRERY_DEMO_SHEET, MainMenu)")
 
 #define PELLO_DECLARE_DEMO_SCENE(name, factory, description) Ref<CCScene> factory();
 PELLO_DEMO_SCENES(PELLO_DECLARE_DEMO_SCENE)

@@ -9,6 +9,7 @@
 #include "game/shell/PauseSystem.h"
 #include "game/shell/RootViewController.h"
 #include "game/shell/Savegame.h"
+#include "platform/Application.h"
 
 namespace {
 class FakeHUD : public GameHUDInterface {
@@ -45,6 +46,26 @@ class FakeMenuHost : public CCNode, public MenuMasterSceneInterface {
     void notifyEndingGameInfo(Dictionary*) override {}
     Ref<CCNode> active;
 };
+
+// The game's delegate behind an application whose window the fixture has already made: the launch
+// only moves the application to active; every other answer is the game's own.
+class AlreadyLaunched : public ApplicationDelegate {
+  public:
+    explicit AlreadyLaunched(GameIOSAppDelegate& game) : game_(game) {}
+    bool didFinishLaunching(Application*) override { return true; }
+    void applicationWillResignActive(Application* a) override { game_.applicationWillResignActive(a); }
+    void applicationDidBecomeActive(Application* a) override { game_.applicationDidBecomeActive(a); }
+    void applicationDidEnterBackground(Application* a) override { game_.applicationDidEnterBackground(a); }
+    void applicationWillEnterForeground(Application* a) override { game_.applicationWillEnterForeground(a); }
+    void applicationWillTerminate(Application* a) override { game_.applicationWillTerminate(a); }
+
+  private:
+    GameIOSAppDelegate& game_;
+};
+
+int32_t storedCoinCount() {
+    return Savegame::create()->coinCount();
+}
 } // namespace
 
 class AppDelegateTest : public ScreenTest {
@@ -73,6 +94,45 @@ TEST_F(AppDelegateTest, ResignDuringARunOpensThePauseScreenOnlyWhenTimeRunsAndAl
     EXPECT_EQ(run.notified, 2);
     delegate.applicationDidBecomeActive(nullptr);
     EXPECT_FALSE(director->isPaused());
+}
+
+// The window's focus and close, through the entry points its event handler calls.
+TEST_F(AppDelegateTest, WindowFocusSavesAndPausesRegainingResumesClosingSavesAndEnds) {
+    AlreadyLaunched launched(delegate);
+    Application application(&launched);
+    ASSERT_TRUE(application.launch());
+    ASSERT_EQ(application.state(), Application::State::Active);
+    director->runWithScene(CCScene::node());
+    frame();
+    Savegame* savegame = Savegame::sharedSavegame();
+
+    savegame->setCoinCount(777);
+    ASSERT_NE(storedCoinCount(), 777);
+    application.surfaceFocusChanged(false);
+    EXPECT_EQ(application.state(), Application::State::Inactive);
+    EXPECT_EQ(storedCoinCount(), 777) << "losing the focus writes the savegame";
+    EXPECT_TRUE(director->isPaused());
+    EXPECT_DOUBLE_EQ(director->animationInterval(), 1.0 / 4) << "a paused director draws four times a second";
+
+    application.surfaceFocusChanged(true);
+    EXPECT_EQ(application.state(), Application::State::Active);
+    EXPECT_FALSE(director->isPaused());
+    EXPECT_DOUBLE_EQ(director->animationInterval(), 1.0 / 60);
+    EXPECT_EQ(count(UIApplicationWillResignActiveNotification), 1);
+    EXPECT_EQ(count(UIApplicationDidBecomeActiveNotification), 2) << "at launch and on regaining the focus";
+
+    // Closed while out of focus: nothing resigns again, so termination itself must save.
+    application.surfaceFocusChanged(false);
+    savegame->setCoinCount(778);
+    application.surfaceCloseRequested();
+    EXPECT_EQ(application.state(), Application::State::Terminated);
+    EXPECT_EQ(storedCoinCount(), 778) << "closing the window writes the savegame";
+    EXPECT_EQ(count(UIApplicationWillTerminateNotification), 1);
+    EXPECT_EQ(director->runningScene(), nullptr) << "the director has ended";
+    EXPECT_EQ(director->openGLView(), nullptr);
+
+    application.surfaceFocusChanged(true);
+    EXPECT_EQ(application.state(), Application::State::Terminated) << "nothing wakes an ended application";
 }
 
 TEST_F(AppDelegateTest, CoinsSpentOnAnUnfinishedConsumablesScreenArePaidBackElsewhere) {
