@@ -1,7 +1,7 @@
 // Enciphering and deciphering 1 MiB with the game's cipher against OpenSSL's Blowfish in ECB
 // mode on the same buffer. The two differ in byte order, so only their speed compares; the
 // "ratio" counter of the game's runs is its time over OpenSSL's (aim: no more than 1.5).
-#include "game/shell/BlowfishContext.h"
+#include "game/shell/data/BlowfishContext.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +13,8 @@
 #include <chrono>
 #include <cstring>
 #include <vector>
+
+using namespace pello;
 
 namespace {
 constexpr std::size_t kBufferSize = 1 << 20;

@@ -1,10 +1,10 @@
 // The director's own cost per frame: an empty scene, and 10,000 scheduled update targets. The
 // surface is small so that Mesa's fill of the clear does not hide the director's work. Every
 // benchmark reports the heap allocations per frame in the steady state, which must be 0.
-#include "orrery/CCDirectorIOS.h"
-#include "orrery/CCScene.h"
-#include "orrery/CCScheduler.h"
-#include "orrery/EAGLView.h"
+#include "orrery/director/CCDirectorIOS.h"
+#include "orrery/nodes/CCScene.h"
+#include "orrery/director/CCScheduler.h"
+#include "orrery/director/EAGLView.h"
 #include "platform/GLSurface.h"
 
 #include "AllocationCounter.h"

@@ -2,12 +2,12 @@
 // stepping 10,000 running actions, and the scheduler's tick with 10,000 update targets. Each
 // benchmark also counts the heap allocations made per frame, which must be 0 in the steady state.
 #include "foundation/AutoreleasePool.h"
-#include "orrery/CCActionEase.h"
-#include "orrery/CCActionInterval.h"
-#include "orrery/CCActionManager.h"
-#include "orrery/CCActionMotion.h"
-#include "orrery/CCNode.h"
-#include "orrery/CCScheduler.h"
+#include "orrery/actions/CCActionEase.h"
+#include "orrery/actions/CCActionInterval.h"
+#include "orrery/actions/CCActionManager.h"
+#include "orrery/actions/CCActionMotion.h"
+#include "orrery/nodes/CCNode.h"
+#include "orrery/director/CCScheduler.h"
 #include "platform/GLSurface.h"
 
 #include "AllocationCounter.h"

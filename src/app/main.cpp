@@ -7,7 +7,7 @@
 #include "game/progression/ProgressionClasses.h"
 #include "game/shell/GameIOSAppDelegate.h"
 #include "game/ui/GameUIClasses.h"
-#include "orrery/CCDirectorHost.h"
+#include "orrery/director/CCDirectorHost.h"
 #include "platform/Application.h"
 #include "platform/Screenshot.h"
 #include "quibell/SimpleAudioEngine.h"
@@ -15,6 +15,8 @@
 #include <cstdio>
 #include <string>
 #include <vector>
+
+using namespace pello;
 
 namespace {
 void printHelp(FILE* to) {

@@ -1,5 +1,7 @@
 #include "coins/AnalyticsMixpanel.h"
 
+namespace pello {
+
 void AnalyticsMixpanel::startSession() {
     if (sessionRunning_) return;
     sessionRunning_ = true;
@@ -19,3 +21,5 @@ void AnalyticsMixpanel::endSession() {
 void AnalyticsMixpanel::logEvent(const std::string& name, Dictionary* params) {
     events_.push_back({name, Ref<Dictionary>(params)});
 }
+
+} // namespace pello

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace pello {
+
 class AnalyticsMixpanel : public GameSingleton<AnalyticsMixpanel> {
   public:
     struct Event {
@@ -31,3 +33,5 @@ class AnalyticsMixpanel : public GameSingleton<AnalyticsMixpanel> {
     std::chrono::steady_clock::time_point sessionStart_;
     std::vector<Event> events_;
 };
+
+} // namespace pello

@@ -2,6 +2,8 @@
 
 #include "foundation/Log.h"
 
+namespace pello {
+
 namespace {
 struct ServiceState {
     FreeCoinsProtocol* delegate = nullptr; // not held: the host lives for the process
@@ -62,3 +64,5 @@ Dictionary* CoinsService::configuration() {
 void CoinsService::reset() {
     service() = ServiceState();
 }
+
+} // namespace pello

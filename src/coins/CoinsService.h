@@ -11,6 +11,9 @@
 
 class CCNode;
 
+namespace pello {
+
+
 class CoinsService {
   public:
     static void setupWithDelegate(FreeCoinsProtocol* delegate, Dictionary* configuration,
@@ -25,3 +28,5 @@ class CoinsService {
     static Dictionary* configuration();
     static void reset();
 };
+
+} // namespace pello

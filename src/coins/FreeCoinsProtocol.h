@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace pello {
+
 class FreeCoinsProtocol {
   public:
     virtual ~FreeCoinsProtocol() = default;
@@ -28,3 +30,5 @@ class FreeCoinsProtocol {
     virtual int getScreenType() = 0;
     virtual CGSize getScreenSize() = 0;
 };
+
+} // namespace pello

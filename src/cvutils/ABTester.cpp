@@ -1,5 +1,7 @@
 #include "cvutils/ABTester.h"
 
+namespace pello {
+
 namespace {
 bool started = false;
 }
@@ -10,3 +12,5 @@ void ABTester::start() {
 bool ABTester::isStarted() {
     return started;
 }
+
+} // namespace pello

@@ -1,4 +1,6 @@
 #pragma once
+
+namespace pello {
 // The maker's A/B tester. Without its server no test variant is assigned: it only records that it
 // was started, so that every variant question answers the default.
 class ABTester {
@@ -6,3 +8,5 @@ class ABTester {
     static void start();
     static bool isStarted();
 };
+
+} // namespace pello

@@ -2,6 +2,8 @@
 
 #include "foundation/Log.h"
 
+namespace pello {
+
 namespace {
 struct BoardState {
     bool sandBox = false;
@@ -95,3 +97,5 @@ std::size_t Postman::receivedNotificationCount() {
 void Postman::reset() {
     board() = BoardState();
 }
+
+} // namespace pello

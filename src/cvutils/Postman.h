@@ -8,6 +8,8 @@
 
 #include <vector>
 
+namespace pello {
+
 class Postman {
   public:
     static void setSandBox(bool sandBox);
@@ -34,3 +36,5 @@ class Postman {
     // Forgets everything (tests).
     static void reset();
 };
+
+} // namespace pello

@@ -1,4 +1,6 @@
 #pragma once
+
+namespace pello {
 // What the news board tells its delegate, and what it asks it.
 class PostmanDelegate {
   public:
@@ -10,3 +12,5 @@ class PostmanDelegate {
     virtual bool shouldShowUrgentMessage() = 0;
     virtual void boardDidDisappear() = 0;
 };
+
+} // namespace pello

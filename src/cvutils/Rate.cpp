@@ -2,6 +2,8 @@
 
 #include "foundation/Log.h"
 
+namespace pello {
+
 namespace {
 struct RateState {
     bool started = false;
@@ -48,3 +50,5 @@ const std::string& Rate::appId() {
 void Rate::reset() {
     rateState() = RateState();
 }
+
+} // namespace pello

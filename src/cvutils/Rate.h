@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace pello {
+
 class Rate {
   public:
     struct Settings {
@@ -22,3 +24,5 @@ class Rate {
     static const std::string& appId();
     static void reset();
 };
+
+} // namespace pello

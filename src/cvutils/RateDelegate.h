@@ -3,6 +3,8 @@
 // prompt appears and goes.
 #include <string>
 
+namespace pello {
+
 class RateDelegate {
   public:
     virtual ~RateDelegate() = default;
@@ -17,3 +19,5 @@ class RateDelegate {
     virtual void ratePopupWillDisappear() {}
     virtual void ratePopupDidDisappear() {}
 };
+
+} // namespace pello

@@ -1,7 +1,7 @@
 #pragma once
 // Runs a property modifier as an interval action on the engine's action manager. Should anyone
 // else change the property while it runs, the action steps aside and leaves their value.
-#include "orrery/CCActionInterval.h"
+#include "orrery/actions/CCActionInterval.h"
 #include "quibell/CDPropertyModifier.h"
 
 class CDSoundSource;

@@ -6,8 +6,8 @@
 #include "foundation/Array.h"
 #include "foundation/Dictionary.h"
 #include "foundation/PropertyList.h"
-#include "game/shell/CipherKeys.h"
-#include "game/shell/Decrypt.h"
+#include "game/shell/data/CipherKeys.h"
+#include "game/shell/data/Decrypt.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,8 @@
 #include <cmath>
 #include <filesystem>
 #include <set>
+
+using namespace pello;
 
 namespace fs = std::filesystem;
 

@@ -2,9 +2,9 @@
 // A fresh scheduler and action manager for each test, an autorelease pool drained after every
 // frame as the run loop does, and nodes that record what happens to them.
 #include "foundation/AutoreleasePool.h"
-#include "orrery/CCActionManager.h"
-#include "orrery/CCNode.h"
-#include "orrery/CCScheduler.h"
+#include "orrery/actions/CCActionManager.h"
+#include "orrery/nodes/CCNode.h"
+#include "orrery/director/CCScheduler.h"
 
 #include <gtest/gtest.h>
 
@@ -74,9 +74,9 @@ inline Ref<ProbeNode> makeProbe(std::vector<std::string>* log, const std::string
     return makeRef<ProbeNode>(log, name);
 }
 
-#include "orrery/CCActionInterval.h"
-#include "orrery/CCRGBAProtocol.h"
-#include "orrery/ccUtils.h"
+#include "orrery/actions/CCActionInterval.h"
+#include "orrery/nodes/CCRGBAProtocol.h"
+#include "orrery/support/ccUtils.h"
 
 #include <cstdio>
 #include <functional>

@@ -3,12 +3,12 @@
 // for tests of touch-driven nodes. Touches are given in view points (origin at the top left), as
 // the platform reports them.
 #include "foundation/AutoreleasePool.h"
-#include "orrery/CCActionManager.h"
-#include "orrery/CCDirector.h"
-#include "orrery/CCScene.h"
-#include "orrery/CCScheduler.h"
-#include "orrery/CCTouchDispatcher.h"
-#include "orrery/EAGLView.h"
+#include "orrery/actions/CCActionManager.h"
+#include "orrery/director/CCDirector.h"
+#include "orrery/nodes/CCScene.h"
+#include "orrery/director/CCScheduler.h"
+#include "orrery/touch/CCTouchDispatcher.h"
+#include "orrery/director/EAGLView.h"
 #include "platform/GLSurface.h"
 #include "platform/Screenshot.h"
 

@@ -1,6 +1,6 @@
 #include "quibell/CDXPropertyModifierAction.h"
 
-#include "orrery/CCActionManager.h"
+#include "orrery/actions/CCActionManager.h"
 #include "quibell/AudioTestFixture.h"
 #include "quibell/CDLongAudioSource.h"
 #include "quibell/CDSoundEngineFader.h"

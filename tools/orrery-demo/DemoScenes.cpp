@@ -1,6 +1,6 @@
 #include "DemoScenes.h"
 
-#include "orrery/CCScene.h"
+#include "orrery/nodes/CCScene.h"
 
 // One line per scene: name, factory (defined in scenes/), what it shows.
 #define PELLO_DEMO_SCENES(X)                                                                                 \

@@ -2,8 +2,8 @@
 // screenshot options as the game.
 #include "DemoScenes.h"
 
-#include "orrery/CCDirectorHost.h"
-#include "orrery/CCScene.h"
+#include "orrery/director/CCDirectorHost.h"
+#include "orrery/nodes/CCScene.h"
 
 #include <cstdio>
 #include <string>

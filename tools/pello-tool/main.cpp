@@ -12,15 +12,17 @@
 #include "foundation/Paths.h"
 #include "foundation/PropertyList.h"
 #include "foundation/UserDefaults.h"
-#include "game/shell/CipherKeys.h"
-#include "game/shell/EncipheredPropertyList.h"
-#include "game/shell/Savegame.h"
-#include "game/shell/SavegameBlob.h"
+#include "game/shell/data/CipherKeys.h"
+#include "game/shell/data/EncipheredPropertyList.h"
+#include "game/shell/data/Savegame.h"
+#include "game/shell/data/SavegameBlob.h"
 
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
+
+using namespace pello;
 
 namespace {
 constexpr int kDone = 0;

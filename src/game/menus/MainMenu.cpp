@@ -3,9 +3,11 @@
 #include "foundation/Log.h"
 #include "game/shell/Manager.h"
 #include "game/shell/Utils.h"
-#include "orrery/CCLayerGradient.h"
-#include "orrery/CCSprite.h"
-#include "orrery/CCSpriteFrameCache.h"
+#include "orrery/nodes/CCLayerGradient.h"
+#include "orrery/sprites/CCSprite.h"
+#include "orrery/sprites/CCSpriteFrameCache.h"
+
+namespace pello {
 
 namespace {
 constexpr ccColor4B kSkyTop = ccc4(0x4F, 0xB7, 0xF0, 255);
@@ -28,3 +30,5 @@ MainMenu::MainMenu() {
     logo->setPosition(CGPointMake(win.width / 2, win.height / 2 + kLogoRaise * deviceScale));
     addChild(logo.get(), 1);
 }
+
+} // namespace pello

@@ -2,7 +2,9 @@
 
 #include "foundation/Log.h"
 #include "game/menus/MainMenu.h"
-#include "game/shell/SoundUtils.h"
+#include "game/shell/sound/SoundUtils.h"
+
+namespace pello {
 
 void MenuMasterScene::activateMenu(CCNode* menu) {
     if (menu == activeMenu_) return;
@@ -25,3 +27,5 @@ void MenuMasterScene::onEnter() {
     WendmoorsMenu::onEnter();
     SoundUtils::sharedSoundUtils()->playMusic("musicMenu", 0.5f, true, false);
 }
+
+} // namespace pello

@@ -1,8 +1,10 @@
 #pragma once
 // The menu host: the screen that shows one front-end menu at a time. So far it has the main menu
 // alone; it plays the menu music while it is on screen.
-#include "game/shell/MenuMasterSceneInterface.h"
-#include "game/shell/WendmoorsMenu.h"
+#include "game/shell/interfaces/MenuMasterSceneInterface.h"
+#include "game/shell/screens/WendmoorsMenu.h"
+
+namespace pello {
 
 class MenuMasterScene : public WendmoorsMenu, public MenuMasterSceneInterface {
   public:
@@ -22,3 +24,5 @@ class MenuMasterScene : public WendmoorsMenu, public MenuMasterSceneInterface {
   private:
     CCNode* activeMenu_ = nullptr; // a child of the host, which holds it
 };
+
+} // namespace pello

@@ -3,6 +3,10 @@
 #include "foundation/ClassRegistry.h"
 #include "game/menus/MenuMasterScene.h"
 
+namespace pello {
+
 void registerMenusClasses() {
     registerClassNamed<MenuMasterScene>("MenuMasterScene");
 }
+
+} // namespace pello

@@ -1,6 +1,8 @@
 #include "game/progression/Bank.h"
 
-#include "game/shell/Savegame.h"
+#include "game/shell/data/Savegame.h"
+
+namespace pello {
 
 int Bank::currentAmount() const {
     return Savegame::sharedSavegame()->coinCount();
@@ -13,3 +15,5 @@ void Bank::setCurrentAmount(int amount) {
 void Bank::addIncome(int coins) {
     setCurrentAmount(currentAmount() + coins);
 }
+
+} // namespace pello

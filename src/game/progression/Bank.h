@@ -2,7 +2,9 @@
 // The coin balance. The balance is the savegame's coin count: reading and changing it goes
 // through the savegame, which is written with the rest of the player's state.
 #include "foundation/Object.h"
-#include "game/shell/BankInterface.h"
+#include "game/shell/interfaces/BankInterface.h"
+
+namespace pello {
 
 class Bank : public Object, public BankInterface {
   public:
@@ -10,3 +12,5 @@ class Bank : public Object, public BankInterface {
     void setCurrentAmount(int amount) override;
     void addIncome(int coins) override;
 };
+
+} // namespace pello

@@ -6,30 +6,30 @@
 #include "foundation/ClassRegistry.h"
 #include "foundation/Log.h"
 #include "foundation/UserDefaults.h"
-#include "game/shell/CoinServiceManager.h"
-#include "game/shell/ConsumablesMenuInterface.h"
-#include "game/shell/GameHUDInterface.h"
-#include "game/shell/GlobalVariables.h"
+#include "game/shell/services/CoinServiceManager.h"
+#include "game/shell/interfaces/ConsumablesMenuInterface.h"
+#include "game/shell/interfaces/GameHUDInterface.h"
+#include "game/shell/data/GlobalVariables.h"
 #include "game/shell/Manager.h"
-#include "game/shell/MenuManager.h"
-#include "game/shell/MenuMasterSceneInterface.h"
-#include "game/shell/MissionManagerInterface.h"
-#include "game/shell/NewsFeedManager.h"
-#include "game/shell/PauseSystem.h"
-#include "game/shell/ProgressManagerInterface.h"
-#include "game/shell/RateManager.h"
-#include "game/shell/ResourceManager.h"
-#include "game/shell/RootViewController.h"
-#include "game/shell/Savegame.h"
-#include "game/shell/SkillsManagerInterface.h"
-#include "game/shell/SoundUtils.h"
-#include "game/shell/SplashLoader.h"
+#include "game/shell/screens/MenuManager.h"
+#include "game/shell/interfaces/MenuMasterSceneInterface.h"
+#include "game/shell/interfaces/MissionManagerInterface.h"
+#include "game/shell/services/NewsFeedManager.h"
+#include "game/shell/screens/PauseSystem.h"
+#include "game/shell/interfaces/ProgressManagerInterface.h"
+#include "game/shell/services/RateManager.h"
+#include "game/shell/resources/ResourceManager.h"
+#include "game/shell/screens/RootViewController.h"
+#include "game/shell/data/Savegame.h"
+#include "game/shell/interfaces/SkillsManagerInterface.h"
+#include "game/shell/sound/SoundUtils.h"
+#include "game/shell/screens/SplashLoader.h"
 #include "game/shell/Utils.h"
-#include "orrery/CCDirectorIOS.h"
-#include "orrery/CCScene.h"
-#include "orrery/CCSprite.h"
-#include "orrery/CCTexture2D.h"
-#include "orrery/EAGLView.h"
+#include "orrery/director/CCDirectorIOS.h"
+#include "orrery/nodes/CCScene.h"
+#include "orrery/sprites/CCSprite.h"
+#include "orrery/textures/CCTexture2D.h"
+#include "orrery/director/EAGLView.h"
 #include "platform/Application.h"
 #include "platform/Device.h"
 
@@ -38,6 +38,8 @@
 
 #include <cmath>
 #include <cstdlib>
+
+namespace pello {
 
 namespace {
 CCDirectorIOS* director() {
@@ -263,3 +265,5 @@ void GameIOSAppDelegate::didReceiveRemoteNotification(Dictionary* notification) 
 void GameIOSAppDelegate::didRegisterForRemoteNotificationsWithDeviceToken(const Data& token) {
     Postman::setRemoteNotificationToken(token);
 }
+
+} // namespace pello

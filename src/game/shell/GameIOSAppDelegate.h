@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+namespace pello {
+
 class RootViewController;
 
 class GameIOSAppDelegate : public ApplicationDelegate {
@@ -63,3 +65,5 @@ class GameIOSAppDelegate : public ApplicationDelegate {
     std::string startupImage_;
     double fixedTime_ = 0;
 };
+
+} // namespace pello

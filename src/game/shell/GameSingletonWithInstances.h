@@ -4,6 +4,8 @@
 // singleton rules (retain and release do nothing); any other instance is counted normally.
 #include "foundation/Singleton.h"
 
+namespace pello {
+
 template <class T> class GameSingletonWithInstances : public GameSingleton<T> {
   public:
     Object* retain() override { return isSharedInstance() ? this : Object::retain(); }
@@ -19,3 +21,5 @@ template <class T> class GameSingletonWithInstances : public GameSingleton<T> {
         return GameSingleton<T>::hasInstance() && GameSingleton<T>::sharedInstance() == this;
     }
 };
+
+} // namespace pello

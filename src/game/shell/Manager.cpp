@@ -6,19 +6,21 @@
 #include "foundation/Paths.h"
 #include "foundation/PropertyList.h"
 #include "foundation/UserDefaults.h"
-#include "game/shell/GKGameCenterSubmitterInterface.h"
-#include "game/shell/GameCenterLocalPlayer.h"
-#include "game/shell/HybridResource.h"
-#include "game/shell/MenuManager.h"
-#include "game/shell/MenuMasterSceneInterface.h"
-#include "game/shell/Savegame.h"
+#include "game/shell/interfaces/GKGameCenterSubmitterInterface.h"
+#include "game/shell/services/GameCenterLocalPlayer.h"
+#include "game/shell/resources/HybridResource.h"
+#include "game/shell/screens/MenuManager.h"
+#include "game/shell/interfaces/MenuMasterSceneInterface.h"
+#include "game/shell/data/Savegame.h"
 #include "game/shell/Utils.h"
-#include "orrery/CCNode.h"
+#include "orrery/nodes/CCNode.h"
 #include "platform/Device.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+
+namespace pello {
 
 float deviceScale = 1.0f;
 float physicsScale = 1.0f;
@@ -271,3 +273,5 @@ std::string Manager::nextDebugLevel(const std::string& levelPath) {
     }
     return "";
 }
+
+} // namespace pello

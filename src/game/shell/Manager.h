@@ -5,13 +5,15 @@
 #include "foundation/Dictionary.h"
 #include "foundation/Geometry.h"
 #include "foundation/Singleton.h"
-#include "game/shell/BankInterface.h"
-#include "game/shell/GameLayerInterface.h"
-#include "game/shell/MenuManager.h"
-#include "orrery/CCNode.h"
+#include "game/shell/interfaces/BankInterface.h"
+#include "game/shell/interfaces/GameLayerInterface.h"
+#include "game/shell/screens/MenuManager.h"
+#include "orrery/nodes/CCNode.h"
 
 #include <string>
 #include <vector>
+
+namespace pello {
 
 // The global scale factors of lengths (layout and physics); 1.0 until the device is classified.
 extern float deviceScale;
@@ -127,3 +129,5 @@ class Manager : public GameSingleton<Manager> {
     bool warnAboutGameCenter_ = false;
     Ref<Object> bank_;
 };
+
+} // namespace pello

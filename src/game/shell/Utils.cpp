@@ -6,12 +6,12 @@
 #include "foundation/Paths.h"
 #include "foundation/PropertyList.h"
 #include "foundation/Text.h"
-#include "game/shell/CipherKeys.h"
-#include "game/shell/EncipheredPropertyList.h"
+#include "game/shell/data/CipherKeys.h"
+#include "game/shell/data/EncipheredPropertyList.h"
 #include "game/shell/Manager.h"
-#include "game/shell/ResourceManager.h"
-#include "game/shell/Savegame.h"
-#include "orrery/CCDirectorIOS.h"
+#include "game/shell/resources/ResourceManager.h"
+#include "game/shell/data/Savegame.h"
+#include "orrery/director/CCDirectorIOS.h"
 #include "platform/AudioSession.h"
 #include "platform/Device.h"
 
@@ -27,6 +27,8 @@
 #include <cstdlib>
 #include <ctime>
 #include <random>
+
+namespace pello {
 
 namespace {
 bool isEnciphered(const std::string& path) {
@@ -482,3 +484,5 @@ Ref<Invocation> Utils::createInvocationforSelector(const std::string& name, Obje
 std::string Utils::tabString(int count) {
     return std::string(static_cast<std::size_t>(std::clamp(count, 0, 26)), '\t');
 }
+
+} // namespace pello

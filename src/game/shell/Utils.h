@@ -6,7 +6,7 @@
 #include "foundation/Dictionary.h"
 #include "foundation/Geometry.h"
 #include "foundation/Singleton.h"
-#include "orrery/ccTypes.h"
+#include "orrery/support/ccTypes.h"
 
 #include <string>
 #include <vector>
@@ -17,6 +17,9 @@ class CCLabelTTF;
 class CCNode;
 class CCSprite;
 class CCTexture2D;
+
+namespace pello {
+
 
 class Utils : public GameSingleton<Utils> {
   public:
@@ -175,3 +178,5 @@ class Utils : public GameSingleton<Utils> {
 // `point` (required); NO for parallel segments or a crossing outside either.
 bool intersects(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4,
                 CGPoint* point);
+
+} // namespace pello

@@ -1,18 +1,18 @@
 // The parts of the toolbox that work on nodes, actions, labels and GL drawing.
 #include "foundation/Assert.h"
 #include "foundation/Log.h"
-#include "game/shell/ImageResource.h"
+#include "game/shell/resources/ImageResource.h"
 #include "game/shell/Manager.h"
-#include "game/shell/ResourceManager.h"
-#include "game/shell/SoundUtils.h"
+#include "game/shell/resources/ResourceManager.h"
+#include "game/shell/sound/SoundUtils.h"
 #include "game/shell/Utils.h"
-#include "orrery/CCActionEase.h"
-#include "orrery/CCActionInterval.h"
-#include "orrery/CCActionMotion.h"
-#include "orrery/CCArray.h"
-#include "orrery/CCDrawingPrimitives.h"
-#include "orrery/CCLabelTTF.h"
-#include "orrery/CCSprite.h"
+#include "orrery/actions/CCActionEase.h"
+#include "orrery/actions/CCActionInterval.h"
+#include "orrery/actions/CCActionMotion.h"
+#include "orrery/support/CCArray.h"
+#include "orrery/director/CCDrawingPrimitives.h"
+#include "orrery/text/CCLabelTTF.h"
+#include "orrery/sprites/CCSprite.h"
 #include "platform/TextRenderer.h"
 
 #include <GLES/gl.h>
@@ -20,6 +20,8 @@
 #include <algorithm>
 #include <cmath>
 #include <typeinfo>
+
+namespace pello {
 
 namespace {
 // Halves away from zero.
@@ -274,3 +276,5 @@ std::string Utils::getResourceNameFromTexture(const CCTexture2D* texture) {
 std::string Utils::getResourceNameFromSprite(const CCSprite* sprite) {
     return sprite ? getResourceNameFromTexture(sprite->texture()) : "";
 }
+
+} // namespace pello

@@ -1,6 +1,8 @@
 #include "game/ui/DelegateToChildrenNode.h"
 
-#include "orrery/CCArray.h"
+#include "orrery/support/CCArray.h"
+
+namespace pello {
 
 namespace {
 template <class Visit> void forEachRGBAChild(const CCNode* node, Visit visit) {
@@ -44,3 +46,5 @@ void DelegateToChildrenNode::setOpacity(GLubyte opacity) {
         return true;
     });
 }
+
+} // namespace pello

@@ -1,8 +1,10 @@
 #pragma once
 // A node that passes colour and opacity on to its children, so that fading it fades them. It
 // stores nothing itself: it reads back the first child that takes colour and opacity.
-#include "orrery/CCNode.h"
-#include "orrery/CCRGBAProtocol.h"
+#include "orrery/nodes/CCNode.h"
+#include "orrery/nodes/CCRGBAProtocol.h"
+
+namespace pello {
 
 class DelegateToChildrenNode : public CCNode, public CCRGBAProtocol {
   public:
@@ -15,3 +17,5 @@ class DelegateToChildrenNode : public CCNode, public CCRGBAProtocol {
     GLubyte opacity() const override;
     void setOpacity(GLubyte opacity) override;
 };
+
+} // namespace pello

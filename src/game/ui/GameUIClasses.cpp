@@ -3,6 +3,10 @@
 #include "foundation/ClassRegistry.h"
 #include "game/ui/DelegateToChildrenNode.h"
 
+namespace pello {
+
 void registerGameUIClasses() {
     registerClassNamed<DelegateToChildrenNode>("DelegateToChildrenNode");
 }
+
+} // namespace pello

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <unistd.h>
 
+using namespace pello;
+
 namespace {
 // Where each input is written as a documents file, removed when the run ends.
 struct TemporaryFolder {

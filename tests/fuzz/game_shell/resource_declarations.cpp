@@ -5,13 +5,15 @@
 #include "foundation/AutoreleasePool.h"
 #include "foundation/Log.h"
 #include "foundation/PropertyList.h"
-#include "game/shell/HybridResource.h"
-#include "game/shell/ResourceGroup.h"
-#include "game/shell/ResourceManager.h"
+#include "game/shell/resources/HybridResource.h"
+#include "game/shell/resources/ResourceGroup.h"
+#include "game/shell/resources/ResourceManager.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
+using namespace pello;
 
 namespace {
 // Groups, factories and code steps only: those load without a GL context or a sound device.

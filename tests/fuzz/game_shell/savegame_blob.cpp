@@ -3,12 +3,14 @@
 #include "foundation/Log.h"
 #include "foundation/Paths.h"
 #include "foundation/UserDefaults.h"
-#include "game/shell/Savegame.h"
+#include "game/shell/data/Savegame.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <unistd.h>
+
+using namespace pello;
 
 namespace {
 // The savegame's home and bundle for the run, removed when it ends.

@@ -1,10 +1,12 @@
 // The bundle-table reader on arbitrary file bytes: header lengths and bodies are outside data.
 #include "foundation/Log.h"
-#include "game/shell/CipherKeys.h"
-#include "game/shell/EncipheredPropertyList.h"
+#include "game/shell/data/CipherKeys.h"
+#include "game/shell/data/EncipheredPropertyList.h"
 
 #include <cstddef>
 #include <cstdint>
+
+using namespace pello;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool quiet = (Log::setSink([](const std::string&) {}), true);

@@ -1,5 +1,5 @@
 // CCZ headers and streams from untrusted bytes: the claimed length is never trusted.
-#include "orrery/ZipUtils.h"
+#include "orrery/support/ZipUtils.h"
 
 #include <cstdint>
 #include <cstdlib>

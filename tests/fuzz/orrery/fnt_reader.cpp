@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the ".fnt" reader: it must refuse or accept them without crashing,
 // and an accepted font must answer every glyph and kerning question within its table.
-#include "orrery/CCBMFontConfiguration.h"
+#include "orrery/text/CCBMFontConfiguration.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // unknown formats, wrong types and malformed geometry strings must never stop the program.
 #include "foundation/Dictionary.h"
 #include "foundation/PropertyList.h"
-#include "orrery/CCSpriteFrameCache.h"
+#include "orrery/sprites/CCSpriteFrameCache.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 // Gzip files (through zlib's file reader) and in-memory zlib or gzip streams from untrusted bytes:
 // streams that end early or never end are failures, sizes are capped.
-#include "orrery/ZipUtils.h"
+#include "orrery/support/ZipUtils.h"
 
 #include <cstdint>
 #include <cstdlib>

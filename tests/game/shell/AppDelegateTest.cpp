@@ -2,14 +2,16 @@
 // paying back coins spent on an unfinished consumables screen, and the rotating controller.
 #include "ScreenTestSupport.h"
 
-#include "game/shell/ConsumablesMenuInterface.h"
-#include "game/shell/GameHUDInterface.h"
+#include "game/shell/interfaces/ConsumablesMenuInterface.h"
+#include "game/shell/interfaces/GameHUDInterface.h"
 #include "game/shell/GameIOSAppDelegate.h"
-#include "game/shell/MenuMasterSceneInterface.h"
-#include "game/shell/PauseSystem.h"
-#include "game/shell/RootViewController.h"
-#include "game/shell/Savegame.h"
+#include "game/shell/interfaces/MenuMasterSceneInterface.h"
+#include "game/shell/screens/PauseSystem.h"
+#include "game/shell/screens/RootViewController.h"
+#include "game/shell/data/Savegame.h"
 #include "platform/Application.h"
+
+using namespace pello;
 
 namespace {
 class FakeHUD : public GameHUDInterface {

@@ -5,11 +5,13 @@
 #include "foundation/ClassRegistry.h"
 #include "foundation/Log.h"
 #include "game/progression/ProgressionClasses.h"
-#include "game/shell/GameCenterLocalPlayer.h"
+#include "game/shell/services/GameCenterLocalPlayer.h"
 #include "game/shell/Manager.h"
-#include "game/shell/Savegame.h"
+#include "game/shell/data/Savegame.h"
 #include "game/shell/Utils.h"
 #include "platform/Device.h"
+
+using namespace pello;
 
 class ManagerTest : public ShellTest {
   protected:

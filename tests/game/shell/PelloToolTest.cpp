@@ -3,12 +3,14 @@
 #include "ShellTestSupport.h"
 #include "support/RunCommand.h"
 
-#include "game/shell/CipherKeys.h"
-#include "game/shell/Decrypt.h"
-#include "game/shell/Savegame.h"
+#include "game/shell/data/CipherKeys.h"
+#include "game/shell/data/Decrypt.h"
+#include "game/shell/data/Savegame.h"
 
 #include <cstdio>
 #include <cstdlib>
+
+using namespace pello;
 
 namespace {
 const std::string kTool = std::string(PELLO_BINARY_DIR) + "/bin/pello-tool";

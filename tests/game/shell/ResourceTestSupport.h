@@ -4,15 +4,17 @@
 #include "ShellTestSupport.h"
 
 #include "foundation/Log.h"
-#include "game/shell/ResourceManager.h"
-#include "orrery/CCConfiguration.h"
-#include "orrery/CCSpriteFrameCache.h"
-#include "orrery/CCTextureCache.h"
+#include "game/shell/resources/ResourceManager.h"
+#include "orrery/director/CCConfiguration.h"
+#include "orrery/sprites/CCSpriteFrameCache.h"
+#include "orrery/textures/CCTextureCache.h"
 #include "platform/Device.h"
 #include "platform/GLContext.h"
 #include "platform/ImageDecoder.h"
 
 #include <memory>
+
+using namespace pello;
 
 class ResourceTest : public ShellTest {
   protected:

@@ -11,13 +11,15 @@
 #include "game/menus/MenusClasses.h"
 #include "game/progression/ProgressionClasses.h"
 #include "game/shell/Manager.h"
-#include "game/shell/MenuManager.h"
-#include "game/shell/ResourceManager.h"
+#include "game/shell/screens/MenuManager.h"
+#include "game/shell/resources/ResourceManager.h"
 #include "game/ui/GameUIClasses.h"
 
 #include <filesystem>
 #include <string>
 #include <vector>
+
+using namespace pello;
 
 class ScreenTest : public DirectorTest {
   protected:

@@ -8,7 +8,7 @@
 #include "foundation/Paths.h"
 #include "foundation/PropertyList.h"
 #include "foundation/UserDefaults.h"
-#include "game/shell/EncipheredPropertyList.h"
+#include "game/shell/data/EncipheredPropertyList.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,8 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+
+using namespace pello;
 
 class ShellTest : public ::testing::Test {
   protected:

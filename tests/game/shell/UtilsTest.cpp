@@ -2,22 +2,24 @@
 #include "ShellTestSupport.h"
 
 #include "foundation/Log.h"
-#include "game/shell/CipherKeys.h"
-#include "game/shell/ImageResource.h"
+#include "game/shell/data/CipherKeys.h"
+#include "game/shell/resources/ImageResource.h"
 #include "game/shell/Manager.h"
-#include "game/shell/PauseSystem.h"
-#include "game/shell/ResourceManager.h"
+#include "game/shell/screens/PauseSystem.h"
+#include "game/shell/resources/ResourceManager.h"
 #include "game/shell/Utils.h"
-#include "orrery/CCActionEase.h"
-#include "orrery/CCActionInterval.h"
-#include "orrery/CCActionManager.h"
-#include "orrery/CCActionMotion.h"
-#include "orrery/CCArray.h"
-#include "orrery/CCNode.h"
-#include "orrery/CCScheduler.h"
+#include "orrery/actions/CCActionEase.h"
+#include "orrery/actions/CCActionInterval.h"
+#include "orrery/actions/CCActionManager.h"
+#include "orrery/actions/CCActionMotion.h"
+#include "orrery/support/CCArray.h"
+#include "orrery/nodes/CCNode.h"
+#include "orrery/director/CCScheduler.h"
 #include "platform/Device.h"
 
 #include <climits>
+
+using namespace pello;
 
 using UtilsTest = ShellTest;
 

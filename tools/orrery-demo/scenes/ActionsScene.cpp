@@ -1,15 +1,15 @@
 // Actions at work: a nested group turned and scaled by forever-repeating actions, a sequence of
 // moves, turns, a jump and a bezier path with a callback that recolours its node, and a spawn of a
 // move, a turn and a scale played forwards and backwards, beside fades, tints and a blink.
-#include "orrery/CCActionAppearance.h"
-#include "orrery/CCActionEase.h"
-#include "orrery/CCActionInstant.h"
-#include "orrery/CCActionInterval.h"
-#include "orrery/CCActionMotion.h"
-#include "orrery/CCDirector.h"
-#include "orrery/CCDrawingPrimitives.h"
-#include "orrery/CCRGBAProtocol.h"
-#include "orrery/CCScene.h"
+#include "orrery/actions/CCActionAppearance.h"
+#include "orrery/actions/CCActionEase.h"
+#include "orrery/actions/CCActionInstant.h"
+#include "orrery/actions/CCActionInterval.h"
+#include "orrery/actions/CCActionMotion.h"
+#include "orrery/director/CCDirector.h"
+#include "orrery/director/CCDrawingPrimitives.h"
+#include "orrery/nodes/CCRGBAProtocol.h"
+#include "orrery/nodes/CCScene.h"
 
 #include <GLES/gl.h>
 

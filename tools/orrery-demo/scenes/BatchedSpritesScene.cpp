@@ -1,11 +1,11 @@
 // Many sprites of one small texture drawn through one batch node, each moving at its own speed
 // and bouncing off the window's edges: one draw call per frame whatever their number.
-#include "orrery/CCArray.h"
-#include "orrery/CCDirector.h"
-#include "orrery/CCScene.h"
-#include "orrery/CCSprite.h"
-#include "orrery/CCSpriteBatchNode.h"
-#include "orrery/CCTextureCache.h"
+#include "orrery/support/CCArray.h"
+#include "orrery/director/CCDirector.h"
+#include "orrery/nodes/CCScene.h"
+#include "orrery/sprites/CCSprite.h"
+#include "orrery/sprites/CCSpriteBatchNode.h"
+#include "orrery/textures/CCTextureCache.h"
 
 #include <cmath>
 #include <vector>

@@ -1,12 +1,12 @@
 // Every ease curve side by side: one row per ease, its curve plotted on the left and a marker
 // crossing the screen with it, again and again.
-#include "orrery/CCActionEase.h"
-#include "orrery/CCActionInstant.h"
-#include "orrery/CCActionInterval.h"
-#include "orrery/CCActionMotion.h"
-#include "orrery/CCDirector.h"
-#include "orrery/CCDrawingPrimitives.h"
-#include "orrery/CCScene.h"
+#include "orrery/actions/CCActionEase.h"
+#include "orrery/actions/CCActionInstant.h"
+#include "orrery/actions/CCActionInterval.h"
+#include "orrery/actions/CCActionMotion.h"
+#include "orrery/director/CCDirector.h"
+#include "orrery/director/CCDrawingPrimitives.h"
+#include "orrery/nodes/CCScene.h"
 
 #include <GLES/gl.h>
 

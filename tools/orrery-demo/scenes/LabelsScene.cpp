@@ -3,12 +3,12 @@
 // (reusing its glyph sprites), and the same font in another colour.
 #include "DemoAssets.h"
 
-#include "orrery/CCDirector.h"
-#include "orrery/CCLabelBMFont.h"
-#include "orrery/CCLabelTTF.h"
-#include "orrery/CCLayerColor.h"
-#include "orrery/CCLayerGradient.h"
-#include "orrery/CCScene.h"
+#include "orrery/director/CCDirector.h"
+#include "orrery/text/CCLabelBMFont.h"
+#include "orrery/text/CCLabelTTF.h"
+#include "orrery/nodes/CCLayerColor.h"
+#include "orrery/nodes/CCLayerGradient.h"
+#include "orrery/nodes/CCScene.h"
 
 #include <string>
 

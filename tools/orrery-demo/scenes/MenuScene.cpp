@@ -3,17 +3,17 @@
 // and the layer's touches are printed (and shown at the bottom), so a driven window can be checked.
 #include "DemoAssets.h"
 
-#include "orrery/CCDirector.h"
-#include "orrery/CCLabelBMFont.h"
-#include "orrery/CCLabelTTF.h"
-#include "orrery/CCLayerColor.h"
-#include "orrery/CCMenu.h"
-#include "orrery/CCMenuItemLabel.h"
-#include "orrery/CCMenuItemSprite.h"
-#include "orrery/CCMenuItemToggle.h"
-#include "orrery/CCScene.h"
-#include "orrery/CCSprite.h"
-#include "orrery/CCTexture2D.h"
+#include "orrery/director/CCDirector.h"
+#include "orrery/text/CCLabelBMFont.h"
+#include "orrery/text/CCLabelTTF.h"
+#include "orrery/nodes/CCLayerColor.h"
+#include "orrery/menus/CCMenu.h"
+#include "orrery/menus/CCMenuItemLabel.h"
+#include "orrery/menus/CCMenuItemSprite.h"
+#include "orrery/menus/CCMenuItemToggle.h"
+#include "orrery/nodes/CCScene.h"
+#include "orrery/sprites/CCSprite.h"
+#include "orrery/textures/CCTexture2D.h"
 #include "platform/TouchSet.h"
 
 #include <cstdio>

@@ -1,8 +1,8 @@
 // Points, lines and outlines drawn by nodes nested under rotated and scaled parents: each level
 // turns and scales what is drawn beneath it.
-#include "orrery/CCDirector.h"
-#include "orrery/CCDrawingPrimitives.h"
-#include "orrery/CCScene.h"
+#include "orrery/director/CCDirector.h"
+#include "orrery/director/CCDrawingPrimitives.h"
+#include "orrery/nodes/CCScene.h"
 
 #include <GLES/gl.h>
 

@@ -3,13 +3,13 @@
 // row shows it self-rendered as is, flipped horizontally, flipped vertically and from the turned
 // copy; the bottom row shows the same four through one batch node. All eight must look alike
 // except for the flips.
-#include "orrery/CCDirector.h"
-#include "orrery/CCScene.h"
-#include "orrery/CCSprite.h"
-#include "orrery/CCSpriteBatchNode.h"
-#include "orrery/CCSpriteFrame.h"
-#include "orrery/CCSpriteFrameCache.h"
-#include "orrery/CCTextureCache.h"
+#include "orrery/director/CCDirector.h"
+#include "orrery/nodes/CCScene.h"
+#include "orrery/sprites/CCSprite.h"
+#include "orrery/sprites/CCSpriteBatchNode.h"
+#include "orrery/sprites/CCSpriteFrame.h"
+#include "orrery/sprites/CCSpriteFrameCache.h"
+#include "orrery/textures/CCTextureCache.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,0 @@
-#pragma once
-// What the application's lifecycle asks of the consumables screen (front-end menus).
-class ConsumablesMenuInterface {
-  public:
-    virtual ~ConsumablesMenuInterface() = default;
-    // Coins spent on consumables on the open screen so far.
-    virtual int getMoneySpentOnConsumables() const = 0;
-};

@@ -1,8 +1,0 @@
-#pragma once
-// What the central game object asks of the game-service submitter (run progression, class name
-// "GKGameCenterSubmitter"; the registry answers the single submitter).
-class GKGameCenterSubmitterInterface {
-  public:
-    virtual ~GKGameCenterSubmitterInterface() = default;
-    virtual void initAchievementPopup() = 0;
-};

@@ -1,8 +1,0 @@
-#pragma once
-// What the application's lifecycle asks of the run's HUD (gameplay).
-class GameHUDInterface {
-  public:
-    virtual ~GameHUDInterface() = default;
-    // Opens the pause screen when the run can pause.
-    virtual void pauseGame() = 0;
-};

@@ -1,9 +1,0 @@
-#pragma once
-// What the launch asks of the skills manager (run progression, class name "SkillsManager").
-#include <string>
-
-class SkillsManagerInterface {
-  public:
-    virtual ~SkillsManagerInterface() = default;
-    virtual void setupFromPlistPath(const std::string& tableName) = 0;
-};

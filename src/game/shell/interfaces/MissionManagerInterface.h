@@ -1,0 +1,16 @@
+#pragma once
+
+namespace pello {
+// What the application's lifecycle asks of the mission manager (run progression). The manager
+// registers itself here when it is created, so that asking whether it exists never creates it.
+class MissionManagerInterface {
+  public:
+    virtual ~MissionManagerInterface() = default;
+    static MissionManagerInterface* existingInstance() { return instance_; }
+    virtual void save() = 0;
+
+  protected:
+    static inline MissionManagerInterface* instance_ = nullptr;
+};
+
+} // namespace pello

@@ -1,0 +1,13 @@
+#pragma once
+// What the launch asks of the skills manager (run progression, class name "SkillsManager").
+#include <string>
+
+namespace pello {
+
+class SkillsManagerInterface {
+  public:
+    virtual ~SkillsManagerInterface() = default;
+    virtual void setupFromPlistPath(const std::string& tableName) = 0;
+};
+
+} // namespace pello

@@ -1,0 +1,193 @@
+#include "game/shell/screens/MenuManager.h"
+
+#include "foundation/ClassRegistry.h"
+#include "foundation/Log.h"
+#include "foundation/NotificationCenter.h"
+#include "foundation/Paths.h"
+#include "foundation/PropertyList.h"
+#include "game/shell/data/CipherKeys.h"
+#include "game/shell/data/Decrypt.h"
+#include "game/shell/data/GlobalVariables.h"
+#include "game/shell/Manager.h"
+#include "game/shell/interfaces/MenuMasterSceneInterface.h"
+#include "game/shell/screens/ScreenTransition.h"
+#include "game/shell/screens/SplashLoader.h"
+#include "game/shell/Utils.h"
+#include "orrery/director/CCDirector.h"
+#include "orrery/nodes/CCScene.h"
+
+namespace pello {
+
+namespace {
+// A built screen as the bound call's result.
+Value screen(const Ref<WendmoorsMenu>& layer) {
+    return Value(Ref<Object>(layer.get()));
+}
+
+// Whether a run can start from `level`, read as `dictionary`; the log says why not. Building a run
+// from a level that is not there, or in a build without the run screen, would fail far from here.
+bool canStartRun(const Dictionary* dictionary, const std::string& level) {
+    if (!dictionary) {
+        logLine("MenuManager: level %s cannot be read; staying on the current screen", level.c_str());
+        return false;
+    }
+    if (!ClassRegistry::shared().hasClass("GameLayer")) {
+        logLine("MenuManager: no run screen in this build; level %s not started", level.c_str());
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+MenuManager::~MenuManager() = default;
+
+void MenuManager::startMenus() {
+    screenTransition_ = ScreenTransition::create();
+    Ref<SplashLoader> splash = WendmoorsMenu::scene<SplashLoader>();
+    switchToMenu(splash.get());
+    CCDirector::sharedDirector()->runWithScene(splash->parentScene());
+}
+
+void MenuManager::switchToMenu(WendmoorsMenu* menu) {
+    Ref<WendmoorsMenu> keep(menu); // the same screen may be switched to again
+    if (currentMenu_) currentMenu_->prepareDestruction();
+    currentMenu_ = keep;
+}
+
+void MenuManager::releasePreviousMenu() {
+    if (currentMenu_) currentMenu_->prepareDestruction();
+    currentMenu_ = nullptr;
+}
+
+void MenuManager::switchToMainMenu() {
+    Ref<Invocation> call =
+        Invocation::create(this, "initMainMenu", [](Object* target, const std::vector<Value>&) {
+            return screen(static_cast<MenuManager*>(target)->initMainMenu());
+        });
+    screenTransition_->invoke(call.get());
+}
+
+void MenuManager::switchToGameOverMenuWithInfo(Dictionary* gameOverInfo) {
+    Ref<Invocation> call = Invocation::create(
+        this, "initGameOverMenuWithInfo:", [](Object* target, const std::vector<Value>& arguments) {
+            return screen(
+                static_cast<MenuManager*>(target)->initGameOverMenuWithInfo(arguments[0].dictionary()));
+        });
+    call->setArgument(0, Value(gameOverInfo));
+    screenTransition_->invoke(call.get());
+}
+
+Ref<Dictionary> MenuManager::dictionaryFromAddress(const std::string& address) {
+    static const std::string kFileScheme = "file://";
+    if (address.rfind(kFileScheme, 0) != 0) return nullptr;
+    std::optional<Value> read = PropertyList::readFile(address.substr(kFileScheme.size()));
+    if (!read || !read->dictionary()) return nullptr;
+    return Ref<Dictionary>(read->dictionary());
+}
+
+bool MenuManager::switchToPlayMenuFromURL(const std::string& level) {
+    Ref<Dictionary> dictionary = dictionaryFromAddress(level);
+    bool fromAddress = dictionary != nullptr;
+    if (!dictionary) {
+        std::string path = Utils::bundlePathForResource(Paths::deletingPathExtension(level), "plist");
+        if (!path.empty()) dictionary = Decrypt::dictionaryByDecryptingFile(path, CipherKeys::kTableKey);
+    }
+    if (!canStartRun(dictionary.get(), level)) return false;
+    NotificationCenter::defaultCenter()->post("START_RUN");
+    Utils::loadLevelResourcesFromDictionary(dictionary.get());
+    Ref<Invocation> call;
+    if (fromAddress) {
+        call = Invocation::create(
+            this, "initLevelFromURL:", [](Object* target, const std::vector<Value>& arguments) {
+                return screen(
+                    static_cast<MenuManager*>(target)->initLevelFromURL(arguments[0].stringValue()));
+            });
+    } else {
+        call =
+            Invocation::create(this, "initLevel:", [](Object* target, const std::vector<Value>& arguments) {
+                return screen(static_cast<MenuManager*>(target)->initLevel(arguments[0].stringValue()));
+            });
+    }
+    call->setArgument(0, Value(level));
+    screenTransition_->invoke(call.get());
+    return true;
+}
+
+bool MenuManager::switchToPlayMenuFromURL(const std::string& level, const std::string& difficulty,
+                                          const std::string& world) {
+    Ref<Dictionary> dictionary = dictionaryFromAddress(level);
+    if (!canStartRun(dictionary.get(), level)) return false;
+    Utils::loadLevelResourcesFromDictionary(dictionary.get());
+    Ref<Invocation> call = Invocation::create(
+        this,
+        "initLevelFromURL:withDifficulty:andWorld:", [](Object* target, const std::vector<Value>& arguments) {
+            return screen(static_cast<MenuManager*>(target)->initLevelFromURL(
+                arguments[0].stringValue(), arguments[1].stringValue(), arguments[2].stringValue()));
+        });
+    call->setArgument(0, Value(level));
+    call->setArgument(1, Value(difficulty));
+    call->setArgument(2, Value(world));
+    std::string state = Paths::deletingPathExtension(Paths::lastPathComponent(level));
+    screenTransition_->invoke(call.get(), state);
+    return true;
+}
+
+Ref<WendmoorsMenu> MenuManager::initMainMenu() {
+    Ref<WendmoorsMenu> host = WendmoorsMenu::sceneWithLayerNamed("MenuMasterScene");
+    if (!host) return nullptr;
+    Manager::sharedManager()->setMenuMaster(host.get());
+    if (auto* menus = dynamic_cast<MenuMasterSceneInterface*>(host.get())) menus->switchToMainMenu();
+    switchToMenu(host.get());
+    return host;
+}
+
+Ref<WendmoorsMenu> MenuManager::initGameOverMenuWithInfo(Dictionary* gameOverInfo) {
+    Ref<WendmoorsMenu> host = WendmoorsMenu::sceneWithLayerNamed("MenuMasterScene");
+    if (!host) return nullptr;
+    Manager::sharedManager()->setMenuMaster(host.get());
+    if (auto* menus = dynamic_cast<MenuMasterSceneInterface*>(host.get())) {
+        menus->notifyEndingGameInfo(gameOverInfo);
+        menus->switchToGameOverMenu();
+    }
+    switchToMenu(host.get());
+    return host;
+}
+
+Ref<WendmoorsMenu> MenuManager::makeRunScreen() {
+    return WendmoorsMenu::sceneWithLayerNamed("GameLayer");
+}
+
+Ref<WendmoorsMenu> MenuManager::initLevel(const std::string& levelFile) {
+    Ref<WendmoorsMenu> run = makeRunScreen();
+    if (!run) return nullptr;
+    if (auto* layer = dynamic_cast<GameLayerInterface*>(run.get())) layer->initFromFile(levelFile);
+    Manager::sharedManager()->setMenuMaster(nullptr);
+    switchToMenu(run.get());
+    GlobalVariables::sharedGlobalVariables()->readConfigurationForLevelFile();
+    return run;
+}
+
+Ref<WendmoorsMenu> MenuManager::initLevelFromURL(const std::string& address) {
+    Ref<WendmoorsMenu> run = makeRunScreen();
+    if (!run) return nullptr;
+    if (auto* layer = dynamic_cast<GameLayerInterface*>(run.get())) layer->initFromURL(address);
+    Manager::sharedManager()->setMenuMaster(nullptr);
+    switchToMenu(run.get());
+    GlobalVariables::sharedGlobalVariables()->readConfigurationForLevelFile();
+    return run;
+}
+
+Ref<WendmoorsMenu> MenuManager::initLevelFromURL(const std::string& address, const std::string& difficulty,
+                                                 const std::string& world) {
+    Ref<WendmoorsMenu> run = makeRunScreen();
+    if (!run) return nullptr;
+    if (auto* layer = dynamic_cast<GameLayerInterface*>(run.get())) layer->initFromURL(address);
+    switchToMenu(run.get());
+    Ref<Dictionary> difficultyTable = dictionaryFromAddress(difficulty);
+    Ref<Dictionary> worldTable = dictionaryFromAddress(world);
+    GlobalVariables* variables = GlobalVariables::sharedGlobalVariables();
+    variables->readConfigurationWithDifficultyDic(difficultyTable.get(), worldTable.get(), nullptr);
+    return run;
+}
+
+} // namespace pello

@@ -1,0 +1,139 @@
+#include "game/shell/screens/SplashLoader.h"
+
+#include "foundation/Log.h"
+#include "game/shell/Manager.h"
+#include "game/shell/screens/MenuManager.h"
+#include "game/shell/resources/ResourceManager.h"
+#include "game/shell/Utils.h"
+#include "orrery/sprites/CCSprite.h"
+#include "orrery/textures/CCTexture2D.h"
+#include "orrery/support/ccSelector.h"
+#include "platform/Device.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace pello {
+
+namespace {
+constexpr double kTallPhoneHeight = 568;
+constexpr double kHeightTolerance = 2.220446049250313e-16;
+} // namespace
+
+SplashLoader::SplashLoader() {
+    setVisible(true);
+}
+
+std::string SplashLoader::launchImagePath(bool* rotated) {
+    bool tablet = Utils::isIPad();
+    if (rotated) *rotated = !tablet;
+    if (tablet) {
+        return Utils::sharedResourcePath(Utils::isRetinaDisplay() ? "Default-Landscape@2x~ipad.png"
+                                                                  : "Default-Landscape~ipad.png");
+    }
+    if (std::fabs(double(Device::current().screenBounds.height) - kTallPhoneHeight) < kHeightTolerance)
+        return Utils::sharedResourcePath("Default-568h@2x.png");
+    return ResourceManager::sharedResourceManager()->sharedResourcePath("Default.png");
+}
+
+void SplashLoader::setVisible(bool visible) {
+    if (visible && !isLoaded_) build();
+    WendmoorsMenu::setVisible(visible);
+}
+
+void SplashLoader::build() {
+    isLoaded_ = true;
+    if (onEnterInvocation_) {
+        Ref<Invocation> call = onEnterInvocation_;
+        onEnterInvocation_ = nullptr;
+        call->invoke();
+    }
+    bool rotated = false;
+    Ref<CCSprite> launchImage = CCSprite::spriteWithFile(launchImagePath(&rotated));
+    if (launchImage) {
+        launchImage->texture()->setAliasTexParameters();
+        if (rotated) launchImage->setRotation(-90);
+    } else {
+        logLine("SplashLoader: no launch image; the splash shows the bar alone");
+    }
+
+    CGSize win = Utils::winSize();
+    ResourceManager* resources = ResourceManager::sharedResourceManager();
+    Ref<CCSprite> frame = CCSprite::spriteWithFile(resources->sharedResourcePath("loadingframe.png"));
+    CGPoint framePosition = CGPointMake(win.width / 2, win.height / 2 - kBarOffsetY * deviceScale);
+    if (frame) {
+        frame->setPosition(framePosition);
+        addChild(frame.get(), 5);
+    } else {
+        logLine("SplashLoader: \"loadingframe.png\" is missing");
+    }
+    Ref<CCSprite> bar = CCSprite::spriteWithFile(resources->sharedResourcePath("loadingbar.png"));
+    if (bar) {
+        bar->setAnchorPoint(CGPointMake(0, 0.5f));
+        bar->setPosition(CGPointMake(framePosition.x - bar->contentSize().width / 2, framePosition.y));
+        addChild(bar.get(), 10);
+        loadingBar_ = bar.get();
+        fullBarRect_ = bar->textureRect();
+    } else {
+        logLine("SplashLoader: \"loadingbar.png\" is missing; loading goes on without a bar");
+    }
+    totalWork_ = 100;
+    workDone_ = 0;
+    updateProgress();
+
+    if (launchImage) {
+        launchImage->setPosition(CGPointMake(win.width / 2, win.height / 2));
+        addChild(launchImage.get(), 0);
+    }
+    totalWork_ = resources->estimateTotalWorkForState("Main_Menu", true);
+    stage_ = 0;
+    schedule(CC_SELECTOR(this, SplashLoader::preload));
+}
+
+void SplashLoader::preload(float) {
+    ResourceManager* resources = ResourceManager::sharedResourceManager();
+    switch (stage_) {
+    case 0:
+        stepForward();
+        if (!resources->getResource("GlobalState_IOS")) {
+            logLine("SplashLoader: resource state \"GlobalState_IOS\" is not declared; going on without it");
+            stage_ = 1;
+        } else if (resources->loadGlobalResource()) {
+            stage_ = 1;
+        }
+        break;
+    case 1:
+        stepForward();
+        if (!resources->getResource("Main_Menu")) {
+            // Waiting for a state that is not declared would keep the splash up for good.
+            logLine("SplashLoader: resource state \"Main_Menu\" is not declared; going on without it");
+            stage_ = 2;
+        } else if (resources->changeResource("Main_Menu")) {
+            stage_ = 2;
+        }
+        break;
+    case 2:
+        stepForward();
+        unschedule("preload:");
+        Manager::sharedManager()->menuManager()->switchToMainMenu();
+        break;
+    default:
+        break;
+    }
+}
+
+void SplashLoader::stepForward() {
+    ++workDone_;
+    updateProgress();
+}
+
+void SplashLoader::updateProgress() {
+    if (totalWork_ == 0 || !loadingBar_) return;
+    int width = int(fullBarRect_.size.width * float(workDone_)) / totalWork_;
+    // More steps than estimated must not draw the bar past its frame.
+    width = std::clamp(width, 0, int(fullBarRect_.size.width));
+    loadingBar_->setTextureRect(
+        CGRectMake(fullBarRect_.origin.x, fullBarRect_.origin.y, float(width), fullBarRect_.size.height));
+}
+
+} // namespace pello

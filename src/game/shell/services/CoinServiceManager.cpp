@@ -1,0 +1,92 @@
+#include "game/shell/services/CoinServiceManager.h"
+
+#include "coins/AnalyticsMixpanel.h"
+#include "coins/CoinsService.h"
+#include "foundation/Array.h"
+#include "foundation/Log.h"
+#include "foundation/NotificationCenter.h"
+#include "game/shell/data/CipherKeys.h"
+#include "game/shell/data/Decrypt.h"
+#include "game/shell/Manager.h"
+#include "game/shell/data/Savegame.h"
+#include "game/shell/sound/SoundUtils.h"
+#include "game/shell/Utils.h"
+#include "platform/Device.h"
+
+namespace pello {
+
+namespace {
+// The music setting remembered while a video plays.
+bool rememberedMusicEnabled = false;
+} // namespace
+
+std::string CoinServiceManager::configurationFileName() {
+    return Utils::getBundleId() + "_coins_service_configuration";
+}
+
+void CoinServiceManager::initCoinServiceWithController(Object* viewController) {
+    std::string path = Utils::bundlePathForResource(configurationFileName(), "plist");
+    Ref<Dictionary> configuration;
+    if (!path.empty()) configuration = Decrypt::dictionaryByDecryptingFile(path, CipherKeys::kTableKey);
+    if (!configuration)
+        logLine("CoinServiceManager: no free-coins configuration %s.plist", configurationFileName().c_str());
+    CoinsService::setupWithDelegate(this, configuration.get(), Array::create().get(), viewController);
+    CoinsService::start();
+}
+
+void CoinServiceManager::start() {
+    CoinsService::start();
+}
+void CoinServiceManager::show(CCNode* parent) {
+    CoinsService::show(parent);
+}
+bool CoinServiceManager::handleOpenURL(const std::string& url) {
+    return CoinsService::handleOpenURL(url);
+}
+
+int CoinServiceManager::getScreenType() {
+    bool tablet = Device::current().model == "iPad";
+    bool doubleDensity = Utils::isRetinaDisplay();
+    if (doubleDensity) return tablet ? 2 : 0;
+    return tablet ? 0 : 1;
+}
+
+CGSize CoinServiceManager::getScreenSize() {
+    return Utils::winSize();
+}
+
+void CoinServiceManager::credit(int coins) {
+    if (BankInterface* bank = Manager::sharedManager()->bank())
+        bank->addIncome(coins);
+    else
+        logLine("CoinServiceManager: no bank to credit %d coins to", coins);
+    NotificationCenter::defaultCenter()->post("coinsRefunded", nullptr,
+                                              Dictionary::create({{"coins", Value(coins)}}));
+}
+
+void CoinServiceManager::disableSound() {
+    SoundUtils* sound = SoundUtils::sharedSoundUtils();
+    rememberedMusicEnabled = sound->musicEnabled();
+    sound->setMusicEnabled(false);
+}
+
+void CoinServiceManager::enableSound() {
+    SoundUtils::sharedSoundUtils()->setMusicEnabled(rememberedMusicEnabled);
+}
+
+void CoinServiceManager::saveData(Dictionary* data) {
+    Savegame* savegame = Savegame::sharedSavegame();
+    savegame->setCoinsServiceInfo(data);
+    savegame->writeSavegameInfo();
+}
+
+Ref<Dictionary> CoinServiceManager::loadData() {
+    return Ref<Dictionary>(Savegame::sharedSavegame()->coinsServiceInfo());
+}
+
+void CoinServiceManager::logEvent(const std::string& name, Dictionary* params) {
+    if (!params || !params->contains("coins")) return;
+    AnalyticsMixpanel::sharedAnalyticsMixpanel()->logEvent(name, params);
+}
+
+} // namespace pello

@@ -1,0 +1,37 @@
+#pragma once
+// The news board's delegate on the game's behalf: it turns the board's reports into the game's
+// notifications and shows urgent news when the game chooses.
+#include "cvutils/PostmanDelegate.h"
+#include "foundation/Dictionary.h"
+#include "foundation/Geometry.h"
+#include "foundation/Singleton.h"
+
+#include <string>
+
+namespace pello {
+
+class NewsFeedManager : public GameSingleton<NewsFeedManager>, public PostmanDelegate {
+  public:
+    static NewsFeedManager* sharedNewsFeedManager() { return sharedInstance(); }
+    static bool isInitialized() { return hasInstance(); }
+
+    void availabilityChanged(bool available) override;
+    void nrOfUnreadMessagesChanged(int count) override;
+    // NO: urgent news shows only when the game asks for it.
+    bool shouldShowUrgentMessage() override { return false; }
+    void boardDidDisappear() override;
+
+    // Asks the board to show its urgent news when the service is available; answers whether
+    // something was shown.
+    bool showUrgentNews();
+    bool available() const { return available_; }
+    int numberUnreadMessages() const { return numberUnreadMessages_; }
+    CGSize getScreenSize() const;
+    void logEvent(const std::string& name, Dictionary* parameters);
+
+  private:
+    bool available_ = false;
+    int numberUnreadMessages_ = 0;
+};
+
+} // namespace pello

@@ -1,0 +1,98 @@
+// Starting a level: an unreadable level leaves the current screen; a readable one announces the
+// run, declares the level's resources before the switch and builds the run's screen.
+#include "ScreenTestSupport.h"
+
+#include "foundation/Array.h"
+#include "foundation/ClassRegistry.h"
+#include "foundation/FileUtils.h"
+#include "foundation/Log.h"
+#include "foundation/PropertyList.h"
+#include "game/shell/data/CipherKeys.h"
+#include "game/shell/data/EncipheredPropertyList.h"
+#include "game/shell/screens/ScreenTransition.h"
+
+using namespace pello;
+
+namespace {
+class TestRun : public WendmoorsMenu, public GameLayerInterface {
+  public:
+    std::string filename() const override { return levelFile; }
+    void setInputPause(bool) override {}
+    void setWorldGravity(float) override {}
+    bool initFromFile(const std::string& level) override {
+        levelFile = level;
+        Manager::sharedManager()->setGameLayer(this);
+        return true;
+    }
+    void prepareDestruction() override { Manager::sharedManager()->setGameLayer(nullptr); }
+    std::string levelFile;
+};
+} // namespace
+
+class MenuManagerTest : public ScreenTest {
+  protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        std::filesystem::create_directories(root_ / "bundle");
+        Paths::setBundle((root_ / "bundle").string());
+        menus()->startMenus();
+        frame();
+    }
+    void TearDown() override {
+        Manager::sharedManager()->setGameLayer(nullptr);
+        ScreenTest::TearDown();
+    }
+    MenuManager* menus() { return Manager::sharedManager()->menuManager(); }
+    void writeLevel(const std::string& name, const Value& level) {
+        std::optional<Data> plist = PropertyList::write(level, PropertyList::Format::Binary);
+        ASSERT_TRUE(plist);
+        std::optional<Data> file = EncipheredPropertyList::encipher(*plist, CipherKeys::kTableKey);
+        ASSERT_TRUE(file);
+        ASSERT_TRUE(FileUtils::writeFileAtomically((root_ / "bundle" / name).string(), *file));
+    }
+};
+
+TEST_F(MenuManagerTest, UnreadableLevelStaysOnTheCurrentScreen) {
+    registerClassNamed<TestRun>("GameLayer");
+    WendmoorsMenu* current = menus()->currentMenu();
+    posted.clear();
+    Log::Capture log;
+    EXPECT_FALSE(menus()->switchToPlayMenuFromURL("standard.plist"));
+    EXPECT_TRUE(log.contains("standard.plist cannot be read"));
+    EXPECT_TRUE(posted.empty()) << "no START_RUN, no switch";
+    EXPECT_EQ(menus()->screenTransition()->state(), ScreenTransition::kStateIdle);
+    for (int i = 0; i < 5; ++i)
+        frame();
+    EXPECT_EQ(menus()->currentMenu(), current);
+}
+
+TEST_F(MenuManagerTest, ReadableLevelAnnouncesTheRunDeclaresItsResourcesAndBuildsTheRun) {
+    registerClassNamed<TestRun>("GameLayer");
+    writeLevel("standard.plist",
+               Value(Dictionary::create(
+                   {{"Resources",
+                     Dictionary::create({{"levelSound", Dictionary::create({{"type", "SoundResource"}})}})},
+                    {"Towers", Array::create()}})));
+    posted.clear();
+    ASSERT_TRUE(menus()->switchToPlayMenuFromURL("standard.plist"));
+    ASSERT_FALSE(posted.empty());
+    EXPECT_EQ(posted.front(), "START_RUN");
+    EXPECT_TRUE(ResourceManager::sharedResourceManager()->getResource("levelSound"))
+        << "declared before the switch";
+    for (int i = 0; i < 80 && menus()->screenTransition()->state() != ScreenTransition::kStateIdle; ++i)
+        frame();
+    auto* run = dynamic_cast<TestRun*>(menus()->currentMenu());
+    ASSERT_TRUE(run);
+    EXPECT_EQ(run->levelFile, "standard.plist");
+    EXPECT_EQ(Manager::sharedManager()->gameLayer(), run);
+    EXPECT_EQ(Manager::sharedManager()->menuMaster(), nullptr);
+}
+
+TEST_F(MenuManagerTest, DeveloperLevelReadsOnlyFromItsAddress) {
+    registerClassNamed<TestRun>("GameLayer");
+    Log::Capture log;
+    EXPECT_FALSE(menus()->switchToPlayMenuFromURL("file:///no/such/level.plist", "file:///d.plist",
+                                                  "file:///w.plist"));
+    EXPECT_TRUE(log.contains("cannot be read"));
+    EXPECT_EQ(MenuManager::dictionaryFromAddress("standard.plist"), nullptr) << "a bare name is no address";
+}

@@ -1,0 +1,144 @@
+// The service delegates: the news board's reports become notifications, the free-coins module's
+// rewards reach the bank, the rate prompt gets the game's texts and limits.
+#include "ShellTestSupport.h"
+
+#include "coins/AnalyticsMixpanel.h"
+#include "coins/CoinsService.h"
+#include "cvutils/Postman.h"
+#include "cvutils/Rate.h"
+#include "game/progression/ProgressionClasses.h"
+#include "game/shell/services/CoinServiceManager.h"
+#include "game/shell/Manager.h"
+#include "game/shell/services/NewsFeedManager.h"
+#include "game/shell/services/RateManager.h"
+#include "game/shell/data/Savegame.h"
+#include "game/shell/sound/SoundUtils.h"
+#include "platform/Device.h"
+
+using namespace pello;
+
+class DelegatesTest : public ShellTest {
+  protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        registerProgressionClasses();
+        Manager::sharedManager();
+        recordNotifications();
+        NotificationCenter::defaultCenter()->addObserver(
+            &coinsPosted_, "coinsRefunded", [this](const Notification& n) {
+                coinsPosted_.push_back(n.userInfo ? n.userInfo->intForKey("coins", -1) : -1);
+            });
+    }
+    void TearDown() override {
+        NotificationCenter::defaultCenter()->removeObserver(&coinsPosted_);
+        ShellTest::TearDown();
+    }
+    std::vector<int> coinsPosted_;
+};
+
+TEST_F(DelegatesTest, NewsBoardAvailabilityAndUnreadCount) {
+    NewsFeedManager* news = NewsFeedManager::sharedNewsFeedManager();
+    news->availabilityChanged(true);
+    EXPECT_EQ(posted_,
+              (std::vector<std::string>{"PostmanAvailabilityChanged", "PostmanUnreadMessageNrChanged"}));
+    EXPECT_TRUE(news->available());
+    EXPECT_EQ(news->numberUnreadMessages(), Postman::nrOfUnreadMessages());
+    posted_.clear();
+    news->availabilityChanged(false);
+    EXPECT_EQ(posted_, std::vector<std::string>{"PostmanAvailabilityChanged"});
+    EXPECT_FALSE(news->showUrgentNews()) << "unavailable: no at once";
+    EXPECT_FALSE(news->shouldShowUrgentMessage());
+    posted_.clear();
+    news->nrOfUnreadMessagesChanged(3);
+    news->boardDidDisappear();
+    EXPECT_EQ(news->numberUnreadMessages(), 3);
+    EXPECT_EQ(posted_, (std::vector<std::string>{"PostmanUnreadMessageNrChanged", "PostmanBoardDismissed"}));
+}
+
+TEST_F(DelegatesTest, RewardsAreCreditedToTheBankAndAnnounced) {
+    CoinServiceManager* host = CoinServiceManager::sharedCoinServiceManager();
+    Savegame::sharedSavegame()->setCoinCount(1000);
+    EXPECT_FLOAT_EQ(host->getActualNumberOfSMSCoins(33.5f), 33.5f);
+    host->handleSMSCloseWithReward(3);
+    EXPECT_EQ(Savegame::sharedSavegame()->coinCount(), 1100) << "3 x 33.5 cut toward zero";
+    host->getActualNumberOfFBInviteCoins(12.5f);
+    host->handleFBInvitesWithReward(0);
+    EXPECT_EQ(host->getActualNumberOfVideoAdsCoins(40), 40);
+    host->handleCloseWithReward();
+    host->handleCloseWithoutReward();
+    host->getActualNumberOfFacebookLikeCoins(7);
+    host->getActualNumberOfFacebookLoginCoins(9);
+    host->handleFacebookLike();
+    host->handleFacebookLogin();
+    EXPECT_EQ(coinsPosted_, (std::vector<int>{100, 0, 40, 7, 9})) << "zero coins are still announced";
+    EXPECT_EQ(Savegame::sharedSavegame()->coinCount(), 1100 + 40 + 7 + 9);
+}
+
+TEST_F(DelegatesTest, EventsWithoutCoinsAreNotSentToAnalytics) {
+    CoinServiceManager* host = CoinServiceManager::sharedCoinServiceManager();
+    AnalyticsMixpanel* analytics = AnalyticsMixpanel::sharedAnalyticsMixpanel();
+    analytics->clearEvents();
+    host->logEvent("videoShown", Dictionary::create({{"provider", "local"}}).get());
+    host->logEvent("videoShown", nullptr);
+    EXPECT_TRUE(analytics->events().empty());
+    host->logEvent("coinsEarned", Dictionary::create({{"coins", 40}}).get());
+    ASSERT_EQ(analytics->events().size(), 1u);
+    EXPECT_EQ(analytics->events()[0].name, "coinsEarned");
+}
+
+TEST_F(DelegatesTest, VideoMutesMusicAndRestoresTheSetting) {
+    CoinServiceManager* host = CoinServiceManager::sharedCoinServiceManager();
+    SoundUtils* sound = SoundUtils::sharedSoundUtils();
+    for (bool enabled : {true, false}) {
+        sound->setMusicEnabled(enabled);
+        host->disableSound();
+        EXPECT_FALSE(sound->musicEnabled());
+        host->enableSound();
+        EXPECT_EQ(sound->musicEnabled(), enabled);
+    }
+    sound->setMusicEnabled(true);
+}
+
+TEST_F(DelegatesTest, ModuleStateIsKeptInTheSavegame) {
+    CoinServiceManager* host = CoinServiceManager::sharedCoinServiceManager();
+    host->saveData(Dictionary::create({{"invited", 4}}).get());
+    Ref<Dictionary> loaded = host->loadData();
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->intForKey("invited"), 4);
+    // Written at once, under the savegame key.
+    EXPECT_FALSE(UserDefaults::standard()->objectForKey(Savegame::kDefaultsKey).isNil());
+}
+
+TEST_F(DelegatesTest, ScreenTypeByDeviceClass) {
+    struct Case {
+        const char* device;
+        int type;
+    } cases[] = {{"tablet-retina", 2}, {"phone-retina", 0}, {"tablet", 0}, {"phone", 1}, {"phone-tall", 0}};
+    for (const Case& c : cases) {
+        Device::setCurrent(*Device::profileNamed(c.device));
+        EXPECT_EQ(CoinServiceManager::sharedCoinServiceManager()->getScreenType(), c.type) << c.device;
+    }
+    Device::setCurrent(Device::defaultProfile());
+}
+
+TEST_F(DelegatesTest, FreeCoinsModuleIsSetUpWithThisHost) {
+    CoinsService::reset();
+    CoinServiceManager::sharedCoinServiceManager()->initWithViewController(nullptr);
+    EXPECT_TRUE(CoinsService::isSetUp());
+    EXPECT_EQ(CoinsService::delegate(), CoinServiceManager::sharedCoinServiceManager());
+    EXPECT_EQ(CoinsService::startCount(), 1);
+    EXPECT_FALSE(CoinServiceManager::sharedCoinServiceManager()->handleOpenURL("pellodrome://coins"));
+}
+
+TEST_F(DelegatesTest, RatePromptTakesTheGameSettings) {
+    RateManager* rate = RateManager::sharedRateManager();
+    EXPECT_TRUE(Rate::isStarted());
+    EXPECT_EQ(Rate::settings().questionLimitPerVersion, 5u);
+    EXPECT_DOUBLE_EQ(Rate::settings().minimumActiveTimePerSession, 60.0);
+    EXPECT_EQ(Rate::settings().title, rate->titleText());
+    EXPECT_EQ(Rate::appId(), RateManager::kAppStoreId);
+    posted_.clear();
+    rate->ratePopupWillAppear();
+    rate->ratePopupDidDisappear();
+    EXPECT_EQ(posted_, std::vector<std::string>{"RatePopupDismissed"});
+}

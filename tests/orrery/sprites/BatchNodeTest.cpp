@@ -1,0 +1,201 @@
+#include "TextureTestGL.h"
+
+#include "orrery/support/CCArray.h"
+#include "orrery/sprites/CCSprite.h"
+#include "orrery/sprites/CCSpriteBatchNode.h"
+#include "orrery/textures/CCTextureAtlas.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+Ref<CCTexture2D> blankTexture(uint32_t side = 64) {
+    std::vector<uint8_t> pixels(std::size_t(side) * side * 4, 255);
+    auto texture = makeRef<CCTexture2D>();
+    texture->initWithData(pixels.data(), CCTextureFormat::RGBA8888, side, side,
+                          CGSizeMake(float(side), float(side)));
+    texture->forcePremultipliedAlpha();
+    return texture;
+}
+
+Ref<CCSprite> spriteOf(CCSpriteBatchNode* batch, float width = 10) {
+    return CCSprite::spriteWithTexture(batch->texture(), CGRectMake(0, 0, width, 10));
+}
+
+std::vector<CCSprite*> atlasOrder(CCSpriteBatchNode* batch) {
+    std::vector<CCSprite*> sprites;
+    for (Object* object : *batch->descendants())
+        sprites.push_back(static_cast<CCSprite*>(object));
+    for (uint32_t i = 0; i < sprites.size(); ++i)
+        EXPECT_EQ(sprites[i]->atlasIndex(), i);
+    EXPECT_EQ(batch->textureAtlas()->totalQuads(), sprites.size());
+    return sprites;
+}
+} // namespace
+
+using BatchNodeTest = TextureGLTest;
+
+TEST_F(BatchNodeTest, AtlasIndicesFollowZOrder) {
+    auto batch = CCSpriteBatchNode::batchNodeWithTexture(blankTexture());
+    auto a = spriteOf(batch), b = spriteOf(batch), c = spriteOf(batch);
+    batch->addChild(a, 0);
+    batch->addChild(b, 0);
+    batch->addChild(c, -1);
+    EXPECT_EQ(a->atlasIndex(), 1u);
+    EXPECT_EQ(b->atlasIndex(), 2u);
+    EXPECT_EQ(c->atlasIndex(), 0u);
+    EXPECT_TRUE(a->usesBatchNode());
+    EXPECT_EQ(a->batchNode(), batch.get());
+}
+
+TEST_F(BatchNodeTest, ChildrenOfASpriteGoAroundIt) {
+    auto batch = CCSpriteBatchNode::batchNodeWithTexture(blankTexture());
+    auto first = spriteOf(batch), s = spriteOf(batch);
+    batch->addChild(first, 0);
+    batch->addChild(s, 0);
+    ASSERT_EQ(s->atlasIndex(), 1u);
+    auto z1 = spriteOf(batch), zMinus1 = spriteOf(batch), z0 = spriteOf(batch), z2 = spriteOf(batch);
+    s->addChild(z1, 1);
+    s->addChild(zMinus1, -1);
+    s->addChild(z0, 0);
+    s->addChild(z2, 2);
+    EXPECT_EQ(atlasOrder(batch), (std::vector<CCSprite*>{first, zMinus1, s, z0, z1, z2}));
+}
+
+TEST_F(BatchNodeTest, CapacityGrowsByAThird) {
+    auto batch = CCSpriteBatchNode::batchNodeWithTexture(blankTexture());
+    EXPECT_EQ(batch->textureAtlas()->capacity(), kCCDefaultSpriteBatchCapacity);
+    std::vector<uint32_t> capacities = {batch->textureAtlas()->capacity()};
+    for (int i = 0; i < 177; ++i) {
+        batch->addChild(spriteOf(batch));
+        if (batch->textureAtlas()->capacity() != capacities.back()) {
+            capacities.push_back(batch->textureAtlas()->capacity());
+            if (capacities.size() == 2) EXPECT_EQ(i, 29) << "the 30th sprite grows the atlas";
+        }
+    }
+    EXPECT_EQ(capacities, (std::vector<uint32_t>{29, 40, 54, 73, 98, 132, 177}));
+    atlasOrder(batch);
+}
+
+TEST_F(BatchNodeTest, RemovingASpriteTakesItsSubtree) {
+    auto batch = CCSpriteBatchNode::batchNodeWithTexture(blankTexture());
+    auto parent = spriteOf(batch), later = spriteOf(batch);
+    auto child1 = spriteOf(batch), child2 = spriteOf(batch);
+    parent->addChild(child1, -1);
+    parent->addChild(child2, 1);
+    batch->addChild(parent, 0); // brings its children along
+    batch->addChild(later, 1);
+    EXPECT_EQ(atlasOrder(batch), (std::vector<CCSprite*>{child1, parent, child2, later}));
+    EXPECT_EQ(later->atlasIndex(), 3u);
+    batch->removeChild(parent, true);
+    EXPECT_EQ(later->atlasIndex(), 0u);
+    EXPECT_EQ(batch->textureAtlas()->totalQuads(), 1u);
+    for (CCSprite* sprite : {parent.get(), child1.get(), child2.get()}) {
+        EXPECT_FALSE(sprite->usesBatchNode());
+        EXPECT_EQ(sprite->atlasIndex(), kCCSpriteIndexNotInitialized);
+    }
+}
+
+TEST_F(BatchNodeTest, ReorderAndRemoveAll) {
+    auto batch = CCSpriteBatchNode::batchNodeWithTexture(blankTexture());
+    auto a = spriteOf(batch), b = spriteOf(batch), c = spriteOf(batch);
+    batch->addChild(a, 0, 11);
+    batch->addChild(b, 0, 12);
+    batch->addChild(c, 0, 13);
+    batch->reorderChild(a, 0);
+    EXPECT_EQ(atlasOrder(batch), (std::vector<CCSprite*>{a, b, c}));
+    batch->reorderChild(a, 5);
+    EXPECT_EQ(atlasOrder(batch), (std::vector<CCSprite*>{b, c, a}));
+    EXPECT_EQ(a->tag(), 11);
+    EXPECT_EQ(a->zOrder(), 5);
+    const uint32_t capacity = batch->textureAtlas()->capacity();
+    batch->removeAllChildrenWithCleanup(true);
+    EXPECT_EQ(batch->textureAtlas()->totalQuads(), 0u);
+    EXPECT_EQ(batch->textureAtlas()->capacity(), capacity);
+    EXPECT_FALSE(a->usesBatchNode());
+    batch->addChild(b);
+    EXPECT_EQ(b->atlasIndex(), 0u);
+}
+
+TEST_F(BatchNodeTest, BatchedTransformsVisibilityAndHonourBits) {
+    auto batch = CCSpriteBatchNode::batchNodeWithTexture(blankTexture());
+    auto parent = spriteOf(batch, 20);
+    parent->setPosition(CGPointMake(100, 100));
+    batch->addChild(parent);
+    auto child = spriteOf(batch, 10);
+    child->setPosition(CGPointMake(30, 0));
+    parent->addChild(child);
+    batch->draw();
+    ccV3F_C4B_T2F_Quad* quads = batch->textureAtlas()->quads();
+    // Parent: 20 x 10 centred on (100, 100).
+    EXPECT_FLOAT_EQ(quads[0].bl.vertices.x, 90);
+    EXPECT_FLOAT_EQ(quads[0].bl.vertices.y, 95);
+    // Child: its (30, 0) in the parent's space, whose origin is the parent's bottom left (90, 95).
+    EXPECT_FLOAT_EQ(quads[1].bl.vertices.x, 90 + 30 - 5);
+    EXPECT_FLOAT_EQ(quads[1].bl.vertices.y, 95 - 5);
+
+    // A parent's rotation turns the child unless the child drops the rotate bit.
+    parent->setRotation(90);
+    batch->draw();
+    const float turnedX = quads[1].bl.vertices.x;
+    child->setHonorParentTransform(kCCHonorParentTransformAll & ~kCCHonorParentTransformRotate);
+    child->setDirty(true);
+    batch->draw();
+    EXPECT_NE(quads[1].bl.vertices.x, turnedX);
+    EXPECT_NEAR(quads[1].tr.vertices.y - quads[1].bl.vertices.y, 10, 1e-4)
+        << "the child itself is not turned";
+
+    // Hidden: the quad stays in place with all corners at the origin, and so do its children's.
+    parent->setVisible(false);
+    batch->draw();
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(quads[i].tl.vertices, (ccVertex3F{0, 0, 0}));
+        EXPECT_EQ(quads[i].br.vertices, (ccVertex3F{0, 0, 0}));
+    }
+    EXPECT_EQ(batch->textureAtlas()->totalQuads(), 2u);
+}
+
+TEST_F(BatchNodeTest, ColourBeforeInsertionReachesTheAtlasOnInsertion) {
+    auto batch = CCSpriteBatchNode::batchNodeWithTexture(blankTexture());
+    auto sprite = makeRef<CCSprite>();
+    sprite->initWithBatchNode(batch, CGRectMake(0, 0, 8, 8));
+    EXPECT_EQ(sprite->atlasIndex(), kCCSpriteIndexNotInitialized);
+    sprite->setColor({10, 20, 30});
+    EXPECT_TRUE(sprite->dirty());
+    EXPECT_EQ(batch->textureAtlas()->totalQuads(), 0u);
+    batch->addChild(sprite);
+    EXPECT_EQ(batch->textureAtlas()->quads()[0].bl.colors, (ccColor4B{10, 20, 30, 255}));
+    // Once inserted, colour goes straight into the atlas.
+    sprite->setOpacity(0);
+    EXPECT_EQ(batch->textureAtlas()->quads()[0].tr.colors.a, 0);
+}
+
+TEST_F(BatchNodeTest, DrawsEverySpriteInOneCall) {
+    auto batch = CCSpriteBatchNode::batchNodeWithTexture(blankTexture());
+    clear();
+    batch->visit(); // empty: draws nothing
+    EXPECT_EQ(pixel(5, 5)[0], 0);
+    for (int i = 0; i < 4; ++i) {
+        auto sprite = spriteOf(batch);
+        sprite->setAnchorPoint(CGPointZero);
+        sprite->setPosition(CGPointMake(float(i) * 20, 0));
+        sprite->setColor(i % 2 ? ccc3(0, 255, 0) : ccc3(255, 0, 0));
+        batch->addChild(sprite);
+    }
+    clear();
+    batch->visit();
+    EXPECT_EQ(pixel(5, 5), (std::array<int, 4>{255, 0, 0, 255}));
+    EXPECT_EQ(pixel(25, 5), (std::array<int, 4>{0, 255, 0, 255}));
+    EXPECT_EQ(pixel(15, 5), (std::array<int, 4>{0, 0, 0, 255}));
+    EXPECT_FALSE(batch->textureAtlas()->isDirty());
+}
+
+using BatchNodeDeathTest = BatchNodeTest;
+
+TEST_F(BatchNodeDeathTest, SpritesOfAnotherTextureAreRefused) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto batch = CCSpriteBatchNode::batchNodeWithTexture(blankTexture());
+    auto other = CCSprite::spriteWithTexture(blankTexture());
+    EXPECT_DEATH(batch->addChild(other), "CCSprite is not using the same texture id");
+}

@@ -1,0 +1,210 @@
+#include "TextureTestGL.h"
+
+#include "foundation/Array.h"
+#include "foundation/Dictionary.h"
+#include "foundation/Log.h"
+#include "foundation/PropertyList.h"
+#include "orrery/sprites/CCSprite.h"
+#include "orrery/sprites/CCSpriteFrame.h"
+#include "orrery/sprites/CCSpriteFrameCache.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+constexpr int kNoMetadata = -1000;
+
+Ref<Dictionary> frameList(int format, Ref<Dictionary> frames, const std::string& textureFileName = "") {
+    auto list = Dictionary::create();
+    if (format != kNoMetadata) {
+        auto metadata = Dictionary::create({{"format", format}});
+        if (!textureFileName.empty()) metadata->set("textureFileName", textureFileName);
+        list->set("metadata", metadata);
+    }
+    list->set("frames", frames);
+    return list;
+}
+
+Ref<Dictionary> format0Entry() {
+    return Dictionary::create({{"x", 2.0},
+                               {"y", 4.0},
+                               {"width", 10.0},
+                               {"height", 20.0},
+                               {"offsetX", 1.0},
+                               {"offsetY", -1.0},
+                               {"originalWidth", -12},
+                               {"originalHeight", 22}});
+}
+
+Ref<Dictionary> format2Entry(bool rotated) {
+    return Dictionary::create({{"frame", "{{2,4},{10,20}}"},
+                               {"offset", "{1,-1}"},
+                               {"sourceSize", "{12, 22}"},
+                               {"rotated", rotated}});
+}
+
+Ref<Dictionary> format3Entry() {
+    return Dictionary::create({{"spriteSize", "{10,20}"},
+                               {"spriteOffset", "{1,-1}"},
+                               {"spriteSourceSize", "{12,22}"},
+                               {"textureRect", "{{2,4},{99,99}}"},
+                               {"textureRotated", true},
+                               {"aliases", Array::create({"c1", "c2"})}});
+}
+
+Ref<CCTexture2D> blankTexture() {
+    std::vector<uint8_t> pixels(64 * 64 * 4, 255);
+    auto texture = makeRef<CCTexture2D>();
+    texture->initWithData(pixels.data(), CCTextureFormat::RGBA8888, 64, 64, CGSizeMake(64, 64));
+    return texture;
+}
+
+struct Expected {
+    CGRect rect;
+    bool rotated;
+    CGPoint offset;
+    CGSize original;
+};
+
+void expectFrame(const CCSpriteFrame* frame, const Expected& e, const std::string& what) {
+    ASSERT_TRUE(frame) << what;
+    EXPECT_EQ(frame->rect(), e.rect) << what;
+    EXPECT_EQ(frame->rectInPixels(), e.rect) << what;
+    EXPECT_EQ(frame->rotated(), e.rotated) << what;
+    EXPECT_EQ(frame->offsetInPixels(), e.offset) << what;
+    EXPECT_EQ(frame->originalSizeInPixels(), e.original) << what;
+}
+} // namespace
+
+using FrameCacheTest = TextureGLTest;
+
+TEST_F(FrameCacheTest, TheFourFormatsPlainAndScaled) {
+    auto texture = blankTexture();
+    auto* cache = CCSpriteFrameCache::sharedSpriteFrameCache();
+    struct Case {
+        const char* what;
+        int format;
+        Ref<Dictionary> entry;
+        Expected plain, doubled;
+    } cases[] = {
+        {"format 0 (no metadata), never scaled",
+         kNoMetadata,
+         format0Entry(),
+         {CGRectMake(2, 4, 10, 20), false, {1, -1}, {12, 22}},
+         {CGRectMake(2, 4, 10, 20), false, {1, -1}, {12, 22}}},
+        {"format 1 ignores rotated",
+         1,
+         format2Entry(true),
+         {CGRectMake(2, 4, 10, 20), false, {1, -1}, {12, 22}},
+         {CGRectMake(4, 8, 20, 40), false, {2, -2}, {24, 44}}},
+        {"format 2",
+         2,
+         format2Entry(true),
+         {CGRectMake(2, 4, 10, 20), true, {1, -1}, {12, 22}},
+         {CGRectMake(4, 8, 20, 40), true, {2, -2}, {24, 44}}},
+        {"format 3: the size of textureRect is ignored",
+         3,
+         format3Entry(),
+         {CGRectMake(2, 4, 10, 20), true, {1, -1}, {12, 22}},
+         {CGRectMake(4, 8, 20, 40), true, {2, -2}, {24, 44}}},
+    };
+    for (const Case& c : cases) {
+        auto list = frameList(c.format, Dictionary::create({{"coin.png", c.entry}}));
+        cache->removeSpriteFrames();
+        cache->addSpriteFramesWithDictionary(list, texture);
+        expectFrame(cache->spriteFrameByName("coin.png"), c.plain, std::string(c.what) + " plain");
+        EXPECT_EQ(cache->spriteFrameByName("coin.png")->texture(), texture.get());
+        cache->removeSpriteFrames();
+        cache->addSpriteFramesWithDictionary(list, texture, 2.0f);
+        expectFrame(cache->spriteFrameByName("coin.png"), c.doubled, std::string(c.what) + " scaled");
+    }
+}
+
+TEST_F(FrameCacheTest, UnsupportedFormatIsRefusedWithTheWarning) {
+    auto* cache = CCSpriteFrameCache::sharedSpriteFrameCache();
+    for (int format : {4, -2}) {
+        Log::Capture capture;
+        cache->addSpriteFramesWithDictionary(
+            frameList(format, Dictionary::create({{"a.png", format0Entry()}})), blankTexture());
+        EXPECT_TRUE(capture.contains("format is not supported for CCSpriteFrameCache")) << capture.text();
+        EXPECT_EQ(cache->frameCount(), 0u);
+    }
+}
+
+TEST_F(FrameCacheTest, AliasesAndRemovals) {
+    auto texture = blankTexture();
+    auto* cache = CCSpriteFrameCache::sharedSpriteFrameCache();
+    cache->addSpriteFramesWithDictionary(
+        frameList(3, Dictionary::create({{"coin.png", format3Entry()}, {"gem.png", format3Entry()}})),
+        texture);
+    CCSpriteFrame* coin = cache->spriteFrameByName("coin.png");
+    ASSERT_TRUE(coin);
+    // The aliases were recorded for both entries; the later entry took them over.
+    EXPECT_EQ(cache->spriteFrameByName("c1"), cache->spriteFrameByName("gem.png"));
+    EXPECT_TRUE(cache->createSpriteWithFrameName("coin.png"));
+    EXPECT_FALSE(cache->createSpriteWithFrameName("c1"));
+    cache->removeSpriteFrameByName("c1");
+    EXPECT_EQ(cache->spriteFrameByName("gem.png"), nullptr);
+    EXPECT_EQ(cache->spriteFrameByName("c1"), nullptr);
+    EXPECT_EQ(cache->spriteFrameByName("c2"), nullptr) << "the remaining alias answers nothing";
+    EXPECT_EQ(cache->spriteFrameByName("coin.png"), coin);
+
+    // Unused frames go; a frame a sprite still holds stays.
+    cache->addSpriteFrame(CCSpriteFrame::create(texture, CGRectMake(0, 0, 4, 4)), "held.png");
+    Ref<CCSpriteFrame> held(cache->spriteFrameByName("held.png"));
+    cache->removeUnusedSpriteFrames();
+    EXPECT_EQ(cache->spriteFrameByName("coin.png"), nullptr);
+    EXPECT_EQ(cache->spriteFrameByName("held.png"), held.get());
+    cache->removeSpriteFramesFromTexture(texture);
+    EXPECT_EQ(cache->frameCount(), 0u);
+}
+
+TEST_F(FrameCacheTest, ASecondSheetReplacesFramesOfTheSameName) {
+    auto* cache = CCSpriteFrameCache::sharedSpriteFrameCache();
+    auto first = blankTexture(), second = blankTexture();
+    auto list = frameList(2, Dictionary::create({{"a.png", format2Entry(false)}}));
+    cache->addSpriteFramesWithDictionary(list, first);
+    cache->addSpriteFramesWithDictionary(list, second);
+    EXPECT_EQ(cache->spriteFrameByName("a.png")->texture(), second.get());
+    cache->removeSpriteFramesFromDictionary(list);
+    EXPECT_EQ(cache->frameCount(), 0u);
+}
+
+TEST_F(FrameCacheTest, ListsFindTheirSheetImages) {
+    writePng("sheets/hud.png", 32, 32, {255, 255, 255, 255});
+    writePng("sheets/atlas.png", 16, 16, {255, 255, 255, 255});
+    auto frames = Dictionary::create({{"bar.png", format2Entry(false)}});
+    ASSERT_TRUE(PropertyList::writeFile(Value(frameList(2, frames)), (bundle_ / "sheets/hud.plist").string(),
+                                        PropertyList::Format::XML));
+    ASSERT_TRUE(PropertyList::writeFile(
+        Value(frameList(2, Dictionary::create({{"icon.png", format2Entry(false)}}), "atlas.png")),
+        (bundle_ / "sheets/icons.plist").string(), PropertyList::Format::Binary));
+    auto* cache = CCSpriteFrameCache::sharedSpriteFrameCache();
+    cache->addSpriteFramesWithFile("sheets/hud.plist");
+    ASSERT_TRUE(cache->spriteFrameByName("bar.png"));
+    EXPECT_EQ(cache->spriteFrameByName("bar.png")->texture(),
+              CCTextureCache::sharedTextureCache()->textureForKey("sheets/hud.png"));
+    cache->addSpriteFramesWithFile("sheets/icons.plist");
+    ASSERT_TRUE(cache->spriteFrameByName("icon.png"));
+    EXPECT_EQ(cache->spriteFrameByName("icon.png")->texture()->pixelsWide(), 16u);
+
+    cache->addSpriteFramesWithFile("sheets/icons.plist", "sheets/hud.png");
+    EXPECT_EQ(cache->spriteFrameByName("icon.png")->texture()->pixelsWide(), 32u);
+    cache->removeSpriteFramesFromFile("sheets/icons.plist");
+    EXPECT_EQ(cache->spriteFrameByName("icon.png"), nullptr);
+    // A missing list adds and removes nothing.
+    cache->addSpriteFramesWithFile("sheets/absent.plist");
+    cache->removeSpriteFramesFromFile("sheets/absent.plist");
+    EXPECT_EQ(cache->frameCount(), 1u);
+}
+
+TEST_F(FrameCacheTest, SpritesFromFrameNames) {
+    auto texture = blankTexture();
+    auto* cache = CCSpriteFrameCache::sharedSpriteFrameCache();
+    cache->addSpriteFrame(
+        CCSpriteFrame::create(texture, CGRectMake(8, 8, 16, 16), true, CGPointZero, CGSizeMake(16, 16)),
+        "turned.png");
+    auto sprite = CCSprite::spriteWithSpriteFrameName("turned.png");
+    ASSERT_TRUE(sprite);
+    EXPECT_TRUE(sprite->textureRectRotated());
+    EXPECT_EQ(sprite->texture(), texture.get());
+}

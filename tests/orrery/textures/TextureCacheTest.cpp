@@ -1,0 +1,141 @@
+#include "TextureTestGL.h"
+
+#include "foundation/Log.h"
+#include "foundation/RunLoop.h"
+#include "orrery/textures/CCTexture2D.h"
+#include "orrery/textures/CCTextureCache.h"
+
+#include <gtest/gtest.h>
+#include <webp/encode.h>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+std::vector<uint8_t> webpOf(uint32_t width, uint32_t height, std::array<uint8_t, 4> rgba) {
+    std::vector<uint8_t> pixels(std::size_t(width) * height * 4);
+    for (std::size_t i = 0; i < pixels.size(); i += 4)
+        std::copy(rgba.begin(), rgba.end(), pixels.begin() + long(i));
+    uint8_t* out = nullptr;
+    std::size_t size = WebPEncodeLosslessRGBA(pixels.data(), int(width), int(height), int(width * 4), &out);
+    std::vector<uint8_t> bytes(out, out + size);
+    WebPFree(out);
+    return bytes;
+}
+} // namespace
+
+using TextureCacheTest = TextureGLTest;
+
+TEST_F(TextureCacheTest, OnePathOneTextureTwoSpellingsTwoKeys) {
+    writePng("a.png", 8, 8, {1, 2, 3, 255});
+    auto* cache = CCTextureCache::sharedTextureCache();
+    CCTexture2D* first = cache->addImage("a.png");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(cache->addImage("a.png"), first);
+    CCTexture2D* second = cache->addImage("./a.png");
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(cache->textureForKey("./a.png"), second);
+}
+
+TEST_F(TextureCacheTest, MissingAndDamagedFilesCacheNothing) {
+    writeBundleFile("broken.png", {0x89, 'P', 'N', 'G', 13, 10, 26, 10, 0, 0});
+    auto* cache = CCTextureCache::sharedTextureCache();
+    EXPECT_EQ(cache->addImage("missing.png"), nullptr);
+    EXPECT_EQ(cache->addImage("broken.png"), nullptr);
+    EXPECT_EQ(cache->textureForKey("missing.png"), nullptr);
+    EXPECT_EQ(cache->textureForKey("broken.png"), nullptr);
+}
+
+TEST_F(TextureCacheTest, WebPIsRecognisedByContentAndPremultiplied) {
+    // Straight red at half alpha; a name ending in .png does not matter.
+    writeBundleFile("sheet.png", webpOf(100, 50, {255, 0, 0, 128}));
+    auto* cache = CCTextureCache::sharedTextureCache();
+    CCTexture2D* texture = cache->addImage("sheet.png");
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->pixelsWide(), 128u);
+    EXPECT_EQ(texture->pixelsHigh(), 64u);
+    EXPECT_EQ(texture->contentSize(), CGSizeMake(100, 50));
+    EXPECT_EQ(texture->pixelFormat(), CCTextureFormat::RGBA8888);
+    EXPECT_TRUE(texture->hasPremultipliedAlpha());
+    // Drawn as premultiplied over black the edge must be half red, not full red.
+    clear();
+    glDisableClientState(GL_COLOR_ARRAY);
+    glColor4ub(255, 255, 255, 255);
+    texture->drawAtPoint(CGPointZero);
+    glEnableClientState(GL_COLOR_ARRAY);
+    EXPECT_NEAR(pixel(20, 20)[0], 128, 2);
+
+    CCTexture2D::setDefaultAlphaPixelFormat(CCTextureFormat::RGBA4444);
+    writeBundleFile("sheet.webp", webpOf(100, 50, {255, 0, 0, 128}));
+    CCTexture2D* packed = cache->addImage("sheet.webp");
+    ASSERT_TRUE(packed);
+    EXPECT_EQ(packed->pixelFormat(), CCTextureFormat::RGBA4444);
+    EXPECT_EQ(packed->pixelsWide(), 128u);
+    EXPECT_EQ(packed->contentSize(), CGSizeMake(100, 50));
+    CCTexture2D::setDefaultAlphaPixelFormat(CCTextureFormat::I8);
+    EXPECT_FALSE(cache->addWebPImageWithData(webpOf(4, 4, {0, 0, 0, 255}).data(), 0));
+}
+
+TEST_F(TextureCacheTest, RemovalsAndMemoryUsage) {
+    writePng("big.png", 1024, 1024, {0, 0, 0, 128});
+    writePng("small.png", 256, 256, {0, 0, 0, 128});
+    auto* cache = CCTextureCache::sharedTextureCache();
+    CCTexture2D::setDefaultAlphaPixelFormat(CCTextureFormat::RGBA4444);
+    CCTexture2D* big = cache->addImage("big.png");
+    CCTexture2D::setDefaultAlphaPixelFormat(CCTextureFormat::RGBA8888);
+    CCTexture2D* small = cache->addImage("small.png");
+    ASSERT_TRUE(big && small);
+    EXPECT_EQ(cache->getTextureMemoryUsage(), 2359296u);
+
+    Ref<CCTexture2D> held(small);
+    cache->removeUnusedTextures();
+    EXPECT_EQ(cache->textureForKey("big.png"), nullptr);
+    EXPECT_EQ(cache->textureForKey("small.png"), small);
+
+    cache->addImage("./small.png");
+    CCTexture2D* alias =
+        cache->addCGImage(*ImageDecoder::decodeFile((bundle_ / "small.png").string()), "other");
+    ASSERT_TRUE(alias);
+    cache->removeTexture(small);
+    EXPECT_EQ(cache->textureForKey("small.png"), nullptr);
+    EXPECT_NE(cache->textureForKey("./small.png"), nullptr);
+    EXPECT_EQ(cache->textureForKey("other"), alias);
+    cache->removeTextureForKey("other");
+    EXPECT_EQ(cache->textureForKey("other"), nullptr);
+    cache->removeAllTextures();
+    EXPECT_EQ(cache->getTextureMemoryUsage(), 0u);
+}
+
+TEST_F(TextureCacheTest, AsyncLoadDeliversOnTheMainThread) {
+    writePng("async.png", 32, 32, {9, 9, 9, 255});
+    auto* cache = CCTextureCache::sharedTextureCache();
+    Object* delivered = nullptr;
+    int calls = 0;
+    const auto mainThread = std::this_thread::get_id();
+    cache->addImageAsync("async.png", ObjectSelector([&](Object* texture) {
+                             delivered = texture;
+                             ++calls;
+                             EXPECT_EQ(std::this_thread::get_id(), mainThread);
+                         }));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (calls == 0 && std::chrono::steady_clock::now() < deadline) {
+        RunLoop::main()->runOnce();
+        std::this_thread::yield();
+    }
+    ASSERT_EQ(calls, 1);
+    EXPECT_EQ(delivered, cache->textureForKey("async.png"));
+    // Cached: delivered at once.
+    cache->addImageAsync("async.png", ObjectSelector([&](Object*) { ++calls; }));
+    EXPECT_EQ(calls, 2);
+}
+
+TEST_F(TextureCacheTest, OpaqueImagesAreNotPremultiplied) {
+    // A JPEG through the image decoder: opaque, so never premultiplied.
+    auto rgba = std::vector<uint8_t>(16 * 16 * 4, 200);
+    auto png = *ImageDecoder::encodePng(rgba.data(), 16, 16, false);
+    writeBundleFile("photo.png", png);
+    CCTexture2D* texture = CCTextureCache::sharedTextureCache()->addImage("photo.png");
+    ASSERT_TRUE(texture);
+    EXPECT_FALSE(texture->hasPremultipliedAlpha());
+}
