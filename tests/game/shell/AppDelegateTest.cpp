@@ -1,6 +1,6 @@
 // The application's lifecycle answers: saving and pausing on resign, the pause screen of a run,
 // paying back coins spent on an unfinished consumables screen, and the rotating controller.
-#include "ScreenTestSupport.h"
+#include "game/shell/ScreenTestSupport.h"
 
 #include "game/shell/interfaces/ConsumablesMenuInterface.h"
 #include "game/shell/interfaces/GameHUDInterface.h"

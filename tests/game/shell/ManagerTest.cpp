@@ -1,6 +1,6 @@
 // The central game object: scale factors per device class, device tests, font aliases, the
 // game-service sign-in through the local player, and the holders.
-#include "ShellTestSupport.h"
+#include "game/shell/ShellTestSupport.h"
 
 #include "foundation/ClassRegistry.h"
 #include "foundation/Log.h"

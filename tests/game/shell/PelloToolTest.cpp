@@ -1,6 +1,6 @@
 // The content build enciphers every table with `pello-tool table encode`; these run the built
 // program itself.
-#include "ShellTestSupport.h"
+#include "game/shell/ShellTestSupport.h"
 #include "support/RunCommand.h"
 
 #include "game/shell/data/CipherKeys.h"

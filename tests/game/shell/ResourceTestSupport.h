@@ -1,7 +1,7 @@
 #pragma once
 // Resource tests: a fresh home and bundle (ShellTest), a chosen device, an empty resource
 // registry, and on request an off-screen GL context for the kinds that make textures.
-#include "ShellTestSupport.h"
+#include "game/shell/ShellTestSupport.h"
 
 #include "foundation/Log.h"
 #include "game/shell/resources/ResourceManager.h"

@@ -1,5 +1,5 @@
-#include "ResourceTestSupport.h"
-#include "ShellTestSupport.h"
+#include "game/shell/ResourceTestSupport.h"
+#include "game/shell/ShellTestSupport.h"
 
 #include "foundation/Log.h"
 #include "game/shell/data/CipherKeys.h"

@@ -1,4 +1,4 @@
-#include "EngineTestSupport.h"
+#include "orrery/EngineTestSupport.h"
 
 #include "orrery/actions/CCActionEase.h"
 #include "orrery/actions/CCActionMotion.h"

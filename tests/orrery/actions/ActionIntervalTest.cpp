@@ -1,4 +1,4 @@
-#include "EngineTestSupport.h"
+#include "orrery/EngineTestSupport.h"
 
 #include "orrery/actions/CCActionAppearance.h"
 #include "orrery/actions/CCActionInstant.h"

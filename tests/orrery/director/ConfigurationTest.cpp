@@ -1,5 +1,5 @@
 // The configuration's answers, the version packing and the matrix helpers.
-#include "DirectorTestFixture.h"
+#include "orrery/DirectorTestFixture.h"
 
 #include "foundation/Log.h"
 #include "orrery/director/CCConfiguration.h"

@@ -1,5 +1,5 @@
 // One frame's steps in their order, the scene switch, the pause at 0.25 s and the frame time.
-#include "DirectorTestFixture.h"
+#include "orrery/DirectorTestFixture.h"
 
 #include "foundation/Log.h"
 #include "orrery/director/CCDirectorDisplayLink.h"

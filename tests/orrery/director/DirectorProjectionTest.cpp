@@ -1,5 +1,5 @@
 // Projection, orientation, content scale and the view-to-scene conversions.
-#include "DirectorTestFixture.h"
+#include "orrery/DirectorTestFixture.h"
 
 #include "foundation/Log.h"
 #include "orrery/director/CCGL.h"

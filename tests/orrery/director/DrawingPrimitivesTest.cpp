@@ -1,5 +1,5 @@
 // The outlines render for real and leave the node drawing state as they found it.
-#include "DirectorTestFixture.h"
+#include "orrery/DirectorTestFixture.h"
 
 #include "orrery/director/CCDrawingPrimitives.h"
 

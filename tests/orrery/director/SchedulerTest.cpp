@@ -1,4 +1,4 @@
-#include "EngineTestSupport.h"
+#include "orrery/EngineTestSupport.h"
 
 #include "orrery/director/CCTimer.h"
 

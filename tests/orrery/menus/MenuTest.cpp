@@ -1,4 +1,4 @@
-#include "LayerTestStage.h"
+#include "orrery/LayerTestStage.h"
 #include "orrery/support/CCArray.h"
 #include "orrery/text/CCLabelProtocol.h"
 #include "orrery/nodes/CCLayer.h"

@@ -1,4 +1,4 @@
-#include "LayerTestStage.h"
+#include "orrery/LayerTestStage.h"
 #include "orrery/nodes/CCLayer.h"
 #include "orrery/nodes/CCLayerColor.h"
 #include "orrery/nodes/CCLayerGradient.h"

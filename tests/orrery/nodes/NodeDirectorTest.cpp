@@ -1,6 +1,6 @@
 // The scene graph and actions under a running director on a headless surface, frames stepped
 // with a fixed frame time.
-#include "DirectorTestFixture.h"
+#include "orrery/DirectorTestFixture.h"
 
 #include "orrery/actions/CCActionInstant.h"
 #include "orrery/actions/CCActionInterval.h"

@@ -1,4 +1,4 @@
-#include "EngineTestSupport.h"
+#include "orrery/EngineTestSupport.h"
 
 #include "orrery/actions/CCActionInterval.h"
 #include "orrery/actions/CCActionMotion.h"

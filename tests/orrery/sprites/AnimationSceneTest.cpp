@@ -1,6 +1,6 @@
 // The orrery-demo frame-animation scene under a running director: the animated sprite shows frame
 // i from i quarter seconds on, the reversed one the frames backwards, the third a cached frame.
-#include "DirectorTestFixture.h"
+#include "orrery/DirectorTestFixture.h"
 
 #include "orrery/sprites/CCAnimationCache.h"
 #include "orrery/sprites/CCSpriteFrameCache.h"

@@ -1,4 +1,4 @@
-#include "TextureTestGL.h"
+#include "orrery/TextureTestGL.h"
 
 #include "orrery/actions/CCActionTween.h"
 #include "orrery/sprites/CCAnimate.h"

@@ -1,4 +1,4 @@
-#include "TextureTestGL.h"
+#include "orrery/TextureTestGL.h"
 
 #include "orrery/support/CCArray.h"
 #include "orrery/sprites/CCSprite.h"

@@ -1,7 +1,7 @@
 // The orrery-demo bundle-sheet scene under a running director: a sheet of the built bundle loads
 // without a complaint and every one of its frames shows in its cell; a sheet the bundle lacks is
 // named in the log and the scene still shows.
-#include "DirectorTestFixture.h"
+#include "orrery/DirectorTestFixture.h"
 
 #include "foundation/Log.h"
 #include "orrery/sprites/CCAnimationCache.h"

@@ -1,4 +1,4 @@
-#include "TextureTestGL.h"
+#include "orrery/TextureTestGL.h"
 
 #include "foundation/Array.h"
 #include "foundation/Dictionary.h"

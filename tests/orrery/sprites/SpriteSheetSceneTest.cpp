@@ -1,6 +1,6 @@
 // The orrery-demo sprite-sheet scene under a running director: every arrow, self-rendered or
 // batched, plain, flipped or read from its turned copy, lands where its frame's offset puts it.
-#include "DirectorTestFixture.h"
+#include "orrery/DirectorTestFixture.h"
 
 // The scene itself, as orrery-demo shows it.
 #include "../tools/orrery-demo/scenes/SpriteSheetScene.cpp"

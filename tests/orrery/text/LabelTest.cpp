@@ -1,4 +1,4 @@
-#include "LayerTestStage.h"
+#include "orrery/LayerTestStage.h"
 #include "foundation/Log.h"
 #include "foundation/Paths.h"
 #include "orrery/support/CCArray.h"

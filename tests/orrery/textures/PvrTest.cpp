@@ -1,4 +1,4 @@
-#include "TextureTestGL.h"
+#include "orrery/TextureTestGL.h"
 
 #include "foundation/Log.h"
 #include "orrery/textures/CCTexture2D.h"

@@ -1,4 +1,4 @@
-#include "TextureTestGL.h"
+#include "orrery/TextureTestGL.h"
 
 #include "orrery/nodes/CCAtlasNode.h"
 #include "orrery/textures/CCTextureAtlas.h"

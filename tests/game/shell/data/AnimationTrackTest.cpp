@@ -1,4 +1,4 @@
-#include "ShellTestSupport.h"
+#include "game/shell/ShellTestSupport.h"
 
 #include "foundation/Log.h"
 #include "game/shell/data/AnimationTrack.h"

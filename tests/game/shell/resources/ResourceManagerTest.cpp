@@ -1,4 +1,4 @@
-#include "ResourceTestSupport.h"
+#include "game/shell/ResourceTestSupport.h"
 
 #include "game/shell/resources/ImageResource.h"
 #include "game/shell/resources/ResourceGroup.h"

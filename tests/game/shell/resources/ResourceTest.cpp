@@ -1,4 +1,4 @@
-#include "ResourceTestSupport.h"
+#include "game/shell/ResourceTestSupport.h"
 
 #include "game/shell/resources/BackgroundResource.h"
 #include "game/shell/resources/CompositeSoundResource.h"

@@ -1,6 +1,6 @@
 // Starting a level: an unreadable level leaves the current screen; a readable one announces the
 // run, declares the level's resources before the switch and builds the run's screen.
-#include "ScreenTestSupport.h"
+#include "game/shell/ScreenTestSupport.h"
 
 #include "foundation/Array.h"
 #include "foundation/ClassRegistry.h"

@@ -1,4 +1,4 @@
-#include "ShellTestSupport.h"
+#include "game/shell/ShellTestSupport.h"
 
 #include "game/shell/Manager.h"
 #include "game/shell/screens/PauseSystem.h"

@@ -1,6 +1,6 @@
 // Switching screens through the fading transition, from the splash to the main menu: 0.4 s of
 // darkening, the build in one black frame followed by a zero frame time, 0.4 s of clearing.
-#include "ScreenTestSupport.h"
+#include "game/shell/ScreenTestSupport.h"
 
 #include "foundation/Log.h"
 #include "game/menus/MenuMasterScene.h"

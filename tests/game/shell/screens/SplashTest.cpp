@@ -1,6 +1,6 @@
 // The splash: launch image, frame and bar placed as the layout says, and the bar's share of the
 // frame as the steps go (never past the frame).
-#include "ScreenTestSupport.h"
+#include "game/shell/ScreenTestSupport.h"
 
 #include "game/shell/screens/SplashLoader.h"
 #include "game/shell/Utils.h"

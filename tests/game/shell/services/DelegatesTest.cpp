@@ -1,6 +1,6 @@
 // The service delegates: the news board's reports become notifications, the free-coins module's
 // rewards reach the bank, the rate prompt gets the game's texts and limits.
-#include "ShellTestSupport.h"
+#include "game/shell/ShellTestSupport.h"
 
 #include "coins/AnalyticsMixpanel.h"
 #include "coins/CoinsService.h"

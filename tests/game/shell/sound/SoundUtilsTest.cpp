@@ -1,4 +1,4 @@
-#include "ResourceTestSupport.h"
+#include "game/shell/ResourceTestSupport.h"
 
 #include "foundation/NotificationCenter.h"
 #include "foundation/RunLoop.h"
