@@ -172,7 +172,7 @@ plist_t toPlist(const Value& value, int depth) {
         }
         return plist_new_string(text->c_str());
     }
-    case Value::Type::Data: {
+    case Value::Type::Bytes: {
         const Data* data = value.data();
         return plist_new_data(reinterpret_cast<const char*>(data->data()), data->size());
     }

@@ -39,7 +39,7 @@ Value::Type Value::type() const {
     case 4:
         return Type::String;
     case 5:
-        return Type::Data;
+        return Type::Bytes;
     case 6:
         return Type::Date;
     default: {
@@ -204,7 +204,7 @@ std::string Value::description() const {
         return "(null)";
     case Type::Bool:
         return std::get<bool>(storage_) ? "YES" : "NO";
-    case Type::Data:
+    case Type::Bytes:
         return "<data " + std::to_string(data()->size()) + " bytes>";
     case Type::Date:
         return "<date " + std::to_string(date()->secondsSinceReferenceDate) + ">";

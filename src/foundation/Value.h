@@ -30,7 +30,7 @@ struct Date {
 
 class Value {
   public:
-    enum class Type { Nil, Bool, Integer, Real, String, Data, Date, Array, Dictionary, Object };
+    enum class Type { Nil, Bool, Integer, Real, String, Bytes, Date, Array, Dictionary, Object };
 
     Value() = default;
     Value(std::nullptr_t) {}

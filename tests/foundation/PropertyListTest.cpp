@@ -63,11 +63,11 @@ TEST_P(PropertyListFormatTest, RoundTripKeepsValuesTypesAndOrder) {
     EXPECT_EQ(mixed->at(1).type(), Value::Type::Bool);
     EXPECT_EQ(mixed->at(2).type(), Value::Type::Real);
     EXPECT_EQ(mixed->at(3).type(), Value::Type::String);
-    EXPECT_EQ(mixed->at(4).type(), Value::Type::Data);
+    EXPECT_EQ(mixed->at(4).type(), Value::Type::Bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothFormats, PropertyListFormatTest, ::testing::Values(Format::XML, Format::Binary),
-                         [](const auto& info) { return info.param == Format::XML ? "XML" : "Binary"; });
+                         [](const auto& testInfo) { return testInfo.param == Format::XML ? "XML" : "Binary"; });
 
 TEST(PropertyListTest, BinaryKeepsFractionalDatesOnBothSidesOfTheReferenceDate) {
     // XML dates carry whole seconds by the format's definition; binary ones keep the fraction.

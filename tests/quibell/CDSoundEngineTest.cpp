@@ -75,9 +75,15 @@ TEST_F(CDSoundEngineTest, PanPlacesTheEffectAndPitchChangesItsFrequency) {
         ALuint source = engine->playSound(1, 0, 1.0f, c.pan, 1.0f, false);
         auto out = mix(4410);
         float left = peak(out, 0, 1024), right = peak(out, 1, 1024);
-        if (c.louderLeft) EXPECT_GT(left, 4 * right);
-        if (c.louderRight) EXPECT_GT(right, 4 * left);
-        if (!c.louderLeft && !c.louderRight) EXPECT_NEAR(left, right, 1e-3f);
+        if (c.louderLeft) {
+            EXPECT_GT(left, 4 * right);
+        }
+        if (c.louderRight) {
+            EXPECT_GT(right, 4 * left);
+        }
+        if (!c.louderLeft && !c.louderRight) {
+            EXPECT_NEAR(left, right, 1e-3f);
+        }
         engine->stopSound(source);
     }
     ALuint source = engine->playSound(1, 0, 1.0f, 0.0f, 1.0f, false);

@@ -61,10 +61,7 @@ bool startsWith(std::string_view line, std::string_view prefix) {
     return line.substr(0, prefix.size()) == prefix;
 }
 
-// Where the engine finds a ".fnt" file, and the largest page it can hold.
-std::string bmFontFullPath(const std::string& fntFile) {
-    return fntFile;
-}
+// The largest page the engine can hold.
 uint32_t bmFontMaxPageSize() {
     return 2048;
 }

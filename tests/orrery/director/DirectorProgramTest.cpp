@@ -113,7 +113,9 @@ TEST_F(DirectorProgramTest, OptionsAreCheckedBeforeAnythingOpens) {
         Result r = run("env -u DISPLAY " + program("pellodrome") + " " + c.arguments);
         EXPECT_EQ(r.exitCode, c.exitCode) << c.arguments << "\n" << r.output;
         EXPECT_NE(r.output.find(c.says), std::string::npos) << c.arguments << "\n" << r.output;
-        if (c.exitCode != 0) EXPECT_NE(r.output.find("--headless"), std::string::npos) << "the help follows";
+        if (c.exitCode != 0) {
+            EXPECT_NE(r.output.find("--headless"), std::string::npos) << "the help follows";
+        }
     }
 }
 

@@ -71,7 +71,9 @@ TEST_F(BatchNodeTest, CapacityGrowsByAThird) {
         batch->addChild(spriteOf(batch));
         if (batch->textureAtlas()->capacity() != capacities.back()) {
             capacities.push_back(batch->textureAtlas()->capacity());
-            if (capacities.size() == 2) EXPECT_EQ(i, 29) << "the 30th sprite grows the atlas";
+            if (capacities.size() == 2) {
+                EXPECT_EQ(i, 29) << "the 30th sprite grows the atlas";
+            }
         }
     }
     EXPECT_EQ(capacities, (std::vector<uint32_t>{29, 40, 54, 73, 98, 132, 177}));

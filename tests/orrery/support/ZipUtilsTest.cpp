@@ -76,7 +76,9 @@ TEST(ZipUtilsTest, GZipFilesOfEverySizeAroundTheFirstChunk) {
         int length = ccInflateGZipFile(folder.write("f.gz", gzip(content)).c_str(), &buffer.data);
         ASSERT_EQ(length, int(size)) << size;
         ASSERT_NE(buffer.data, nullptr);
-        if (size > 0) EXPECT_EQ(std::memcmp(buffer.data, content.data(), size), 0) << size;
+        if (size > 0) {
+            EXPECT_EQ(std::memcmp(buffer.data, content.data(), size), 0) << size;
+        }
     }
 }
 
@@ -112,7 +114,9 @@ TEST(ZipUtilsTest, CCZHeaderChecks) {
         Buffer buffer;
         EXPECT_EQ(ccInflateCCZBuffer(file.data(), file.size(), &buffer.data), c.expected) << c.what;
         EXPECT_EQ(buffer.data != nullptr, c.expected >= 0) << c.what;
-        if (c.expected > 0) EXPECT_EQ(std::memcmp(buffer.data, content.data(), content.size()), 0) << c.what;
+        if (c.expected > 0) {
+            EXPECT_EQ(std::memcmp(buffer.data, content.data(), content.size()), 0) << c.what;
+        }
     }
     Buffer shortBuffer;
     const unsigned char tooShort[] = {'C', 'C', 'Z', '!', 0, 0, 0, 2};

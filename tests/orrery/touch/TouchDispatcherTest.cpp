@@ -18,8 +18,8 @@ std::string phaseName(int phase) {
 }
 
 struct Targeted : Object, CCTargetedTouchDelegate {
-    Targeted(std::string name, Journal* journal, bool claims = true, int phases = kCCTouchSelectorAllBits)
-        : name(std::move(name)), journal(journal), claims(claims), phases(phases) {}
+    Targeted(std::string name_, Journal* journal_, bool claims_ = true, int phases_ = kCCTouchSelectorAllBits)
+        : name(std::move(name_)), journal(journal_), claims(claims_), phases(phases_) {}
     bool ccTouchBegan(UITouch* touch, UIEvent*) override {
         note(kCCTouchBegan, touch);
         if (onBegan) onBegan();
@@ -42,8 +42,8 @@ struct Targeted : Object, CCTargetedTouchDelegate {
 };
 
 struct Standard : Object, CCStandardTouchDelegate {
-    Standard(std::string name, Journal* journal, int phases = kCCTouchSelectorAllBits)
-        : name(std::move(name)), journal(journal), phases(phases) {}
+    Standard(std::string name_, Journal* journal_, int phases_ = kCCTouchSelectorAllBits)
+        : name(std::move(name_)), journal(journal_), phases(phases_) {}
     void ccTouchesBegan(const TouchSet& t, UIEvent*) override { note(kCCTouchBegan, t); }
     void ccTouchesMoved(const TouchSet& t, UIEvent*) override { note(kCCTouchMoved, t); }
     void ccTouchesEnded(const TouchSet& t, UIEvent*) override { note(kCCTouchEnded, t); }

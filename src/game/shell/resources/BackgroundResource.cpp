@@ -35,8 +35,8 @@ void BackgroundResource::readParameters() {
         return dynamic_cast<ImageResource*>(made.get());
     };
     std::vector<Ref<ImageResource>> old;
-    for (ImageResource* part : parts())
-        old.emplace_back(part);
+    for (ImageResource* previous : parts())
+        old.emplace_back(previous);
     topResource_ = part("Top");
     bottomResource_ = part("Bottom");
     if (isTallScreen()) {

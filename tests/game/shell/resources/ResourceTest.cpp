@@ -236,7 +236,9 @@ TEST_F(ResourceTest, BackgroundPartsFollowTheScreenHeight) {
         EXPECT_EQ(resource("cloudsTopRight") != nullptr, c.parts == 4) << c.device;
         sky->incRefCount();
         EXPECT_EQ(resource("cloudsBottom")->refCount(), 1);
-        if (c.parts == 4) EXPECT_EQ(resource("cloudsBottomRight")->refCount(), 1);
+        if (c.parts == 4) {
+            EXPECT_EQ(resource("cloudsBottomRight")->refCount(), 1);
+        }
         sky->decRefCount();
     }
 }

@@ -1,0 +1,22 @@
+#pragma once
+// The dictionary and text forms of points and colours kept in the game's data.
+#include "foundation/Dictionary.h"
+#include "foundation/Geometry.h"
+#include "orrery/support/ccTypes.h"
+
+#include <string>
+
+namespace pello {
+
+class ConversionUtils {
+  public:
+    static Ref<Dictionary> cgPointMakeDictionaryRepresentation(CGPoint point);
+    static CGPoint cgPointFromDictionaryRepresentation(const Dictionary* dictionary);
+    // "255 128 0" sets red, green and blue (low 8 bits of each); alpha untouched.
+    static void readColor(ccColor4B* color, const std::string* text);
+
+  protected:
+    ConversionUtils() = default;
+};
+
+} // namespace pello

@@ -1,0 +1,30 @@
+#pragma once
+// Points, pixel alignment and interpolation.
+#include "foundation/Geometry.h"
+
+class CCNode;
+
+namespace pello {
+
+class GeometryUtils {
+  public:
+    static CGPoint ccpMin(CGPoint a, CGPoint b);
+    static CGPoint ccpMax(CGPoint a, CGPoint b);
+    static CGPoint computeOffsetIfOddSize(CGSize size, CGPoint anchor);
+    static CGPoint transformToPixelPosition(CGPoint point, CGSize size);
+    static CGPoint roundToPixelPosition(CCNode* node);
+
+    static float lerp(float from, float to, float factor) { return from + factor * (to - from); }
+    static float containedLerp(float from, float to, float factor);
+    static CGPoint lerpPointFrom(CGPoint from, CGPoint to, float factor);
+
+  protected:
+    GeometryUtils() = default;
+};
+
+// The crossing of the segments (x1, y1)-(x2, y2) and (x3, y3)-(x4, y4), bounds included, into
+// `point` (required); NO for parallel segments or a crossing outside either.
+bool intersects(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4,
+                CGPoint* point);
+
+} // namespace pello

@@ -1,0 +1,20 @@
+#pragma once
+// Stored calls made for the current event.
+#include "foundation/Callable.h"
+
+#include <string>
+
+namespace pello {
+
+class InvocationUtils {
+  public:
+    // A stored call of the named operation on the target, its arguments left to fill in; released
+    // when the current event ends.
+    static Ref<Invocation> createInvocationforSelector(const std::string& name, Object* target,
+                                                       Invocation::Body body);
+
+  protected:
+    InvocationUtils() = default;
+};
+
+} // namespace pello

@@ -1,0 +1,24 @@
+#pragma once
+// Labels measured to their text, and blocks of centred lines.
+#include "foundation/Geometry.h"
+#include "foundation/Ref.h"
+
+#include <string>
+
+class CCLabelTTF;
+class CCNode;
+
+namespace pello {
+
+class LabelUtils {
+  public:
+    static Ref<CCLabelTTF> labelTTFWithString(const std::string* text, CGSize size, int lineBreakMode,
+                                              int horizontalAlignment, const std::string& fontName,
+                                              float fontSize);
+    static Ref<CCNode> makeSimpleString(const std::string& text, const std::string& fontName, float size);
+
+  protected:
+    LabelUtils() = default;
+};
+
+} // namespace pello

@@ -1,0 +1,69 @@
+#include "game/shell/utils/PropertyListUtils.h"
+
+#include "foundation/FileUtils.h"
+#include "foundation/Log.h"
+#include "foundation/Paths.h"
+#include "foundation/PropertyList.h"
+#include "foundation/Text.h"
+#include "game/shell/data/CipherKeys.h"
+#include "game/shell/data/EncipheredPropertyList.h"
+
+#include <optional>
+
+namespace pello {
+
+namespace {
+bool isEnciphered(const std::string& path) {
+    return Text::hasSuffix(path, "_b");
+}
+
+std::optional<Value> readPropertyListFile(const std::string& path) {
+    if (isEnciphered(path)) return EncipheredPropertyList::readFile(path, CipherKeys::kDocumentsKey);
+    if (!Paths::fileExists(path)) return std::nullopt;
+    return PropertyList::readFile(path);
+}
+
+bool writeEnciphered(const Value& container, const std::string& path) {
+    std::optional<Data> serialised = PropertyList::write(container, PropertyList::Format::Binary);
+    if (!serialised) {
+        logLine("Cannot serialise %s; the previous file is kept", path.c_str());
+        return false;
+    }
+    std::optional<Data> file = EncipheredPropertyList::encipher(*serialised, CipherKeys::kDocumentsKey);
+    if (!file) return false;
+    std::string target = path + "_b";
+    if (!FileUtils::writeFileAtomically(target, *file)) {
+        logLine("Cannot write %s; the previous file is kept", target.c_str());
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+Ref<Dictionary> PropertyListUtils::dictionaryWithContentsOfFile(const std::string& path, int) {
+    std::optional<Value> value = readPropertyListFile(path);
+    return value ? Ref<Dictionary>(value->dictionary()) : nullptr;
+}
+
+Ref<Array> PropertyListUtils::arrayWithContentsOfFile(const std::string& path, int) {
+    std::optional<Value> value = readPropertyListFile(path);
+    return value ? Ref<Array>(value->array()) : nullptr;
+}
+
+bool PropertyListUtils::writeDictionary(Dictionary* dictionary, const std::string& path) {
+    if (!dictionary) {
+        logLine("No dictionary to write to %s", path.c_str());
+        return false;
+    }
+    return writeEnciphered(Value(dictionary), path);
+}
+
+bool PropertyListUtils::writeArray(Array* array, const std::string& path) {
+    if (!array) {
+        logLine("No array to write to %s", path.c_str());
+        return false;
+    }
+    return writeEnciphered(Value(array), path);
+}
+
+} // namespace pello

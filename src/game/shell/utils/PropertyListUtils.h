@@ -1,0 +1,26 @@
+#pragma once
+// Property-list files. A path ending in "_b" is an enciphered documents file; any other path is a
+// plain property list.
+#include "foundation/Array.h"
+#include "foundation/Dictionary.h"
+
+#include <string>
+
+namespace pello {
+
+class PropertyListUtils {
+  public:
+    // Nothing when the file cannot be read. Our containers are always mutable, so the mutability
+    // option (0, 1, 2) changes nothing; it is kept for callers' sake.
+    static Ref<Dictionary> dictionaryWithContentsOfFile(const std::string& path, int mutability = 0);
+    static Ref<Array> arrayWithContentsOfFile(const std::string& path, int mutability = 0);
+    // Writes the container enciphered to path + "_b", atomically. When it cannot be serialised the
+    // previous file is kept and a line logged. Answers whether the file now holds the container.
+    static bool writeDictionary(Dictionary* dictionary, const std::string& path);
+    static bool writeArray(Array* array, const std::string& path);
+
+  protected:
+    PropertyListUtils() = default;
+};
+
+} // namespace pello

@@ -1,0 +1,35 @@
+#include "game/shell/utils/RandomUtils.h"
+
+#include "game/shell/utils/GeometryUtils.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace pello {
+
+int RandomUtils::randomIntBetween(int min, int max) {
+    uint32_t span = static_cast<uint32_t>(max) - static_cast<uint32_t>(min);
+    if (span == 0) return min;
+    return min + static_cast<int>(arc4random() % span);
+}
+
+int RandomUtils::randomizeWeightVector(const float* weights, int count) {
+    if (!weights || count <= 0) return 0;
+    float sum = 0;
+    for (int i = 0; i < count; ++i)
+        sum += weights[i];
+    float r = static_cast<float>(random()) * 0x1p-31f * sum;
+    float running = 0;
+    for (int i = 0; i < count; ++i) {
+        running += weights[i];
+        if (running >= r) return i;
+    }
+    return count - 1;
+}
+
+float RandomUtils::randomBetweenMin(float min, float max) {
+    float factor = static_cast<float>(random()) * 0x1p-31f;
+    return GeometryUtils::lerp(min, max, factor);
+}
+
+} // namespace pello

@@ -1,0 +1,19 @@
+#pragma once
+// The toolbox's random draws, all in this one place.
+
+namespace pello {
+
+class RandomUtils {
+  public:
+    // min + arc4random() mod (max - min); max must be above min.
+    static int randomIntBetween(int min, int max);
+    // An index drawn with the weights' odds; 0 without weights.
+    static int randomizeWeightVector(const float* weights, int count);
+    // A value between min and max from the process-wide random() (never seeded by the game).
+    static float randomBetweenMin(float min, float max);
+
+  protected:
+    RandomUtils() = default;
+};
+
+} // namespace pello

@@ -1,0 +1,51 @@
+#include "game/shell/utils/ResourceUtils.h"
+
+#include "foundation/Dictionary.h"
+#include "foundation/Log.h"
+#include "game/shell/Manager.h"
+#include "game/shell/resources/ImageResource.h"
+#include "game/shell/resources/ResourceManager.h"
+#include "game/shell/utils/PropertyListUtils.h"
+#include "orrery/sprites/CCSprite.h"
+
+namespace pello {
+
+void ResourceUtils::initResourceManager() {
+    Manager::sharedManager();
+    ResourceManager* manager = ResourceManager::sharedResourceManager();
+    manager->createResources("globalResources");
+    manager->createResources("CommonGame-Resources");
+    manager->createResources("IOS-Resources");
+    manager->processResources();
+}
+
+void ResourceUtils::loadLevelResourcesFromDictionary(const Dictionary* level) {
+    if (!level) return;
+    Dictionary* declarations = level->dictionaryForKey("Resources");
+    if (!declarations) return;
+    ResourceManager* manager = ResourceManager::sharedResourceManager();
+    manager->createResourcesFromDictionary(declarations);
+    manager->processResources();
+}
+
+void ResourceUtils::loadLevelResourcesFromFile(const std::string& path) {
+    Ref<Dictionary> level = PropertyListUtils::dictionaryWithContentsOfFile(path);
+    if (!level) logLine("Level %s cannot be read; no resources declared from it", path.c_str());
+    loadLevelResourcesFromDictionary(level);
+}
+
+std::string ResourceUtils::getResourceNameFromTexture(const CCTexture2D* texture) {
+    if (!texture || !ResourceManager::isInitialized()) return "";
+    Dictionary* resources = ResourceManager::sharedResourceManager()->resources();
+    if (!resources) return "";
+    for (const auto& [name, value] : *resources)
+        if (auto* image = dynamic_cast<ImageResource*>(value.object()))
+            if (image->texture() == texture && !image->hasFailed()) return name;
+    return "";
+}
+
+std::string ResourceUtils::getResourceNameFromSprite(const CCSprite* sprite) {
+    return sprite ? getResourceNameFromTexture(sprite->texture()) : "";
+}
+
+} // namespace pello
