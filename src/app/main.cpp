@@ -1,12 +1,10 @@
 // The program's entry: options, then the application main loop with the game's application
 // delegate, which launches the game.
+#include "app/GameModules.h"
 #include "foundation/AutoreleasePool.h"
 #include "foundation/Paths.h"
 #include "foundation/RunLoop.h"
-#include "game/menus/MenusClasses.h"
-#include "game/progression/ProgressionClasses.h"
 #include "game/shell/GameIOSAppDelegate.h"
-#include "game/ui/GameUIClasses.h"
 #include "orrery/director/CCDirectorHost.h"
 #include "platform/Application.h"
 #include "platform/Screenshot.h"
@@ -62,10 +60,7 @@ int main(int argc, char** argv) {
         if (Paths::isDirectory(besideBin)) Paths::setBundle(besideBin);
     }
     if (!options.home.empty()) Paths::setHome(options.home);
-    // The later subsystems' classes that the shell makes by name.
-    registerGameUIClasses();
-    registerProgressionClasses();
-    registerMenusClasses();
+    installGameModules();
 
     int exitCode = 0;
     AutoreleasePool pool;
