@@ -34,10 +34,6 @@
 #include "platform/Device.h"
 
 #include <GLES/gl.h>
-#include <SDL.h>
-
-#include <cmath>
-#include <cstdlib>
 
 namespace pello {
 
@@ -75,21 +71,7 @@ bool GameIOSAppDelegate::createWindowAndView() {
     // The desktop window is the screen already turned to landscape, as a rotating controller
     // would lay the GL view out.
     CGSize points = device.landscapeSizeInPoints();
-    CGSize pixels = device.landscapeSizeInPixels();
-    if (settings_.headless) {
-        window_ = GLSurface::createHeadless(int(pixels.width), int(pixels.height), &launchError_);
-        if (!window_) launchError_ = "cannot draw off-screen: " + launchError_;
-    } else {
-        const char* display = std::getenv("DISPLAY");
-        const char* wayland = std::getenv("WAYLAND_DISPLAY");
-        if ((!display || !*display) && (!wayland || !*wayland)) {
-            launchError_ = "no display to open a window on (DISPLAY is not set); run with --headless to draw "
-                           "off-screen";
-        } else {
-            window_ = GLSurface::createWindow("Pellodrome", points, device.scale, &launchError_);
-            if (!window_) launchError_ += "; run with --headless to draw off-screen";
-        }
-    }
+    window_ = GLSurface::createForProgram(settings_.windowTitle, device, settings_.headless, &launchError_);
     if (!window_) return false;
     EAGLView::setMainSurface(window_.get());
 
@@ -105,16 +87,8 @@ bool GameIOSAppDelegate::createWindowAndView() {
     view->setMultipleTouchEnabled(true);
     window_->touches().setView(view);
     shared->setOpenGLView(view);
-    if (settings_.fixedDeltaTime) {
-        // Every reading of the clock is one frame later: each frame measures exactly 1/60 s.
-        shared->setWallClock([this](CCTimeVal& now) {
-            fixedTime_ += 1.0 / 60;
-            long long micros = std::llround(fixedTime_ * 1e6);
-            now.tv_sec = int32_t(micros / 1000000);
-            now.tv_usec = int32_t(micros % 1000000);
-            return true;
-        });
-    }
+    // Every reading of the clock is one frame later: each frame measures exactly 1/60 s.
+    if (settings_.fixedDeltaTime) shared->setWallClock(CCDirector::fixedStepWallClock(1.0 / 60));
     return true;
 }
 
@@ -160,7 +134,7 @@ bool GameIOSAppDelegate::didFinishLaunchingWithOptions(Application* application,
 
     // Remote notifications (alerts only): no push service reaches a desktop, so the registration
     // fails, which the game ignores. The screen must not dim while the game runs.
-    if (!settings_.headless) SDL_DisableScreenSaver();
+    window_->setScreenSaverEnabled(false);
 
     CoinServiceManager::sharedCoinServiceManager()->initWithViewController(viewController_.get());
     return true;
