@@ -29,7 +29,8 @@ function(pello_test_folder name dir)
   list(TRANSFORM T_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
   add_executable(test-${name} ${sources} ${T_SOURCES})
   target_link_libraries(test-${name} PRIVATE ${T_LINK} GTest::gtest GTest::gtest_main GTest::gmock)
-  target_include_directories(test-${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  # Tests in sub-folders include their folder's shared headers (EngineTestSupport.h) by name.
+  target_include_directories(test-${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR}/${dir})
   target_compile_definitions(test-${name} PRIVATE PELLO_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/${dir}"
                                                   PELLO_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                                                   PELLO_BINARY_DIR="${CMAKE_BINARY_DIR}")
