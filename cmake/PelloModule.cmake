@@ -1,8 +1,12 @@
 # Every source folder is one library: its .cpp files, its headers beside them.
 # Sources are globbed so that adding a file never touches a CMakeLists.
+# EXCLUDE names files of the folder that belong to something else (a program's main).
 function(pello_module name dir)
-  cmake_parse_arguments(M "" "" "LINK" ${ARGN})
+  cmake_parse_arguments(M "" "" "LINK;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.c)
+  foreach(excluded ${M_EXCLUDE})
+    list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/${excluded})
+  endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
@@ -14,14 +18,16 @@ function(pello_module name dir)
   endif()
 endfunction()
 
-# One GoogleTest program per test folder: build/bin/test-<name>.
+# One GoogleTest program per test folder: build/bin/test-<name>. SOURCES adds shared test support
+# files (paths from tests/).
 function(pello_test_folder name dir)
-  cmake_parse_arguments(T "" "" "LINK" ${ARGN})
+  cmake_parse_arguments(T "" "" "LINK;SOURCES" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   if(NOT sources)
     return()
   endif()
-  add_executable(test-${name} ${sources})
+  list(TRANSFORM T_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+  add_executable(test-${name} ${sources} ${T_SOURCES})
   target_link_libraries(test-${name} PRIVATE ${T_LINK} GTest::gtest GTest::gtest_main GTest::gmock)
   # The folder's own support headers are found from its sub-folders too.
   target_include_directories(test-${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR}/${dir})

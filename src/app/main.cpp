@@ -1,15 +1,12 @@
 // The program's entry: options, then the application main loop with the game's application
 // delegate, which launches the game.
+#include "app/GameModules.h"
 #include "foundation/AutoreleasePool.h"
 #include "foundation/Paths.h"
-#include "foundation/RunLoop.h"
-#include "game/menus/MenusClasses.h"
-#include "game/progression/ProgressionClasses.h"
 #include "game/shell/GameIOSAppDelegate.h"
-#include "game/ui/GameUIClasses.h"
 #include "orrery/director/CCDirectorHost.h"
 #include "platform/Application.h"
-#include "platform/Screenshot.h"
+#include "platform/FrameLimit.h"
 #include "quibell/SimpleAudioEngine.h"
 
 #include <cstdio>
@@ -24,14 +21,6 @@ void printHelp(FILE* to) {
                  CCDirectorHostOptions::help_text().c_str());
 }
 
-bool saveScreenshot(GLSurface* surface, const std::string& path) {
-    // The framebuffer still holds the last frame presented.
-    std::string error;
-    int w = surface->pixelWidth(), h = surface->pixelHeight();
-    if (Screenshot::writePNG(path, w, h, Screenshot::readRGB(w, h), &error)) return true;
-    std::fprintf(stderr, "pellodrome: cannot save the screenshot: %s\n", error.c_str());
-    return false;
-}
 } // namespace
 
 int main(int argc, char** argv) {
@@ -62,31 +51,18 @@ int main(int argc, char** argv) {
         if (Paths::isDirectory(besideBin)) Paths::setBundle(besideBin);
     }
     if (!options.home.empty()) Paths::setHome(options.home);
-    // The later subsystems' classes that the shell makes by name.
-    registerGameUIClasses();
-    registerProgressionClasses();
-    registerMenusClasses();
+    installGameModules();
 
-    int exitCode = 0;
     AutoreleasePool pool;
-    GameIOSAppDelegate delegate({options.headless, options.fixedDt});
+    GameIOSAppDelegate delegate({options.headless, options.fixedDt, "Pellodrome"});
     Application application(&delegate);
-    int framePoll = 0;
-    if (options.frames > 0) {
-        framePoll = RunLoop::main()->addPollSource([&] {
-            GLSurface* surface = delegate.window();
-            if (!surface || surface->presentedFrames() < options.frames) return;
-            RunLoop::main()->removePollSource(framePoll);
-            framePoll = 0;
-            if (!options.screenshot.empty() && !saveScreenshot(surface, options.screenshot)) exitCode = 1;
-            application.terminate();
-        });
-    }
+    FrameLimit limit(
+        application, [&delegate] { return delegate.window(); }, options.frames, options.screenshot,
+        "pellodrome");
     int code = application.run();
-    if (framePoll) RunLoop::main()->removePollSource(framePoll);
     // The sound device is closed before the process ends, as the audio library asks.
     SimpleAudioEngine::end();
     if (code != 0 && !delegate.launchError().empty())
         std::fprintf(stderr, "pellodrome: %s\n", delegate.launchError().c_str());
-    return code != 0 ? code : exitCode;
+    return code != 0 ? code : (limit.succeeded() ? 0 : 1);
 }

@@ -4,6 +4,7 @@
 // presents it. Every drawing really goes through Mesa; headless frames stay in a framebuffer
 // object that tests read back.
 #include "foundation/Geometry.h"
+#include "platform/Device.h"
 #include "platform/TouchTracker.h"
 
 #include <GLES/gl.h>
@@ -23,6 +24,11 @@ class GLSurface {
     // EGL). Nothing, with `error` set, when there is no display or no context.
     static std::unique_ptr<GLSurface> createWindow(const std::string& title, CGSize points, float scale,
                                                    std::string* error);
+    // A program's surface: the device's screen turned to landscape, off-screen when `headless`,
+    // else a window titled `title`. Nothing, with `error` set to a message for the user (which
+    // suggests drawing off-screen when there is no display), when it cannot be made.
+    static std::unique_ptr<GLSurface> createForProgram(const std::string& title, const DeviceProfile& device,
+                                                       bool headless, std::string* error);
 
     virtual bool isHeadless() const = 0;
     int pixelWidth() const { return pixelWidth_; }
@@ -56,6 +62,8 @@ class GLSurface {
     void setListener(Listener* listener) { listener_ = listener; }
     virtual void pollEvents() {}
     TouchTracker& touches() { return touches_; }
+    // Whether the display may blank or lock while the surface is shown (a window only).
+    virtual void setScreenSaverEnabled(bool) {}
 
   protected:
     int pixelWidth_ = 0;

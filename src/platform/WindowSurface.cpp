@@ -56,6 +56,13 @@ std::unique_ptr<WindowSurface> WindowSurface::create(const std::string& title, C
     return surface;
 }
 
+void WindowSurface::setScreenSaverEnabled(bool enabled) {
+    if (enabled)
+        SDL_EnableScreenSaver();
+    else
+        SDL_DisableScreenSaver();
+}
+
 WindowSurface::~WindowSurface() {
     if (window_) {
         SDL_DestroyWindow(window_);

@@ -22,6 +22,7 @@ class WindowSurface : public GLSurface {
     bool allocateColorStorage(GLuint renderbuffer, GLenum internalFormat) override;
     bool present(GLuint framebuffer) override;
     void pollEvents() override;
+    void setScreenSaverEnabled(bool enabled) override;
 
     SDL_Window* window() const { return window_; }
     unsigned windowId() const;

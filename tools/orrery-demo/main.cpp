@@ -67,6 +67,6 @@ int main(int argc, char** argv) {
                          : ("no scene named \"" + sceneName + "\"; --list prints the names").c_str());
         return 2;
     }
-    CCDirectorHost host(options, "orrery-demo", scene->make);
+    CCDirectorHost host(options, "orrery-demo", "Pellodrome", scene->make);
     return host.run();
 }

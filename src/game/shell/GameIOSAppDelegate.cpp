@@ -3,41 +3,37 @@
 #include "coins/AnalyticsMixpanel.h"
 #include "cvutils/ABTester.h"
 #include "cvutils/Postman.h"
-#include "foundation/ClassRegistry.h"
 #include "foundation/Log.h"
 #include "foundation/UserDefaults.h"
-#include "game/shell/services/CoinServiceManager.h"
+#include "game/shell/GameServices.h"
+#include "game/shell/Manager.h"
+#include "game/shell/Utils.h"
+#include "game/shell/data/GlobalVariables.h"
+#include "game/shell/data/Savegame.h"
 #include "game/shell/interfaces/ConsumablesMenuInterface.h"
 #include "game/shell/interfaces/GameHUDInterface.h"
-#include "game/shell/data/GlobalVariables.h"
-#include "game/shell/Manager.h"
-#include "game/shell/screens/MenuManager.h"
 #include "game/shell/interfaces/MenuMasterSceneInterface.h"
 #include "game/shell/interfaces/MissionManagerInterface.h"
-#include "game/shell/services/NewsFeedManager.h"
-#include "game/shell/screens/PauseSystem.h"
 #include "game/shell/interfaces/ProgressManagerInterface.h"
-#include "game/shell/services/RateManager.h"
-#include "game/shell/resources/ResourceManager.h"
-#include "game/shell/screens/RootViewController.h"
-#include "game/shell/data/Savegame.h"
 #include "game/shell/interfaces/SkillsManagerInterface.h"
-#include "game/shell/sound/SoundUtils.h"
+#include "game/shell/resources/ResourceManager.h"
+#include "game/shell/screens/MenuManager.h"
+#include "game/shell/screens/PauseSystem.h"
+#include "game/shell/screens/RootViewController.h"
 #include "game/shell/screens/SplashLoader.h"
-#include "game/shell/Utils.h"
+#include "game/shell/services/CoinServiceManager.h"
+#include "game/shell/services/NewsFeedManager.h"
+#include "game/shell/services/RateManager.h"
+#include "game/shell/sound/SoundUtils.h"
 #include "orrery/director/CCDirectorIOS.h"
+#include "orrery/director/EAGLView.h"
 #include "orrery/nodes/CCScene.h"
 #include "orrery/sprites/CCSprite.h"
 #include "orrery/textures/CCTexture2D.h"
-#include "orrery/director/EAGLView.h"
 #include "platform/Application.h"
 #include "platform/Device.h"
 
 #include <GLES/gl.h>
-#include <SDL.h>
-
-#include <cmath>
-#include <cstdlib>
 
 namespace pello {
 
@@ -46,15 +42,15 @@ CCDirectorIOS* director() {
     return static_cast<CCDirectorIOS*>(CCDirector::sharedDirector());
 }
 
-// A manager of a later subsystem, reached by its class name; none (logged) when the build has none.
-template <class Interface> Interface* laterManager(const char* className) {
-    if (!ClassRegistry::shared().hasClass(className)) {
-        logLine("GameIOSAppDelegate: no %s in this build; skipped", className);
-        return nullptr;
+// A manager of a later subsystem from the game's services; nothing (logged) when the build has
+// none. The service answers the single manager, which lives for the process.
+template <class Base, class Interface>
+ServiceObject<Base, Interface> laterManager(const Service<Base, Interface>& service) {
+    if (!service.isProvided()) {
+        logLine("GameIOSAppDelegate: no %s in this build; skipped", service.name().c_str());
+        return {};
     }
-    Ref<Object> made = ClassRegistry::shared().create(className);
-    // The registry answers the single manager, which lives for the process.
-    return dynamic_cast<Interface*>(made.get());
+    return service.make();
 }
 } // namespace
 
@@ -75,21 +71,7 @@ bool GameIOSAppDelegate::createWindowAndView() {
     // The desktop window is the screen already turned to landscape, as a rotating controller
     // would lay the GL view out.
     CGSize points = device.landscapeSizeInPoints();
-    CGSize pixels = device.landscapeSizeInPixels();
-    if (settings_.headless) {
-        window_ = GLSurface::createHeadless(int(pixels.width), int(pixels.height), &launchError_);
-        if (!window_) launchError_ = "cannot draw off-screen: " + launchError_;
-    } else {
-        const char* display = std::getenv("DISPLAY");
-        const char* wayland = std::getenv("WAYLAND_DISPLAY");
-        if ((!display || !*display) && (!wayland || !*wayland)) {
-            launchError_ = "no display to open a window on (DISPLAY is not set); run with --headless to draw "
-                           "off-screen";
-        } else {
-            window_ = GLSurface::createWindow("Pellodrome", points, device.scale, &launchError_);
-            if (!window_) launchError_ += "; run with --headless to draw off-screen";
-        }
-    }
+    window_ = GLSurface::createForProgram(settings_.windowTitle, device, settings_.headless, &launchError_);
     if (!window_) return false;
     EAGLView::setMainSurface(window_.get());
 
@@ -105,20 +87,14 @@ bool GameIOSAppDelegate::createWindowAndView() {
     view->setMultipleTouchEnabled(true);
     window_->touches().setView(view);
     shared->setOpenGLView(view);
-    if (settings_.fixedDeltaTime) {
-        // Every reading of the clock is one frame later: each frame measures exactly 1/60 s.
-        shared->setWallClock([this](CCTimeVal& now) {
-            fixedTime_ += 1.0 / 60;
-            long long micros = std::llround(fixedTime_ * 1e6);
-            now.tv_sec = int32_t(micros / 1000000);
-            now.tv_usec = int32_t(micros % 1000000);
-            return true;
-        });
-    }
+    // Every reading of the clock is one frame later: each frame measures exactly 1/60 s.
+    if (settings_.fixedDeltaTime) shared->setWallClock(CCDirector::fixedStepWallClock(1.0 / 60));
     return true;
 }
 
 bool GameIOSAppDelegate::didFinishLaunchingWithOptions(Application* application, Dictionary* launchOptions) {
+    // A build that forgot a service would lose a feature without a word: it does not start.
+    if (!GameServices::shared().checkComplete(&launchError_)) return false;
     if (!createWindowAndView()) return false;
     if (application) application->attachSurface(window_.get());
     CCDirectorIOS* shared = director();
@@ -147,10 +123,10 @@ bool GameIOSAppDelegate::didFinishLaunchingWithOptions(Application* application,
     GlobalVariables::sharedGlobalVariables()->readConfiguration();
     Savegame* savegame = Savegame::sharedSavegame();
     savegame->setIsInit(true);
-    if (auto* progress = laterManager<ProgressManagerInterface>("ProgressManager"))
+    const GameServices& services = GameServices::shared();
+    if (auto progress = laterManager(services.progressManager))
         progress->setupFromPlistPath("progressList", savegame);
-    if (auto* skills = laterManager<SkillsManagerInterface>("SkillsManager"))
-        skills->setupFromPlistPath("skillsList");
+    if (auto skills = laterManager(services.skillsManager)) skills->setupFromPlistPath("skillsList");
     UserDefaults::standard()->removeObject("LevelBeforeStore");
 
     removeStartupFlicker();
@@ -158,7 +134,7 @@ bool GameIOSAppDelegate::didFinishLaunchingWithOptions(Application* application,
 
     // Remote notifications (alerts only): no push service reaches a desktop, so the registration
     // fails, which the game ignores. The screen must not dim while the game runs.
-    if (!settings_.headless) SDL_DisableScreenSaver();
+    window_->setScreenSaverEnabled(false);
 
     CoinServiceManager::sharedCoinServiceManager()->initWithViewController(viewController_.get());
     return true;

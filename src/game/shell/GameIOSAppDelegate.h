@@ -16,11 +16,13 @@ class RootViewController;
 
 class GameIOSAppDelegate : public ApplicationDelegate {
   public:
-    // What the desktop program decides before launch: the window is off-screen or real, and
-    // every frame may be given exactly 1/60 s (repeatable runs).
+    // What the desktop program decides before launch: the window is off-screen or real, every
+    // frame may be given exactly 1/60 s (repeatable runs), and the window's title (the
+    // program's name).
     struct LaunchSettings {
         bool headless = false;
         bool fixedDeltaTime = false;
+        std::string windowTitle;
     };
     // The interface-orientation mask of portrait (2), landscape right (8) and landscape left (16).
     static constexpr unsigned kWindowInterfaceOrientations = 26;
@@ -63,7 +65,6 @@ class GameIOSAppDelegate : public ApplicationDelegate {
     Ref<RootViewController> viewController_;
     std::string launchError_;
     std::string startupImage_;
-    double fixedTime_ = 0;
 };
 
 } // namespace pello

@@ -1,18 +1,17 @@
 #include "game/shell/Manager.h"
 
-#include "foundation/ClassRegistry.h"
 #include "foundation/Log.h"
 #include "foundation/NotificationCenter.h"
 #include "foundation/Paths.h"
 #include "foundation/PropertyList.h"
 #include "foundation/UserDefaults.h"
-#include "game/shell/interfaces/GKGameCenterSubmitterInterface.h"
-#include "game/shell/services/GameCenterLocalPlayer.h"
+#include "game/shell/GameServices.h"
+#include "game/shell/Utils.h"
+#include "game/shell/data/Savegame.h"
+#include "game/shell/interfaces/MenuMasterSceneInterface.h"
 #include "game/shell/resources/HybridResource.h"
 #include "game/shell/screens/MenuManager.h"
-#include "game/shell/interfaces/MenuMasterSceneInterface.h"
-#include "game/shell/data/Savegame.h"
-#include "game/shell/Utils.h"
+#include "game/shell/services/GameCenterLocalPlayer.h"
 #include "orrery/nodes/CCNode.h"
 #include "platform/Device.h"
 
@@ -130,8 +129,8 @@ void Manager::init() {
     initGameCenter();
 
     menuManager_ = MenuManager::create();
-    if (ClassRegistry::shared().hasClass("Bank"))
-        bank_ = ClassRegistry::shared().create("Bank");
+    if (GameServices::shared().bank.isProvided())
+        bank_ = GameServices::shared().bank.make().object;
     else
         logLine("Manager: no Bank in this build; coins cannot be credited");
     warnAboutGameCenter_ = false;
@@ -153,11 +152,12 @@ BankInterface* Manager::bank() const {
 
 void Manager::initConsumablesManager() {
     if (consumablesManager_) return;
-    if (!ClassRegistry::shared().hasClass("ConsumablesManager")) {
+    const auto& consumables = GameServices::shared().consumablesManager;
+    if (!consumables.isProvided()) {
         logLine("Manager: no ConsumablesManager in this build");
         return;
     }
-    consumablesManager_ = ClassRegistry::shared().create("ConsumablesManager");
+    consumablesManager_ = consumables.make().object;
 }
 
 std::string Manager::getRealFontName(const std::string& alias) const {
@@ -210,8 +210,8 @@ void Manager::localPlayerAuthenticationFinished(int error) {
 }
 
 void Manager::initGameCenterCapabilities() {
-    if (ClassRegistry::shared().hasClass("GKGameCenterSubmitter"))
-        ClassRegistry::shared().create("GKGameCenterSubmitter");
+    // Making the submitter starts it; it lives for the process.
+    GameServices::shared().gameCenterSubmitter.make();
     NotificationCenter::defaultCenter()->post("START_MENUS", this);
 }
 
@@ -220,9 +220,7 @@ bool Manager::areAchievementsEnabled() const {
 }
 
 void Manager::initAchievementPopup() {
-    if (!ClassRegistry::shared().hasClass("GKGameCenterSubmitter")) return;
-    Ref<Object> submitter = ClassRegistry::shared().create("GKGameCenterSubmitter");
-    if (auto* s = dynamic_cast<GKGameCenterSubmitterInterface*>(submitter.get())) s->initAchievementPopup();
+    if (auto submitter = GameServices::shared().gameCenterSubmitter.make()) submitter->initAchievementPopup();
 }
 
 bool Manager::loadPlayerAnimations() {

@@ -6,13 +6,14 @@
 #include "orrery/director/CCDirectorLinks.h"
 #include "orrery/director/CCDirectorTimer.h"
 #include "orrery/director/CCGL.h"
-#include "orrery/nodes/CCScene.h"
 #include "orrery/director/EAGLView.h"
 #include "orrery/extras/CCTransitionScene.h"
+#include "orrery/nodes/CCScene.h"
 #include "platform/Device.h"
 
 #include <sys/time.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -89,6 +90,16 @@ bool CCDirector::systemWallClock(CCTimeVal& now) {
     now.tv_sec = int32_t(tv.tv_sec);
     now.tv_usec = int32_t(tv.tv_usec);
     return true;
+}
+
+CCDirector::WallClock CCDirector::fixedStepWallClock(double step) {
+    return [step, time = 0.0](CCTimeVal& now) mutable {
+        time += step;
+        long long micros = std::llround(time * 1e6);
+        now.tv_sec = int32_t(micros / 1000000);
+        now.tv_usec = int32_t(micros % 1000000);
+        return true;
+    };
 }
 
 void CCDirector::setWallClock(WallClock clock) {

@@ -64,6 +64,9 @@ class CCDirector : public Object {
     using WallClock = std::function<bool(CCTimeVal&)>;
     void setWallClock(WallClock clock);
     static bool systemWallClock(CCTimeVal& now);
+    // A clock that starts at 0 and moves on by `step` seconds at every reading: each frame then
+    // measures exactly `step`.
+    static WallClock fixedStepWallClock(double step);
 
     // The view.
     EAGLView* openGLView() const { return openGLView_.get(); }

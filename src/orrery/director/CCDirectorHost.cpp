@@ -3,12 +3,11 @@
 #include "foundation/AutoreleasePool.h"
 #include "foundation/Log.h"
 #include "foundation/Paths.h"
-#include "foundation/RunLoop.h"
 #include "orrery/director/CCDirectorIOS.h"
-#include "orrery/nodes/CCScene.h"
 #include "orrery/director/EAGLView.h"
+#include "orrery/nodes/CCScene.h"
 #include "platform/Application.h"
-#include "platform/Screenshot.h"
+#include "platform/FrameLimit.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -89,22 +88,21 @@ std::string CCDirectorHostOptions::help_text() {
 }
 
 CCDirectorHost::CCDirectorHost(CCDirectorHostOptions options, std::string programName,
-                               SceneFactory firstScene)
-    : options_(std::move(options)), programName_(std::move(programName)), firstScene_(std::move(firstScene)) {
-}
+                               std::string windowTitle, SceneFactory firstScene)
+    : options_(std::move(options)), programName_(std::move(programName)),
+      windowTitle_(std::move(windowTitle)), firstScene_(std::move(firstScene)) {}
 
-CCDirectorHost::~CCDirectorHost() {
-    if (framePoll_) RunLoop::main()->removePollSource(framePoll_);
-}
+CCDirectorHost::~CCDirectorHost() = default;
 
 int CCDirectorHost::run() {
     Device::setCurrent(options_.device);
     if (!options_.bundle.empty()) Paths::setBundle(options_.bundle);
     if (!options_.home.empty()) Paths::setHome(options_.home);
     Application application(this);
-    application_ = &application;
+    FrameLimit limit(
+        application, [this] { return surface_.get(); }, options_.frames, options_.screenshot, programName_);
     int code = application.run();
-    application_ = nullptr;
+    if (!limit.succeeded() && exitCode_ == 0) exitCode_ = 1;
     if (code != 0 && exitCode_ == 0) exitCode_ = code;
     return exitCode_;
 }
@@ -112,21 +110,7 @@ int CCDirectorHost::run() {
 bool CCDirectorHost::didFinishLaunching(Application* application) {
     const DeviceProfile& device = options_.device;
     CGSize points = device.landscapeSizeInPoints();
-    CGSize pixels = device.landscapeSizeInPixels();
-    if (options_.headless) {
-        surface_ = GLSurface::createHeadless(int(pixels.width), int(pixels.height), &error_);
-        if (!surface_) error_ = "cannot draw off-screen: " + error_;
-    } else {
-        const char* display = std::getenv("DISPLAY");
-        const char* wayland = std::getenv("WAYLAND_DISPLAY");
-        if ((!display || !*display) && (!wayland || !*wayland)) {
-            error_ =
-                "no display to open a window on (DISPLAY is not set); run with --headless to draw off-screen";
-        } else {
-            surface_ = GLSurface::createWindow("Pellodrome", points, device.scale, &error_);
-            if (!surface_) error_ += "; run with --headless to draw off-screen";
-        }
-    }
+    surface_ = GLSurface::createForProgram(windowTitle_, device, options_.headless, &error_);
     if (!surface_) {
         std::fprintf(stderr, "%s: %s\n", programName_.c_str(), error_.c_str());
         exitCode_ = 1;
@@ -154,16 +138,7 @@ bool CCDirectorHost::didFinishLaunching(Application* application) {
     director->setDeviceOrientation(kCCDeviceOrientationPortrait);
     director->setAnimationInterval(1.0 / 60);
     director->setNotificationNode(CCScene::node());
-    if (options_.fixedDt) {
-        // Every reading of the clock is one frame later: each frame measures exactly 1/60 s.
-        director->setWallClock([this](CCTimeVal& now) {
-            fixedTime_ += 1.0 / 60;
-            long long micros = (long long)(fixedTime_ * 1e6 + 0.5);
-            now.tv_sec = int32_t(micros / 1000000);
-            now.tv_usec = int32_t(micros % 1000000);
-            return true;
-        });
-    }
+    if (options_.fixedDt) director->setWallClock(CCDirector::fixedStepWallClock(1.0 / 60));
     Ref<CCScene> scene = firstScene_ ? firstScene_() : CCScene::node();
     if (!scene) {
         error_ = "no scene to run";
@@ -172,26 +147,6 @@ bool CCDirectorHost::didFinishLaunching(Application* application) {
         return false;
     }
     director->runWithScene(scene);
-    framePoll_ = RunLoop::main()->addPollSource([this] { checkFrames(); });
-    return true;
-}
-
-void CCDirectorHost::checkFrames() {
-    if (!surface_ || options_.frames == 0 || surface_->presentedFrames() < options_.frames) return;
-    RunLoop::main()->removePollSource(framePoll_);
-    framePoll_ = 0;
-    if (!options_.screenshot.empty() && !saveScreenshot()) exitCode_ = 1;
-    if (application_) application_->terminate();
-}
-
-bool CCDirectorHost::saveScreenshot() {
-    // The framebuffer still holds the last frame presented.
-    std::string error;
-    int w = surface_->pixelWidth(), h = surface_->pixelHeight();
-    if (!Screenshot::writePNG(options_.screenshot, w, h, Screenshot::readRGB(w, h), &error)) {
-        std::fprintf(stderr, "%s: cannot save the screenshot: %s\n", programName_.c_str(), error.c_str());
-        return false;
-    }
     return true;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Runs the director in a window or headless for a program: makes the GL surface, the view and the
 // display-link director, runs a first scene, answers the lifecycle (pause, stop, start, resume,
-// end), stops after a number of frames and saves the last frame as a PNG. The pellodrome program
-// (until the game shell takes over) and orrery-demo run through it.
+// end), stops after a number of frames and saves the last frame as a PNG. orrery-demo runs through
+// it; the options are the game's too.
 #include "foundation/Ref.h"
 #include "platform/ApplicationDelegate.h"
 #include "platform/Device.h"
@@ -37,7 +37,9 @@ struct CCDirectorHostOptions {
 class CCDirectorHost : public ApplicationDelegate {
   public:
     using SceneFactory = std::function<Ref<CCScene>()>;
-    CCDirectorHost(CCDirectorHostOptions options, std::string programName, SceneFactory firstScene);
+    // `programName` starts the messages; `windowTitle` names the window.
+    CCDirectorHost(CCDirectorHostOptions options, std::string programName, std::string windowTitle,
+                   SceneFactory firstScene);
     ~CCDirectorHost() override;
 
     // Runs until the frames are done or the window closes. Answers the exit code.
@@ -55,16 +57,11 @@ class CCDirectorHost : public ApplicationDelegate {
     const std::string& errorMessage() const { return error_; }
 
   private:
-    void checkFrames();
-    bool saveScreenshot();
-
     CCDirectorHostOptions options_;
     std::string programName_;
+    std::string windowTitle_;
     SceneFactory firstScene_;
     std::unique_ptr<GLSurface> surface_;
-    Application* application_ = nullptr;
-    int framePoll_ = 0;
     int exitCode_ = 0;
     std::string error_;
-    double fixedTime_ = 0;
 };

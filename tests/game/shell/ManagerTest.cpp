@@ -2,14 +2,13 @@
 // game-service sign-in through the local player, and the holders.
 #include "game/shell/ShellTestSupport.h"
 
-#include "foundation/ClassRegistry.h"
 #include "foundation/Log.h"
-#include "game/progression/ProgressionClasses.h"
-#include "game/shell/services/GameCenterLocalPlayer.h"
 #include "game/shell/Manager.h"
-#include "game/shell/data/Savegame.h"
 #include "game/shell/Utils.h"
+#include "game/shell/data/Savegame.h"
+#include "game/shell/services/GameCenterLocalPlayer.h"
 #include "platform/Device.h"
+#include "support/ScopedGameServices.h"
 
 using namespace pello;
 
@@ -17,7 +16,6 @@ class ManagerTest : public ShellTest {
   protected:
     void SetUp() override {
         ShellTest::SetUp();
-        registerProgressionClasses();
         recordNotifications();
     }
     Manager* manager() { return Manager::sharedManager(); }
@@ -171,7 +169,9 @@ class CountedConsumables : public Object {
 } // namespace
 
 TEST_F(ManagerTest, ConsumablesManagerIsMadeOnce) {
-    registerClassNamed<CountedConsumables>("ConsumablesManager");
+    ScopedGameServices table;
+    table.services.consumablesManager.provide<CountedConsumables>();
+    table.install();
     manager()->setConsumablesManager(nullptr);
     CountedConsumables::made = 0;
     manager()->initConsumablesManager();

@@ -1,19 +1,16 @@
 #pragma once
 // Screens under a real director: a headless GL surface, the director's clock driven by hand one
-// frame of 1/60 s at a time, a fresh home, the game's bundle, and the later subsystems' classes
-// registered as the program registers them.
+// frame of 1/60 s at a time, a fresh home, the game's bundle, and the program's service table
+// (tests/support/GameModulesForTests.cpp).
 #include "orrery/DirectorTestFixture.h"
 
 #include "foundation/AutoreleasePool.h"
 #include "foundation/NotificationCenter.h"
 #include "foundation/Paths.h"
 #include "foundation/UserDefaults.h"
-#include "game/menus/MenusClasses.h"
-#include "game/progression/ProgressionClasses.h"
 #include "game/shell/Manager.h"
-#include "game/shell/screens/MenuManager.h"
 #include "game/shell/resources/ResourceManager.h"
-#include "game/ui/GameUIClasses.h"
+#include "game/shell/screens/MenuManager.h"
 
 #include <filesystem>
 #include <string>
@@ -32,9 +29,6 @@ class ScreenTest : public DirectorTest {
         Paths::setHome((root_ / "home").string());
         Paths::setBundle(std::string(PELLO_BINARY_DIR) + "/bundle");
         UserDefaults::resetStandard();
-        registerGameUIClasses();
-        registerProgressionClasses();
-        registerMenusClasses();
         director->setAnimationInterval(1.0 / 60);
         NotificationCenter::defaultCenter()->addObserver(
             this, "", [this](const Notification& n) { posted.push_back(n.name); });

@@ -2,7 +2,7 @@
 
 namespace pello {
 // What the shell asks of the coin balance. The run progression's Bank implements it; the central
-// game object makes it by its class name, "Bank", at creation.
+// game object makes it at creation through the service table (GameServices::bank).
 class BankInterface {
   public:
     virtual ~BankInterface() = default;

@@ -1,8 +1,8 @@
 #pragma once
 
 namespace pello {
-// What the central game object asks of the game-service submitter (run progression, class name
-// "GKGameCenterSubmitter"; the registry answers the single submitter).
+// What the central game object asks of the game-service submitter (run progression, reached
+// through GameServices::gameCenterSubmitter, which answers the single submitter).
 class GKGameCenterSubmitterInterface {
   public:
     virtual ~GKGameCenterSubmitterInterface() = default;

@@ -1,7 +1,7 @@
 #pragma once
 // What the shell asks of the current run's game layer. The run's GameLayer (gameplay) implements
-// it and registers with Manager::setGameLayer while its scene exists; the shell cannot name the
-// gameplay class itself, which sits above it.
+// it, is made through GameServices::gameLayer and registers with Manager::setGameLayer while its
+// scene exists; the shell cannot name the gameplay class itself, which sits above it.
 #include <string>
 
 namespace pello {

@@ -4,8 +4,8 @@ class CCNode;
 class Dictionary;
 
 namespace pello {
-// What the shell asks of the menu host scene (the front-end menus' MenuMasterScene, made by its
-// class name "MenuMasterScene"; it is a WendmoorsMenu).
+// What the shell asks of the menu host scene (the front-end menus' MenuMasterScene, a WendmoorsMenu
+// made through GameServices::menuMasterScene).
 
 class MenuMasterSceneInterface {
   public:

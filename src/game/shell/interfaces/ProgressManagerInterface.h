@@ -1,5 +1,5 @@
 #pragma once
-// What the launch asks of the level-up manager (run progression, class name "ProgressManager").
+// What the launch asks of the level-up manager (run progression, GameServices::progressManager).
 #include <string>
 
 namespace pello {

@@ -1,5 +1,5 @@
 #pragma once
-// What the launch asks of the skills manager (run progression, class name "SkillsManager").
+// What the launch asks of the skills manager (run progression, GameServices::skillsManager).
 #include <string>
 
 namespace pello {

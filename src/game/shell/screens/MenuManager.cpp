@@ -1,18 +1,18 @@
 #include "game/shell/screens/MenuManager.h"
 
-#include "foundation/ClassRegistry.h"
 #include "foundation/Log.h"
 #include "foundation/NotificationCenter.h"
 #include "foundation/Paths.h"
 #include "foundation/PropertyList.h"
+#include "game/shell/GameServices.h"
+#include "game/shell/Manager.h"
+#include "game/shell/Utils.h"
 #include "game/shell/data/CipherKeys.h"
 #include "game/shell/data/Decrypt.h"
 #include "game/shell/data/GlobalVariables.h"
-#include "game/shell/Manager.h"
 #include "game/shell/interfaces/MenuMasterSceneInterface.h"
 #include "game/shell/screens/ScreenTransition.h"
 #include "game/shell/screens/SplashLoader.h"
-#include "game/shell/Utils.h"
 #include "orrery/director/CCDirector.h"
 #include "orrery/nodes/CCScene.h"
 
@@ -31,7 +31,7 @@ bool canStartRun(const Dictionary* dictionary, const std::string& level) {
         logLine("MenuManager: level %s cannot be read; staying on the current screen", level.c_str());
         return false;
     }
-    if (!ClassRegistry::shared().hasClass("GameLayer")) {
+    if (!GameServices::shared().gameLayer.isProvided()) {
         logLine("MenuManager: no run screen in this build; level %s not started", level.c_str());
         return false;
     }
@@ -132,8 +132,17 @@ bool MenuManager::switchToPlayMenuFromURL(const std::string& level, const std::s
     return true;
 }
 
+Ref<WendmoorsMenu> MenuManager::makeMenuHost() {
+    const auto& hosts = GameServices::shared().menuMasterScene;
+    if (!hosts.isProvided()) {
+        logLine("MenuManager: no MenuMasterScene in this build");
+        return nullptr;
+    }
+    return WendmoorsMenu::sceneWithLayer(hosts.make().object);
+}
+
 Ref<WendmoorsMenu> MenuManager::initMainMenu() {
-    Ref<WendmoorsMenu> host = WendmoorsMenu::sceneWithLayerNamed("MenuMasterScene");
+    Ref<WendmoorsMenu> host = makeMenuHost();
     if (!host) return nullptr;
     Manager::sharedManager()->setMenuMaster(host.get());
     if (auto* menus = dynamic_cast<MenuMasterSceneInterface*>(host.get())) menus->switchToMainMenu();
@@ -142,7 +151,7 @@ Ref<WendmoorsMenu> MenuManager::initMainMenu() {
 }
 
 Ref<WendmoorsMenu> MenuManager::initGameOverMenuWithInfo(Dictionary* gameOverInfo) {
-    Ref<WendmoorsMenu> host = WendmoorsMenu::sceneWithLayerNamed("MenuMasterScene");
+    Ref<WendmoorsMenu> host = makeMenuHost();
     if (!host) return nullptr;
     Manager::sharedManager()->setMenuMaster(host.get());
     if (auto* menus = dynamic_cast<MenuMasterSceneInterface*>(host.get())) {
@@ -154,7 +163,12 @@ Ref<WendmoorsMenu> MenuManager::initGameOverMenuWithInfo(Dictionary* gameOverInf
 }
 
 Ref<WendmoorsMenu> MenuManager::makeRunScreen() {
-    return WendmoorsMenu::sceneWithLayerNamed("GameLayer");
+    const auto& runs = GameServices::shared().gameLayer;
+    if (!runs.isProvided()) {
+        logLine("MenuManager: no GameLayer in this build");
+        return nullptr;
+    }
+    return WendmoorsMenu::sceneWithLayer(runs.make().object);
 }
 
 Ref<WendmoorsMenu> MenuManager::initLevel(const std::string& levelFile) {

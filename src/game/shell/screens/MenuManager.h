@@ -49,8 +49,10 @@ class MenuManager : public Object {
     static Ref<Dictionary> dictionaryFromAddress(const std::string& address);
 
   private:
-    // A run screen made through the class registry; nothing (logged) when the build has none.
+    // A new run screen or menu host from the game's services, in a scene of its own; nothing
+    // (logged) when the build has none.
     Ref<WendmoorsMenu> makeRunScreen();
+    Ref<WendmoorsMenu> makeMenuHost();
 
     Ref<ScreenTransition> screenTransition_;
     Ref<WendmoorsMenu> currentMenu_;

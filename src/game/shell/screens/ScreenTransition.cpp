@@ -1,22 +1,22 @@
 #include "game/shell/screens/ScreenTransition.h"
 
-#include "foundation/ClassRegistry.h"
 #include "foundation/Log.h"
 #include "foundation/NotificationCenter.h"
+#include "game/shell/GameServices.h"
 #include "game/shell/Manager.h"
-#include "game/shell/screens/MenuManager.h"
+#include "game/shell/Utils.h"
 #include "game/shell/resources/ResourceGroup.h"
 #include "game/shell/resources/ResourceManager.h"
-#include "game/shell/Utils.h"
+#include "game/shell/screens/MenuManager.h"
 #include "game/shell/screens/WendmoorsMenu.h"
 #include "orrery/actions/CCActionAppearance.h"
 #include "orrery/actions/CCActionInstant.h"
 #include "orrery/actions/CCActionInterval.h"
 #include "orrery/director/CCDirector.h"
-#include "orrery/text/CCLabelTTF.h"
 #include "orrery/nodes/CCLayerColor.h"
 #include "orrery/nodes/CCRGBAProtocol.h"
 #include "orrery/support/ccSelector.h"
+#include "orrery/text/CCLabelTTF.h"
 
 namespace pello {
 
@@ -31,9 +31,7 @@ Ref<ScreenTransition> ScreenTransition::create() {
 }
 
 Ref<CCNode> ScreenTransition::makeOpacityHolder() {
-    if (!ClassRegistry::shared().hasClass("DelegateToChildrenNode")) return nullptr;
-    Ref<CCNode> holder = ClassRegistry::shared().create("DelegateToChildrenNode").cast<CCNode>();
-    return dynamic_cast<CCRGBAProtocol*>(holder.get()) ? holder : nullptr;
+    return GameServices::shared().delegateToChildrenNode.make().object;
 }
 
 ScreenTransition::ScreenTransition() {

@@ -49,7 +49,7 @@ class ScreenTransition : public CCScene {
     void doCall(float dt);
     void transitionOut(float dt);
     void secondStageComplete();
-    // A node that passes its opacity to its children; the UI toolkit's, by class name.
+    // A node that passes its opacity to its children: the UI toolkit's, from the service table.
     static Ref<CCNode> makeOpacityHolder();
 
     Ref<Invocation> invocation_;

@@ -1,20 +1,11 @@
 #include "game/shell/screens/WendmoorsMenu.h"
 
-#include "foundation/ClassRegistry.h"
-#include "foundation/Log.h"
 #include "orrery/nodes/CCScene.h"
 
 namespace pello {
 
-Ref<WendmoorsMenu> WendmoorsMenu::sceneWithLayerNamed(const std::string& className) {
-    Ref<Object> made = ClassRegistry::shared().create(className);
-    if (!made) return nullptr;
-    Ref<WendmoorsMenu> layer = made.cast<WendmoorsMenu>();
-    if (!layer) {
-        logLine("WendmoorsMenu: class %s is not a screen", className.c_str());
-        return nullptr;
-    }
-    placeInNewScene(layer.get());
+Ref<WendmoorsMenu> WendmoorsMenu::sceneWithLayer(Ref<WendmoorsMenu> layer) {
+    if (layer && !layer->parent()) placeInNewScene(layer.get());
     return layer;
 }
 

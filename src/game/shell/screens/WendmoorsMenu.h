@@ -9,7 +9,6 @@ class CCScene;
 
 namespace pello {
 
-
 class WendmoorsMenu : public CCLayer {
   public:
     // A new scene holding a new layer of class T; answers the layer (released when the current
@@ -19,9 +18,9 @@ class WendmoorsMenu : public CCLayer {
         placeInNewScene(layer.get());
         return layer;
     }
-    // The same for a class made by name through the class registry; nothing (logged) when the
-    // name is unknown or does not name a screen.
-    static Ref<WendmoorsMenu> sceneWithLayerNamed(const std::string& className);
+    // The same for a layer made elsewhere (a service of the game's table): placed in a new scene
+    // unless it already has one. Nothing for nothing.
+    static Ref<WendmoorsMenu> sceneWithLayer(Ref<WendmoorsMenu> layer);
 
     // The scene that holds the layer.
     CCScene* parentScene() const;

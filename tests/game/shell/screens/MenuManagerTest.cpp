@@ -3,13 +3,13 @@
 #include "game/shell/ScreenTestSupport.h"
 
 #include "foundation/Array.h"
-#include "foundation/ClassRegistry.h"
 #include "foundation/FileUtils.h"
 #include "foundation/Log.h"
 #include "foundation/PropertyList.h"
 #include "game/shell/data/CipherKeys.h"
 #include "game/shell/data/EncipheredPropertyList.h"
 #include "game/shell/screens/ScreenTransition.h"
+#include "support/ScopedGameServices.h"
 
 using namespace pello;
 
@@ -35,6 +35,9 @@ class MenuManagerTest : public ScreenTest {
         ScreenTest::SetUp();
         std::filesystem::create_directories(root_ / "bundle");
         Paths::setBundle((root_ / "bundle").string());
+        // A run screen of the test's own.
+        table_.services.gameLayer.provide<TestRun>();
+        table_.install();
         menus()->startMenus();
         frame();
     }
@@ -43,6 +46,7 @@ class MenuManagerTest : public ScreenTest {
         ScreenTest::TearDown();
     }
     MenuManager* menus() { return Manager::sharedManager()->menuManager(); }
+    ScopedGameServices table_;
     void writeLevel(const std::string& name, const Value& level) {
         std::optional<Data> plist = PropertyList::write(level, PropertyList::Format::Binary);
         ASSERT_TRUE(plist);
@@ -53,7 +57,6 @@ class MenuManagerTest : public ScreenTest {
 };
 
 TEST_F(MenuManagerTest, UnreadableLevelStaysOnTheCurrentScreen) {
-    registerClassNamed<TestRun>("GameLayer");
     WendmoorsMenu* current = menus()->currentMenu();
     posted.clear();
     Log::Capture log;
@@ -67,7 +70,6 @@ TEST_F(MenuManagerTest, UnreadableLevelStaysOnTheCurrentScreen) {
 }
 
 TEST_F(MenuManagerTest, ReadableLevelAnnouncesTheRunDeclaresItsResourcesAndBuildsTheRun) {
-    registerClassNamed<TestRun>("GameLayer");
     writeLevel("standard.plist",
                Value(Dictionary::create(
                    {{"Resources",
@@ -89,7 +91,6 @@ TEST_F(MenuManagerTest, ReadableLevelAnnouncesTheRunDeclaresItsResourcesAndBuild
 }
 
 TEST_F(MenuManagerTest, DeveloperLevelReadsOnlyFromItsAddress) {
-    registerClassNamed<TestRun>("GameLayer");
     Log::Capture log;
     EXPECT_FALSE(menus()->switchToPlayMenuFromURL("file:///no/such/level.plist", "file:///d.plist",
                                                   "file:///w.plist"));

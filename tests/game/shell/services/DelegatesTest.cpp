@@ -6,12 +6,11 @@
 #include "coins/CoinsService.h"
 #include "cvutils/Postman.h"
 #include "cvutils/Rate.h"
-#include "game/progression/ProgressionClasses.h"
-#include "game/shell/services/CoinServiceManager.h"
 #include "game/shell/Manager.h"
+#include "game/shell/data/Savegame.h"
+#include "game/shell/services/CoinServiceManager.h"
 #include "game/shell/services/NewsFeedManager.h"
 #include "game/shell/services/RateManager.h"
-#include "game/shell/data/Savegame.h"
 #include "game/shell/sound/SoundUtils.h"
 #include "platform/Device.h"
 
@@ -21,7 +20,6 @@ class DelegatesTest : public ShellTest {
   protected:
     void SetUp() override {
         ShellTest::SetUp();
-        registerProgressionClasses();
         Manager::sharedManager();
         recordNotifications();
         NotificationCenter::defaultCenter()->addObserver(

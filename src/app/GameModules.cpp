@@ -1,0 +1,33 @@
+#include "app/GameModules.h"
+
+#include "game/menus/MenuMasterScene.h"
+#include "game/progression/Bank.h"
+#include "game/ui/DelegateToChildrenNode.h"
+
+namespace pello {
+
+GameServices gameServices() {
+    GameServices services;
+    // One line per service: the providing class, or why this build has none.
+    services.gameLayer.declareAbsent("the run is not built yet");
+    services.menuMasterScene.provide<MenuMasterScene>();
+    services.bank.provide<Bank>();
+    services.consumablesManager.declareAbsent("the consumables are not built yet");
+    services.gameCenterSubmitter.declareAbsent("the game-service submitter is not built yet");
+    services.progressManager.declareAbsent("the level-ups are not built yet");
+    services.skillsManager.declareAbsent("the skills are not built yet");
+    services.delegateToChildrenNode.provide<DelegateToChildrenNode>();
+    return services;
+}
+
+void registerDataNamedClasses() {
+    // No module above the shell has a class that data names yet; each one's registration
+    // function is called here.
+}
+
+void installGameModules() {
+    GameServices::install(gameServices());
+    registerDataNamedClasses();
+}
+
+} // namespace pello

@@ -1,0 +1,158 @@
+#pragma once
+// The services that the shell reaches in the modules above it (the run, progression, the menus,
+// the UI toolkit): one typed table, filled in one place by the program and checked at launch.
+// A service is a factory behind the small interface the shell uses; the shell never names the
+// class that provides it. What data names (resource kinds, entity types, message-box contents)
+// stays with the class registry.
+//
+// Every service is either provided or declared absent (its module is not in this build yet, and
+// the shell does without, as each use logs); a service that is neither was forgotten, and the
+// launch refuses to start, naming it.
+#include "foundation/Object.h"
+#include "foundation/Ref.h"
+#include "game/shell/interfaces/BankInterface.h"
+#include "game/shell/interfaces/GKGameCenterSubmitterInterface.h"
+#include "game/shell/interfaces/GameLayerInterface.h"
+#include "game/shell/interfaces/MenuMasterSceneInterface.h"
+#include "game/shell/interfaces/ProgressManagerInterface.h"
+#include "game/shell/interfaces/SkillsManagerInterface.h"
+#include "game/shell/screens/WendmoorsMenu.h"
+#include "orrery/nodes/CCNode.h"
+#include "orrery/nodes/CCRGBAProtocol.h"
+
+#include <functional>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace pello {
+
+class GameServices;
+
+// What a service made: the object, held, and the same object seen through the interface the
+// shell uses. Empty when the service is absent or made nothing.
+template <class Base, class Interface> struct ServiceObject {
+    Ref<Base> object;
+    Interface* service = nullptr;
+    explicit operator bool() const { return service != nullptr; }
+    Interface* operator->() const { return service; }
+};
+
+// One entry of the table, whatever it makes.
+class ServiceSlot {
+  public:
+    ServiceSlot(const ServiceSlot&) = delete;
+    ServiceSlot& operator=(const ServiceSlot&) = delete;
+    virtual ~ServiceSlot() = default;
+
+    // The name of the class that provides the service, for messages.
+    const std::string& name() const { return name_; }
+    bool isProvided() const { return state_ == State::Provided; }
+    bool isDeclaredAbsent() const { return state_ == State::Absent; }
+    // Provided or declared absent: someone decided.
+    bool isDecided() const { return state_ != State::Undecided; }
+    // Why the build has no such service.
+    const std::string& absenceReason() const { return absenceReason_; }
+
+    // This build has no such service; the shell does without it.
+    void declareAbsent(std::string reason);
+    // Back to undecided, as if the program had forgotten the service (tests).
+    void forget();
+
+  protected:
+    enum class State { Undecided, Provided, Absent };
+    ServiceSlot(GameServices* table, const char* name);
+    void setProvided();
+    // Copies the decision of the same entry of another table.
+    virtual void assignFrom(const ServiceSlot& other) = 0;
+    void assignStateFrom(const ServiceSlot& other);
+
+  private:
+    friend class GameServices;
+    std::string name_;
+    State state_ = State::Undecided;
+    std::string absenceReason_;
+};
+
+// A service that makes a `Base` (what the shell holds: an Object, a screen, a node) which
+// implements `Interface` (what the shell calls).
+template <class Base, class Interface = Base> class Service : public ServiceSlot {
+  public:
+    using Made = ServiceObject<Base, Interface>;
+    Service(GameServices* table, const char* name) : ServiceSlot(table, name) {}
+
+    // The service is a T, made by `make` (a callable answering Ref<T>): a new object, or the
+    // single one the provider keeps.
+    template <class T, class Make> void provide(Make make) {
+        static_assert(std::is_base_of_v<Base, T> && std::is_base_of_v<Interface, T>,
+                      "the providing class must be what the shell holds and implement its interface");
+        factory_ = [make = std::move(make)]() -> Made {
+            Ref<T> made = make();
+            return Made{Ref<Base>(made.get()), made.get()};
+        };
+        setProvided();
+    }
+    // The service is a new T each time it is asked for.
+    template <class T> void provide() {
+        provide<T>([] { return makeRef<T>(); });
+    }
+
+    // What the provider makes; empty when the service is absent or undecided.
+    Made make() const { return isProvided() ? factory_() : Made(); }
+
+  protected:
+    void assignFrom(const ServiceSlot& other) override {
+        assignStateFrom(other);
+        factory_ = static_cast<const Service&>(other).factory_;
+    }
+
+  private:
+    std::function<Made()> factory_;
+};
+
+class GameServices {
+    // Filled by the entries as they are constructed: declared before them.
+    std::vector<ServiceSlot*> slots_;
+
+  public:
+    GameServices() = default;
+    GameServices(const GameServices& other);
+    GameServices& operator=(const GameServices& other);
+
+    // One line per service. The name is the class that provides it.
+    // The run's screen (gameplay), a new one for each run; it registers itself with the Manager.
+    Service<WendmoorsMenu, GameLayerInterface> gameLayer{this, "GameLayer"};
+    // The menu host scene (front-end menus), a new one each time the menus are shown.
+    Service<WendmoorsMenu, MenuMasterSceneInterface> menuMasterScene{this, "MenuMasterScene"};
+    // The coin balance (progression), made once by the Manager.
+    Service<Object, BankInterface> bank{this, "Bank"};
+    // The consumables (progression), made once by the Manager.
+    Service<Object> consumablesManager{this, "ConsumablesManager"};
+    // The game-service submitter (progression): answers the single submitter.
+    Service<Object, GKGameCenterSubmitterInterface> gameCenterSubmitter{this, "GKGameCenterSubmitter"};
+    // The level-up manager (progression): answers the single manager.
+    Service<Object, ProgressManagerInterface> progressManager{this, "ProgressManager"};
+    // The skills manager (progression): answers the single manager.
+    Service<Object, SkillsManagerInterface> skillsManager{this, "SkillsManager"};
+    // A node that passes opacity on to its children (UI toolkit): the screen transition fades
+    // its cover and its text through it.
+    Service<CCNode, CCRGBAProtocol> delegateToChildrenNode{this, "DelegateToChildrenNode"};
+
+    // The table the shell uses. Empty (every service undecided) until one is installed.
+    static const GameServices& shared();
+    // Replaces the shared table.
+    static void install(const GameServices& services);
+
+    // Every entry, in the order above.
+    const std::vector<ServiceSlot*>& slots() const { return slots_; }
+    // The names of the services neither provided nor declared absent, in the order above.
+    std::vector<std::string> missing() const;
+    // True when no service is missing; otherwise `message` names every missing one.
+    bool checkComplete(std::string* message = nullptr) const;
+
+  private:
+    friend class ServiceSlot;
+};
+
+} // namespace pello

@@ -1,0 +1,121 @@
+// scripts/check-includes on small source trees: a tree that keeps the module graph passes; each
+// kind of fault fails and is named.
+#include "support/RunCommand.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+// A tree that keeps the graph: a foundation, the engine on it, a shell on the engine.
+const std::map<std::string, std::string> kSoundTree = {
+    {"src/CMakeLists.txt", "# pello_module(ignored comment LINK nothing)\n"
+                           "pello_module(foundation foundation LINK PkgConfig::PLIST)\n"
+                           "pello_module(orrery orrery\n"
+                           "             LINK foundation)\n"
+                           "pello_module(quibell quibell LINK orrery)\n"
+                           "pello_module(game_shell game/shell LINK orrery)\n"
+                           "pello_module(app app LINK game_shell EXCLUDE main.cpp)\n"},
+    {"src/foundation/Object.h", "#pragma once\n#include <string>\n"},
+    {"src/orrery/nodes/CCNode.h", "#pragma once\n#include \"foundation/Object.h\"\n"},
+    {"src/orrery/nodes/CCNode.cpp", "#include \"orrery/nodes/CCNode.h\"\n#include \"Local.inc\"\n"},
+    {"src/quibell/CDXPropertyModifierAction.h", "#include \"orrery/nodes/CCNode.h\"\n"},
+    {"src/game/shell/Manager.cpp", "  #  include \"orrery/nodes/CCNode.h\"\n"},
+    {"src/app/main.cpp", "#include \"game/shell/Manager.h\"\n#include \"orrery/nodes/CCNode.h\"\n"},
+};
+
+struct Case {
+    const char* what;
+    std::map<std::string, std::string> change; // file -> new contents ("" removes it)
+    const char* expected;                      // a part of the fault's line
+};
+
+class CheckIncludesTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        root_ = fs::temp_directory_path() / ("pello-check-includes-" + std::to_string(::getpid()) + "-" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root_);
+    }
+    void TearDown() override { fs::remove_all(root_); }
+
+    int check(const std::map<std::string, std::string>& change, std::string* output) {
+        fs::remove_all(root_);
+        std::map<std::string, std::string> files = kSoundTree;
+        for (const auto& [path, text] : change) {
+            if (text.empty())
+                files.erase(path);
+            else
+                files[path] = text;
+        }
+        for (const auto& [path, text] : files) {
+            fs::create_directories((root_ / path).parent_path());
+            std::ofstream(root_ / path) << text;
+        }
+        return RunCommand::run(
+            std::string(PELLO_SOURCE_DIR) + "/scripts/check-includes " + root_.string() + " 2>&1", output);
+    }
+
+    fs::path root_;
+};
+} // namespace
+
+TEST_F(CheckIncludesTest, ATreeThatKeepsTheGraphPasses) {
+    std::string output;
+    EXPECT_EQ(check({}, &output), 0) << output;
+}
+
+TEST_F(CheckIncludesTest, EachFaultFailsAndIsNamed) {
+    const Case cases[] = {
+        {"an include up the graph",
+         {{"src/orrery/nodes/CCNode.cpp", "#include \"game/shell/Manager.h\"\n"}},
+         "src/orrery/nodes/CCNode.cpp includes \"game/shell/Manager.h\": orrery may not include game/shell"},
+        {"the sound engine reaching the engine outside its one action",
+         {{"src/quibell/CDSoundEngine.cpp", "#include \"orrery/nodes/CCNode.h\"\n"}},
+         "quibell may not include orrery"},
+        {"the maker's library reaching the game",
+         {{"src/CMakeLists.txt",
+           kSoundTree.at("src/CMakeLists.txt") + "pello_module(cvutils cvutils LINK game_shell)\n"},
+          {"src/cvutils/Postman.cpp", "#include \"game/shell/Manager.h\"\n"}},
+         "cvutils may not include game/shell"},
+        {"the window system outside the platform",
+         {{"src/game/shell/Manager.cpp", "#include \"orrery/nodes/CCNode.h\"\n#include <SDL.h>\n"}},
+         "only the platform talks to the window system"},
+        {"an include of no module",
+         {{"src/game/shell/Manager.cpp",
+           "#include \"orrery/nodes/CCNode.h\"\n#include \"nowhere/Thing.h\"\n"}},
+         "which is in no module"},
+        {"a folder outside the graph",
+         {{"src/extra/Thing.cpp", "#include \"foundation/Object.h\"\n"}},
+         "module extra is not in the module graph"},
+        {"a module included but not linked",
+         {{"src/game/shell/Manager.cpp",
+           "#include \"orrery/nodes/CCNode.h\"\n#include \"quibell/CDXPropertyModifierAction.h\"\n"}},
+         "game_shell includes quibell but does not link quibell"},
+        {"a module linked but not included",
+         {{"src/CMakeLists.txt",
+           "pello_module(foundation foundation)\npello_module(orrery orrery LINK foundation)\n"
+           "pello_module(quibell quibell LINK orrery foundation)\n"
+           "pello_module(game_shell game/shell LINK orrery)\n"
+           "pello_module(app app LINK game_shell)\n"}},
+         "quibell links foundation, which none of its files includes"},
+        {"sources without a module line",
+         {{"src/CMakeLists.txt",
+           "pello_module(foundation foundation)\npello_module(orrery orrery LINK foundation)\n"
+           "pello_module(quibell quibell LINK orrery)\n"
+           "pello_module(app app LINK orrery)\n"}},
+         "src/game/shell has sources but no pello_module line"},
+    };
+    for (const Case& c : cases) {
+        std::string output;
+        EXPECT_EQ(check(c.change, &output), 1) << c.what << "\n" << output;
+        EXPECT_NE(output.find(c.expected), std::string::npos) << c.what << "\n" << output;
+    }
+}
