@@ -6,6 +6,7 @@
 #include "foundation/Paths.h"
 #include "foundation/PropertyList.h"
 #include "foundation/Text.h"
+#include "game/shell/BundleInfo.h"
 #include "game/shell/data/CipherKeys.h"
 #include "game/shell/data/EncipheredPropertyList.h"
 #include "game/shell/Manager.h"
@@ -121,16 +122,8 @@ bool Utils::writeArray(Array* array, const std::string& path) {
 }
 
 std::string Utils::getBundleVersion() {
-    std::string infoPath = Paths::join(Paths::bundle(), "Info.plist");
-    if (!Paths::fileExists(infoPath)) return "";
-    std::optional<Value> info = PropertyList::readFile(infoPath);
-    Dictionary* dictionary = info ? info->dictionary() : nullptr;
-    if (!dictionary) return "";
-    if (const std::string* version = dictionary->valueForKey("CFBundleShortVersionString").string())
-        return *version;
-    if (const std::string* version = dictionary->valueForKey("CFBundleVersionString").string())
-        return *version;
-    return "";
+    std::string version = BundleInfo::stringForKey("CFBundleShortVersionString");
+    return version.empty() ? BundleInfo::stringForKey("CFBundleVersionString") : version;
 }
 
 std::string Utils::suitNotificationFromSuitId(int suitId) {
@@ -261,23 +254,13 @@ int Utils::getConnectionType() {
     return getWiFiIPAddress().empty() ? 0 : 2;
 }
 
-namespace {
-std::string infoString(const char* key) {
-    std::string infoPath = Paths::join(Paths::bundle(), "Info.plist");
-    if (!Paths::fileExists(infoPath)) return "";
-    std::optional<Value> info = PropertyList::readFile(infoPath);
-    Dictionary* dictionary = info ? info->dictionary() : nullptr;
-    return dictionary ? dictionary->stringForKey(key) : "";
-}
-} // namespace
-
 std::string Utils::getBuildString() {
-    return "v" + infoString("CFBundleShortVersionString") + "-" + infoString("CFBundleVersion") + " (?) " +
-           infoString("CFBuildDate");
+    return "v" + BundleInfo::stringForKey("CFBundleShortVersionString") + "-" + BundleInfo::stringForKey("CFBundleVersion") + " (?) " +
+           BundleInfo::stringForKey("CFBuildDate");
 }
 
 std::string Utils::getBundleId() {
-    return infoString("CFBundleIdentifier");
+    return BundleInfo::stringForKey("CFBundleIdentifier");
 }
 
 std::string Utils::UUIDString() {
