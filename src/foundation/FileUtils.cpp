@@ -144,7 +144,8 @@ bool writeFileAtomically(const std::string& path, const std::string& text) {
 
 std::string moveAside(const std::string& path, std::string* error) {
     for (int number = 1; number < 10000; ++number) {
-        std::string aside = number == 1 ? path + ".damaged" : path + "." + std::to_string(number) + ".damaged";
+        std::string aside =
+            number == 1 ? path + ".damaged" : path + "." + std::to_string(number) + ".damaged";
         if (renameWithoutReplacing(path, aside)) return aside;
         if (errno != EEXIST) {
             if (error) *error = std::strerror(errno);

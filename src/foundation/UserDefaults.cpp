@@ -99,7 +99,8 @@ void UserDefaults::setAside(const std::string& why) {
                 why.c_str(), aside.c_str());
         return;
     }
-    savingProblem_ = "\"" + path_ + "\" " + why + " and cannot be moved aside (" + error + "); it is left as it is";
+    savingProblem_ =
+        "\"" + path_ + "\" " + why + " and cannot be moved aside (" + error + "); it is left as it is";
     logLine("Progress cannot be saved: %s", savingProblem_.c_str());
 }
 
@@ -107,8 +108,9 @@ void UserDefaults::checkFolderIsWritable() {
     std::string folder = Paths::deletingLastPathComponent(path_);
     if (folder.empty()) folder = ".";
     if (!Paths::isDirectory(folder)) {
-        savingProblem_ = "\"" + folder + "\" " +
-                         (Paths::fileExists(folder) ? "is not a folder" : "does not exist and cannot be made");
+        savingProblem_ =
+            "\"" + folder + "\" " +
+            (Paths::fileExists(folder) ? "is not a folder" : "does not exist and cannot be made");
     } else if (::access(folder.c_str(), W_OK | X_OK) != 0) {
         savingProblem_ = "the folder \"" + folder + "\" is not writable (" + std::strerror(errno) + ")";
     } else {

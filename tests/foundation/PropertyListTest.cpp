@@ -263,7 +263,8 @@ Data sharedString(int count, int length) {
     bytes.insert(bytes.end(), static_cast<std::size_t>(length), 'a');
     uint64_t tableOffset = bytes.size();
     for (uint64_t offset : {arrayOffset, stringOffset})
-        bytes.insert(bytes.end(), {uint8_t(offset >> 24), uint8_t(offset >> 16), uint8_t(offset >> 8), uint8_t(offset)});
+        bytes.insert(bytes.end(),
+                     {uint8_t(offset >> 24), uint8_t(offset >> 16), uint8_t(offset >> 8), uint8_t(offset)});
     Data trailer(32, 0);
     trailer[6] = 4;
     trailer[7] = 2;
@@ -292,7 +293,8 @@ TEST(PropertyListTest, BinaryListsExpandToAtMostASmallMultipleOfTheirSize) {
     for (const Case& c : cases) {
         Log::Capture log;
         std::optional<Value> value = PropertyList::read(c.bytes);
-        EXPECT_EQ(value.has_value(), c.reads) << c.name << " (" << c.bytes.size() << " bytes)\n" << log.text();
+        EXPECT_EQ(value.has_value(), c.reads) << c.name << " (" << c.bytes.size() << " bytes)\n"
+                                              << log.text();
         if (!c.reads) EXPECT_TRUE(log.contains("expand")) << c.name;
     }
 }

@@ -44,7 +44,8 @@ std::string BundleInfo::stringForKey(const std::string& key) {
         } else {
             std::optional<Value> info = PropertyList::readFile(path);
             shared.info = info ? info->dictionary() : nullptr;
-            if (!shared.info) logLine("Utils: \"%s\" cannot be read; the bundle's version is unknown", path.c_str());
+            if (!shared.info)
+                logLine("Utils: \"%s\" cannot be read; the bundle's version is unknown", path.c_str());
         }
     }
     return shared.info ? shared.info->stringForKey(key) : "";

@@ -39,7 +39,8 @@ void checkFrameInsideSheet(const std::string& name, CGRect rect, bool rotated, c
     float width = rotated ? rect.size.height : rect.size.width;
     float height = rotated ? rect.size.width : rect.size.height;
     bool inside = rect.origin.x >= 0 && rect.origin.y >= 0 && width >= 0 && height >= 0 &&
-                  rect.origin.x + width <= sheet.width + 0.5f && rect.origin.y + height <= sheet.height + 0.5f;
+                  rect.origin.x + width <= sheet.width + 0.5f &&
+                  rect.origin.y + height <= sheet.height + 0.5f;
     if (inside) return;
     static std::mutex mutex;
     static std::set<std::string> reported;

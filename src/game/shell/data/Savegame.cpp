@@ -219,7 +219,8 @@ bool Savegame::writeSavegameInfo() {
     defaults->setObject(kDefaultsKey, SavegameBlob::encipher(*serialised));
     if (!defaults->synchronize()) {
         // A session that cannot save said so when it started.
-        if (defaults->canSave()) logLine("Error while saving game: %s", "the user defaults could not be written");
+        if (defaults->canSave())
+            logLine("Error while saving game: %s", "the user defaults could not be written");
         return false;
     }
     return true;
