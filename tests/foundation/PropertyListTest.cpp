@@ -295,7 +295,9 @@ TEST(PropertyListTest, BinaryListsExpandToAtMostASmallMultipleOfTheirSize) {
         std::optional<Value> value = PropertyList::read(c.bytes);
         EXPECT_EQ(value.has_value(), c.reads) << c.name << " (" << c.bytes.size() << " bytes)\n"
                                               << log.text();
-        if (!c.reads) EXPECT_TRUE(log.contains("expand")) << c.name;
+        if (!c.reads) {
+            EXPECT_TRUE(log.contains("expand")) << c.name;
+        }
     }
 }
 

@@ -256,7 +256,9 @@ TEST_F(SetupFaultsTest, SavegamesThatCannotBeReadOrWrittenAreNeverLost) {
         in.read(start.data(), std::streamsize(start.size()));
         EXPECT_EQ(start, c.bytes) << kept;
         EXPECT_EQ(fs::file_size(kept), c.size ? c.size : c.bytes.size()) << kept;
-        if (c.home != AFile) EXPECT_EQ(readAll(home / "Preferences.plist.damaged"), "an earlier copy");
+        if (c.home != AFile) {
+            EXPECT_EQ(readAll(home / "Preferences.plist.damaged"), "an earlier copy");
+        }
     }
 }
 
