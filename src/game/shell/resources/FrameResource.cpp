@@ -3,6 +3,7 @@
 #include "foundation/Log.h"
 #include "foundation/Paths.h"
 #include "foundation/PropertyList.h"
+#include "foundation/Text.h"
 #include "game/shell/resources/CustomBundle.h"
 #include "game/shell/resources/ResourceManager.h"
 #include "game/shell/Utils.h"
@@ -31,8 +32,11 @@ void logFallbackOnce(const std::string& resource, const std::string& wanted, con
     static std::set<std::string> reported;
     std::lock_guard<std::mutex> lock(mutex);
     if (!reported.insert(used).second) return;
-    logLine("Resource %s: no sheet \"%s\" for this device; using \"%s\"", resource.c_str(),
-            Paths::lastPathComponent(wanted).c_str(), used.c_str());
+    // A search that found nothing answers the enciphered name; the sheet wanted is the plain one.
+    std::string name = Paths::lastPathComponent(wanted);
+    if (Text::hasSuffix(name, "_b") && !isFile(wanted)) name.resize(name.size() - 2);
+    logLine("Resource %s: no sheet \"%s\" for this device; using \"%s\"", resource.c_str(), name.c_str(),
+            used.c_str());
 }
 } // namespace
 
