@@ -193,6 +193,15 @@ int ccInflateCCZBuffer(const unsigned char* data, std::size_t length, unsigned c
                   kZipMaximumInflatedLength);
         return -1;
     }
+    // Deflate makes at most about 1032 bytes of one: a larger claim is damage, refused before a
+    // few bytes of header can make the reader allocate tens of megabytes.
+    constexpr uint64_t kDeflateMaximumRatio = 1032, kSlack = 1024;
+    uint64_t packed = length - kCCZHeaderLength;
+    if (claimed > packed * kDeflateMaximumRatio + kSlack) {
+        orreryLog("ccInflateCCZFile: header claims %u bytes, more than %llu packed bytes can hold; refused",
+                  claimed, static_cast<unsigned long long>(packed));
+        return -1;
+    }
     auto* buffer = static_cast<unsigned char*>(std::malloc(claimed > 0 ? claimed : 1));
     if (!buffer) return -1;
     uLongf produced = claimed;

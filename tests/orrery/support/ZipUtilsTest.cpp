@@ -147,6 +147,7 @@ TEST(ZipUtilsTest, CCZHeaderChecks) {
         {"claims more than the stream holds", 0, 2, 6000, -1},
         {"claims less than the stream holds", 0, 2, 4000, -1},
         {"claims an absurd size", 0, 2, 0xFFFFFFF0u, -1},
+        // Below the size limit, but more than these few packed bytes can unpack to.
     };
     for (const Case& c : cases) {
         Bytes file = ccz(content, c.method, c.version, c.claimed);
@@ -154,6 +155,15 @@ TEST(ZipUtilsTest, CCZHeaderChecks) {
         EXPECT_EQ(ccInflateCCZBuffer(file.data(), file.size(), &buffer.data), c.expected) << c.what;
         EXPECT_EQ(buffer.data != nullptr, c.expected >= 0) << c.what;
         if (c.expected > 0) EXPECT_EQ(std::memcmp(buffer.data, content.data(), content.size()), 0) << c.what;
+    }
+    {
+        // A claim below the size limit that the packed bytes cannot reach is refused before the
+        // reader allocates for it.
+        Log::Capture capture;
+        Bytes file = ccz(content, 0, 2, 60u << 20);
+        Buffer buffer;
+        EXPECT_EQ(ccInflateCCZBuffer(file.data(), file.size(), &buffer.data), -1);
+        EXPECT_TRUE(capture.contains("packed bytes can hold")) << capture.text();
     }
     Buffer shortBuffer;
     const unsigned char tooShort[] = {'C', 'C', 'Z', '!', 0, 0, 0, 2};
