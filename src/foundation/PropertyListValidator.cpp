@@ -175,7 +175,9 @@ std::string PropertyListValidator::checkBinary(const uint8_t* bytes, std::size_t
             continue;
         }
         uint64_t total = 1;
-        uint64_t weight = kValueWeight;
+        // A string or data object keeps the weight of its bytes; a container weighs its values.
+        bool container = object.kind == Kind::Array || object.kind == Kind::Dictionary;
+        uint64_t weight = container ? kValueWeight : object.weight;
         for (uint64_t r = 0; r < object.refCount; ++r) {
             const ObjectInfo& child = objects[refAt(object, r)];
             total += child.expanded;

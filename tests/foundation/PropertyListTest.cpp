@@ -243,7 +243,11 @@ Data fanOut(int width, int depth, const Data& leaf) {
     std::vector<uint8_t> offsets;
     for (int i = 0; i < depth; ++i) {
         offsets.push_back(static_cast<uint8_t>(8 + objects.size()));
-        objects.push_back(static_cast<uint8_t>(0xA0 | width));
+        if (width < 15) {
+            objects.push_back(static_cast<uint8_t>(0xA0 | width));
+        } else {
+            objects.insert(objects.end(), {0xAF, 0x10, static_cast<uint8_t>(width)}); // length as an integer
+        }
         objects.insert(objects.end(), static_cast<std::size_t>(width), static_cast<uint8_t>(i + 1));
     }
     offsets.push_back(static_cast<uint8_t>(8 + objects.size()));
