@@ -125,7 +125,7 @@ TEST_F(SetupFaultsTest, ABundleWithoutTheGamesListsStopsWithOneMessage) {
         {root / "empty", "does not hold the game's content (missing: globalResources.plist, "
                          "CommonGame-Resources.plist, IOS-Resources.plist)"},
         {root / "missing", "does not exist"},
-        {partial, "(missing: IOS-Resources.plist)"},
+        {partial, "does not hold the game's content (missing: IOS-Resources.plist)"},
     };
     fs::path home = folder("home");
     for (const Case& c : cases) {
