@@ -1,6 +1,7 @@
 // The program's entry: options, then the application main loop with the game's application
 // delegate, which launches the game.
 #include "app/GameModules.h"
+#include "app/SetupChecks.h"
 #include "foundation/AutoreleasePool.h"
 #include "foundation/Paths.h"
 #include "game/shell/GameIOSAppDelegate.h"
@@ -19,6 +20,8 @@ namespace {
 void printHelp(FILE* to) {
     std::fprintf(to, "Usage: pellodrome [options]\n\nOptions:\n%s",
                  CCDirectorHostOptions::help_text().c_str());
+    std::fprintf(to, "\nExit codes: 0 done, 1 the launch or the screenshot failed, 2 bad options or bundle,\n"
+                     "3 the progress could not be saved.\n");
 }
 
 } // namespace
@@ -50,7 +53,12 @@ int main(int argc, char** argv) {
             Paths::join(Paths::deletingLastPathComponent(Paths::executableFolder()), "bundle");
         if (Paths::isDirectory(besideBin)) Paths::setBundle(besideBin);
     }
+    if (std::string problem = bundleProblem(Paths::bundle()); !problem.empty()) {
+        std::fprintf(stderr, "pellodrome: %s; give the built bundle with --bundle DIR\n", problem.c_str());
+        return kExitBadBundle;
+    }
     if (!options.home.empty()) Paths::setHome(options.home);
+    removeLeftoversOfInterruptedSaves();
     installGameModules();
 
     AutoreleasePool pool;
@@ -64,5 +72,10 @@ int main(int argc, char** argv) {
     SimpleAudioEngine::end();
     if (code != 0 && !delegate.launchError().empty())
         std::fprintf(stderr, "pellodrome: %s\n", delegate.launchError().c_str());
-    return code != 0 ? code : (limit.succeeded() ? 0 : 1);
+    if (code != 0) return code;
+    if (std::string problem = saveProblem(); !problem.empty()) {
+        std::fprintf(stderr, "pellodrome: %s\n", problem.c_str());
+        return kExitNotSaved;
+    }
+    return limit.succeeded() ? 0 : 1;
 }

@@ -3,9 +3,12 @@
 #include "foundation/Log.h"
 #include "foundation/Paths.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <mutex>
 #include <sys/stat.h>
@@ -28,6 +31,29 @@ bool writeAll(int fd, const uint8_t* bytes, std::size_t size) {
         bytes += written;
         size -= static_cast<std::size_t>(written);
     }
+    return true;
+}
+
+// A rename that fails with EEXIST rather than replace what is at `to`.
+bool renameWithoutReplacing(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // File systems without the flag: a hard link refuses an existing name too.
+    if (::link(from.c_str(), to.c_str()) != 0) return false;
+    if (::unlink(from.c_str()) == 0) return true;
+    int error = errno;
+    ::unlink(to.c_str());
+    errno = error;
+    return false;
+}
+
+// "<anything>.tmp-" and the six characters mkstemp puts in place of XXXXXX.
+bool isTemporaryFileName(const char* name) {
+    std::size_t length = std::strlen(name);
+    constexpr std::size_t kTail = 11; // ".tmp-XXXXXX"
+    if (length <= kTail || std::memcmp(name + length - kTail, ".tmp-", 5) != 0) return false;
+    for (std::size_t i = length - 6; i < length; ++i)
+        if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
     return true;
 }
 } // namespace
@@ -114,6 +140,40 @@ bool writeFileAtomically(const std::string& path, const Data& bytes) {
 
 bool writeFileAtomically(const std::string& path, const std::string& text) {
     return writeFileAtomically(path, reinterpret_cast<const uint8_t*>(text.data()), text.size());
+}
+
+std::string moveAside(const std::string& path, std::string* error) {
+    for (int number = 1; number < 10000; ++number) {
+        std::string aside =
+            number == 1 ? path + ".damaged" : path + "." + std::to_string(number) + ".damaged";
+        if (renameWithoutReplacing(path, aside)) return aside;
+        if (errno != EEXIST) {
+            if (error) *error = std::strerror(errno);
+            return "";
+        }
+    }
+    if (error) *error = "too many earlier copies";
+    return "";
+}
+
+int removeStaleTemporaryFiles(const std::string& folder, int minimumAgeSeconds) {
+    DIR* directory = ::opendir(folder.c_str());
+    if (!directory) return 0;
+    std::time_t now = std::time(nullptr);
+    int removed = 0;
+    while (dirent* entry = ::readdir(directory)) {
+        if (!isTemporaryFileName(entry->d_name)) continue;
+        struct stat info {};
+        if (::fstatat(::dirfd(directory), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (!S_ISREG(info.st_mode) || now - info.st_mtime < minimumAgeSeconds) continue;
+        if (::unlinkat(::dirfd(directory), entry->d_name, 0) == 0) {
+            logLine("FileUtils: removed \"%s\", left by an interrupted save",
+                    Paths::join(folder, entry->d_name).c_str());
+            ++removed;
+        }
+    }
+    ::closedir(directory);
+    return removed;
 }
 
 void setBeforeRenameHookForTesting(std::function<bool(const std::string& path)> hook) {

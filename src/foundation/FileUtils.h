@@ -14,6 +14,15 @@ bool writeFileAtomically(const std::string& path, const uint8_t* bytes, std::siz
 bool writeFileAtomically(const std::string& path, const Data& bytes);
 bool writeFileAtomically(const std::string& path, const std::string& text);
 
+// Moves `path` aside to `path` + ".damaged", or ".2.damaged", ".3.damaged"... when earlier copies
+// exist: an earlier copy is never replaced. Answers the new path, or empty with `error` set.
+std::string moveAside(const std::string& path, std::string* error = nullptr);
+
+// Removes the temporary files that interrupted atomic writes left in `folder` ("<name>.tmp-XXXXXX")
+// once they are older than `minimumAgeSeconds` (a younger one may belong to a write under way).
+// Answers how many were removed.
+int removeStaleTemporaryFiles(const std::string& folder, int minimumAgeSeconds = 60);
+
 // Tests: called after the temporary file is written and before the rename; answering false
 // simulates a failure at that moment (the write then fails and the old file stays).
 void setBeforeRenameHookForTesting(std::function<bool(const std::string& path)> hook);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
+#include <set>
 #include <system_error>
 #include <unistd.h>
 
@@ -32,9 +33,20 @@ std::string homeOverride() {
     return folders().home;
 }
 
-// Folders of the user's are made on first use so that writers need not care.
+// Folders of the user's are made on first use so that writers need not care. One that cannot be
+// made is tried (and logged) once: the callers ask for it many times.
 std::string ensured(std::string folder) {
-    if (!Paths::isDirectory(folder)) Paths::createDirectories(folder);
+    static std::mutex mutex;
+    static std::set<std::string> failed;
+    if (Paths::isDirectory(folder)) return folder;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (failed.count(folder)) return folder;
+    }
+    if (!Paths::createDirectories(folder)) {
+        std::lock_guard<std::mutex> lock(mutex);
+        failed.insert(folder);
+    }
     return folder;
 }
 } // namespace

@@ -19,13 +19,17 @@ bool isUsableIntegerSize(unsigned size) {
 
 enum class Kind : uint8_t { Scalar, String, Array, Dictionary };
 
+// What one value costs once read, whatever its content: a node in memory, a tag in XML.
+constexpr uint64_t kValueWeight = 16;
+
 enum : uint8_t { Unvisited, OnPath, Done };
 
 // Compact (the scan allocates one per object): lists are below 4 GB, so 32 bits hold any position.
 struct ObjectInfo {
-    uint32_t refsPosition = 0; // where the container's references start in the file
-    uint32_t refCount = 0;     // a dictionary's keys first, then its values
-    uint32_t expanded = 1;     // nodes once shared references are parsed once each
+    uint64_t weight = kValueWeight; // bytes of the values once expanded, as the writers emit them
+    uint32_t refsPosition = 0;      // where the container's references start in the file
+    uint32_t refCount = 0;          // a dictionary's keys first, then its values
+    uint32_t expanded = 1;          // nodes once shared references are parsed once each
     Kind kind = Kind::Scalar;
     uint8_t state = Unvisited;
 };
@@ -75,7 +79,6 @@ std::string PropertyListValidator::checkBinary(const uint8_t* bytes, std::size_t
     if (objectCount > (tableEnd - tableOffset) / offsetSize) return "offset table runs past its end";
 
     std::vector<ObjectInfo> objects(objectCount);
-    uint64_t totalRefs = 0;
     auto refAt = [&](const ObjectInfo& object, uint64_t r) {
         return readBigEndian(bytes + object.refsPosition + r * refSize, refSize);
     };
@@ -123,6 +126,8 @@ std::string PropertyListValidator::checkBinary(const uint8_t* bytes, std::size_t
         uint64_t remaining = dataEnd - position;
         uint64_t unit = type == 0x6 ? 2 : type == 0xA ? refSize : type == 0xD ? 2ull * refSize : 1;
         if (length > remaining / unit) return "object length runs past the object area";
+        // A UTF-16 unit becomes up to three bytes of UTF-8.
+        object.weight = kValueWeight + length * (type == 0x6 ? 3 : 1);
         if (type == 0x4) continue;
         if (type == 0x5 || type == 0x6) {
             object.kind = Kind::String;
@@ -137,7 +142,6 @@ std::string PropertyListValidator::checkBinary(const uint8_t* bytes, std::size_t
         object.refCount = static_cast<uint32_t>(type == 0xA ? length : 2 * length);
         for (uint64_t r = 0; r < object.refCount; ++r)
             if (refAt(object, r) >= objectCount) return "object reference out of range";
-        totalRefs += object.refCount;
     }
     for (const ObjectInfo& object : objects) {
         if (object.kind != Kind::Dictionary) continue;
@@ -146,8 +150,11 @@ std::string PropertyListValidator::checkBinary(const uint8_t* bytes, std::size_t
     }
 
     // Depth-first walk from the top: a reference back into the current path is a cycle. Shared
-    // objects are parsed once per reference, so the size of the expanded tree is bounded too.
-    const uint64_t expansionLimit = std::min<uint64_t>(1'000'000 + 8 * totalRefs, UINT32_MAX - 1);
+    // objects are parsed once per reference, so the expanded tree (its values, and the bytes they
+    // become) is bounded by a small multiple of the file: no small file costs much to read.
+    const uint64_t expansionLimit =
+        std::min<uint64_t>(kMaxValuesPerByte * size + kMaxValuesSlack, UINT32_MAX - 1);
+    const uint64_t weightLimit = kMaxOutputPerByte * size + kMaxOutputSlack;
     struct Frame {
         uint64_t object;
         uint64_t next; // next reference to follow
@@ -168,11 +175,18 @@ std::string PropertyListValidator::checkBinary(const uint8_t* bytes, std::size_t
             continue;
         }
         uint64_t total = 1;
+        // A string or data object keeps the weight of its bytes; a container weighs its values.
+        bool container = object.kind == Kind::Array || object.kind == Kind::Dictionary;
+        uint64_t weight = container ? kValueWeight : object.weight;
         for (uint64_t r = 0; r < object.refCount; ++r) {
-            total += objects[refAt(object, r)].expanded;
+            const ObjectInfo& child = objects[refAt(object, r)];
+            total += child.expanded;
+            weight += child.weight;
             if (total > expansionLimit) return "shared objects expand too far";
+            if (weight > weightLimit) return "shared objects expand too far (output size)";
         }
         object.expanded = static_cast<uint32_t>(total);
+        object.weight = weight;
         object.state = Done;
         path.pop_back();
     }

@@ -11,6 +11,13 @@ class PropertyListValidator {
   public:
     // Containers nested deeper than this are refused (our readers and writers recurse too).
     static constexpr int kMaxDepth = 256;
+    // A binary list's shared objects are parsed once per reference. A list written without
+    // sharing containers expands to at most one value per byte and to the bytes it holds; these
+    // bounds leave room for shared strings while no list expands beyond a small multiple of itself.
+    static constexpr uint64_t kMaxValuesPerByte = 8;
+    static constexpr uint64_t kMaxValuesSlack = 1024;
+    static constexpr uint64_t kMaxOutputPerByte = 64;
+    static constexpr uint64_t kMaxOutputSlack = 64 * 1024;
 
     // A binary list ("bplist00"): trailer, offset table, every object's extent, every reference in
     // range, dictionary keys that are strings, no cycle, bounded depth and bounded expansion of

@@ -5,9 +5,12 @@
 #include "foundation/Paths.h"
 #include "foundation/PropertyList.h"
 
-#include <cstdio>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <mutex>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 constexpr const char* kFileName = "Preferences.plist";
@@ -40,23 +43,80 @@ void UserDefaults::resetStandard() {
 
 UserDefaults::UserDefaults(std::string path) : path_(std::move(path)), values_(Dictionary::create()) {}
 
+UserDefaults* UserDefaults::existingStandard() {
+    std::lock_guard<std::mutex> lock(instanceMutex);
+    return instance().get();
+}
+
 void UserDefaults::load() {
-    if (!Paths::fileExists(path_)) return;
+    std::string folder = Paths::deletingLastPathComponent(path_);
+    FileUtils::removeStaleTemporaryFiles(folder);
+    std::string why;
+    if (!readStoredValues(&why)) setAside(why);
+    if (savingProblem_.empty()) checkFolderIsWritable();
+}
+
+bool UserDefaults::readStoredValues(std::string* why) {
+    struct stat info {};
+    if (::stat(path_.c_str(), &info) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return true; // first run, or no folder (checked next)
+        *why = std::string("cannot be examined (") + std::strerror(errno) + ")";
+        return false;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        *why = "is not a regular file";
+        return false;
+    }
+    if (static_cast<uint64_t>(info.st_size) > kMaximumFileSize) {
+        *why = "is " + std::to_string(info.st_size) + " bytes, more than a defaults file may hold (" +
+               std::to_string(kMaximumFileSize) + ")";
+        return false;
+    }
     std::optional<Data> bytes = FileUtils::readFile(path_);
     if (!bytes) {
-        logLine("UserDefaults: cannot read \"%s\"; starting with empty defaults", path_.c_str());
-        return;
+        *why = "cannot be read";
+        return false;
+    }
+    // A file that grew between the check and the read is refused all the same.
+    if (bytes->size() > kMaximumFileSize) {
+        *why = "is more than a defaults file may hold";
+        return false;
     }
     std::optional<Value> stored = PropertyList::read(*bytes);
     if (stored && stored->dictionary()) {
         values_ = stored->dictionary();
+        return true;
+    }
+    *why = "is damaged";
+    return false;
+}
+
+void UserDefaults::setAside(const std::string& why) {
+    std::string error;
+    std::string aside = FileUtils::moveAside(path_, &error);
+    if (!aside.empty()) {
+        logLine("UserDefaults: \"%s\" %s; it is kept as \"%s\" and the defaults start empty", path_.c_str(),
+                why.c_str(), aside.c_str());
         return;
     }
-    // Keep the damaged file for inspection rather than overwrite it with the next save.
-    std::string aside = path_ + ".damaged";
-    logLine("UserDefaults: \"%s\" is damaged; starting with empty defaults (kept as \"%s\")", path_.c_str(),
-            aside.c_str());
-    std::rename(path_.c_str(), aside.c_str());
+    savingProblem_ =
+        "\"" + path_ + "\" " + why + " and cannot be moved aside (" + error + "); it is left as it is";
+    logLine("Progress cannot be saved: %s", savingProblem_.c_str());
+}
+
+void UserDefaults::checkFolderIsWritable() {
+    std::string folder = Paths::deletingLastPathComponent(path_);
+    if (folder.empty()) folder = ".";
+    if (!Paths::isDirectory(folder)) {
+        savingProblem_ =
+            "\"" + folder + "\" " +
+            (Paths::fileExists(folder) ? "is not a folder" : "does not exist and cannot be made");
+    } else if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+        savingProblem_ = "the folder \"" + folder + "\" is not writable (" + std::strerror(errno) + ")";
+    } else {
+        return;
+    }
+    logLine("Progress cannot be saved: %s", savingProblem_.c_str());
 }
 
 const Value& UserDefaults::objectForKey(const std::string& key) const {
@@ -80,11 +140,18 @@ void UserDefaults::removeObject(const std::string& key) {
 }
 
 bool UserDefaults::synchronize() {
+    if (!savingProblem_.empty()) {
+        // Already said at load; the changes stay in memory.
+        lastSaveFailed_ = lastSaveFailed_ || dirty_;
+        return !dirty_;
+    }
     if (!dirty_ && Paths::fileExists(path_)) return true;
     if (!PropertyList::writeFile(Value(values_), path_, PropertyList::Format::Binary)) {
         logLine("UserDefaults: cannot save \"%s\"", path_.c_str());
+        lastSaveFailed_ = true;
         return false;
     }
     dirty_ = false;
+    lastSaveFailed_ = false;
     return true;
 }

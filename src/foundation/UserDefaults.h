@@ -2,13 +2,22 @@
 // The user defaults: a property list in the user's data folder ("Preferences.plist"), loaded on
 // first use and written atomically by synchronize(). The application synchronizes when it ends
 // cleanly (not a static destructor: the log and file services may already be gone by then).
+//
+// A file that exists but cannot be read, is damaged or is too large is never replaced: it is moved
+// aside (see FileUtils::moveAside) and the defaults start empty; when it cannot be moved, or the
+// folder cannot be written, the defaults live in memory only, which is logged once at load.
 #include "foundation/Dictionary.h"
 
 #include <string>
 
 class UserDefaults {
   public:
+    // Defaults and savegames are a few kilobytes; a file far beyond that is not ours to read whole.
+    static constexpr std::size_t kMaximumFileSize = 16u << 20;
+
     static UserDefaults* standard();
+    // The shared instance if one was made, else null (nothing is loaded).
+    static UserDefaults* existingStandard();
     // Drops the shared instance (tests, or after the home folder changes); unsaved changes are lost.
     static void resetStandard();
 
@@ -25,11 +34,23 @@ class UserDefaults {
     // Writes the defaults if they changed. Answers whether the file now holds them.
     bool synchronize();
     std::string filePath() const { return path_; }
+    // Why nothing can be saved this session (the file or folder is left as it is); empty when
+    // saving works.
+    const std::string& savingProblem() const { return savingProblem_; }
+    bool canSave() const { return savingProblem_.empty(); }
+    // Whether the latest synchronize() that had changes to write could not write them.
+    bool lastSaveFailed() const { return lastSaveFailed_; }
 
   private:
     explicit UserDefaults(std::string path);
     void load();
+    // Loads the file's values; answers false (with the reason) when it must be set aside.
+    bool readStoredValues(std::string* why);
+    void setAside(const std::string& why);
+    void checkFolderIsWritable();
     std::string path_;
     Ref<Dictionary> values_;
+    std::string savingProblem_;
     bool dirty_ = false;
+    bool lastSaveFailed_ = false;
 };

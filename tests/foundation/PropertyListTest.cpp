@@ -236,6 +236,75 @@ TEST(PropertyListTest, SharedObjectsThatExpandTooFarAreRefused) {
     EXPECT_TRUE(log.contains("expand"));
 }
 
+namespace {
+// Arrays 0 .. depth - 1, each holding `width` references to the next; the last holds the leaf.
+Data fanOut(int width, int depth, const Data& leaf) {
+    Data objects;
+    std::vector<uint8_t> offsets;
+    for (int i = 0; i < depth; ++i) {
+        offsets.push_back(static_cast<uint8_t>(8 + objects.size()));
+        if (width < 15) {
+            objects.push_back(static_cast<uint8_t>(0xA0 | width));
+        } else {
+            objects.insert(objects.end(), {0xAF, 0x10, static_cast<uint8_t>(width)}); // length as an integer
+        }
+        objects.insert(objects.end(), static_cast<std::size_t>(width), static_cast<uint8_t>(i + 1));
+    }
+    offsets.push_back(static_cast<uint8_t>(8 + objects.size()));
+    objects.insert(objects.end(), leaf.begin(), leaf.end());
+    return binaryList(objects, offsets, 1);
+}
+
+// One array holding `count` references (two bytes each) to a single string of `length` bytes.
+Data sharedString(int count, int length) {
+    Data bytes = {'b', 'p', 'l', 'i', 's', 't', '0', '0'};
+    uint64_t arrayOffset = bytes.size();
+    bytes.insert(bytes.end(), {0xAF, 0x11, uint8_t(count >> 8), uint8_t(count)});
+    for (int i = 0; i < count; ++i)
+        bytes.insert(bytes.end(), {0x00, 0x01});
+    uint64_t stringOffset = bytes.size();
+    bytes.insert(bytes.end(), {0x5F, 0x11, uint8_t(length >> 8), uint8_t(length)});
+    bytes.insert(bytes.end(), static_cast<std::size_t>(length), 'a');
+    uint64_t tableOffset = bytes.size();
+    for (uint64_t offset : {arrayOffset, stringOffset})
+        bytes.insert(bytes.end(),
+                     {uint8_t(offset >> 24), uint8_t(offset >> 16), uint8_t(offset >> 8), uint8_t(offset)});
+    Data trailer(32, 0);
+    trailer[6] = 4;
+    trailer[7] = 2;
+    trailer[15] = 2; // two objects, the top is the array
+    for (int i = 0; i < 8; ++i)
+        trailer[24 + i] = static_cast<uint8_t>(tableOffset >> (56 - 8 * i));
+    bytes.insert(bytes.end(), trailer.begin(), trailer.end());
+    return bytes;
+}
+} // namespace
+
+TEST(PropertyListTest, BinaryListsExpandToAtMostASmallMultipleOfTheirSize) {
+    struct Case {
+        const char* name;
+        Data bytes;
+        bool reads;
+    } cases[] = {
+        // About 150 bytes that would become 15^5 = 759,375 strings.
+        {"fan-out to most of a million values", fanOut(15, 5, {0x51, 'x'}), false},
+        // 2 KB of references to one 4 KB string: 4 MB of text once read.
+        {"a long string shared a thousand times", sharedString(1000, 4096), false},
+        // Shared keys and values, as writers emit them, stay well inside the bounds.
+        {"a short string shared a thousand times", sharedString(1000, 24), true},
+        {"a small fan-out", fanOut(3, 3, {0x51, 'x'}), true},
+    };
+    for (const Case& c : cases) {
+        Log::Capture log;
+        std::optional<Value> value = PropertyList::read(c.bytes);
+        EXPECT_EQ(value.has_value(), c.reads) << c.name << " (" << c.bytes.size() << " bytes)\n"
+                                              << log.text();
+        if (!c.reads) {
+            EXPECT_TRUE(log.contains("expand")) << c.name;
+        }
+    }
+}
+
 TEST(PropertyListTest, ListsFromAnotherWriterRead) {
     // The seed corpus's valid lists come from a different writer (compact integer sizes, its own
     // offset layout); both forms must give the same values.

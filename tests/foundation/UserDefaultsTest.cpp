@@ -8,6 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <vector>
+
 namespace {
 struct UserDefaultsTest : ::testing::Test {
     TemporaryFolder home;
@@ -73,4 +78,86 @@ TEST_F(UserDefaultsTest, DamagedFileIsKeptAsideAndDefaultsStartEmpty) {
     EXPECT_EQ(FileUtils::readTextFile(home.file("Preferences.plist.damaged")), "bplist00 damaged");
     UserDefaults::standard()->setObject("coins", 3);
     EXPECT_TRUE(UserDefaults::standard()->synchronize());
+}
+
+TEST_F(UserDefaultsTest, EveryUnusableFileIsKeptAsideUnderItsOwnName) {
+    namespace fs = std::filesystem;
+    const std::string file = home.file("Preferences.plist");
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        const char* says;
+    } cases[] = {
+        {"damaged", [&] { ASSERT_TRUE(FileUtils::writeFileAtomically(file, std::string("bplist00 one"))); },
+         "is damaged"},
+        {"damaged again",
+         [&] { ASSERT_TRUE(FileUtils::writeFileAtomically(file, std::string("bplist00 two"))); },
+         "is damaged"},
+        // Sparse: no disk is spent on it, but it is far beyond what a defaults file holds.
+        {"too large",
+         [&] {
+             ASSERT_TRUE(FileUtils::writeFileAtomically(file, std::string("bplist00")));
+             fs::resize_file(file, UserDefaults::kMaximumFileSize + 1);
+         },
+         "more than a defaults file may hold"},
+        {"a folder", [&] { fs::create_directory(file); }, "is not a regular file"},
+    };
+    std::vector<std::string> asides;
+    for (const Case& c : cases) {
+        UserDefaults::resetStandard();
+        c.make();
+        Log::Capture log;
+        UserDefaults* defaults = UserDefaults::standard();
+        EXPECT_TRUE(log.contains(c.says)) << c.what << "\n" << log.text();
+        EXPECT_TRUE(defaults->canSave()) << c.what;
+        EXPECT_FALSE(fs::exists(file)) << c.what << ": moved aside";
+        defaults->setObject("coins", 3);
+        EXPECT_TRUE(defaults->synchronize()) << c.what;
+        fs::remove(file);
+    }
+    // Each damaged file kept its own copy: the earlier ones are never replaced.
+    EXPECT_EQ(FileUtils::readTextFile(home.file("Preferences.plist.damaged")), "bplist00 one");
+    EXPECT_EQ(FileUtils::readTextFile(home.file("Preferences.plist.2.damaged")), "bplist00 two");
+    EXPECT_EQ(fs::file_size(home.file("Preferences.plist.3.damaged")), UserDefaults::kMaximumFileSize + 1);
+    EXPECT_TRUE(fs::is_directory(home.file("Preferences.plist.4.damaged")));
+}
+
+TEST_F(UserDefaultsTest, StaleTemporaryFilesOfInterruptedSavesAreRemovedAtLoad) {
+    namespace fs = std::filesystem;
+    auto write = [&](const std::string& name, int ageSeconds) {
+        ASSERT_TRUE(FileUtils::writeFileAtomically(home.file(name), std::string("partial")));
+        fs::last_write_time(home.file(name),
+                            fs::file_time_type::clock::now() - std::chrono::seconds(ageSeconds));
+    };
+    write("Preferences.plist.tmp-a1B2c3", 3600);
+    write("achievement.plist_b.tmp-Zz9yX8", 3600);
+    write("Preferences.plist.tmp-q1w2e3", 0); // a save under way in another process
+    write("notes.tmp-short", 3600);           // not the name of one of our temporary files
+    write("Preferences.plist.tmp-a1B2c3.txt", 3600);
+    Log::Capture log;
+    UserDefaults::standard();
+    EXPECT_FALSE(fs::exists(home.file("Preferences.plist.tmp-a1B2c3")));
+    EXPECT_FALSE(fs::exists(home.file("achievement.plist_b.tmp-Zz9yX8")));
+    EXPECT_TRUE(fs::exists(home.file("Preferences.plist.tmp-q1w2e3")));
+    EXPECT_TRUE(fs::exists(home.file("notes.tmp-short")));
+    EXPECT_TRUE(fs::exists(home.file("Preferences.plist.tmp-a1B2c3.txt")));
+    EXPECT_TRUE(log.contains("interrupted save")) << log.text();
+}
+
+TEST_F(UserDefaultsTest, AHomeThatIsAFileLeavesTheDefaultsInMemoryAndSaysSoOnce) {
+    UserDefaults::resetStandard();
+    ASSERT_TRUE(FileUtils::writeFileAtomically(home.file("not-a-folder"), std::string("keep me")));
+    Paths::setHome(home.file("not-a-folder"));
+    Log::Capture log;
+    UserDefaults* defaults = UserDefaults::standard();
+    EXPECT_FALSE(defaults->canSave());
+    EXPECT_TRUE(log.contains("Progress cannot be saved")) << log.text();
+    defaults->setObject("coins", 4);
+    log.clear();
+    EXPECT_FALSE(defaults->synchronize());
+    EXPECT_FALSE(defaults->synchronize());
+    EXPECT_TRUE(defaults->lastSaveFailed());
+    EXPECT_EQ(log.text(), "") << "said once, at load";
+    EXPECT_EQ(defaults->integerForKey("coins"), 4) << "the session goes on in memory";
+    EXPECT_EQ(FileUtils::readTextFile(home.file("not-a-folder")), "keep me");
 }

@@ -29,12 +29,17 @@ constexpr int kDone = 0;
 constexpr int kFailed = 1;
 constexpr int kUsage = 2;
 
-int usage() {
+void printUsage(FILE* to) {
     std::fputs("usage: pello-tool table encode|decode IN OUT\n"
                "       pello-tool docfile encode|decode IN OUT\n"
                "       pello-tool savegame dump [--home DIR]\n"
-               "       pello-tool plist convert --xml|--binary IN OUT\n",
-               stderr);
+               "       pello-tool plist convert --xml|--binary IN OUT\n"
+               "       pello-tool --help\n",
+               to);
+}
+
+int usage() {
+    printUsage(stderr);
     return kUsage;
 }
 
@@ -117,6 +122,10 @@ int convert(const std::vector<std::string>& arguments) {
 int main(int argc, char** argv) {
     if (argc < 2) return usage();
     std::string command = argv[1];
+    if (command == "--help" || command == "-h" || command == "help") {
+        printUsage(stdout);
+        return kDone;
+    }
     std::vector<std::string> arguments(argv + 2, argv + argc);
     if (command == "table") return cipherCommand(CipherKeys::kTableKey, arguments);
     if (command == "docfile") return cipherCommand(CipherKeys::kDocumentsKey, arguments);

@@ -24,6 +24,14 @@ bool takeValue(const std::vector<std::string>& args, std::size_t& i, const std::
         if (error) *error = "option " + name + " needs a value";
         return false;
     }
+    // "--screenshot --headless" is a forgotten value, not a file named "--headless"; a value that
+    // really starts with "--" is written as name=value.
+    if (args[i + 1].rfind("--", 0) == 0) {
+        if (error)
+            *error = "option " + name + " needs a value, not the option \"" + args[i + 1] + "\" (write " +
+                     name + "=VALUE for a value that starts with \"--\")";
+        return false;
+    }
     value = args[++i];
     return true;
 }

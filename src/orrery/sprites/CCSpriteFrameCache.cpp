@@ -13,6 +13,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <mutex>
+#include <set>
 
 namespace {
 constexpr const char* kUnsupportedFormat =
@@ -26,6 +29,28 @@ Ref<Dictionary> readDictionary(const std::string& plist) {
 
 CGRect scaled(CGRect r, float f) {
     return CGRectMake(r.origin.x * f, r.origin.y * f, r.size.width * f, r.size.height * f);
+}
+
+// A frame whose rectangle (as the list gives it, in the sheet's pixels) leaves the sheet shows
+// whatever lies beside it: a damaged list, said once per frame and sheet size.
+void checkFrameInsideSheet(const std::string& name, CGRect rect, bool rotated, const CCTexture2D* texture) {
+    if (!texture) return;
+    CGSize sheet = texture->contentSizeInPixels();
+    float width = rotated ? rect.size.height : rect.size.width;
+    float height = rotated ? rect.size.width : rect.size.height;
+    bool inside = rect.origin.x >= 0 && rect.origin.y >= 0 && width >= 0 && height >= 0 &&
+                  rect.origin.x + width <= sheet.width + 0.5f &&
+                  rect.origin.y + height <= sheet.height + 0.5f;
+    if (inside) return;
+    static std::mutex mutex;
+    static std::set<std::string> reported;
+    char key[64];
+    std::snprintf(key, sizeof key, " %gx%g", double(sheet.width), double(sheet.height));
+    std::lock_guard<std::mutex> lock(mutex);
+    if (!reported.insert(name + key).second) return;
+    logLine("Orrery: frame \"%s\" {{%g, %g}, {%g, %g}} lies outside its %gx%g sheet", name.c_str(),
+            double(rect.origin.x), double(rect.origin.y), double(rect.size.width), double(rect.size.height),
+            double(sheet.width), double(sheet.height));
 }
 } // namespace
 
@@ -77,6 +102,7 @@ void CCSpriteFrameCache::readFrames(const Dictionary* dictionary, CCTexture2D* t
             const float ox = entry->floatForKey("offsetX"), oy = entry->floatForKey("offsetY");
             const int64_t ow = entry->integerForKey("originalWidth"),
                           oh = entry->integerForKey("originalHeight");
+            checkFrameInsideSheet(name, CGRectMake(x, y, w, h), false, texture);
             frame->initWithTexture(texture, CGRectMake(x, y, w, h), false, CGPointMake(ox, oy),
                                    CGSizeMake(float(std::llabs(ow)), float(std::llabs(oh))));
         } else if (format == 1 || format == 2) {
@@ -84,6 +110,7 @@ void CCSpriteFrameCache::readFrames(const Dictionary* dictionary, CCTexture2D* t
             CGPoint offset = CGPointFromString(entry->stringForKey("offset"));
             CGSize source = CGSizeFromString(entry->stringForKey("sourceSize"));
             bool rotated = format == 2 && entry->boolForKey("rotated");
+            checkFrameInsideSheet(name, rect, rotated, texture);
             frame->initWithTexture(texture, scaled(rect, factor), rotated,
                                    CGPointMake(offset.x * factor, offset.y * factor),
                                    CGSizeMake(source.width * factor, source.height * factor));
@@ -99,6 +126,7 @@ void CCSpriteFrameCache::readFrames(const Dictionary* dictionary, CCTexture2D* t
             }
             CGRect rect =
                 CGRectMake(textureRect.origin.x, textureRect.origin.y, spriteSize.width, spriteSize.height);
+            checkFrameInsideSheet(name, rect, rotated, texture);
             frame->initWithTexture(texture, scaled(rect, factor), rotated,
                                    CGPointMake(offset.x * factor, offset.y * factor),
                                    CGSizeMake(source.width * factor, source.height * factor));

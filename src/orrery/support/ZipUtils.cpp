@@ -9,8 +9,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
+#include <sys/stat.h>
+
+#include <algorithm>
 
 namespace {
 constexpr const char* kSource = "libs/Orrery/Support/ZipUtils";
@@ -54,78 +55,116 @@ int ccLoadFileIntoMemory(const char* path, unsigned char** out) {
 }
 
 namespace {
-int inflateGZip(gzFile file, const char* name, unsigned char** out) {
-    size_t chunk = kGZipFirstChunk;
-    size_t total = chunk;
-    size_t used = 0;
-    auto* buffer = static_cast<unsigned char*>(std::malloc(total));
-    if (!buffer) {
-        gzclose(file);
-        return -1;
-    }
-    for (;;) {
-        int bytes = gzread(file, buffer + used, unsigned(chunk));
-        if (bytes < 0) {
-            orreryLog("ccInflateGZipFile: cannot read %s: damaged gzip data", name);
-            std::free(buffer);
-            gzclose(file);
+bool isGZipMember(const unsigned char* data, std::size_t length) {
+    return length >= 2 && data[0] == 0x1F && data[1] == 0x8B;
+}
+} // namespace
+
+int ccInflateGZipBuffer(const unsigned char* data, std::size_t length, unsigned char** out,
+                        const char* name) {
+    PELLO_ASSERT(out != nullptr, kSource, "ccInflateGZipFile: invalid 'out' parameter");
+    *out = nullptr;
+    if (!data && length > 0) return -1;
+    if (!name) name = "(buffer)";
+    if (!isGZipMember(data, length)) {
+        // As zlib's file reader does: bytes without a gzip header are the content itself.
+        if (length > kZipMaximumInflatedLength) {
+            orreryLog("ccInflateGZipFile: %s unpacks to more than %zu bytes; refused", name,
+                      kZipMaximumInflatedLength);
             return -1;
         }
-        if (bytes == 0) break;
-        used += size_t(bytes);
-        if (size_t(bytes) < chunk) break;
+        auto* copy = static_cast<unsigned char*>(std::malloc(length > 0 ? length : 1));
+        if (!copy) return -1;
+        if (length > 0) std::memcpy(copy, data, length);
+        *out = copy;
+        return int(length);
+    }
+    if (length > UINT32_MAX) return -1;
+    // Grown by doubling: most streams are small, and a stream's own claims are not trusted.
+    std::size_t total = std::min<std::size_t>(kGZipFirstChunk, std::max<std::size_t>(4 * length, 4096));
+    auto* buffer = static_cast<unsigned char*>(std::malloc(total));
+    if (!buffer) return -1;
+    z_stream stream{};
+    stream.next_in = const_cast<Bytef*>(data);
+    stream.avail_in = uInt(length);
+    stream.next_out = buffer;
+    stream.avail_out = uInt(total);
+    // 15 + 16: a gzip header only.
+    if (inflateInit2(&stream, 15 + 16) != Z_OK) {
+        std::free(buffer);
+        return -1;
+    }
+    const char* failure = nullptr;
+    int zlibError = Z_OK;
+    for (;;) {
+        int result = inflate(&stream, Z_NO_FLUSH);
+        if (result == Z_STREAM_END) {
+            // Members follow one another; anything else after a member is ignored, as zlib's
+            // file reader ignores it.
+            if (!isGZipMember(stream.next_in, stream.avail_in)) break;
+            inflateReset(&stream);
+            continue;
+        }
+        if (result != Z_OK && result != Z_BUF_ERROR) {
+            failure = "damaged";
+            zlibError = result;
+            break;
+        }
+        if (stream.avail_out > 0) {
+            // Output room left and no progress: the input ended before the stream did.
+            if (stream.avail_in == 0 || result == Z_BUF_ERROR) {
+                failure = "cut short";
+                zlibError = Z_BUF_ERROR;
+                break;
+            }
+            continue;
+        }
         if (total >= kZipMaximumInflatedLength) {
             orreryLog("ccInflateGZipFile: %s unpacks to more than %zu bytes; refused", name,
                       kZipMaximumInflatedLength);
-            std::free(buffer);
-            gzclose(file);
-            return -1;
+            failure = "";
+            break;
         }
-        chunk *= 2;
-        if (total + chunk > kZipMaximumInflatedLength) chunk = kZipMaximumInflatedLength - total;
-        total += chunk;
-        auto* grown = static_cast<unsigned char*>(std::realloc(buffer, total));
+        std::size_t grownSize = std::min(total * 2, kZipMaximumInflatedLength);
+        auto* grown = static_cast<unsigned char*>(std::realloc(buffer, grownSize));
         if (!grown) {
-            std::free(buffer);
-            gzclose(file);
-            return -1;
+            failure = "";
+            break;
         }
         buffer = grown;
+        stream.next_out = buffer + total;
+        stream.avail_out = uInt(grownSize - total);
+        total = grownSize;
     }
-    // zlib reports a stream cut short only at the end ("unexpected end of file"): such a file is
-    // damaged, and its partial content must not pass for the whole.
-    int error = Z_OK;
-    gzerror(file, &error);
-    int closed = gzclose(file);
-    if (error != Z_OK || closed != Z_OK) {
-        orreryLog("ccInflateGZipFile: %s is damaged or cut short (zlib error %d)", name,
-                  error != Z_OK ? error : closed);
+    std::size_t used = total - stream.avail_out;
+    inflateEnd(&stream);
+    if (failure) {
+        if (*failure)
+            orreryLog("ccInflateGZipFile: %s is damaged or cut short (zlib error %d)", name, zlibError);
         std::free(buffer);
         return -1;
     }
     *out = buffer;
     return int(used);
 }
-} // namespace
 
 int ccInflateGZipFile(const char* path, unsigned char** out) {
     PELLO_ASSERT(out != nullptr, kSource, "ccInflateGZipFile: invalid 'out' parameter");
     *out = nullptr;
     if (!path) return -1;
-    gzFile file = gzopen(path, "rb");
-    if (!file) return -1;
-    return inflateGZip(file, path, out);
-}
-
-int ccInflateGZipDescriptor(int descriptor, unsigned char** out) {
-    PELLO_ASSERT(out != nullptr, kSource, "ccInflateGZipFile: invalid 'out' parameter");
-    *out = nullptr;
-    gzFile file = gzdopen(descriptor, "rb");
-    if (!file) {
-        close(descriptor);
+    struct stat status {};
+    if (::stat(path, &status) != 0) return -1;
+    // A gzip file is never much larger than what it unpacks to.
+    if (status.st_size > off_t(kZipMaximumInflatedLength + kGZipFirstChunk)) {
+        orreryLog("ccInflateGZipFile: %s is larger than %zu bytes; refused", path, kZipMaximumInflatedLength);
         return -1;
     }
-    return inflateGZip(file, "(stream)", out);
+    unsigned char* packed = nullptr;
+    int length = ccLoadFileIntoMemory(path, &packed);
+    if (length < 0) return -1;
+    int result = ccInflateGZipBuffer(packed, std::size_t(length), out, path);
+    std::free(packed);
+    return result;
 }
 
 int ccInflateCCZBuffer(const unsigned char* data, std::size_t length, unsigned char** out) {
@@ -152,6 +191,15 @@ int ccInflateCCZBuffer(const unsigned char* data, std::size_t length, unsigned c
     if (claimed > kZipMaximumInflatedLength) {
         orreryLog("ccInflateCCZFile: header claims %u bytes, more than the limit of %zu; refused", claimed,
                   kZipMaximumInflatedLength);
+        return -1;
+    }
+    // Deflate makes at most about 1032 bytes of one: a larger claim is damage, refused before a
+    // few bytes of header can make the reader allocate tens of megabytes.
+    constexpr uint64_t kDeflateMaximumRatio = 1032, kSlack = 1024;
+    uint64_t packed = length - kCCZHeaderLength;
+    if (claimed > packed * kDeflateMaximumRatio + kSlack) {
+        orreryLog("ccInflateCCZFile: header claims %u bytes, more than %llu packed bytes can hold; refused",
+                  claimed, static_cast<unsigned long long>(packed));
         return -1;
     }
     auto* buffer = static_cast<unsigned char*>(std::malloc(claimed > 0 ? claimed : 1));

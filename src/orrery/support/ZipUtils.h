@@ -18,8 +18,10 @@ int ccInflateGZipFile(const char* path, unsigned char** out);
 int ccInflateCCZFile(const char* path, unsigned char** out);
 // The same for CCZ bytes already in memory (the file reader and the fuzz target share it).
 int ccInflateCCZBuffer(const unsigned char* data, std::size_t length, unsigned char** out);
-// The gzip reader over an open file descriptor (taken over and closed); -1 and no buffer on failure.
-int ccInflateGZipDescriptor(int descriptor, unsigned char** out);
+// The gzip file reader on bytes already in memory (`name` names them in log lines): one or more
+// gzip members, or bytes without a gzip header taken as they are; -1 and no buffer on failure.
+int ccInflateGZipBuffer(const unsigned char* data, std::size_t length, unsigned char** out,
+                        const char* name = nullptr);
 // The length of the inflated content of a zlib or gzip stream in memory, with a new buffer; 0 and
 // no buffer on failure.
 unsigned int ccInflateBufferWithHint(const unsigned char* data, unsigned int length, unsigned char** out,

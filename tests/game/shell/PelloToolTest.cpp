@@ -70,6 +70,15 @@ TEST_F(PelloToolTest, ConvertsPropertyListsAndRefusesBadInput) {
     EXPECT_EQ(run("frobnicate"), 2);
 }
 
+TEST_F(PelloToolTest, HelpGoesToStandardOutputAndSucceeds) {
+    std::string output;
+    EXPECT_EQ(run("--help", &output), 0);
+    EXPECT_NE(output.find("usage: pello-tool table encode|decode IN OUT"), std::string::npos) << output;
+    std::string refused;
+    EXPECT_EQ(run("--bogus", &refused), 2);
+    EXPECT_EQ(refused, "") << "a refusal prints its usage on standard error";
+}
+
 TEST_F(PelloToolTest, DumpsTheSavegameOfAHomeFolder) {
     std::string home = Paths::deletingLastPathComponent(Paths::documents());
     EXPECT_EQ(run("savegame dump --home " + home), 1) << "no savegame yet";

@@ -107,6 +107,9 @@ TEST_F(DirectorProgramTest, OptionsAreCheckedBeforeAnythingOpens) {
         {"--frames zero", 2, "--frames needs a whole number"},
         {"--frames -3", 2, "--frames needs a whole number"},
         {"--device watch", 2, "unknown device \"watch\""},
+        // A forgotten value is not taken from the next option.
+        {"--headless --screenshot --frames 2", 2, "--screenshot needs a value, not the option \"--frames\""},
+        {"--home --headless", 2, "--home needs a value, not the option \"--headless\""},
         {"--help", 0, "--screenshot FILE"},
     };
     for (const Case& c : cases) {

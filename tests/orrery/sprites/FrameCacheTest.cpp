@@ -130,6 +130,32 @@ TEST_F(FrameCacheTest, UnsupportedFormatIsRefusedWithTheWarning) {
     }
 }
 
+TEST_F(FrameCacheTest, FramesOutsideTheirSheetAreLoggedOnceEach) {
+    auto entry = [](const char* rect, bool rotated) {
+        return Dictionary::create(
+            {{"frame", rect}, {"offset", "{0,0}"}, {"sourceSize", "{10,20}"}, {"rotated", rotated}});
+    };
+    // The sheet is 64 x 64; a rotated frame lies in the sheet with its width and height swapped.
+    auto list = frameList(2, Dictionary::create({{"inside.png", entry("{{2,4},{10,20}}", false)},
+                                                 {"rotated-inside.png", entry("{{2,50},{10,20}}", true)},
+                                                 {"beyond-the-right.png", entry("{{60,4},{10,20}}", false)},
+                                                 {"beyond-the-top.png", entry("{{2,50},{10,20}}", false)},
+                                                 {"negative.png", entry("{{-3,0},{10,20}}", false)}}));
+    auto* cache = CCSpriteFrameCache::sharedSpriteFrameCache();
+    Log::Capture capture;
+    cache->addSpriteFramesWithDictionary(list, blankTexture());
+    cache->addSpriteFramesWithDictionary(list, blankTexture());
+    for (const char* name : {"beyond-the-right.png", "beyond-the-top.png", "negative.png"}) {
+        std::string line = std::string("frame \"") + name + "\"";
+        std::size_t first = capture.text().find(line);
+        EXPECT_NE(first, std::string::npos) << name << "\n" << capture.text();
+        EXPECT_EQ(capture.text().find(line, first + 1), std::string::npos) << "once: " << name;
+    }
+    EXPECT_EQ(capture.text().find("inside.png"), std::string::npos) << capture.text();
+    EXPECT_TRUE(cache->spriteFrameByName("beyond-the-right.png")) << "the frame is still there to show";
+    cache->removeSpriteFrames();
+}
+
 TEST_F(FrameCacheTest, AliasesAndRemovals) {
     auto texture = blankTexture();
     auto* cache = CCSpriteFrameCache::sharedSpriteFrameCache();

@@ -93,6 +93,47 @@ TEST(ZipUtilsTest, GZipStreamCutShortIsALoggedFailure) {
     EXPECT_TRUE(capture.contains("ccInflateGZipFile")) << capture.text();
 }
 
+TEST(ZipUtilsTest, GZipFilesReadAsZlibsFileReaderReadsThem) {
+    Bytes first = pattern(3000), second = pattern(700);
+    Bytes both = first;
+    both.insert(both.end(), second.begin(), second.end());
+    Bytes twoMembers = gzip(first), second_member = gzip(second);
+    twoMembers.insert(twoMembers.end(), second_member.begin(), second_member.end());
+    Bytes trailing = gzip(first);
+    for (unsigned char c : std::string("trailing junk"))
+        trailing.push_back(c);
+    Bytes plain(first.begin(), first.begin() + 100);
+    plain[0] = 0x1F; // half a gzip signature is still plain content
+    struct Case {
+        const char* what;
+        Bytes file;
+        int length;
+        Bytes content;
+    } cases[] = {
+        {"members one after another", twoMembers, int(both.size()), both},
+        {"junk after the last member is ignored", trailing, int(first.size()), first},
+        {"bytes without a gzip header are the content", plain, int(plain.size()), plain},
+        {"an empty file", {}, 0, {}},
+        {"a signature alone", {0x1F, 0x8B}, -1, {}},
+    };
+    TempFolder folder;
+    for (const Case& c : cases) {
+        Log::Capture capture;
+        Buffer fromFile, fromMemory;
+        EXPECT_EQ(ccInflateGZipFile(folder.write("f.gz", c.file).c_str(), &fromFile.data), c.length)
+            << c.what;
+        EXPECT_EQ(ccInflateGZipBuffer(c.file.data(), c.file.size(), &fromMemory.data), c.length) << c.what;
+        if (c.length < 0) {
+            EXPECT_EQ(fromFile.data, nullptr) << c.what;
+            continue;
+        }
+        ASSERT_NE(fromFile.data, nullptr) << c.what;
+        if (c.length > 0) {
+            EXPECT_EQ(std::memcmp(fromFile.data, c.content.data(), c.content.size()), 0) << c.what;
+        }
+    }
+}
+
 TEST(ZipUtilsTest, CCZHeaderChecks) {
     Bytes content = pattern(5000);
     struct Case {
@@ -108,6 +149,7 @@ TEST(ZipUtilsTest, CCZHeaderChecks) {
         {"claims more than the stream holds", 0, 2, 6000, -1},
         {"claims less than the stream holds", 0, 2, 4000, -1},
         {"claims an absurd size", 0, 2, 0xFFFFFFF0u, -1},
+        // Below the size limit, but more than these few packed bytes can unpack to.
     };
     for (const Case& c : cases) {
         Bytes file = ccz(content, c.method, c.version, c.claimed);
@@ -117,6 +159,15 @@ TEST(ZipUtilsTest, CCZHeaderChecks) {
         if (c.expected > 0) {
             EXPECT_EQ(std::memcmp(buffer.data, content.data(), content.size()), 0) << c.what;
         }
+    }
+    {
+        // A claim below the size limit that the packed bytes cannot reach is refused before the
+        // reader allocates for it.
+        Log::Capture capture;
+        Bytes file = ccz(content, 0, 2, 60u << 20);
+        Buffer buffer;
+        EXPECT_EQ(ccInflateCCZBuffer(file.data(), file.size(), &buffer.data), -1);
+        EXPECT_TRUE(capture.contains("packed bytes can hold")) << capture.text();
     }
     Buffer shortBuffer;
     const unsigned char tooShort[] = {'C', 'C', 'Z', '!', 0, 0, 0, 2};

@@ -130,7 +130,15 @@ void Savegame::readVars(Dictionary* root) {
     cloudPropertyServiceData_ = dictionaryOrEmpty(root->valueForKey("CLOUD_PROPERTY_SERVICE_DATA"));
 
     const std::string* lastVersion = root->valueForKey("lastVersion").string();
-    bool sameVersion = lastVersion && *lastVersion == Utils::getBundleVersion();
+    storedVersion_ = lastVersion ? *lastVersion : "";
+    std::string bundleVersion = Utils::getBundleVersion();
+    if (bundleVersion.empty() && lastVersion) {
+        // Without the bundle's version nothing says this is an update; the stored one is kept.
+        logLine("Savegame: the bundle's version cannot be read; keeping the stored version \"%s\"",
+                storedVersion_.c_str());
+        bundleVersion = storedVersion_;
+    }
+    bool sameVersion = lastVersion && *lastVersion == bundleVersion;
     isVersionUpdate_ = !sameVersion;
     isFirstRunInVersion_ = !sameVersion;
 }
@@ -138,7 +146,8 @@ void Savegame::readVars(Dictionary* root) {
 void Savegame::writeVars(Dictionary* root) const {
     root->set("isMusicEnabled", isMusicEnabled_);
     root->set("isSoundEnabled", isSoundEnabled_);
-    root->set("lastVersion", Utils::getBundleVersion());
+    std::string bundleVersion = Utils::getBundleVersion();
+    root->set("lastVersion", bundleVersion.empty() ? storedVersion_ : bundleVersion);
     root->set("coinCount", coinCount_);
     root->set("cloneCount", cloneCount_);
     root->set("sessionNumber", sessionNumber_);
@@ -209,7 +218,9 @@ bool Savegame::writeSavegameInfo() {
     UserDefaults* defaults = UserDefaults::standard();
     defaults->setObject(kDefaultsKey, SavegameBlob::encipher(*serialised));
     if (!defaults->synchronize()) {
-        logLine("Error while saving game: %s", "the user defaults could not be written");
+        // A session that cannot save said so when it started.
+        if (defaults->canSave())
+            logLine("Error while saving game: %s", "the user defaults could not be written");
         return false;
     }
     return true;

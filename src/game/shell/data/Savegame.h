@@ -185,6 +185,8 @@ class Savegame : public GameSingletonWithInstances<Savegame>,
     int32_t currMoneyOnConsumables_ = 0;
     Ref<Dictionary> coinsServiceInfo_;
     Ref<Dictionary> cloudPropertyServiceData_;
+    // The stored "lastVersion", written back when the bundle's own version cannot be read.
+    std::string storedVersion_;
 };
 
 } // namespace pello

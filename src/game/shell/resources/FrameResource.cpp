@@ -3,10 +3,14 @@
 #include "foundation/Log.h"
 #include "foundation/Paths.h"
 #include "foundation/PropertyList.h"
+#include "foundation/Text.h"
 #include "game/shell/resources/CustomBundle.h"
 #include "game/shell/resources/ResourceManager.h"
 #include "game/shell/Utils.h"
 #include "orrery/sprites/CCSpriteFrameCache.h"
+
+#include <mutex>
+#include <set>
 
 namespace pello {
 
@@ -19,6 +23,20 @@ Ref<Dictionary> readFrameList(const std::string& path) {
     if (!isFile(path)) return nullptr;
     std::optional<Value> list = PropertyList::readFile(path);
     return list && list->dictionary() ? Ref<Dictionary>(list->dictionary()) : nullptr;
+}
+
+// A device without its own sheet shows another suffix's, scaled: the game runs, but the bundle
+// lacks a file, which is said once per sheet rather than on every load.
+void logFallbackOnce(const std::string& resource, const std::string& wanted, const std::string& used) {
+    static std::mutex mutex;
+    static std::set<std::string> reported;
+    std::lock_guard<std::mutex> lock(mutex);
+    if (!reported.insert(used).second) return;
+    // A search that found nothing answers the enciphered name; the sheet wanted is the plain one.
+    std::string name = Paths::lastPathComponent(wanted);
+    if (Text::hasSuffix(name, "_b") && !isFile(wanted)) name.resize(name.size() - 2);
+    logLine("Resource %s: no sheet \"%s\" for this device; using \"%s\"", resource.c_str(), name.c_str(),
+            used.c_str());
 }
 } // namespace
 
@@ -88,6 +106,7 @@ bool FrameResource::load() {
         failLoad("frame sheet image or list missing", tried);
         return true;
     }
+    if (!tried.empty() && pathToPng_ != tried.front()) logFallbackOnce(realName(), tried.front(), pathToPng_);
     Ref<Dictionary> frames = readFrameList(pathToPlist_);
     if (!frames) {
         failLoad("the frame list cannot be read", {pathToPlist_});

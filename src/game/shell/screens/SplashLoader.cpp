@@ -1,6 +1,7 @@
 #include "game/shell/screens/SplashLoader.h"
 
 #include "foundation/Log.h"
+#include "foundation/Paths.h"
 #include "game/shell/Manager.h"
 #include "game/shell/screens/MenuManager.h"
 #include "game/shell/resources/ResourceManager.h"
@@ -18,6 +19,15 @@ namespace pello {
 namespace {
 constexpr double kTallPhoneHeight = 568;
 constexpr double kHeightTolerance = 2.220446049250313e-16;
+
+// A splash image that gives no sprite: a file that is there but gives no image is damaged or
+// empty, and the log names the file read, which carries the device's suffix.
+void logUnusableImage(const char* name, const std::string& path, const char* consequence) {
+    if (Paths::fileExists(path) && !Paths::isDirectory(path))
+        logLine("SplashLoader: \"%s\" is damaged or empty (read \"%s\")%s", name, path.c_str(), consequence);
+    else
+        logLine("SplashLoader: \"%s\" is missing%s", name, consequence);
+}
 } // namespace
 
 SplashLoader::SplashLoader() {
@@ -59,15 +69,17 @@ void SplashLoader::build() {
 
     CGSize win = Utils::winSize();
     ResourceManager* resources = ResourceManager::sharedResourceManager();
-    Ref<CCSprite> frame = CCSprite::spriteWithFile(resources->sharedResourcePath("loadingframe.png"));
+    std::string framePath = resources->sharedResourcePath("loadingframe.png");
+    Ref<CCSprite> frame = CCSprite::spriteWithFile(framePath);
     CGPoint framePosition = CGPointMake(win.width / 2, win.height / 2 - kBarOffsetY * deviceScale);
     if (frame) {
         frame->setPosition(framePosition);
         addChild(frame.get(), 5);
     } else {
-        logLine("SplashLoader: \"loadingframe.png\" is missing");
+        logUnusableImage("loadingframe.png", framePath, "");
     }
-    Ref<CCSprite> bar = CCSprite::spriteWithFile(resources->sharedResourcePath("loadingbar.png"));
+    std::string barPath = resources->sharedResourcePath("loadingbar.png");
+    Ref<CCSprite> bar = CCSprite::spriteWithFile(barPath);
     if (bar) {
         bar->setAnchorPoint(CGPointMake(0, 0.5f));
         bar->setPosition(CGPointMake(framePosition.x - bar->contentSize().width / 2, framePosition.y));
@@ -75,7 +87,7 @@ void SplashLoader::build() {
         loadingBar_ = bar.get();
         fullBarRect_ = bar->textureRect();
     } else {
-        logLine("SplashLoader: \"loadingbar.png\" is missing; loading goes on without a bar");
+        logUnusableImage("loadingbar.png", barPath, "; loading goes on without a bar");
     }
     totalWork_ = 100;
     workDone_ = 0;

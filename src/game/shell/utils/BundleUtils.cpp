@@ -2,6 +2,7 @@
 
 #include "foundation/Dictionary.h"
 #include "foundation/Paths.h"
+#include "game/shell/BundleInfo.h"
 #include "foundation/PropertyList.h"
 #include "foundation/Text.h"
 
@@ -11,11 +12,7 @@ namespace pello {
 
 namespace {
 std::string infoString(const char* key) {
-    std::string infoPath = Paths::join(Paths::bundle(), "Info.plist");
-    if (!Paths::fileExists(infoPath)) return "";
-    std::optional<Value> info = PropertyList::readFile(infoPath);
-    Dictionary* dictionary = info ? info->dictionary() : nullptr;
-    return dictionary ? dictionary->stringForKey(key) : "";
+    return BundleInfo::stringForKey(key);
 }
 } // namespace
 
@@ -29,16 +26,8 @@ std::string BundleUtils::getBundleId() {
 }
 
 std::string BundleUtils::getBundleVersion() {
-    std::string infoPath = Paths::join(Paths::bundle(), "Info.plist");
-    if (!Paths::fileExists(infoPath)) return "";
-    std::optional<Value> info = PropertyList::readFile(infoPath);
-    Dictionary* dictionary = info ? info->dictionary() : nullptr;
-    if (!dictionary) return "";
-    if (const std::string* version = dictionary->valueForKey("CFBundleShortVersionString").string())
-        return *version;
-    if (const std::string* version = dictionary->valueForKey("CFBundleVersionString").string())
-        return *version;
-    return "";
+    std::string version = BundleInfo::stringForKey("CFBundleShortVersionString");
+    return version.empty() ? BundleInfo::stringForKey("CFBundleVersionString") : version;
 }
 
 std::string BundleUtils::bundleFullPath(const std::string& name) {

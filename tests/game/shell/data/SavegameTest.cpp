@@ -3,11 +3,13 @@
 #include "foundation/Log.h"
 #include "game/shell/data/BlowfishContext.h"
 #include "game/shell/data/CipherKeys.h"
-#include "game/shell/screens/PauseSystem.h"
 #include "game/shell/data/Savegame.h"
 #include "game/shell/data/SavegameBlob.h"
+#include "game/shell/screens/PauseSystem.h"
 
+#include <cstdio>
 #include <cstring>
+#include <functional>
 
 using namespace pello;
 
@@ -216,6 +218,39 @@ TEST_F(SavegameTest, VersionFlagsFollowTheStoredVersion) {
     Ref<Savegame> unversioned = Savegame::create();
     EXPECT_TRUE(unversioned->isVersionUpdate());
     EXPECT_TRUE(unversioned->isFirstRunInVersion());
+}
+
+TEST_F(SavegameTest, UnreadableBundleVersionKeepsTheStoredOneAndIsLoggedOnce) {
+    setBundleVersion("3.1");
+    ASSERT_TRUE(Savegame::create()->writeSavegameInfo());
+    struct Case {
+        const char* what;
+        std::function<void()> damage;
+    } cases[] = {
+        {"missing", [&] { std::remove(bundlePath("Info.plist").c_str()); }},
+        {"damaged",
+         [&] {
+             ASSERT_TRUE(
+                 FileUtils::writeFileAtomically(bundlePath("Info.plist"), std::string("<plist><dict>")));
+         }},
+    };
+    for (const Case& c : cases) {
+        c.damage();
+        Log::Capture log;
+        Ref<Savegame> game = Savegame::create();
+        EXPECT_FALSE(game->isVersionUpdate()) << c.what << ": an unknown version is no update";
+        EXPECT_TRUE(log.contains("keeping the stored version \"3.1\"")) << c.what << "\n" << log.text();
+        for (int save = 0; save < 4; ++save)
+            ASSERT_TRUE(game->writeSavegameInfo()) << c.what;
+        Ref<Dictionary> root = storedRoot();
+        ASSERT_TRUE(root);
+        EXPECT_EQ(root->stringForKey("lastVersion"), "3.1") << c.what;
+        // The bundle's file is read once however often the version is asked for.
+        const std::string& text = log.text();
+        std::size_t first = text.find("Info.plist");
+        ASSERT_NE(first, std::string::npos) << c.what << "\n" << text;
+        EXPECT_EQ(text.find("Utils:", text.find("Utils:") + 1), std::string::npos) << c.what << "\n" << text;
+    }
 }
 
 TEST_F(SavegameTest, MissingKeysReadAsTheirDefaults) {

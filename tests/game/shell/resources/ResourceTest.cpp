@@ -349,6 +349,32 @@ TEST_F(ResourceTest, ImagesLoadAndMissingOnesGetAVisiblePlaceholder) {
     EXPECT_EQ(dynamic_cast<ImageResource*>(broken)->texture(), ImageResource::placeholderTexture());
 }
 
+TEST_F(ResourceTest, ASheetOfAnotherDeviceIsUsedAndLoggedOnce) {
+    withGL();
+    useDevice("tablet");
+    // No "-ipad" pair: the tablet takes the double-density phone sheet.
+    writePng("borrowed@2x.png", 4, 4);
+    writeFrameList("borrowed@2x.plist", "borrowed-button.png");
+    Ref<Dictionary> sheet = Dictionary::create({{"type", "FrameResource"}, {"realName", "borrowed"}});
+    declare({{"borrowed", Value(sheet)}});
+    auto* frames = dynamic_cast<FrameResource*>(resource("borrowed"));
+    ASSERT_TRUE(frames);
+    Log::Capture capture;
+    for (int load = 0; load < 2; ++load) {
+        frames->incRefCount();
+        EXPECT_TRUE(frames->processStateChange());
+        EXPECT_FALSE(frames->hasFailed());
+        EXPECT_TRUE(CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("borrowed-button.png"));
+        frames->decRefCount();
+        EXPECT_TRUE(frames->processStateChange());
+    }
+    const std::string line = "Resource borrowed: no sheet \"borrowed-ipad.png\" for this device; using \"" +
+                             bundlePath("borrowed@2x.png") + "\"";
+    std::size_t first = capture.text().find(line);
+    EXPECT_NE(first, std::string::npos) << capture.text();
+    EXPECT_EQ(capture.text().find(line, first + 1), std::string::npos) << "once:\n" << capture.text();
+}
+
 TEST_F(ResourceTest, FrameSheetsRegisterTheirFramesAndMissingPairsFailCleanly) {
     withGL();
     useDevice("tablet");

@@ -1,0 +1,47 @@
+#include "app/SetupChecks.h"
+
+#include "foundation/FileUtils.h"
+#include "foundation/Paths.h"
+#include "foundation/UserDefaults.h"
+
+#include <sys/stat.h>
+
+namespace pello {
+
+namespace {
+// The resource declaration lists that the launch reads (Utils::initResourceManager).
+constexpr const char* kDeclarationLists[] = {"globalResources.plist", "CommonGame-Resources.plist",
+                                             "IOS-Resources.plist"};
+
+bool isRegularFile(const std::string& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+} // namespace
+
+std::string bundleProblem(const std::string& folder) {
+    struct stat status {};
+    if (::stat(folder.c_str(), &status) != 0) return "the bundle \"" + folder + "\" does not exist";
+    if (!S_ISDIR(status.st_mode)) return "the bundle \"" + folder + "\" is not a folder";
+    std::string missing;
+    for (const char* list : kDeclarationLists) {
+        if (isRegularFile(Paths::join(folder, list))) continue;
+        missing += (missing.empty() ? "" : ", ") + std::string(list);
+    }
+    if (missing.empty()) return "";
+    return "the bundle \"" + folder + "\" does not hold the game's content (missing: " + missing + ")";
+}
+
+void removeLeftoversOfInterruptedSaves() {
+    FileUtils::removeStaleTemporaryFiles(Paths::documents());
+    FileUtils::removeStaleTemporaryFiles(Paths::caches());
+}
+
+std::string saveProblem() {
+    UserDefaults* defaults = UserDefaults::existingStandard();
+    if (!defaults || !defaults->lastSaveFailed()) return "";
+    return defaults->canSave() ? "the progress could not be saved"
+                               : "the progress was not saved: " + defaults->savingProblem();
+}
+
+} // namespace pello

@@ -1,0 +1,309 @@
+// The real program started against damaged set-ups: a bundle that is not one, a home it cannot
+// write, savegames it cannot read, damaged bundle files and a forgotten option value. Each case
+// checks the message, the exit code and that no savegame byte is lost.
+#include "support/RunCommand.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+// The user the program runs as when the tests run as root, who reads and writes whatever the
+// permission bits say: an unreadable file or a read-only folder needs an ordinary user.
+constexpr uid_t kOrdinaryUser = 65534;
+
+std::string readAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void writeAll(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::size_t occurrences(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+// A savegame the program cannot take: its bytes must survive every case.
+const std::string kSavegameBytes = "bplist00 the player's progress, damaged";
+
+class SetupFaultsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() / ("pello-setup-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+        fs::create_directories(root);
+        fs::permissions(root, fs::perms::all & ~fs::perms::group_write & ~fs::perms::others_write);
+        ASSERT_TRUE(fs::exists(program())) << "build the pellodrome program first";
+        ASSERT_TRUE(fs::exists(bundle())) << "build the bundle first";
+    }
+    void TearDown() override {
+        // Folders made read-only by a case must be writable again to be removed.
+        std::error_code ignored;
+        for (auto it = fs::recursive_directory_iterator(root, ignored);
+             it != fs::recursive_directory_iterator(); it.increment(ignored))
+            fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+        fs::remove_all(root, ignored);
+    }
+
+    static std::string program() { return std::string(PELLO_BINARY_DIR) + "/bin/pellodrome"; }
+    static fs::path bundle() { return fs::path(PELLO_BINARY_DIR) / "bundle"; }
+
+    static bool asRoot() { return ::geteuid() == 0; }
+    static bool canRunAsOrdinaryUser() {
+        return !asRoot() || RunCommand::run("command -v setpriv >/dev/null 2>&1") == 0;
+    }
+
+    // A folder the program's user owns, with `mode`.
+    fs::path folder(const std::string& name, fs::perms mode = fs::perms::owner_all) {
+        fs::path path = root / name;
+        fs::create_directories(path);
+        handOver(path);
+        fs::permissions(path, mode);
+        return path;
+    }
+    // Gives a file or folder to the user the program runs as.
+    static void handOver(const fs::path& path) {
+        if (asRoot()) (void)::chown(path.c_str(), kOrdinaryUser, kOrdinaryUser);
+    }
+
+    fs::path copiedBundle() {
+        fs::path copy = root / "bundle";
+        if (!fs::exists(copy)) fs::copy(bundle(), copy, fs::copy_options::recursive);
+        return copy;
+    }
+
+    struct Result {
+        int exitCode = -1;
+        std::string output;
+    };
+    Result run(const std::string& arguments) {
+        std::string user = asRoot() ? "setpriv --reuid=" + std::to_string(kOrdinaryUser) +
+                                          " --regid=" + std::to_string(kOrdinaryUser) + " --clear-groups "
+                                    : "";
+        Result r;
+        r.exitCode = RunCommand::run(
+            "env ALSOFT_DRIVERS=null " + user + program() + " " + arguments + " 2>&1", &r.output);
+        return r;
+    }
+    std::string headless(const fs::path& home) {
+        return "--headless --fixed-dt --frames 60 --home " + home.string();
+    }
+
+    fs::path root;
+};
+} // namespace
+
+TEST_F(SetupFaultsTest, ABundleWithoutTheGamesListsStopsWithOneMessage) {
+    writeAll(root / "a-file", "not a bundle");
+    fs::create_directories(root / "empty");
+    fs::path partial = copiedBundle();
+    fs::remove(partial / "IOS-Resources.plist");
+    struct Case {
+        fs::path bundle;
+        const char* says;
+    } cases[] = {
+        {root / "a-file", "is not a folder"},
+        {root / "empty", "does not hold the game's content (missing: globalResources.plist, "
+                         "CommonGame-Resources.plist, IOS-Resources.plist)"},
+        {root / "missing", "does not exist"},
+        {partial, "does not hold the game's content (missing: IOS-Resources.plist)"},
+    };
+    fs::path home = folder("home");
+    for (const Case& c : cases) {
+        Result r = run(headless(home) + " --bundle " + c.bundle.string());
+        EXPECT_EQ(r.exitCode, 2) << c.bundle << "\n" << r.output;
+        EXPECT_NE(r.output.find("pellodrome: the bundle \"" + c.bundle.string() + "\" " + c.says),
+                  std::string::npos)
+            << r.output;
+        EXPECT_EQ(occurrences(r.output, "\n"), 1u) << "one line, not one per resource:\n" << r.output;
+    }
+}
+
+TEST_F(SetupFaultsTest, AnOptionsValueIsNeverTheNextOption) {
+    Result r = run("--headless --frames 2 --screenshot --headless");
+    EXPECT_EQ(r.exitCode, 2) << r.output;
+    EXPECT_NE(r.output.find("--screenshot needs a value, not the option \"--headless\""), std::string::npos)
+        << r.output;
+    EXPECT_FALSE(fs::exists("--headless"));
+}
+
+TEST_F(SetupFaultsTest, SavegamesThatCannotBeReadOrWrittenAreNeverLost) {
+    if (!canRunAsOrdinaryUser()) GTEST_SKIP() << "running as root without setpriv";
+    const std::string readable = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+                                 "<key>coins</key><integer>5</integer></dict></plist>\n";
+    enum Home { Writable, ReadOnly, AFile };
+    struct Case {
+        const char* name;
+        std::string bytes; // the savegame's
+        bool unreadable;   // no read permission on the savegame
+        uint64_t size;     // grown (sparse) to this size when not 0
+        Home home;
+        int exitCode;
+        std::vector<std::string> says;
+        std::string keptAs; // where the bytes are afterwards, relative to the home folder
+    } cases[] = {
+        {"unreadable savegame in a writable home",
+         readable,
+         true,
+         0,
+         Writable,
+         0,
+         {"Preferences.plist\" cannot be read; it is kept as", "Preferences.plist.2.damaged\""},
+         "Preferences.plist.2.damaged"},
+        {"unreadable savegame in a read-only home",
+         readable,
+         true,
+         0,
+         ReadOnly,
+         3,
+         {"Progress cannot be saved: ", "Preferences.plist\" cannot be read and cannot be moved aside",
+          "pellodrome: the progress was not saved"},
+         "Preferences.plist"},
+        {"damaged savegame beside an earlier damaged copy",
+         kSavegameBytes,
+         false,
+         0,
+         Writable,
+         0,
+         {"is damaged; it is kept as", "Preferences.plist.2.damaged\""},
+         "Preferences.plist.2.damaged"},
+        {"damaged savegame in a read-only home",
+         kSavegameBytes,
+         false,
+         0,
+         ReadOnly,
+         3,
+         {"Progress cannot be saved: ", "is damaged and cannot be moved aside"},
+         "Preferences.plist"},
+        {"savegame beyond a sane size",
+         readable,
+         false,
+         1ull << 30,
+         Writable,
+         0,
+         {"is 1073741824 bytes, more than a defaults file may hold", "Preferences.plist.2.damaged\""},
+         "Preferences.plist.2.damaged"},
+        {"read-only home",
+         readable,
+         false,
+         0,
+         ReadOnly,
+         3,
+         {"Progress cannot be saved: the folder", "is not writable",
+          "pellodrome: the progress was not saved"},
+         "Preferences.plist"},
+        {"home that is a file",
+         kSavegameBytes,
+         false,
+         0,
+         AFile,
+         3,
+         {"Progress cannot be saved: ", "home\" is not a folder", "pellodrome: the progress was not saved"},
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        fs::create_directories(root);
+        fs::permissions(root, fs::perms::all & ~fs::perms::group_write & ~fs::perms::others_write);
+        fs::path home = root / "home";
+        fs::path savegame = home / "Preferences.plist";
+        if (c.home == AFile) {
+            writeAll(home, c.bytes);
+            handOver(home);
+            savegame = home;
+        } else {
+            folder("home");
+            // A copy an earlier start kept aside: never replaced.
+            writeAll(home / "Preferences.plist.damaged", "an earlier copy");
+            writeAll(savegame, c.bytes);
+            handOver(savegame);
+            if (c.size) fs::resize_file(savegame, c.size);
+            if (c.unreadable) fs::permissions(savegame, fs::perms::none);
+            if (c.home == ReadOnly) fs::permissions(home, fs::perms::owner_read | fs::perms::owner_exec);
+        }
+        Result r = run(headless(home));
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.output;
+        for (const std::string& part : c.says)
+            EXPECT_NE(r.output.find(part), std::string::npos) << part << "\n" << r.output;
+        EXPECT_LE(occurrences(r.output, "Progress cannot be saved"), 1u) << r.output;
+        EXPECT_EQ(r.output.find("Sanitizer"), std::string::npos) << r.output;
+
+        // No byte lost: the savegame is where the case says, as it was; earlier copies too.
+        fs::path kept = c.keptAs.empty() ? home : home / c.keptAs;
+        ASSERT_TRUE(fs::is_regular_file(kept)) << kept << "\n" << r.output;
+        std::ifstream in(kept, std::ios::binary);
+        std::string start(c.bytes.size(), '\0');
+        in.read(start.data(), std::streamsize(start.size()));
+        EXPECT_EQ(start, c.bytes) << kept;
+        EXPECT_EQ(fs::file_size(kept), c.size ? c.size : c.bytes.size()) << kept;
+        if (c.home != AFile) {
+            EXPECT_EQ(readAll(home / "Preferences.plist.damaged"), "an earlier copy");
+        }
+    }
+}
+
+TEST_F(SetupFaultsTest, LeftoversOfInterruptedSavesAreRemovedAtStart) {
+    fs::path home = folder("home");
+    fs::create_directories(home / "Documents");
+    handOver(home / "Documents");
+    const fs::path leftovers[] = {home / "Preferences.plist.tmp-Ab12Cd",
+                                  home / "Documents" / "achievement.plist_b.tmp-0x9Y8z"};
+    for (const fs::path& path : leftovers) {
+        writeAll(path, "half a save");
+        handOver(path);
+        fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    }
+    Result r = run(headless(home));
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    for (const fs::path& path : leftovers)
+        EXPECT_FALSE(fs::exists(path)) << path << "\n" << r.output;
+    EXPECT_NE(r.output.find("left by an interrupted save"), std::string::npos) << r.output;
+}
+
+TEST_F(SetupFaultsTest, DamagedBundleFilesAreNamedAndLoggedOnce) {
+    fs::path copy = copiedBundle();
+    fs::permissions(copy, fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+    // An empty sheet file for this device, and an Info.plist that is not a list.
+    writeAll(copy / "loadingbar-ipad.png", "");
+    writeAll(copy / "Info.plist", "<plist><dict><key>CFBundleShortVersionString</key>");
+    fs::path home = folder("home");
+    Result r = run(headless(home) + " --bundle " + copy.string());
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("\"loadingbar.png\" is damaged or empty (read \"" +
+                            (copy / "loadingbar-ipad.png").string() + "\")"),
+              std::string::npos)
+        << r.output;
+    EXPECT_EQ(r.output.find("\"loadingbar.png\" is missing"), std::string::npos) << r.output;
+    EXPECT_EQ(occurrences(r.output, "Info.plist\" cannot be read"), 1u) << r.output;
+
+    // A second start keeps the version the first one stored, whatever Info.plist says.
+    writeAll(
+        copy / "Info.plist",
+        "<?xml version=\"1.0\"?><plist "
+        "version=\"1.0\"><dict><key>CFBundleShortVersionString</key><string>7.5</string></dict></plist>");
+    ASSERT_EQ(run(headless(home) + " --bundle " + copy.string()).exitCode, 0);
+    writeAll(copy / "Info.plist", "");
+    Result again = run(headless(home) + " --bundle " + copy.string());
+    EXPECT_EQ(again.exitCode, 0) << again.output;
+    EXPECT_NE(again.output.find("keeping the stored version \"7.5\""), std::string::npos) << again.output;
+}
