@@ -23,7 +23,7 @@ function(pello_test_folder name dir)
   endif()
   add_executable(test-${name} ${sources})
   target_link_libraries(test-${name} PRIVATE ${T_LINK} GTest::gtest GTest::gtest_main GTest::gmock)
-  target_include_directories(test-${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  target_include_directories(test-${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR}/${dir})
   target_compile_definitions(test-${name} PRIVATE PELLO_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/${dir}"
                                                   PELLO_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                                                   PELLO_BINARY_DIR="${CMAKE_BINARY_DIR}")

@@ -24,6 +24,8 @@ class WindowSurface : public GLSurface {
     void pollEvents() override;
 
     SDL_Window* window() const { return window_; }
+    // Keeps the display from dimming or locking while the program runs.
+    static void disableScreenSaver();
     unsigned windowId() const;
 
   private:

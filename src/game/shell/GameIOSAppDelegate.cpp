@@ -32,9 +32,10 @@
 #include "orrery/director/EAGLView.h"
 #include "platform/Application.h"
 #include "platform/Device.h"
+#include "platform/RemoteNotifications.h"
+#include "platform/WindowSurface.h"
 
 #include <GLES/gl.h>
-#include <SDL.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -156,9 +157,9 @@ bool GameIOSAppDelegate::didFinishLaunchingWithOptions(Application* application,
     removeStartupFlicker();
     Manager::sharedManager()->menuManager()->startMenus();
 
-    // Remote notifications (alerts only): no push service reaches a desktop, so the registration
-    // fails, which the game ignores. The screen must not dim while the game runs.
-    if (!settings_.headless) SDL_DisableScreenSaver();
+    RemoteNotifications::registerForRemoteNotificationTypes(RemoteNotifications::kTypeAlert);
+    // The screen must not dim while the game runs.
+    if (!settings_.headless) WindowSurface::disableScreenSaver();
 
     CoinServiceManager::sharedCoinServiceManager()->initWithViewController(viewController_.get());
     return true;

@@ -20,6 +20,7 @@ class CCTexture2D;
 
 namespace pello {
 
+class MessageBoxInterface;
 
 class Utils : public GameSingleton<Utils> {
   public:
@@ -167,6 +168,26 @@ class Utils : public GameSingleton<Utils> {
     // The bundle's file of that name and type ("suitsList", "plist"), or empty when it has none.
     static std::string bundlePathForResource(const std::string& name, const std::string& type);
 
+    // Message boxes, colours, outside addresses and the game service (UtilsExtras.cpp)
+    // The label under the box's background with that tag (else each label directly under that
+    // node) takes its own text as a pattern and the value in place of its number placeholder:
+    // "%d coins" shows "50 coins". The text is never used as a printf format.
+    static void setIntValue(int value, MessageBoxInterface* messageBox, int tag);
+    // {"r", "g", "b", "a"} of a four-float colour, and back (missing values read as 0).
+    static Ref<Dictionary> nsColorMakeDictionaryRepresentation(const ccColor4F& color);
+    static ccColor4F nsColorFromDictionaryRepresentation(const Dictionary* dictionary);
+    // Asks the platform to open the address; only http, https and the store's addresses are
+    // passed on (logged). Answers whether it was.
+    static bool openURL(const std::string& address);
+    // An alert titled "Error" with the message and one button "Ok", drawn over every screen.
+    static void showErrorDialog(const std::string& message);
+    // A level's resources from a level at an address: a "file://" address is read as a plain
+    // property list; any other is the bundle's level of the same name until the network layer
+    // can fetch it. Nothing read, nothing declared (logged).
+    static void loadLevelResourcesFromURL(const std::string& address);
+    // Whether the local game service can be used (the central game object's answer).
+    static bool isGameCenterAvailable();
+
   private:
     friend class GameSingleton<Utils>;
     Utils();
@@ -178,5 +199,9 @@ class Utils : public GameSingleton<Utils> {
 // `point` (required); NO for parallel segments or a crossing outside either.
 bool intersects(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4,
                 CGPoint* point);
+
+// The type name in a run-time property's attribute text ("T@\"NSString\",&,N" gives "NSString",
+// "T@" gives "id", "Ti,N" gives "i"); empty when no item starts with "T".
+std::string propertyTypeName(const std::string& attributes);
 
 } // namespace pello
