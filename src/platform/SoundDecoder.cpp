@@ -7,8 +7,8 @@
 #include <cstdlib>
 
 #include <cstring>
-#include <limits>
 #include <dlfcn.h>
+#include <limits>
 
 namespace {
 // libsndfile and its codecs are loaded with the first sound, not when the program starts: the

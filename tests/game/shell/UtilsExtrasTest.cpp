@@ -129,7 +129,7 @@ TEST_F(UtilsExtrasTest, OnlyWebAndStoreAddressesReachThePlatformAndNeverThroughA
     opener->clearOpenedURLs();
     Log::Capture log;
 
-    EXPECT_TRUE(Utils::openURL("https://example.org/a?b=c&d=$(rm -rf ~)"));
+    EXPECT_TRUE(Utils::openURL("https://example.org/a?b=c&d=$(reboot);`id`"));
     EXPECT_TRUE(Utils::openURL("HTTP://example.org"));
     EXPECT_TRUE(Utils::openURL("itms-apps://itunes.apple.com/app/id1"));
     for (const char* refused : {"file:///etc/passwd", "javascript:alert(1)", "mailto:a@b.c", "no scheme",
@@ -138,10 +138,11 @@ TEST_F(UtilsExtrasTest, OnlyWebAndStoreAddressesReachThePlatformAndNeverThroughA
 
     // The web addresses go to the desktop opener as one argument each; the store is only recorded.
     ASSERT_EQ(launched.size(), 2u);
-    EXPECT_EQ(launched[0], (std::vector<std::string>{"xdg-open", "https://example.org/a?b=c&d=$(rm -rf ~)"}));
+    EXPECT_EQ(launched[0],
+              (std::vector<std::string>{"xdg-open", "https://example.org/a?b=c&d=$(reboot);`id`"}));
     EXPECT_EQ(launched[1], (std::vector<std::string>{"xdg-open", "HTTP://example.org"}));
     EXPECT_EQ(opener->openedURLs(),
-              (std::vector<std::string>{"https://example.org/a?b=c&d=$(rm -rf ~)", "HTTP://example.org",
+              (std::vector<std::string>{"https://example.org/a?b=c&d=$(reboot);`id`", "HTTP://example.org",
                                         "itms-apps://itunes.apple.com/app/id1"}));
     EXPECT_TRUE(log.contains("opening https://example.org"));
     EXPECT_TRUE(log.contains("not opening \"file:///etc/passwd\""));
