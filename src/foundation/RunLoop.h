@@ -88,6 +88,8 @@ class RunLoop {
     void run();
     void stop();
     bool isRunning() const { return running_; }
+    // Whether stop() was asked for since run() began.
+    bool stopRequested() const { return stopRequested_; }
 
     // Seconds until the next timer, delayed call or frame (a large number when nothing waits).
     double timeUntilNextEvent() const;

@@ -1,22 +1,59 @@
 #include "platform/SoundDecoder.h"
 
+#include "foundation/Log.h"
+
 #include <sndfile.h>
 
 #include <cstdlib>
+
 #include <cstring>
+#include <dlfcn.h>
 #include <limits>
 
+namespace {
+// libsndfile and its codecs are loaded with the first sound, not when the program starts: the
+// first frame needs none of them.
+struct SndFile {
+    decltype(&::sf_open) open = nullptr;
+    decltype(&::sf_close) close = nullptr;
+    decltype(&::sf_readf_short) readfShort = nullptr;
+    decltype(&::sf_error) error = nullptr;
+    decltype(&::sf_seek) seek = nullptr;
+    bool ok = false;
+};
+
+template <class F> bool bind(void* handle, const char* name, F& function) {
+    function = reinterpret_cast<F>(dlsym(handle, name));
+    return function != nullptr;
+}
+
+const SndFile& sndfile() {
+    static const SndFile library = [] {
+        SndFile l;
+        void* handle = dlopen("libsndfile.so.1", RTLD_NOW | RTLD_LOCAL);
+        l.ok = handle && bind(handle, "sf_open", l.open) && bind(handle, "sf_close", l.close) &&
+               bind(handle, "sf_readf_short", l.readfShort) && bind(handle, "sf_error", l.error) &&
+               bind(handle, "sf_seek", l.seek);
+        if (!l.ok) logLine("SoundDecoder: libsndfile cannot be loaded; sounds stay silent");
+        return l;
+    }();
+    return library;
+}
+} // namespace
+
 SoundDecoder::~SoundDecoder() {
-    if (file_) sf_close(file_);
+    if (file_) sndfile().close(file_);
 }
 
 std::unique_ptr<SoundDecoder> SoundDecoder::open(const std::string& path) {
+    const SndFile& library = sndfile();
+    if (!library.ok) return nullptr;
     SF_INFO info;
     std::memset(&info, 0, sizeof info);
-    SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+    SNDFILE* file = library.open(path.c_str(), SFM_READ, &info);
     if (!file) return nullptr;
     if (info.channels <= 0 || info.samplerate <= 0) {
-        sf_close(file);
+        library.close(file);
         return nullptr;
     }
     std::unique_ptr<SoundDecoder> decoder(new SoundDecoder());
@@ -29,13 +66,13 @@ std::unique_ptr<SoundDecoder> SoundDecoder::open(const std::string& path) {
 
 int64_t SoundDecoder::read(int16_t* interleaved, int64_t count) {
     if (count <= 0) return 0;
-    sf_count_t got = sf_readf_short(file_, interleaved, count);
-    if (got < count && sf_error(file_) != SF_ERR_NO_ERROR) return -1;
+    sf_count_t got = sndfile().readfShort(file_, interleaved, count);
+    if (got < count && sndfile().error(file_) != SF_ERR_NO_ERROR) return -1;
     return got;
 }
 
 bool SoundDecoder::seek(int64_t frame) {
-    return sf_seek(file_, frame, SEEK_SET) >= 0;
+    return sndfile().seek(file_, frame, SEEK_SET) >= 0;
 }
 
 bool SoundDecoder::decodeFile(const std::string& path, Decoded& out) {

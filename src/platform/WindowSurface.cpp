@@ -3,15 +3,20 @@
 
 #include "platform/GLExtensions.h"
 
-#include <SDL.h>
+#include "platform/SDLLibrary.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
 #endif
 
 namespace {
+// Windows exist only once SDL has loaded.
+const SDLLibrary& sdl() {
+    return *SDLLibrary::load();
+}
+
 void* lookup(const char* name) {
-    return SDL_GL_GetProcAddress(name);
+    return sdl().GL_GetProcAddress(name);
 }
 } // namespace
 
@@ -22,35 +27,40 @@ std::unique_ptr<GLSurface> GLSurface::createWindow(const std::string& title, CGS
 
 std::unique_ptr<WindowSurface> WindowSurface::create(const std::string& title, CGSize points, float scale,
                                                      std::string* error) {
+    std::string loadError;
+    if (!SDLLibrary::load(&loadError)) {
+        if (error) *error = loadError;
+        return nullptr;
+    }
     // The mouse stands in for a finger: SDL turns it into finger events, which the window takes;
     // the mouse events themselves are ignored.
-    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "1");
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    sdl().SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "1");
+    sdl().SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    sdl().SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
 #if defined(__SANITIZE_ADDRESS__)
     // Kept loaded after SDL lets it go, so that the leak checker can name it (see below).
     dlopen("libdbus-1.so.3", RTLD_NOW | RTLD_NODELETE);
 #endif
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        if (error) *error = std::string("cannot open a display (") + SDL_GetError() + ")";
+    if (sdl().InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (error) *error = std::string("cannot open a display (") + sdl().GetError() + ")";
         return nullptr;
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 1);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    sdl().GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    sdl().GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 1);
+    sdl().GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
+    sdl().GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    sdl().GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
     std::unique_ptr<WindowSurface> surface(new WindowSurface());
     surface->pixelWidth_ = int(points.width * scale);
     surface->pixelHeight_ = int(points.height * scale);
     surface->points_ = points;
     surface->window_ =
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, surface->pixelWidth_,
-                         surface->pixelHeight_, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
+        sdl().CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                           surface->pixelWidth_, surface->pixelHeight_, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
     if (!surface->window_) {
-        if (error) *error = std::string("cannot create the window (") + SDL_GetError() + ")";
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (error) *error = std::string("cannot create the window (") + sdl().GetError() + ")";
+        sdl().QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     return surface;
@@ -65,33 +75,37 @@ void WindowSurface::setScreenSaverEnabled(bool enabled) {
 
 WindowSurface::~WindowSurface() {
     if (window_) {
-        SDL_DestroyWindow(window_);
+        sdl().DestroyWindow(window_);
         // All of SDL: its session-bus connection goes only with a full quit.
-        SDL_Quit();
+        sdl().Quit();
     }
 }
 
+void WindowSurface::disableScreenSaver() {
+    if (const SDLLibrary* library = SDLLibrary::load()) library->DisableScreenSaver();
+}
+
 unsigned WindowSurface::windowId() const {
-    return SDL_GetWindowID(window_);
+    return sdl().GetWindowID(window_);
 }
 
 void* WindowSurface::createContext(void* share) {
     if (share) {
-        SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(share));
-        SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+        sdl().GL_MakeCurrent(window_, static_cast<SDL_GLContext>(share));
+        sdl().GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
     }
-    SDL_GLContext context = SDL_GL_CreateContext(window_);
-    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
-    if (context) SDL_GL_SetSwapInterval(0); // the display link paces the frames
+    SDL_GLContext context = sdl().GL_CreateContext(window_);
+    sdl().GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    if (context) sdl().GL_SetSwapInterval(0); // the display link paces the frames
     return context;
 }
 
 void WindowSurface::destroyContext(void* context) {
-    if (context) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context));
+    if (context) sdl().GL_DeleteContext(static_cast<SDL_GLContext>(context));
 }
 
 bool WindowSurface::makeCurrent(void* context) {
-    if (SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context)) != 0) return false;
+    if (sdl().GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context)) != 0) return false;
     if (context && !GLExtensions::isLoaded()) GLExtensions::load(lookup);
     return true;
 }
@@ -183,7 +197,7 @@ bool WindowSurface::present(GLuint framebuffer) {
     glVertexPointer(2, GL_FLOAT, 0, vertices);
     glTexCoordPointer(2, GL_FLOAT, 0, texCoords);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-    SDL_GL_SwapWindow(window_);
+    sdl().GL_SwapWindow(window_);
 
     GLExt::glBindFramebufferOES(GL_FRAMEBUFFER_OES, framebuffer);
     glMatrixMode(GL_MODELVIEW);
@@ -210,7 +224,7 @@ void WindowSurface::handleWindowEvent(int event) {
         if (listener_) listener_->surfaceFocusChanged(true);
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
-        touches_.cancelAll(SDL_GetTicks() / 1000.0);
+        touches_.cancelAll(sdl().GetTicks() / 1000.0);
         if (listener_) listener_->surfaceFocusChanged(false);
         break;
     case SDL_WINDOWEVENT_MINIMIZED:
@@ -236,7 +250,7 @@ void WindowSurface::handleWindowEvent(int event) {
 
 void WindowSurface::pollEvents() {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
+    while (sdl().PollEvent(&event)) {
         switch (event.type) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:

@@ -25,6 +25,8 @@ class WindowSurface : public GLSurface {
     void setScreenSaverEnabled(bool enabled) override;
 
     SDL_Window* window() const { return window_; }
+    // Keeps the display from dimming or locking while the program runs.
+    static void disableScreenSaver();
     unsigned windowId() const;
 
   private:

@@ -10,11 +10,51 @@
 #include <vector>
 
 namespace {
+struct Driver {
+    const char* name;
+    CCDirectorType type;
+};
+constexpr Driver kDrivers[] = {{"display-link", kCCDirectorTypeDisplayLink},
+                               {"timer", kCCDirectorTypeNSTimer},
+                               {"fast", kCCDirectorTypeMainLoop},
+                               {"threaded", kCCDirectorTypeThreadMainLoop}};
+
+// Sets `type` from a driver name; false for a name that is none of them.
+bool driverNamed(const std::string& name, CCDirectorType& type) {
+    for (const Driver& driver : kDrivers) {
+        if (name == driver.name) {
+            type = driver.type;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The value of "--name VALUE" or "--name=VALUE" at args[i]; advances i past it. Answers false
+// when args[i] is not that option; sets `error` when its value is missing.
+bool takeOption(const std::vector<std::string>& args, std::size_t& i, const std::string& name,
+                std::string& value, std::string& error) {
+    if (args[i] == name) {
+        if (i + 1 >= args.size())
+            error = "option " + name + " needs a value";
+        else
+            value = args[++i];
+    } else if (args[i].rfind(name + "=", 0) == 0) {
+        value = args[i].substr(name.size() + 1);
+    } else {
+        return false;
+    }
+    ++i;
+    return true;
+}
+
 void printHelp(FILE* to) {
     std::fprintf(to,
                  "Usage: orrery-demo --scene NAME [options]\n       orrery-demo --list\n\nOptions:\n"
                  "  --scene NAME        the scene to show (--list prints the names)\n"
-                 "  --list              print the scene names and what each shows\n%s",
+                 "  --list              print the scene names and what each shows\n"
+                 "  --driver NAME       what calls the frames: display-link (default), timer, fast (as fast\n"
+                 "                      as it can on the main loop) or threaded (paced by a thread)\n%s",
                  CCDirectorHostOptions::help_text().c_str());
 }
 } // namespace
@@ -31,17 +71,11 @@ int main(int argc, char** argv) {
             ++i;
             continue;
         }
-        if (args[i] == "--scene" || args[i].rfind("--scene=", 0) == 0) {
-            if (args[i] == "--scene") {
-                if (i + 1 >= args.size())
-                    error = "option --scene needs a value";
-                else
-                    sceneName = args[++i];
-            } else {
-                sceneName = args[i].substr(8);
-            }
-            ++i;
-        } else if (!options.parse(args, i, &error)) {
+        std::string driver;
+        if (takeOption(args, i, "--driver", driver, error)) {
+            if (error.empty() && !driverNamed(driver, options.directorType))
+                error = "unknown driver \"" + driver + "\" (one of: display-link, timer, fast, threaded)";
+        } else if (!takeOption(args, i, "--scene", sceneName, error) && !options.parse(args, i, &error)) {
             error = "unknown option \"" + args[i] + "\"";
         }
         if (!error.empty()) {

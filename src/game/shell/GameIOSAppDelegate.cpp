@@ -32,8 +32,13 @@
 #include "orrery/textures/CCTexture2D.h"
 #include "platform/Application.h"
 #include "platform/Device.h"
+#include "platform/RemoteNotifications.h"
+#include "platform/WindowSurface.h"
 
 #include <GLES/gl.h>
+
+#include <cmath>
+#include <cstdlib>
 
 namespace pello {
 
@@ -132,8 +137,8 @@ bool GameIOSAppDelegate::didFinishLaunchingWithOptions(Application* application,
     removeStartupFlicker();
     Manager::sharedManager()->menuManager()->startMenus();
 
-    // Remote notifications (alerts only): no push service reaches a desktop, so the registration
-    // fails, which the game ignores. The screen must not dim while the game runs.
+    RemoteNotifications::registerForRemoteNotificationTypes(RemoteNotifications::kTypeAlert);
+    // The screen must not dim while the game runs.
     window_->setScreenSaverEnabled(false);
 
     CoinServiceManager::sharedCoinServiceManager()->initWithViewController(viewController_.get());

@@ -18,6 +18,7 @@
 #include "game/shell/utils/MessageBoxAnimationUtils.h"
 #include "game/shell/utils/NodeUtils.h"
 #include "game/shell/utils/NumberFormatUtils.h"
+#include "game/shell/utils/OutsideUtils.h"
 #include "game/shell/utils/PropertyListUtils.h"
 #include "game/shell/utils/RandomUtils.h"
 #include "game/shell/utils/ResourceUtils.h"
@@ -55,6 +56,7 @@ class Utils : public TimeUtils,
               public LabelUtils,
               public NodeUtils,
               public DebugDrawUtils,
+              public OutsideUtils,
               public GameSingleton<Utils> {
   public:
     static Utils* sharedUtils() { return sharedInstance(); }

@@ -10,6 +10,8 @@
 #include "orrery/extras/CCTransitionScene.h"
 #include "orrery/nodes/CCScene.h"
 #include "platform/Device.h"
+#include "orrery/director/CCDirectorFast.h"
+#include "orrery/director/CCDirectorFastThreaded.h"
 
 #include <sys/time.h>
 
@@ -55,10 +57,11 @@ bool CCDirector::setDirectorType(CCDirectorType type) {
         CCDirectorTimer::sharedDirector();
         return true;
     case kCCDirectorTypeMainLoop:
+        CCDirectorFast::sharedDirector();
+        return true;
     case kCCDirectorTypeThreadMainLoop:
-        // The run-loop and thread drivers are not built here: the caller falls back to another.
-        orreryLog("Director: driver type %d is not available", type);
-        return false;
+        CCDirectorFastThreaded::sharedDirector();
+        return true;
     case kCCDirectorTypeDisplayLink:
         if (compareVersions(Device::current().systemVersion, "3.1") < 0) return false;
         CCDirectorDisplayLink::sharedDirector();

@@ -3,7 +3,7 @@
 // time between frames, ticks the scheduler, sets the projection and the device orientation and
 // converts points between the view and the scene. CCDirector holds what does not depend on the
 // platform; CCDirectorIOS adds the projection, orientation, content scale and the frame; the
-// drivers (display link, timer) differ only in what calls the frame.
+// drivers (display link, timer, fast loop, pacing thread) differ only in what calls the frame.
 #include "foundation/Geometry.h"
 #include "foundation/Ref.h"
 #include "orrery/support/ccTypes.h"

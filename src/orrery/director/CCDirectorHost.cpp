@@ -127,7 +127,7 @@ bool CCDirectorHost::didFinishLaunching(Application* application) {
     application->attachSurface(surface_.get());
     EAGLView::setMainSurface(surface_.get());
 
-    if (!CCDirector::setDirectorType(kCCDirectorTypeDisplayLink))
+    if (!CCDirector::setDirectorType(options_.directorType))
         CCDirector::setDirectorType(kCCDirectorTypeNSTimer);
     auto* director = static_cast<CCDirectorIOS*>(CCDirector::sharedDirector());
     Ref<EAGLView> view =

@@ -7,6 +7,7 @@
 #include "platform/ApplicationDelegate.h"
 #include "platform/Device.h"
 #include "platform/GLSurface.h"
+#include "orrery/director/CCDirector.h"
 
 #include <functional>
 #include <memory>
@@ -25,6 +26,8 @@ struct CCDirectorHostOptions {
     std::string bundle;
     std::string home;
     bool help = false;
+    // The frame driver; a refused display link falls back to the timer.
+    CCDirectorType directorType = kCCDirectorTypeDisplayLink;
 
     // Reads the option at args[i] (and its value) when it is one of the common ones; advances i
     // past what it used. Answers false when args[i] is not a common option; sets `error` when it

@@ -6,6 +6,7 @@
 #include "orrery/director/CCGL.h"
 #include "platform/GLContext.h"
 #include "platform/GLSurface.h"
+#include "platform/StartupTrace.h"
 
 using namespace GLExt;
 
@@ -112,6 +113,11 @@ void EAGLView::swapBuffers() {
     if (!context_->presentRenderbuffer(renderer_->defaultFrameBuffer()))
         orreryLog("Failed to swap renderbuffer in swapBuffers");
     if (multisampling) glBindFramebufferOES(GL_FRAMEBUFFER_OES, renderer_->msaaFrameBuffer());
+    if (StartupTrace::enabled()) {
+        // Timed when the pixels are there, not when the commands are queued.
+        glFinish();
+        StartupTrace::mark("first-frame");
+    }
 }
 
 GLenum EAGLView::convertPixelFormat(const std::string& format) {

@@ -5,12 +5,14 @@
 #include "foundation/Text.h"
 #include "orrery/director/CCConfiguration.h"
 #include "orrery/support/CCFileUtils.h"
+#include "platform/GLContext.h"
 
 #include <charconv>
 #include <climits>
 #include <limits>
 #include <map>
 #include <vector>
+#include <algorithm>
 
 namespace {
 
@@ -63,7 +65,10 @@ bool startsWith(std::string_view line, std::string_view prefix) {
 
 // The largest page the engine can hold.
 uint32_t bmFontMaxPageSize() {
-    return 2048;
+    // The GL implementation's limit. Without a context to ask (a font read before any view
+    // exists) no page is refused here: its image meets the texture's own check when it loads.
+    if (!CCConfiguration::hasInstance() && !GLContext::currentContext()) return UINT32_MAX;
+    return static_cast<uint32_t>(std::max(CCConfiguration::sharedConfiguration()->maxTextureSize(), 0));
 }
 
 std::map<std::string, Ref<CCBMFontConfiguration>>& configurationCache() {

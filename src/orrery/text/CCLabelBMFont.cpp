@@ -119,13 +119,11 @@ void CCLabelBMFont::createFontChars() {
             penY -= height;
             continue;
         }
-        if (!configuration_->hasGlyph(c)) {
+        if (!configuration_->hasGlyph(c) && configuration_->noteMissingCharacter(c)) {
             // A typographic apostrophe or a euro sign in a translation must not take the whole
-            // text away: the character is left out and the rest is drawn.
-            if (configuration_->noteMissingCharacter(c))
-                orreryLog("LabelBMFont: %s has no glyph for character U+%04X; it is left out",
-                          fntFile_.c_str(), static_cast<unsigned>(c));
-            continue;
+            // text away: the character shows as an empty glyph with no advance.
+            orreryLog("LabelBMFont: %s has no glyph for character U+%04X; it is left out", fntFile_.c_str(),
+                      static_cast<unsigned>(c));
         }
         int32_t kerning = kerningAmountForFirst(previous, static_cast<uint16_t>(c));
         const _BMFontDef& definition = configuration_->fontDef(c);

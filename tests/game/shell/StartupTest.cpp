@@ -105,6 +105,8 @@ TEST_F(StartupTest, HeadlessRunEndsOnTheMainMenu) {
     EXPECT_EQ(r.output.find("Sanitizer"), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("not closed"), std::string::npos) << "the sound device is closed on the way out";
     expectMainMenu(r.output);
+    EXPECT_NE(r.output.find("RemoteNotifications: registered for types 4"), std::string::npos)
+        << "the launch registers for alerts only";
     // The savegame was written on the way out.
     std::ifstream defaults(root / "home" / "Preferences.plist");
     std::stringstream text;

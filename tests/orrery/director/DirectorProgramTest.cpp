@@ -149,3 +149,27 @@ TEST_F(DirectorProgramTest, DemoListsAndDrawsItsScenes) {
     EXPECT_EQ(unknown.exitCode, 2);
     EXPECT_NE(unknown.output.find("--list"), std::string::npos);
 }
+
+TEST_F(DirectorProgramTest, DemoDrawsTheSameSceneUnderEveryDriver) {
+    ASSERT_TRUE(exists(program("orrery-demo")));
+    std::vector<uint8_t> reference;
+    for (const char* driver : {"display-link", "timer", "fast", "threaded"}) {
+        auto shot = scratch(std::string("driver-") + driver + ".png");
+        Result r = run(program("orrery-demo") + " --scene actions --driver " + driver +
+                       " --headless --frames 30 --fixed-dt --screenshot " + shot.string());
+        ASSERT_EQ(r.exitCode, 0) << driver << "\n" << r.output;
+        int w = 0, h = 0;
+        std::vector<uint8_t> rgb;
+        ASSERT_TRUE(Screenshot::readPNG(shot.string(), &w, &h, &rgb)) << driver;
+        std::filesystem::remove(shot);
+        // Thirty frames of 1/60 s each: the same picture whatever calls the frames.
+        if (reference.empty())
+            reference = rgb;
+        else
+            EXPECT_TRUE(rgb == reference) << driver << " drew another picture";
+    }
+
+    Result unknown = run(program("orrery-demo") + " --scene actions --driver vsync --headless");
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_NE(unknown.output.find("unknown driver \"vsync\""), std::string::npos) << unknown.output;
+}

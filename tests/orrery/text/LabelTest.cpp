@@ -9,10 +9,16 @@
 #include "orrery/textures/CCTexture2D.h"
 #include "orrery/textures/CCTextureAtlas.h"
 #include "platform/TextRenderer.h"
+#include "orrery/director/CCConfiguration.h"
+#include "orrery/text/CCBMFontConfiguration.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -105,7 +111,7 @@ TEST_F(LabelTest, BitmapLabelReusesHiddenGlyphs) {
     EXPECT_EQ(label->string(), "");
 }
 
-TEST_F(LabelTest, BitmapLabelLeavesOutCharactersTheFontLacksAndDrawsTheRest) {
+TEST_F(LabelTest, BitmapLabelShowsCharactersTheFontLacksAsEmptyGlyphs) {
     Log::Capture log;
     // A typographic apostrophe (U+2019), a euro sign (U+20AC), a damaged byte and a letter the
     // font has no glyph for.
@@ -116,19 +122,55 @@ TEST_F(LabelTest, BitmapLabelLeavesOutCharactersTheFontLacksAndDrawsTheRest) {
     EXPECT_TRUE(log.contains("has no glyph for character U+20AC"));
     EXPECT_TRUE(log.contains("has no glyph for character U+FFFD"));
     EXPECT_TRUE(log.contains("has no glyph for character U+005A"));
-    EXPECT_EQ(visibleGlyphs(label), 4); // A, V, space, B
-    // V is still kerned against A across the left-out apostrophe.
-    EXPECT_EQ(glyph(label, 2)->positionInPixels().x, 22 + 10 - 2);
-    EXPECT_EQ(label->contentSizeInPixels().width, 40 + 8 + 21);
+    // Every character has its glyph; the missing ones are empty and take no room.
+    EXPECT_EQ(visibleGlyphs(label), 8);
+    CCSprite* apostrophe = glyph(label, 1);
+    ASSERT_TRUE(apostrophe);
+    EXPECT_EQ(apostrophe->textureRectInPixels(), CGRectZero);
+    EXPECT_EQ(apostrophe->positionInPixels().x, 22);
+    // The apostrophe is V's neighbour: V is not kerned against A (-2) across it.
+    EXPECT_EQ(glyph(label, 2)->positionInPixels().x, 22 + 10);
+    // A 22, V 20, space 8, three empty glyphs, B 21 (offset 2, half width 9).
+    EXPECT_EQ(glyph(label, 7)->positionInPixels().x, 50 + 2 + 9);
+    EXPECT_EQ(label->contentSizeInPixels().width, 22 + 20 + 8 + 21);
 
     // Each missing character is reported once per font, not on every change.
     log.clear();
     label->setString("\u2019A");
     EXPECT_FALSE(log.contains("U+2019"));
+    EXPECT_EQ(visibleGlyphs(label), 2);
+    EXPECT_EQ(glyph(label, 1)->positionInPixels().x, 1 + 10);
+    // An empty glyph reused by a defined character gets that character's rectangle again.
+    label->setString("AB");
+    EXPECT_EQ(glyph(label, 0)->textureRectInPixels(), CGRectMake(0, 0, 20, 24));
     // The top of the table is a glyph like any other.
     label->setString("\u07FF");
     EXPECT_EQ(visibleGlyphs(label), 1);
     EXPECT_EQ(label->contentSizeInPixels().width, 12);
+}
+
+TEST_F(LabelTest, FontPagesAreLimitedByTheGLTextureSize) {
+    const int limit = CCConfiguration::sharedConfiguration()->maxTextureSize();
+    ASSERT_GT(limit, 2048) << "Mesa's limit lies above the page size the fonts used to be held to";
+    const auto path =
+        std::filesystem::temp_directory_path() / ("pello-label-page-" + std::to_string(::getpid()) + ".fnt");
+    for (int size : {limit, limit + 1}) {
+        {
+            std::ofstream out(path);
+            out << "common lineHeight=32 base=26 scaleW=" << size << " scaleH=64 pages=1 packed=0\n"
+                << "page id=0 file=\"big.png\"\n";
+        }
+        CCLabelBMFont::purgeCachedData();
+        Log::Capture log;
+        CCBMFontConfiguration* font = ccLoadFntConfiguration(path.string());
+        if (size == limit) {
+            EXPECT_TRUE(font) << log.text();
+        } else {
+            EXPECT_FALSE(font);
+            EXPECT_TRUE(log.contains("page can't be larger than supported")) << log.text();
+        }
+    }
+    std::filesystem::remove(path);
 }
 
 TEST_F(LabelTest, BitmapLabelPassesColourAndOpacityToItsGlyphs) {

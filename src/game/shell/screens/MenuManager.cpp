@@ -86,6 +86,9 @@ Ref<Dictionary> MenuManager::dictionaryFromAddress(const std::string& address) {
 }
 
 bool MenuManager::switchToPlayMenuFromURL(const std::string& level) {
+    // Before anything else: observers (sound, analytics) see the run asked for even when the
+    // level then cannot be read.
+    NotificationCenter::defaultCenter()->post("START_RUN");
     Ref<Dictionary> dictionary = dictionaryFromAddress(level);
     bool fromAddress = dictionary != nullptr;
     if (!dictionary) {
@@ -93,7 +96,6 @@ bool MenuManager::switchToPlayMenuFromURL(const std::string& level) {
         if (!path.empty()) dictionary = Decrypt::dictionaryByDecryptingFile(path, CipherKeys::kTableKey);
     }
     if (!canStartRun(dictionary.get(), level)) return false;
-    NotificationCenter::defaultCenter()->post("START_RUN");
     Utils::loadLevelResourcesFromDictionary(dictionary.get());
     Ref<Invocation> call;
     if (fromAddress) {
@@ -187,6 +189,8 @@ Ref<WendmoorsMenu> MenuManager::initLevelFromURL(const std::string& address) {
     if (auto* layer = dynamic_cast<GameLayerInterface*>(run.get())) layer->initFromURL(address);
     Manager::sharedManager()->setMenuMaster(nullptr);
     switchToMenu(run.get());
+    // The level's tables come from the bundle, by the level's name, until the network layer can
+    // fetch them from beside the address.
     GlobalVariables::sharedGlobalVariables()->readConfigurationForLevelFile();
     return run;
 }

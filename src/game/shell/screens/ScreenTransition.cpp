@@ -17,6 +17,7 @@
 #include "orrery/nodes/CCRGBAProtocol.h"
 #include "orrery/support/ccSelector.h"
 #include "orrery/text/CCLabelTTF.h"
+#include "platform/StartupTrace.h"
 
 namespace pello {
 
@@ -101,18 +102,27 @@ bool ScreenTransition::invoke(Invocation* call, const std::string& resourceState
 }
 
 void ScreenTransition::draw() {
-    if (targetScene_)
+    if (targetScene_) {
         targetScene_->visit();
-    else if (visitOldScene_ && oldScene_)
+        if (StartupTrace::enabled() && Manager::sharedManager()->menuMaster())
+            StartupTrace::mark("menu-first-frame");
+    } else if (visitOldScene_ && oldScene_) {
         oldScene_->visit();
+    }
 }
 
-void ScreenTransition::tick(float) {
+void ScreenTransition::tick(float dt) {
     if (!callback_) return;
     if (colorLayer_->numberOfRunningActions() == 0) {
         auto callback = callback_;
         (this->*callback)();
     }
+    callTick(targetScene_ ? targetScene_.get() : oldScene_.get(), dt);
+}
+
+void ScreenTransition::callTick(CCScene* scene, float dt) {
+    if (scene == this) return;
+    if (auto* ticking = dynamic_cast<TickingScene*>(scene)) ticking->tick(dt);
 }
 
 void ScreenTransition::forceStop() {

@@ -9,6 +9,14 @@
 
 namespace pello {
 
+// A scene that takes the transition's frame time while the transition draws it (the screens'
+// plain scenes do not).
+class TickingScene {
+  public:
+    virtual ~TickingScene() = default;
+    virtual void tick(float dt) = 0;
+};
+
 class ScreenTransition : public CCScene {
   public:
     enum State { kStateFadingIn = 0, kStateBuilding = 1, kStateFadingOut = 2, kStateIdle = 4 };
@@ -31,8 +39,11 @@ class ScreenTransition : public CCScene {
     bool invoke(Invocation* call, const std::string& resourceState, const std::string* text);
 
     void draw() override;
-    // Every frame during a switch: runs the callback once the cover's fade has ended.
+    // Every frame during a switch: runs the callback once the cover's fade has ended, then passes
+    // the frame time to the scene drawn under the cover.
     void tick(float dt);
+    // Gives `scene` the frame time when it takes it.
+    void callTick(CCScene* scene, float dt);
     // Unschedules every step of the sequence.
     void forceStop();
 

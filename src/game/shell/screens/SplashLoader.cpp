@@ -10,6 +10,8 @@
 #include "orrery/textures/CCTexture2D.h"
 #include "orrery/support/ccSelector.h"
 #include "platform/Device.h"
+#include "game/shell/screens/ScreenTransition.h"
+#include "platform/StartupTrace.h"
 
 #include <algorithm>
 #include <cmath>
@@ -98,6 +100,9 @@ void SplashLoader::build() {
         addChild(launchImage.get(), 0);
     }
     totalWork_ = resources->estimateTotalWorkForState("Main_Menu", true);
+    // One loading step a frame, the step that asks for the menu, then the cover's fade-in.
+    StartupTrace::note("splash-designed-seconds",
+                       (totalWork_ + 1) / 60.0 + ScreenTransition::kCoverFadeDuration);
     stage_ = 0;
     schedule(CC_SELECTOR(this, SplashLoader::preload));
 }

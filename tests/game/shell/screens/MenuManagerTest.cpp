@@ -1,5 +1,6 @@
-// Starting a level: an unreadable level leaves the current screen; a readable one announces the
-// run, declares the level's resources before the switch and builds the run's screen.
+// Starting a level: the run is announced first; an unreadable level then leaves the current
+// screen; a readable one declares the level's resources before the switch and builds the run's
+// screen.
 #include "game/shell/ScreenTestSupport.h"
 
 #include "foundation/Array.h"
@@ -62,7 +63,7 @@ TEST_F(MenuManagerTest, UnreadableLevelStaysOnTheCurrentScreen) {
     Log::Capture log;
     EXPECT_FALSE(menus()->switchToPlayMenuFromURL("standard.plist"));
     EXPECT_TRUE(log.contains("standard.plist cannot be read"));
-    EXPECT_TRUE(posted.empty()) << "no START_RUN, no switch";
+    EXPECT_EQ(posted, std::vector<std::string>{"START_RUN"}) << "announced first, then no switch";
     EXPECT_EQ(menus()->screenTransition()->state(), ScreenTransition::kStateIdle);
     for (int i = 0; i < 5; ++i)
         frame();
@@ -76,9 +77,15 @@ TEST_F(MenuManagerTest, ReadableLevelAnnouncesTheRunDeclaresItsResourcesAndBuild
                      Dictionary::create({{"levelSound", Dictionary::create({{"type", "SoundResource"}})}})},
                     {"Towers", Array::create()}})));
     posted.clear();
+    bool declaredAtStart = true;
+    NotificationCenter::defaultCenter()->addObserver(&declaredAtStart, "START_RUN", [&](const Notification&) {
+        declaredAtStart = ResourceManager::sharedResourceManager()->getResource("levelSound") != nullptr;
+    });
     ASSERT_TRUE(menus()->switchToPlayMenuFromURL("standard.plist"));
+    NotificationCenter::defaultCenter()->removeObserver(&declaredAtStart);
     ASSERT_FALSE(posted.empty());
     EXPECT_EQ(posted.front(), "START_RUN");
+    EXPECT_FALSE(declaredAtStart) << "announced before the level is even read";
     EXPECT_TRUE(ResourceManager::sharedResourceManager()->getResource("levelSound"))
         << "declared before the switch";
     for (int i = 0; i < 80 && menus()->screenTransition()->state() != ScreenTransition::kStateIdle; ++i)

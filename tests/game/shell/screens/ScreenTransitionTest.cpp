@@ -5,8 +5,8 @@
 #include "foundation/Log.h"
 #include "game/menus/MenuMasterScene.h"
 #include "game/shell/screens/ScreenTransition.h"
-#include "game/shell/sound/SoundUtils.h"
 #include "game/shell/screens/SplashLoader.h"
+#include "game/shell/sound/SoundUtils.h"
 #include "orrery/actions/CCActionAppearance.h"
 #include "orrery/nodes/CCRGBAProtocol.h"
 
@@ -20,12 +20,22 @@ class ProbeScreen : public WendmoorsMenu {
     int destructions = 0;
 };
 
+// A scene that takes the transition's frame time.
+class TickedScene : public CCScene, public TickingScene {
+  public:
+    void tick(float dt) override { ticks.push_back(dt); }
+    std::vector<float> ticks;
+};
+
 Value screenOf(const Ref<WendmoorsMenu>& layer) {
     return Value(Ref<Object>(layer.get()));
 }
 } // namespace
 
-class ScreenTransitionTest : public ScreenTest {};
+class ScreenTransitionTest : public ScreenTest {
+  protected:
+    std::size_t oldTicksAtBuild = 0;
+};
 
 TEST_F(ScreenTransitionTest, SplashToMainMenuFadesForPointFourSecondsEachWay) {
     MenuManager* menus = Manager::sharedManager()->menuManager();
@@ -147,4 +157,43 @@ TEST_F(ScreenTransitionTest, BuildThatMakesNoScreenLandsOnTheMainMenu) {
     EXPECT_TRUE(log.contains("built no screen"));
     EXPECT_TRUE(dynamic_cast<MenuMasterScene*>(menus->currentMenu()));
     EXPECT_EQ(director->runningScene(), menus->currentMenu()->parentScene());
+}
+
+TEST_F(ScreenTransitionTest, SceneUnderTheCoverTakesTheFrameTime) {
+    MenuManager* menus = Manager::sharedManager()->menuManager();
+    menus->startMenus();
+    auto oldScene = makeRef<TickedScene>();
+    auto oldScreen = makeRef<ProbeScreen>();
+    oldScene->addChild(oldScreen.get());
+    menus->switchToMenu(oldScreen.get());
+    director->replaceScene(oldScene.get());
+    frame();
+    ASSERT_EQ(director->runningScene(), oldScene.get());
+
+    auto newScene = makeRef<TickedScene>();
+    auto newScreen = makeRef<ProbeScreen>();
+    newScene->addChild(newScreen.get());
+    Ref<Invocation> call = Invocation::create(menus, "build", [&](Object*, const std::vector<Value>&) {
+        EXPECT_FALSE(oldScene->ticks.empty()) << "the old screen ticked while the cover darkened";
+        oldTicksAtBuild = oldScene->ticks.size();
+        return screenOf(newScreen);
+    });
+    ScreenTransition* transition = menus->screenTransition();
+    ASSERT_TRUE(transition->invoke(call.get()));
+    for (int i = 0; i < 80 && transition->state() != ScreenTransition::kStateIdle; ++i)
+        frame();
+    ASSERT_EQ(transition->state(), ScreenTransition::kStateIdle);
+
+    EXPECT_EQ(oldScene->ticks.size(), oldTicksAtBuild) << "a dropped screen ticks no more";
+    auto frames = std::count_if(oldScene->ticks.begin(), oldScene->ticks.end(),
+                                [](float dt) { return std::fabs(dt - 1.0f / 60) < 1e-4f; });
+    EXPECT_GE(frames, 20) << "a frame time each frame of the 0.4 s fade";
+    // The new screen ticks under the clearing cover, first with the zero frame time after its build.
+    ASSERT_GE(newScene->ticks.size(), 2u);
+    EXPECT_EQ(std::count(newScene->ticks.begin(), newScene->ticks.end(), 0.0f), 1);
+    std::size_t ticks = newScene->ticks.size();
+    frame();
+    frame();
+    EXPECT_EQ(newScene->ticks.size(), ticks) << "once running on its own, the transition no longer ticks it";
+    menus->releasePreviousMenu();
 }
