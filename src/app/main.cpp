@@ -3,6 +3,8 @@
 #include "foundation/AutoreleasePool.h"
 #include "foundation/Paths.h"
 #include "foundation/RunLoop.h"
+#include "RunHarness.h"
+#include "game/gameplay/GameplayClasses.h"
 #include "game/menus/MenusClasses.h"
 #include "game/progression/ProgressionClasses.h"
 #include "game/shell/GameIOSAppDelegate.h"
@@ -20,8 +22,8 @@ using namespace pello;
 
 namespace {
 void printHelp(FILE* to) {
-    std::fprintf(to, "Usage: pellodrome [options]\n\nOptions:\n%s",
-                 CCDirectorHostOptions::help_text().c_str());
+    std::fprintf(to, "Usage: pellodrome [options]\n\nOptions:\n%s%s",
+                 CCDirectorHostOptions::help_text().c_str(), RunHarnessOptions::helpText().c_str());
 }
 
 bool saveScreenshot(GLSurface* surface, const std::string& path) {
@@ -37,9 +39,10 @@ bool saveScreenshot(GLSurface* surface, const std::string& path) {
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     CCDirectorHostOptions options;
+    RunHarnessOptions harnessOptions;
     for (std::size_t i = 0; i < args.size();) {
         std::string error;
-        bool known = options.parse(args, i, &error);
+        bool known = harnessOptions.parse(args, i, &error) || options.parse(args, i, &error);
         if (!known) error = "unknown option \"" + args[i] + "\"";
         if (!error.empty()) {
             std::fprintf(stderr, "pellodrome: %s\n\n", error.c_str());
@@ -64,13 +67,33 @@ int main(int argc, char** argv) {
     if (!options.home.empty()) Paths::setHome(options.home);
     // The later subsystems' classes that the shell makes by name.
     registerGameUIClasses();
+    registerGameplayClasses();
     registerProgressionClasses();
     registerMenusClasses();
+
+    RunHarness harness(harnessOptions);
+    {
+        std::string error;
+        if (!harness.prepare(&error)) {
+            std::fprintf(stderr, "pellodrome: %s\n", error.c_str());
+            return 2;
+        }
+    }
 
     int exitCode = 0;
     AutoreleasePool pool;
     GameIOSAppDelegate delegate({options.headless, options.fixedDt});
     Application application(&delegate);
+    bool harnessAttached = false;
+    int harnessPoll = RunLoop::main()->addPollSource([&] {
+        GLSurface* surface = delegate.window();
+        if (!surface) return;
+        if (!harnessAttached) {
+            harness.attach(surface);
+            harnessAttached = true;
+        }
+        harness.poll();
+    });
     int framePoll = 0;
     if (options.frames > 0) {
         framePoll = RunLoop::main()->addPollSource([&] {
@@ -78,12 +101,15 @@ int main(int argc, char** argv) {
             if (!surface || surface->presentedFrames() < options.frames) return;
             RunLoop::main()->removePollSource(framePoll);
             framePoll = 0;
+            harness.finish();
             if (!options.screenshot.empty() && !saveScreenshot(surface, options.screenshot)) exitCode = 1;
             application.terminate();
         });
     }
     int code = application.run();
     if (framePoll) RunLoop::main()->removePollSource(framePoll);
+    RunLoop::main()->removePollSource(harnessPoll);
+    harness.finish();
     // The sound device is closed before the process ends, as the audio library asks.
     SimpleAudioEngine::end();
     if (code != 0 && !delegate.launchError().empty())

@@ -1,5 +1,7 @@
 #include "game/shell/Utils.h"
 
+#include "foundation/Random.h"
+
 #include "foundation/FileUtils.h"
 #include "foundation/Log.h"
 #include "foundation/NotificationCenter.h"
@@ -151,7 +153,7 @@ std::string Utils::suitIdToIconName(int suitId) {
 }
 
 float Utils::randomBetweenMin(float min, float max) {
-    float factor = static_cast<float>(random()) * 0x1p-31f;
+    float factor = static_cast<float>(Random::random()) * 0x1p-31f;
     return lerp(min, max, factor);
 }
 
@@ -341,7 +343,7 @@ CGPoint Utils::lerpPointFrom(CGPoint from, CGPoint to, float factor) {
 int Utils::randomIntBetween(int min, int max) {
     uint32_t span = static_cast<uint32_t>(max) - static_cast<uint32_t>(min);
     if (span == 0) return min;
-    return min + static_cast<int>(arc4random() % span);
+    return min + static_cast<int>(Random::arc4random() % span);
 }
 
 int Utils::randomizeWeightVector(const float* weights, int count) {
@@ -349,7 +351,7 @@ int Utils::randomizeWeightVector(const float* weights, int count) {
     float sum = 0;
     for (int i = 0; i < count; ++i)
         sum += weights[i];
-    float r = static_cast<float>(random()) * 0x1p-31f * sum;
+    float r = static_cast<float>(Random::random()) * 0x1p-31f * sum;
     float running = 0;
     for (int i = 0; i < count; ++i) {
         running += weights[i];

@@ -158,7 +158,7 @@ class Utils : public GameSingleton<Utils> {
     static std::string suitIdToIconName(int suitId);
 
     static float lerp(float from, float to, float factor) { return from + factor * (to - from); }
-    // A value between min and max from the process-wide random() (never seeded by the game).
+    // A value between min and max from the process-wide random() (Random: unseeded unless --seed).
     static float randomBetweenMin(float min, float max);
 
     // The bundle path of a relative name when the bundle has the file, else the name unchanged;
