@@ -8,6 +8,7 @@
 #include "foundation/NotificationCenter.h"
 #include "foundation/Paths.h"
 #include "foundation/UserDefaults.h"
+#include "game/gameplay/GameplayClasses.h"
 #include "game/menus/MenusClasses.h"
 #include "game/progression/ProgressionClasses.h"
 #include "game/shell/Manager.h"
@@ -33,6 +34,7 @@ class ScreenTest : public DirectorTest {
         Paths::setBundle(std::string(PELLO_BINARY_DIR) + "/bundle");
         UserDefaults::resetStandard();
         registerGameUIClasses();
+        registerGameplayClasses();
         registerProgressionClasses();
         registerMenusClasses();
         director->setAnimationInterval(1.0 / 60);

@@ -8,6 +8,7 @@
 // Units: a Box2D metre is 48 x physicsScale scene pixels. Body angles are radians counter-
 // clockwise; node rotations are degrees clockwise.
 #include "foundation/WeakRef.h"
+#include "game/gameplay/physics/RealB2Contact.h"
 #include "game/shell/GameObject.h"
 
 #include <box2d/box2d.h>
@@ -15,8 +16,6 @@
 #include <vector>
 
 namespace pello {
-
-class RealB2Contact;
 
 class PhysicsObject : public GameObject {
   public:
