@@ -14,7 +14,7 @@
 #include "game/gameplay/physics/GLESDebugDraw.h"
 #include "game/gameplay/physics/MyDestructionListener.h"
 #include "game/gameplay/physics/PhysicsObject.h"
-#include "game/gameplay/world/ChildLayer.h"
+#include "game/gameplay/world/ChildLayerForColliders.h"
 #include "game/gameplay/world/LevelEntity.h"
 #include "game/shell/Manager.h"
 #include "game/shell/Utils.h"

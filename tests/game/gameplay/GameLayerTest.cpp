@@ -4,7 +4,7 @@
 #include "game/gameplay/RunnerInterface.h"
 #include "game/gameplay/physics/GLESDebugDraw.h"
 #include "game/gameplay/physics/PhysicsObject.h"
-#include "game/gameplay/world/ChildLayer.h"
+#include "game/gameplay/world/ChildLayerForColliders.h"
 #include "game/shell/data/CipherKeys.h"
 #include "game/shell/data/EncipheredPropertyList.h"
 #include "game/shell/data/Savegame.h"

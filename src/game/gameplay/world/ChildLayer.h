@@ -4,8 +4,6 @@
 
 #include <string>
 
-class CCSpriteBatchNode;
-
 namespace pello {
 
 class ChildLayer : public CCNode {
@@ -19,29 +17,6 @@ class ChildLayer : public CCNode {
 
   private:
     std::string name_;
-};
-
-// A layer that draws sprites from the "coins" sheet in two batches (the front one additive).
-class ChildLayerForTextures : public ChildLayer {
-  public:
-    static Ref<ChildLayerForTextures> childLayerForTexturesWithName(const std::string& name);
-    CCSpriteBatchNode* backBatchNode() const { return backBatchNode_; }
-    CCSpriteBatchNode* frontBatchNode() const { return frontBatchNode_; }
-
-  protected:
-    void initBatches();
-
-  private:
-    CCSpriteBatchNode* backBatchNode_ = nullptr;  // a child, which the layer holds
-    CCSpriteBatchNode* frontBatchNode_ = nullptr; // a child, which the layer holds
-};
-
-// The layer of the physics objects: it draws the debug view of the run's world.
-class ChildLayerForColliders : public ChildLayerForTextures {
-  public:
-    static Ref<ChildLayerForColliders> childLayerForCollidersWithName(const std::string& name);
-    void draw() override;
-    void setVisible(bool visible) override;
 };
 
 } // namespace pello
