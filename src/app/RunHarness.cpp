@@ -20,8 +20,8 @@
 namespace pello {
 
 namespace {
-bool takeValue(const std::vector<std::string>& args, std::size_t& i, const std::string& name, std::string& value,
-               std::string* error) {
+bool takeValue(const std::vector<std::string>& args, std::size_t& i, const std::string& name,
+               std::string& value, std::string* error) {
     const std::string& arg = args[i];
     if (arg.rfind(name + "=", 0) == 0) {
         value = arg.substr(name.size() + 1);
@@ -73,7 +73,8 @@ bool RunHarnessOptions::parse(const std::vector<std::string>& args, std::size_t&
 
 std::string RunHarnessOptions::helpText() {
     return "  --run LEVEL         start straight into a run of the level (\"standard\", \"tutorial\")\n"
-           "  --script FILE       feed touches: lines \"TICK began|moved|ended|cancelled X Y\" (window points)\n"
+           "  --script FILE       feed touches: lines \"TICK began|moved|ended|cancelled X Y\" (window "
+           "points)\n"
            "  --trace FILE        write every notification as a JSON line, then a summary line\n"
            "  --seed N            make every random draw repeatable\n"
            "  --debug-draw        show the run's physics bodies over the run\n";
@@ -89,7 +90,9 @@ bool RunHarness::prepare(std::string* error) {
         std::string name = Paths::deletingPathExtension(options_.level);
         std::string path = Utils::bundlePathForResource(name, "plist");
         if (path.empty() || !Decrypt::dictionaryByDecryptingFile(path, CipherKeys::kTableKey)) {
-            if (error) *error = "unknown level \"" + options_.level + "\" (no readable " + name + ".plist in the bundle)";
+            if (error)
+                *error =
+                    "unknown level \"" + options_.level + "\" (no readable " + name + ".plist in the bundle)";
             return false;
         }
         options_.level = name;
@@ -141,10 +144,18 @@ void RunHarness::poll() {
         CGPoint at = CGPointMake(touch.x, touch.y);
         double time = double(touch.tick) / 60.0;
         switch (touch.phase) {
-        case ScriptedTouch::Phase::Began: surface_->touches().fingerDown(1, at, time); break;
-        case ScriptedTouch::Phase::Moved: surface_->touches().fingerMoved(1, at, time); break;
-        case ScriptedTouch::Phase::Ended: surface_->touches().fingerUp(1, at, time); break;
-        case ScriptedTouch::Phase::Cancelled: surface_->touches().cancelAll(time); break;
+        case ScriptedTouch::Phase::Began:
+            surface_->touches().fingerDown(1, at, time);
+            break;
+        case ScriptedTouch::Phase::Moved:
+            surface_->touches().fingerMoved(1, at, time);
+            break;
+        case ScriptedTouch::Phase::Ended:
+            surface_->touches().fingerUp(1, at, time);
+            break;
+        case ScriptedTouch::Phase::Cancelled:
+            surface_->touches().cancelAll(time);
+            break;
         }
     }
 }

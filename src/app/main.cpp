@@ -1,9 +1,9 @@
 // The program's entry: options, then the application main loop with the game's application
 // delegate, which launches the game.
+#include "RunHarness.h"
 #include "foundation/AutoreleasePool.h"
 #include "foundation/Paths.h"
 #include "foundation/RunLoop.h"
-#include "RunHarness.h"
 #include "game/gameplay/GameplayClasses.h"
 #include "game/menus/MenusClasses.h"
 #include "game/progression/ProgressionClasses.h"

@@ -28,7 +28,7 @@ struct Spec {
     int precision = -1;
     std::string length;
     char conversion = 0;
-    int position = 0; // 1-based; 0 for the next argument
+    int position = 0;    // 1-based; 0 for the next argument
     std::size_t end = 0; // index just past the placeholder
 };
 
@@ -98,7 +98,8 @@ bool render(const Spec& spec, const TextArgument& argument, std::string& out) {
     case '@':
     case 's': {
         std::string text = argument.description();
-        if (spec.precision >= 0 && std::size_t(spec.precision) < text.size()) text.resize(std::size_t(spec.precision));
+        if (spec.precision >= 0 && std::size_t(spec.precision) < text.size())
+            text.resize(std::size_t(spec.precision));
         if (spec.width > int(text.size())) {
             std::string pad(std::size_t(spec.width) - text.size(), ' ');
             text = spec.flags.find('-') != std::string::npos ? text + pad : pad + text;

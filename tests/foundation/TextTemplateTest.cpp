@@ -7,10 +7,7 @@ TEST(TextTemplateTest, FillsPlaceholdersWithTypedArguments) {
         const char* text;
         std::string expected;
     } cases[] = {
-        {"%@ coins", "12 coins"},
-        {"%d%%", "12%"},
-        {"%.2f m", "12.00 m"},
-        {"%2$@ before %1$@", "x before 12"},
+        {"%@ coins", "12 coins"}, {"%d%%", "12%"}, {"%.2f m", "12.00 m"}, {"%2$@ before %1$@", "x before 12"},
         {"%05d", "00012"},
     };
     for (const Case& c : cases)

@@ -138,7 +138,8 @@ void GameLayer::readFile(const std::string& levelFile) {
         return;
     }
     std::string path = Utils::bundlePathForResource(filename_, "plist");
-    Ref<Dictionary> level = path.empty() ? nullptr : Decrypt::dictionaryByDecryptingFile(path, CipherKeys::kTableKey);
+    Ref<Dictionary> level =
+        path.empty() ? nullptr : Decrypt::dictionaryByDecryptingFile(path, CipherKeys::kTableKey);
     if (!level) {
         logLine("GameLayer: level %s cannot be read; the run has only its default layers", filename_.c_str());
         createDefaultLayers();
@@ -221,7 +222,8 @@ void GameLayer::createBox2dWorld() {
     }
     w->SetContinuousPhysics(true);
     if (!debugDraw_) {
-        debugDraw_ = std::make_unique<GLESDebugDraw>(worldNode_, PhysicsObject::kPixelsPerMetre * physicsScale);
+        debugDraw_ =
+            std::make_unique<GLESDebugDraw>(worldNode_, PhysicsObject::kPixelsPerMetre * physicsScale);
         debugDraw_->SetFlags(b2Draw::e_shapeBit | b2Draw::e_jointBit);
     }
     w->SetDebugDraw(debugDraw_.get());
@@ -498,17 +500,20 @@ void GameLayer::setEnableInput(bool) {
 
 void GameLayer::ccTouchesBegan(const TouchSet& touches, UIEvent* event) {
     if (!runner_ || !runner_->canAcceptInput()) return;
-    if (auto* controls = dynamic_cast<CCStandardTouchDelegate*>(controls_.get())) controls->ccTouchesBegan(touches, event);
+    if (auto* controls = dynamic_cast<CCStandardTouchDelegate*>(controls_.get()))
+        controls->ccTouchesBegan(touches, event);
 }
 
 void GameLayer::ccTouchesMoved(const TouchSet& touches, UIEvent* event) {
     if (!runner_ || !runner_->canAcceptInput()) return;
-    if (auto* controls = dynamic_cast<CCStandardTouchDelegate*>(controls_.get())) controls->ccTouchesMoved(touches, event);
+    if (auto* controls = dynamic_cast<CCStandardTouchDelegate*>(controls_.get()))
+        controls->ccTouchesMoved(touches, event);
 }
 
 void GameLayer::ccTouchesEnded(const TouchSet& touches, UIEvent* event) {
     if (!runner_ || !runner_->canAcceptInput()) return;
-    if (auto* controls = dynamic_cast<CCStandardTouchDelegate*>(controls_.get())) controls->ccTouchesEnded(touches, event);
+    if (auto* controls = dynamic_cast<CCStandardTouchDelegate*>(controls_.get()))
+        controls->ccTouchesEnded(touches, event);
 }
 
 } // namespace pello

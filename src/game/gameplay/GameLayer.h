@@ -230,7 +230,7 @@ class GameLayer : public WendmoorsMenu, public GameLayerInterface {
     std::vector<Ref<Object>> createdEntities_;
     std::string filename_;
     Ref<PhysicsObject> player_;
-    RunnerInterface* runner_ = nullptr; // the same object as player_
+    RunnerInterface* runner_ = nullptr;       // the same object as player_
     PhysicsObject* movingPlatform_ = nullptr; // held by platforms_
     PhysicsObject* lastTower_ = nullptr;      // held by towers_
     WeakRef<PhysicsObject> previousLandedTower_;

@@ -155,7 +155,8 @@ float GameLayer::zoomFactorY() const {
 }
 
 float GameLayer::getCurrentIntendedPlayerSpeed() const {
-    return GlobalVariables::sharedGlobalVariables()->getGameValue("playerXSpeed", difficultyTime_, true, true);
+    return GlobalVariables::sharedGlobalVariables()->getGameValue("playerXSpeed", difficultyTime_, true,
+                                                                  true);
 }
 
 void GameLayer::scaleView(float) {
@@ -222,7 +223,8 @@ void GameLayer::occurredLiftRaise() {
 }
 
 void GameLayer::landedOnTower(const Notification& notification) {
-    Object* tower = notification.userInfo ? notification.userInfo->valueForKey(eventKeys::tower).object() : nullptr;
+    Object* tower =
+        notification.userInfo ? notification.userInfo->valueForKey(eventKeys::tower).object() : nullptr;
     PhysicsObject* previous = previousLandedTower_.get();
     if (previous && previous != tower)
         NotificationCenter::defaultCenter()->post(events::LANDED_ON_DIFFERENT_TOWER);

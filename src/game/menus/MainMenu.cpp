@@ -6,9 +6,9 @@
 #include "orrery/menus/CCMenu.h"
 #include "orrery/menus/CCMenuItemLabel.h"
 #include "orrery/nodes/CCLayerGradient.h"
-#include "orrery/text/CCLabelTTF.h"
 #include "orrery/sprites/CCSprite.h"
 #include "orrery/sprites/CCSpriteFrameCache.h"
+#include "orrery/text/CCLabelTTF.h"
 
 namespace pello {
 

@@ -1,4 +1,7 @@
 #include "game/gameplay/GameLayer.h"
+#include "foundation/FileUtils.h"
+#include "foundation/Log.h"
+#include "foundation/PropertyList.h"
 #include "game/gameplay/GameplayClasses.h"
 #include "game/gameplay/GameplayEvents.h"
 #include "game/gameplay/RunnerInterface.h"
@@ -8,9 +11,6 @@
 #include "game/shell/data/CipherKeys.h"
 #include "game/shell/data/EncipheredPropertyList.h"
 #include "game/shell/data/Savegame.h"
-#include "foundation/FileUtils.h"
-#include "foundation/Log.h"
-#include "foundation/PropertyList.h"
 
 #include "game/shell/ScreenTestSupport.h"
 
@@ -53,8 +53,8 @@ class GameLayerTest : public ScreenTest {
         std::filesystem::create_directories(root_ / "bundle");
         Paths::setBundle((root_ / "bundle").string());
         Ref<Dictionary> layers = Dictionary::create({{"Back", Array::create()}, {"Logic", Array::create()}});
-        writeLevel("standard.plist", Value(Dictionary::create({{"Resources", Dictionary::create()},
-                                                                {"Layers", Value(layers)}})));
+        writeLevel("standard.plist", Value(Dictionary::create(
+                                         {{"Resources", Dictionary::create()}, {"Layers", Value(layers)}})));
     }
     void TearDown() override {
         run_ = nullptr;
@@ -215,8 +215,8 @@ TEST_F(GameLayerTest, TravelEventsFollowTheDistanceAfterTheTutorial) {
     EXPECT_EQ(count(events::TRAVEL_5000), 2) << "on every tick at 5000 and beyond";
 
     std::vector<Ref<Dictionary>> infos;
-    NotificationCenter::defaultCenter()->addObserver(&infos, events::TRAVEL_LIFT,
-                                                     [&](const Notification& n) { infos.push_back(n.userInfo); });
+    NotificationCenter::defaultCenter()->addObserver(
+        &infos, events::TRAVEL_LIFT, [&](const Notification& n) { infos.push_back(n.userInfo); });
     run->playerTravelTypeChangedTo(1);
     run->setDistanceForTesting(run->distance() + 37.6f);
     run->playerTravelTypeChangedTo(0);

@@ -37,7 +37,8 @@ bool TouchScript::parse(const std::string& text, std::string* error) {
         for (std::string word; words >> word;)
             parts.push_back(word);
         if (parts.empty()) continue;
-        if (parts.size() != 4) return fail("expected \"TICK PHASE X Y\", found " + std::to_string(parts.size()) + " fields");
+        if (parts.size() != 4)
+            return fail("expected \"TICK PHASE X Y\", found " + std::to_string(parts.size()) + " fields");
         double tick = 0, x = 0, y = 0;
         if (!readNumber(parts[0], tick) || tick < 0 || tick != std::floor(tick) || tick > 1e9)
             return fail("the tick \"" + parts[0] + "\" is not a whole number of 0 or more");

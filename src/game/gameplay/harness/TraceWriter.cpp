@@ -16,11 +16,21 @@ std::string quoted(const std::string& text) {
     std::string out = "\"";
     for (unsigned char c : text) {
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
         default:
             if (c < 0x20) {
                 char buffer[8];
@@ -75,11 +85,16 @@ std::string TraceWriter::className(const Object* object) {
 
 std::string TraceWriter::json(const Value& value) {
     switch (value.type()) {
-    case Value::Type::Nil: return "null";
-    case Value::Type::Bool: return value.boolValue() ? "true" : "false";
-    case Value::Type::Integer: return std::to_string(value.integerValue());
-    case Value::Type::Real: return real(value.doubleValue());
-    case Value::Type::String: return quoted(*value.string());
+    case Value::Type::Nil:
+        return "null";
+    case Value::Type::Bool:
+        return value.boolValue() ? "true" : "false";
+    case Value::Type::Integer:
+        return std::to_string(value.integerValue());
+    case Value::Type::Real:
+        return real(value.doubleValue());
+    case Value::Type::String:
+        return quoted(*value.string());
     case Value::Type::Array: {
         std::string out = "[";
         bool first = true;
@@ -100,9 +115,12 @@ std::string TraceWriter::json(const Value& value) {
         }
         return out + "}";
     }
-    case Value::Type::Data: return quoted("<data>");
-    case Value::Type::Date: return real(value.date()->secondsSinceReferenceDate);
-    case Value::Type::Object: return quoted(className(value.object()));
+    case Value::Type::Data:
+        return quoted("<data>");
+    case Value::Type::Date:
+        return real(value.date()->secondsSinceReferenceDate);
+    case Value::Type::Object:
+        return quoted(className(value.object()));
     }
     return "null";
 }
@@ -124,8 +142,9 @@ void TraceWriter::record(unsigned tick, const Notification& notification) {
 
 void TraceWriter::writeSummary(unsigned tick, const Dictionary* summary) {
     if (!file_) return;
-    std::string line = "{\"tick\":" + std::to_string(tick) + ",\"summary\":" +
-                       (summary ? json(Value(const_cast<Dictionary*>(summary))) : "{}") + "}\n";
+    std::string line = "{\"tick\":" + std::to_string(tick) +
+                       ",\"summary\":" + (summary ? json(Value(const_cast<Dictionary*>(summary))) : "{}") +
+                       "}\n";
     std::fwrite(line.data(), 1, line.size(), file_);
     std::fflush(file_);
 }

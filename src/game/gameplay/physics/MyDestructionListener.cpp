@@ -11,7 +11,8 @@ namespace pello {
 void MyDestructionListener::SayGoodbye(b2Joint* joint) {
     NotificationCenter::defaultCenter()->post(
         events::physicsJointImplicitDeletion, nullptr,
-        Dictionary::create({{eventKeys::joint, Value(static_cast<int64_t>(reinterpret_cast<uintptr_t>(joint)))}}));
+        Dictionary::create(
+            {{eventKeys::joint, Value(static_cast<int64_t>(reinterpret_cast<uintptr_t>(joint)))}}));
 }
 
 void MyDestructionListener::SayGoodbye(b2Fixture* fixture) {

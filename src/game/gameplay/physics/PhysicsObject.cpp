@@ -1,9 +1,9 @@
 #include "game/gameplay/physics/PhysicsObject.h"
 
 #include "foundation/NotificationCenter.h"
+#include "game/gameplay/GameLayer.h"
 #include "game/gameplay/physics/Box2DAdapter.h"
 #include "game/gameplay/physics/RealB2Contact.h"
-#include "game/gameplay/GameLayer.h"
 #include "game/shell/Manager.h"
 #include "orrery/support/CGPointExtension.h"
 

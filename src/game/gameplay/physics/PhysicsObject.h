@@ -22,7 +22,7 @@ class PhysicsObject : public GameObject {
     static constexpr float kPixelsPerMetre = 48.0f;
     static constexpr float kDegreesPerRadian = 57.29578f;
     static constexpr float kRadiansPerDegree = 0.017453292f;
-    static constexpr uint16 kCategoryWorld = 2;  // towers, lifts, coins and hazards
+    static constexpr uint16 kCategoryWorld = 2; // towers, lifts, coins and hazards
     static constexpr uint16 kCategoryPlayer = 4;
     static constexpr uint16 kMaskAll = 0xFFFF;
 

@@ -18,7 +18,8 @@ Ref<ChildLayerForTextures> ChildLayerForTextures::childLayerForTexturesWithName(
 }
 
 void ChildLayerForTextures::initBatches() {
-    auto* coins = dynamic_cast<ImageResource*>(ResourceManager::sharedResourceManager()->getResource("coins"));
+    auto* coins =
+        dynamic_cast<ImageResource*>(ResourceManager::sharedResourceManager()->getResource("coins"));
     std::string path = coins ? coins->pathToPng() : std::string();
     if (path.empty()) return; // no sheet: the layer draws no batches
     Ref<CCSpriteBatchNode> back = CCSpriteBatchNode::batchNodeWithFile(path, kBatchCapacity);

@@ -7,7 +7,6 @@ namespace pello {
 
 class ChildLayer;
 
-
 class LevelEntity {
   public:
     virtual ~LevelEntity() = default;

@@ -29,8 +29,8 @@ class HarnessProgramTest : public ::testing::Test {
     int run(const std::string& options, std::string* errors = nullptr) {
         std::string home = (root_ / ("home" + std::to_string(runs_++))).string();
         std::string errFile = (root_ / "stderr.txt").string();
-        int code = RunCommand::run("LP_NUM_THREADS=0 " + kProgram + " --headless --home " +
-                                   home + " " + options + " 2>" + errFile);
+        int code = RunCommand::run("LP_NUM_THREADS=0 " + kProgram + " --headless --home " + home + " " +
+                                   options + " 2>" + errFile);
         if (errors) *errors = read(errFile);
         return code;
     }
@@ -95,7 +95,8 @@ TEST_F(HarnessProgramTest, UnusableInputsGiveAClearMessageAndExitCode2) {
     EXPECT_NE(errors.find("cannot read the script"), std::string::npos) << errors;
 
     EXPECT_EQ(run("--run standard --trace /nonexistent-folder/t.jsonl --frames 5", &errors), 2);
-    EXPECT_NE(errors.find("cannot write the trace to /nonexistent-folder/t.jsonl"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("cannot write the trace to /nonexistent-folder/t.jsonl"), std::string::npos)
+        << errors;
 
     EXPECT_EQ(run("--seed twelve --frames 5", &errors), 2);
     EXPECT_NE(errors.find("--seed needs a whole number"), std::string::npos) << errors;

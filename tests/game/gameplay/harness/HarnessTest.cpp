@@ -50,9 +50,10 @@ TEST(TraceWriterTest, AJsonLineHoldsTheTickNameSenderAndInfo) {
                                        {"type", Value("DIE_\"FALL\"")},
                                        {"flag", Value(true)},
                                        {"tower", Value(sender.get())}})};
-    EXPECT_EQ(TraceWriter::lineFor(7, n),
-              "{\"tick\":7,\"name\":\"COLLECT_COIN\",\"object\":\"Array\",\"info\":{\"coins\":3,\"ratio\":0.5,"
-              "\"type\":\"DIE_\\\"FALL\\\"\",\"flag\":true,\"tower\":\"Array\"}}");
+    EXPECT_EQ(
+        TraceWriter::lineFor(7, n),
+        "{\"tick\":7,\"name\":\"COLLECT_COIN\",\"object\":\"Array\",\"info\":{\"coins\":3,\"ratio\":0.5,"
+        "\"type\":\"DIE_\\\"FALL\\\"\",\"flag\":true,\"tower\":\"Array\"}}");
     EXPECT_EQ(TraceWriter::lineFor(0, Notification{"JUMP", nullptr, nullptr}),
               "{\"tick\":0,\"name\":\"JUMP\",\"info\":{}}");
 }

@@ -39,8 +39,8 @@ TEST(Box2DAdapterTest, ATypeChangeAskedForInsideAContactCallbackWaitsForTheSteps
 
 TEST(Box2DAdapterTest, ATypeIsSetOnlyWhenItReallyChanges) {
     PhysicsStage stage;
-    Ref<BoxObject> floor = BoxObject::make(stage.physics.world(), b2_staticBody, b2Vec2(0, 0), b2Vec2(5, 0.5f), 0,
-                                           PhysicsObject::kCategoryWorld, true);
+    Ref<BoxObject> floor = BoxObject::make(stage.physics.world(), b2_staticBody, b2Vec2(0, 0),
+                                           b2Vec2(5, 0.5f), 0, PhysicsObject::kCategoryWorld, true);
     Ref<BoxObject> box = BoxObject::make(stage.physics.world(), b2_dynamicBody, b2Vec2(0, 0.99f),
                                          b2Vec2(0.5f, 0.5f), 1, PhysicsObject::kCategoryPlayer, false);
     stage.step();

@@ -27,8 +27,8 @@ TEST(PhysicsObjectTest, RotationAndBodyAngleConvertBothWays) {
 
 TEST(PhysicsObjectTest, FilterCategoriesAndMaterialReachEveryFixture) {
     PhysicsStage stage;
-    Ref<BoxObject> tower = BoxObject::make(stage.physics.world(), b2_staticBody, b2Vec2(0, 0), b2Vec2(1, 1), 0,
-                                           PhysicsObject::kCategoryWorld, true);
+    Ref<BoxObject> tower = BoxObject::make(stage.physics.world(), b2_staticBody, b2Vec2(0, 0), b2Vec2(1, 1),
+                                           0, PhysicsObject::kCategoryWorld, true);
     Ref<BoxObject> player = BoxObject::make(stage.physics.world(), b2_dynamicBody, b2Vec2(0, 5), b2Vec2(1, 1),
                                             1, PhysicsObject::kCategoryPlayer, false);
     const b2Filter& towerFilter = tower->body()->GetFixtureList()->GetFilterData();
@@ -51,8 +51,8 @@ TEST(PhysicsObjectTest, FilterCategoriesAndMaterialReachEveryFixture) {
 
 TEST(PhysicsObjectTest, AZeroDensityDynamicBodyFallsAfterEveryMassReset) {
     PhysicsStage stage;
-    Ref<BoxObject> box = BoxObject::make(stage.physics.world(), b2_dynamicBody, b2Vec2(0, 10), b2Vec2(1, 1), 0,
-                                         PhysicsObject::kCategoryWorld, false);
+    Ref<BoxObject> box = BoxObject::make(stage.physics.world(), b2_dynamicBody, b2Vec2(0, 10), b2Vec2(1, 1),
+                                         0, PhysicsObject::kCategoryWorld, false);
     box->setDensity(0); // resets the mass: Box2D alone would leave the body massless
     EXPECT_FLOAT_EQ(box->body()->GetMass(), 1.0f);
     Box2DAdapter::setType(box->body(), b2_staticBody);
@@ -67,7 +67,8 @@ TEST(PhysicsObjectTest, ContactListKeepsDeliveryOrderAndIgnoresUnknownRecords) {
     Ref<PhysicsObject> object = PhysicsObject::create();
     object->processContacts(); // never received a contact: nothing happens
     EXPECT_FALSE(object->objectContacts());
-    Ref<RealB2Contact> a = RealB2Contact::create(), b = RealB2Contact::create(), stranger = RealB2Contact::create();
+    Ref<RealB2Contact> a = RealB2Contact::create(), b = RealB2Contact::create(),
+                       stranger = RealB2Contact::create();
     object->addContact(a.get());
     object->addContact(b.get());
     object->removeContact(stranger.get());
@@ -90,8 +91,8 @@ TEST(PhysicsObjectTest, BoundsFollowAnchorAndSize) {
 
 TEST(PhysicsObjectTest, InvisibleObjectsTakePartInNoCollisionAndTeardownFollowsTheWorldTest) {
     PhysicsStage stage;
-    Ref<BoxObject> tower = BoxObject::make(stage.physics.world(), b2_staticBody, b2Vec2(0, 0), b2Vec2(1, 1), 0,
-                                           PhysicsObject::kCategoryWorld, true);
+    Ref<BoxObject> tower = BoxObject::make(stage.physics.world(), b2_staticBody, b2Vec2(0, 0), b2Vec2(1, 1),
+                                           0, PhysicsObject::kCategoryWorld, true);
     tower->setVisible(false);
     EXPECT_FALSE(tower->body()->IsEnabled());
     tower->setVisible(true);

@@ -49,7 +49,8 @@ TEST(NSColorTest, ComponentsOutsideTheUnitRangeAreKeptAndSurviveTheDictionaryFor
     Ref<NSColor> color = NSColor::colorWithCalibratedRed(1.5f, -0.25f, 0.5f, 2.0f);
     EXPECT_FLOAT_EQ(color->redComponent(), 1.5f);
     EXPECT_FLOAT_EQ(color->greenComponent(), -0.25f);
-    Ref<NSColor> back = NSColor::colorFromDictionaryRepresentation(NSColor::dictionaryRepresentation(color.get()).get());
+    Ref<NSColor> back =
+        NSColor::colorFromDictionaryRepresentation(NSColor::dictionaryRepresentation(color.get()).get());
     EXPECT_FLOAT_EQ(back->blueComponent(), 0.5f);
     EXPECT_FLOAT_EQ(back->alphaComponent(), 2.0f);
 }
