@@ -185,8 +185,9 @@ TEST_F(GameLayerTest, ZoomingOutIsQuickAndZoomingInSlowAndLimited) {
     float top = runner->getUpBound();
     float target = h / (top + 200 * deviceScale);
     EXPECT_NEAR(run->zoomFactor(), 1.0f + 0.15f * (target - 1.0f), 1e-4) << "zooming out eases quickly";
-    float s = run->zoomFactor();
     runner->placeAt(CGPointMake(0, 0));
+    run->tick(1.0f / 60); // the zoom reads the player as the tick begins: the move shows next tick
+    float s = run->zoomFactor();
     run->tick(1.0f / 60);
     EXPECT_NEAR(run->zoomFactor(), s + 0.04f * 0.035f, 1e-4) << "zooming in: 0.035 at most, eased by 0.04";
 }

@@ -46,6 +46,7 @@ std::string quoted(const std::string& text) {
 
 std::string real(double value) {
     if (!std::isfinite(value)) return "null";
+    if (value == 0) value = 0; // no "-0"
     char buffer[40];
     // Nine significant digits: a float's value, the same text on every machine.
     std::snprintf(buffer, sizeof buffer, "%.9g", value);

@@ -6,9 +6,14 @@
 
 namespace pello {
 
+namespace {
+constexpr std::size_t kMaxFreeRecordsAtStart = 16;
+} // namespace
+
 ContactManager::ContactManager() : listener_(std::make_unique<MyContactListener>(this)) {
     contacts_.reserve(10);
     snapshot_.reserve(10);
+    free_.reserve(kMaxFreeRecordsAtStart);
 }
 
 ContactManager::~ContactManager() {
@@ -47,8 +52,24 @@ void ContactManager::finalizeContact(RealB2Contact* record) {
     releaseContact(record);
 }
 
+namespace {
+constexpr std::size_t kMaxFreeRecords = 64;
+} // namespace
+
+Ref<RealB2Contact> ContactManager::allocContact() {
+    // A record still held elsewhere (a game object's list) is not reused while it is.
+    while (!free_.empty()) {
+        Ref<RealB2Contact> record = std::move(free_.back());
+        free_.pop_back();
+        if (record->retainCount() == 1) return record;
+    }
+    return RealB2Contact::create();
+}
+
 void ContactManager::releaseContact(RealB2Contact* record) {
-    if (record) record->clean();
+    if (!record) return;
+    record->clean();
+    if (free_.size() < kMaxFreeRecords) free_.push_back(Ref<RealB2Contact>(record));
 }
 
 void ContactManager::tickContacts() {

@@ -30,7 +30,9 @@ class ContactManager : public Object {
     // Drops every record without telling any game object (the end of a run).
     void clearAllContacts();
 
-    Ref<RealB2Contact> allocContact() { return RealB2Contact::create(); }
+    // A cleared record: a released one when one is free (no allocation in a steady run).
+    Ref<RealB2Contact> allocContact();
+    // Clears the record and keeps it for reuse.
     void releaseContact(RealB2Contact* contact);
     void finalizeContact(RealB2Contact* contact);
 
@@ -40,6 +42,7 @@ class ContactManager : public Object {
     std::unique_ptr<MyContactListener> listener_;
     std::vector<Ref<RealB2Contact>> contacts_;
     std::vector<Ref<RealB2Contact>> snapshot_; // reused by every delivery
+    std::vector<Ref<RealB2Contact>> free_;     // released records, for reuse
 };
 
 } // namespace pello

@@ -43,17 +43,18 @@ TEST(TouchScriptTest, ABadLineIsNamedByItsNumber) {
 }
 
 TEST(TraceWriterTest, AJsonLineHoldsTheTickNameSenderAndInfo) {
-    Ref<Object> sender = makeRef<Array>();
+    Ref<Object> sender = makeRef<Object>();
     Notification n{"COLLECT_COIN", sender.get(),
                    Dictionary::create({{"coins", Value(3)},
                                        {"ratio", Value(0.5)},
                                        {"type", Value("DIE_\"FALL\"")},
                                        {"flag", Value(true)},
-                                       {"tower", Value(sender.get())}})};
+                                       {"tower", Value(sender.get())},
+                                       {"list", Value(Array::create({Value(1), Value("a")}))}})};
     EXPECT_EQ(
         TraceWriter::lineFor(7, n),
-        "{\"tick\":7,\"name\":\"COLLECT_COIN\",\"object\":\"Array\",\"info\":{\"coins\":3,\"ratio\":0.5,"
-        "\"type\":\"DIE_\\\"FALL\\\"\",\"flag\":true,\"tower\":\"Array\"}}");
+        "{\"tick\":7,\"name\":\"COLLECT_COIN\",\"object\":\"Object\",\"info\":{\"coins\":3,\"ratio\":0.5,"
+        "\"type\":\"DIE_\\\"FALL\\\"\",\"flag\":true,\"tower\":\"Object\",\"list\":[1,\"a\"]}}");
     EXPECT_EQ(TraceWriter::lineFor(0, Notification{"JUMP", nullptr, nullptr}),
               "{\"tick\":0,\"name\":\"JUMP\",\"info\":{}}");
 }

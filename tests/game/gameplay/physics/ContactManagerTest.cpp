@@ -94,12 +94,14 @@ TEST(ContactManagerTest, AHandlerMayDestroyABodyDuringDeliveryWithoutBreakingThe
     Ref<BoxObject> b = BoxObject::make(world, b2_dynamicBody, b2Vec2(3, 0.99f), b2Vec2(0.5f, 0.5f), 1,
                                        PhysicsObject::kCategoryPlayer, true);
     // The first delivery destroys the other box, whose records are still ahead in the walk.
-    floor->onAdd = [&](RealB2Contact*) {
-        if (b->body()) b->cleanup();
+    floor->onAdd = [&](RealB2Contact* record) {
+        BoxObject* other = record->targetObj() == a.get() ? b.get() : a.get();
+        if (other->body()) other->cleanup();
     };
     stage.step();
     EXPECT_EQ(floor->added.size(), 1u) << "the destroyed box's record is skipped";
-    EXPECT_FALSE(b->body());
+    EXPECT_TRUE(floor->removed.empty()) << "a record never delivered as touching tells nobody";
+    EXPECT_NE(a->body() == nullptr, b->body() == nullptr) << "exactly one box was destroyed";
     for (const Ref<RealB2Contact>& record : stage.contacts->contacts())
         EXPECT_TRUE(record->contact());
 }
