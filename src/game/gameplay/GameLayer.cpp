@@ -337,6 +337,7 @@ bool GameLayer::destroyData() {
     physicsObjects_.clear();
     platforms_.clear();
     towers_.clear();
+    coins_.clear(); // their bodies went with the scene's clean-up, before the world
     movingPlatform_ = lastTower_ = nullptr;
     if (player_) {
         player_->prepareDeletion();
