@@ -4,6 +4,7 @@
 #include "foundation/PropertyList.h"
 #include "game/gameplay/GameplayClasses.h"
 #include "game/gameplay/GameplayEvents.h"
+#include "game/gameplay/LiftInterface.h"
 #include "game/gameplay/RunnerInterface.h"
 #include "game/gameplay/physics/GLESDebugDraw.h"
 #include "game/gameplay/physics/PhysicsObject.h"
@@ -42,6 +43,29 @@ class TestRunner : public PhysicsObject, public RunnerInterface {
     void placeAt(CGPoint pixels) {
         Box2DAdapter::setTransform(body(), b2Vec2(pixelsToMetres(pixels.x), pixelsToMetres(pixels.y)), 0);
     }
+};
+// A lift whose answers the test sets, on a tower node at a given right edge.
+class TestLift : public PhysicsObject, public LiftInterface {
+  public:
+    TestLift(float towerRight, int liftState, bool initial, int liftGravity)
+        : tower_(PhysicsObject::create()), state_(liftState), initial_(initial), gravity_(liftGravity) {
+        tower_->setContentSize(CGSizeMake(100, 100));
+        tower_->setAnchorPoint(CGPointMake(0.5f, 0.5f));
+        tower_->setPosition(CGPointMake(towerRight - 50, 0));
+    }
+    PhysicsObject* tower() const override { return tower_.get(); }
+    int state() const override { return state_; }
+    bool isInInitPos() const override { return initial_; }
+    int gravity() const override { return gravity_; }
+    void changeGravity() override { gravity_ = gravity_ ? 0 : 1; }
+    int whereIsXValueLocated(float) override { return 0; }
+    bool willCollideWithPlayer(PhysicsObject*) override { return true; }
+
+  private:
+    Ref<PhysicsObject> tower_;
+    int state_;
+    bool initial_;
+    int gravity_;
 };
 } // namespace
 
@@ -239,6 +263,30 @@ TEST_F(GameLayerTest, LandingOnAnotherTowerIsAnnouncedButNotTheFirstLanding) {
     EXPECT_EQ(count(events::LANDED_ON_DIFFERENT_TOWER), 0);
     land(b.get());
     EXPECT_EQ(count(events::LANDED_ON_DIFFERENT_TOWER), 1);
+}
+
+TEST_F(GameLayerTest, OneTowerLeavesPerTickAndOnlyAHeldLiftAnnouncesIt) {
+    GameLayer* run = build();
+    run->tick(1.0f / 60); // the first tick culls nothing
+    float left = run->getLeftBound();
+    Ref<TestLift> untouched = makeRef<TestLift>(left - 10, 0, true, 1);
+    Ref<TestLift> letGo = makeRef<TestLift>(left - 10, 2, false, 0);
+    Ref<TestLift> held = makeRef<TestLift>(left - 10, 2, false, 1);
+    Ref<TestLift> visible = makeRef<TestLift>(left + 10, 2, false, 1);
+    for (TestLift* lift : {untouched.get(), letGo.get(), held.get(), visible.get()})
+        run->registerPlatform(lift);
+    ASSERT_EQ(run->towers().size(), 4u);
+    posted.clear();
+    run->tick(1.0f / 60);
+    run->tick(1.0f / 60);
+    EXPECT_EQ(run->towers().size(), 2u) << "at most one tower a tick";
+    EXPECT_EQ(count(events::TOWER_LEFT_SCREEN), 0) << "never raised, or let go";
+    run->tick(1.0f / 60);
+    run->tick(1.0f / 60);
+    EXPECT_EQ(count(events::TOWER_LEFT_SCREEN), 1);
+    ASSERT_EQ(run->towers().size(), 1u) << "the tower still on screen stays";
+    EXPECT_EQ(run->towers()[0].get(), visible->tower());
+    EXPECT_EQ(run->platforms().size(), 1u);
 }
 
 TEST(GLESDebugDrawTest, RaysFadeAndGoWhenTheirLifeEnds) {
