@@ -7,6 +7,7 @@
 #include "game/gameplay/LiftInterface.h"
 #include "game/gameplay/RunnerInterface.h"
 #include "game/gameplay/physics/GLESDebugDraw.h"
+#include "game/gameplay/physics/Grid.h"
 #include "game/gameplay/physics/PhysicsObject.h"
 #include "game/gameplay/world/ChildLayerForColliders.h"
 #include "game/shell/data/CipherKeys.h"
@@ -305,4 +306,22 @@ TEST(GLESDebugDrawTest, RaysFadeAndGoWhenTheirLifeEnds) {
     EXPECT_NEAR(rgba[3], 0.5f / 1.5f * 0.7f, 1e-6);
     draw.UpdateRays(0.5f); // life exactly 0: dropped
     EXPECT_TRUE(draw.rays().empty());
+}
+
+TEST(GridTest, UnitLinesCoverTheViewWithEveryFifthPixelBright) {
+    float unit = 43 * deviceScale;
+    std::vector<Grid::Line> lines = Grid::lines(CGSizeMake(10 * unit, 3 * unit), -2.5f * unit, 0);
+    ASSERT_FALSE(lines.empty());
+    // x0 = unit x trunc(2.5): the first vertical line sits two units in.
+    EXPECT_FLOAT_EQ(lines[0].from.x, std::trunc(2 * unit));
+    std::size_t vertical = 0, horizontal = 0;
+    for (const Grid::Line& line : lines) {
+        bool isVertical = line.from.x == line.to.x;
+        (isVertical ? vertical : horizontal)++;
+        int pixel = int(isVertical ? line.from.x : line.from.y);
+        EXPECT_EQ(line.color.a, pixel % 5 == 0 ? 255 : 75);
+    }
+    EXPECT_EQ(vertical, 12u) << "the view's width plus two units";
+    EXPECT_EQ(horizontal, 3u);
+    EXPECT_TRUE(Grid::lines(CGSizeMake(0, 0), 0, 0).empty());
 }
