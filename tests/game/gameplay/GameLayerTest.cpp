@@ -251,6 +251,18 @@ TEST_F(GameLayerTest, TravelEventsFollowTheDistanceAfterTheTutorial) {
     EXPECT_EQ(infos[0]->intForKey(eventKeys::value), 37);
 }
 
+TEST_F(GameLayerTest, ABoostMakesDifficultyTimeRunThreeAndAHalfTimesFasterUntilItEnds) {
+    GameLayer* run = build();
+    run->tick(1.0f / 60);
+    run->startBoostOverUnits(20);
+    run->tick(1.0f / 60);
+    EXPECT_FLOAT_EQ(run->currentTime(), 1.0f / 60);
+    EXPECT_FLOAT_EQ(run->difficultyTime(), 3.5f / 60);
+    run->notifyBoostEnd();
+    run->tick(1.0f / 60);
+    EXPECT_FLOAT_EQ(run->difficultyTime(), 4.5f / 60);
+}
+
 TEST_F(GameLayerTest, LandingOnAnotherTowerIsAnnouncedButNotTheFirstLanding) {
     build();
     Ref<PhysicsObject> a = PhysicsObject::create(), b = PhysicsObject::create();
