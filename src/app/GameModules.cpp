@@ -1,5 +1,6 @@
 #include "app/GameModules.h"
 
+#include "game/gameplay/GameLayer.h"
 #include "game/menus/MenuMasterScene.h"
 #include "game/progression/Bank.h"
 #include "game/ui/DelegateToChildrenNode.h"
@@ -9,7 +10,7 @@ namespace pello {
 GameServices gameServices() {
     GameServices services;
     // One line per service: the providing class, or why this build has none.
-    services.gameLayer.declareAbsent("the run is not built yet");
+    services.gameLayer.provide<GameLayer>();
     services.menuMasterScene.provide<MenuMasterScene>();
     services.bank.provide<Bank>();
     services.consumablesManager.declareAbsent("the consumables are not built yet");

@@ -1,9 +1,11 @@
 // The program's entry: options, then the application main loop with the game's application
 // delegate, which launches the game.
 #include "app/GameModules.h"
+#include "app/RunHarness.h"
 #include "app/SetupChecks.h"
 #include "foundation/AutoreleasePool.h"
 #include "foundation/Paths.h"
+#include "foundation/RunLoop.h"
 #include "game/shell/GameIOSAppDelegate.h"
 #include "orrery/director/CCDirectorHost.h"
 #include "platform/Application.h"
@@ -18,8 +20,8 @@ using namespace pello;
 
 namespace {
 void printHelp(FILE* to) {
-    std::fprintf(to, "Usage: pellodrome [options]\n\nOptions:\n%s",
-                 CCDirectorHostOptions::help_text().c_str());
+    std::fprintf(to, "Usage: pellodrome [options]\n\nOptions:\n%s%s",
+                 CCDirectorHostOptions::help_text().c_str(), RunHarnessOptions::helpText().c_str());
     std::fprintf(to, "\nExit codes: 0 done, 1 the launch or the screenshot failed, 2 bad options or bundle,\n"
                      "3 the progress could not be saved.\n");
 }
@@ -29,9 +31,10 @@ void printHelp(FILE* to) {
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     CCDirectorHostOptions options;
+    RunHarnessOptions harnessOptions;
     for (std::size_t i = 0; i < args.size();) {
         std::string error;
-        bool known = options.parse(args, i, &error);
+        bool known = harnessOptions.parse(args, i, &error) || options.parse(args, i, &error);
         if (!known) error = "unknown option \"" + args[i] + "\"";
         if (!error.empty()) {
             std::fprintf(stderr, "pellodrome: %s\n\n", error.c_str());
@@ -61,13 +64,35 @@ int main(int argc, char** argv) {
     removeLeftoversOfInterruptedSaves();
     installGameModules();
 
+    RunHarness harness(harnessOptions);
+    {
+        std::string error;
+        if (!harness.prepare(&error)) {
+            std::fprintf(stderr, "pellodrome: %s\n", error.c_str());
+            return 2;
+        }
+    }
+
     AutoreleasePool pool;
     GameIOSAppDelegate delegate({options.headless, options.fixedDt, "Pellodrome"});
     Application application(&delegate);
+    // The harness attaches to the surface once it exists and feeds its script every turn.
+    bool harnessAttached = false;
+    int harnessPoll = RunLoop::main()->addPollSource([&] {
+        GLSurface* surface = delegate.window();
+        if (!surface) return;
+        if (!harnessAttached) {
+            harness.attach(surface);
+            harnessAttached = true;
+        }
+        harness.poll();
+    });
     FrameLimit limit(
         application, [&delegate] { return delegate.window(); }, options.frames, options.screenshot,
-        "pellodrome");
+        "pellodrome", [&harness] { harness.finish(); });
     int code = application.run();
+    RunLoop::main()->removePollSource(harnessPoll);
+    harness.finish();
     // The sound device is closed before the process ends, as the audio library asks.
     SimpleAudioEngine::end();
     if (code != 0 && !delegate.launchError().empty())

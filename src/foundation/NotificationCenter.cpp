@@ -1,4 +1,5 @@
 #include "foundation/NotificationCenter.h"
+#include "foundation/NotificationTrace.h"
 
 #include <algorithm>
 
@@ -42,7 +43,26 @@ void NotificationCenter::post(const std::string& name, Object* sender, Ref<Dicti
     post(Notification{name, sender, std::move(userInfo)});
 }
 
+namespace {
+std::mutex traceMutex;
+std::shared_ptr<NotificationTrace::Hook>& traceHook() {
+    static std::shared_ptr<NotificationTrace::Hook> hook;
+    return hook;
+}
+} // namespace
+
+void NotificationTrace::setHook(Hook hook) {
+    std::lock_guard<std::mutex> lock(traceMutex);
+    traceHook() = hook ? std::make_shared<Hook>(std::move(hook)) : nullptr;
+}
+
 void NotificationCenter::post(const Notification& notification) {
+    std::shared_ptr<NotificationTrace::Hook> hook;
+    {
+        std::lock_guard<std::mutex> lock(traceMutex);
+        hook = traceHook();
+    }
+    if (hook) (*hook)(notification);
     std::vector<std::shared_ptr<Registration>> receivers;
     {
         std::lock_guard<std::mutex> lock(mutex_);

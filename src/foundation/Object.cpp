@@ -3,11 +3,15 @@
 #include "foundation/AutoreleasePool.h"
 #include "foundation/Log.h"
 #include "foundation/Ref.h"
+#include "foundation/WeakRef.h"
 
 #include <cstdio>
 #include <typeinfo>
 
-Object::~Object() = default;
+Object::~Object() {
+    // Objects that end without a last release (on the stack, owned by a smart pointer).
+    WeakTable::objectWillDie(this);
+}
 
 Object* Object::retain() {
     referenceCount_.fetch_add(1, std::memory_order_relaxed);
@@ -15,7 +19,11 @@ Object* Object::retain() {
 }
 
 void Object::release() {
-    if (referenceCount_.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
+    if (referenceCount_.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        // Weak references read as nothing before any destructor of the object runs.
+        WeakTable::objectWillDie(this);
+        delete this;
+    }
 }
 
 Object* Object::autorelease() {

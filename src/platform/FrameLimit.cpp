@@ -8,9 +8,9 @@
 #include <cstdio>
 
 FrameLimit::FrameLimit(Application& application, std::function<GLSurface*()> surface, unsigned frames,
-                       std::string screenshot, std::string program)
+                       std::string screenshot, std::string program, std::function<void()> beforeEnd)
     : application_(application), surface_(std::move(surface)), frames_(frames),
-      screenshot_(std::move(screenshot)), program_(std::move(program)) {
+      screenshot_(std::move(screenshot)), program_(std::move(program)), beforeEnd_(std::move(beforeEnd)) {
     if (frames_ > 0) poll_ = RunLoop::main()->addPollSource([this] { check(); });
 }
 
@@ -23,6 +23,7 @@ void FrameLimit::check() {
     if (!surface || surface->presentedFrames() < frames_) return;
     RunLoop::main()->removePollSource(poll_);
     poll_ = 0;
+    if (beforeEnd_) beforeEnd_();
     if (!screenshot_.empty()) {
         // The framebuffer still holds the last frame presented.
         std::string error;

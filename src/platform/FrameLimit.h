@@ -10,9 +10,10 @@ class GLSurface;
 class FrameLimit {
   public:
     // `surface` answers the program's surface, or nothing before it exists; it is looked at on
-    // every turn of the main run loop. `frames` 0 sets no limit. Messages start with `program`.
+    // every turn of the main run loop. `frames` 0 sets no limit. `beforeEnd`, when
+    // given, runs once the limit is reached, before the screenshot. Messages start with `program`.
     FrameLimit(Application& application, std::function<GLSurface*()> surface, unsigned frames,
-               std::string screenshot, std::string program);
+               std::string screenshot, std::string program, std::function<void()> beforeEnd = {});
     ~FrameLimit();
     FrameLimit(const FrameLimit&) = delete;
     FrameLimit& operator=(const FrameLimit&) = delete;
@@ -28,6 +29,7 @@ class FrameLimit {
     unsigned frames_;
     std::string screenshot_;
     std::string program_;
+    std::function<void()> beforeEnd_;
     int poll_ = 0;
     bool succeeded_ = true;
 };

@@ -1,5 +1,7 @@
 #include "orrery/support/CCArray.h"
 
+#include "foundation/Random.h"
+
 #include "foundation/Assert.h"
 #include "orrery/support/ccUtils.h"
 
@@ -78,7 +80,7 @@ Object* CCArray::randomObject() const {
     if (data->count == 0) return nullptr;
     // In single precision random() * 2^-31 rounds to 1 for the largest values: keep the index
     // below the count.
-    float r = static_cast<float>(random()) * (1.0f / 2147483648.0f);
+    float r = static_cast<float>(Random::random()) * (1.0f / 2147483648.0f);
     auto index = static_cast<uint32_t>(static_cast<float>(data->count) * r);
     if (index >= data->count) index = data->count - 1;
     return data->objects[index];

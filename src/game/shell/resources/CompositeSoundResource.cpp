@@ -1,5 +1,7 @@
 #include "game/shell/resources/CompositeSoundResource.h"
 
+#include "foundation/Random.h"
+
 #include "foundation/Array.h"
 #include "foundation/Log.h"
 #include "quibell/SimpleAudioEngine.h"
@@ -41,7 +43,7 @@ void CompositeSoundResource::unload() {
 
 std::string CompositeSoundResource::getSoundName() {
     if (sounds_.empty()) return "";
-    return sounds_[arc4random() % sounds_.size()];
+    return sounds_[Random::arc4random() % sounds_.size()];
 }
 
 } // namespace pello

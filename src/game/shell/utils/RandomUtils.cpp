@@ -1,5 +1,7 @@
 #include "game/shell/utils/RandomUtils.h"
 
+#include "foundation/Random.h"
+
 #include "game/shell/utils/GeometryUtils.h"
 
 #include <cstdint>
@@ -10,7 +12,7 @@ namespace pello {
 int RandomUtils::randomIntBetween(int min, int max) {
     uint32_t span = static_cast<uint32_t>(max) - static_cast<uint32_t>(min);
     if (span == 0) return min;
-    return min + static_cast<int>(arc4random() % span);
+    return min + static_cast<int>(Random::arc4random() % span);
 }
 
 int RandomUtils::randomizeWeightVector(const float* weights, int count) {
@@ -18,7 +20,7 @@ int RandomUtils::randomizeWeightVector(const float* weights, int count) {
     float sum = 0;
     for (int i = 0; i < count; ++i)
         sum += weights[i];
-    float r = static_cast<float>(random()) * 0x1p-31f * sum;
+    float r = static_cast<float>(Random::random()) * 0x1p-31f * sum;
     float running = 0;
     for (int i = 0; i < count; ++i) {
         running += weights[i];
@@ -28,7 +30,7 @@ int RandomUtils::randomizeWeightVector(const float* weights, int count) {
 }
 
 float RandomUtils::randomBetweenMin(float min, float max) {
-    float factor = static_cast<float>(random()) * 0x1p-31f;
+    float factor = static_cast<float>(Random::random()) * 0x1p-31f;
     return GeometryUtils::lerp(min, max, factor);
 }
 

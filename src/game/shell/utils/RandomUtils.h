@@ -9,7 +9,7 @@ class RandomUtils {
     static int randomIntBetween(int min, int max);
     // An index drawn with the weights' odds; 0 without weights.
     static int randomizeWeightVector(const float* weights, int count);
-    // A value between min and max from the process-wide random() (never seeded by the game).
+    // A value between min and max from the process-wide random() (Random: unseeded unless --seed).
     static float randomBetweenMin(float min, float max);
 
   protected:

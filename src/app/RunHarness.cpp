@@ -1,0 +1,185 @@
+#include "app/RunHarness.h"
+
+#include "foundation/NotificationCenter.h"
+#include "foundation/NotificationTrace.h"
+#include "foundation/Paths.h"
+#include "foundation/Random.h"
+#include "game/gameplay/GameLayer.h"
+#include "game/gameplay/GameplayEvents.h"
+#include "game/gameplay/RunnerInterface.h"
+#include "game/shell/Manager.h"
+#include "game/shell/Utils.h"
+#include "game/shell/data/CipherKeys.h"
+#include "game/shell/data/Decrypt.h"
+#include "game/shell/screens/MenuManager.h"
+#include "game/shell/screens/SplashLoader.h"
+#include "platform/GLSurface.h"
+
+#include <cstdlib>
+
+namespace pello {
+
+namespace {
+bool takeValue(const std::vector<std::string>& args, std::size_t& i, const std::string& name,
+               std::string& value, std::string* error) {
+    const std::string& arg = args[i];
+    if (arg.rfind(name + "=", 0) == 0) {
+        value = arg.substr(name.size() + 1);
+        return true;
+    }
+    if (i + 1 >= args.size()) {
+        if (error) *error = "option " + name + " needs a value";
+        return false;
+    }
+    value = args[++i];
+    return true;
+}
+
+bool isOption(const std::string& arg, const std::string& name) {
+    return arg == name || arg.rfind(name + "=", 0) == 0;
+}
+} // namespace
+
+bool RunHarnessOptions::parse(const std::vector<std::string>& args, std::size_t& i, std::string* error) {
+    const std::string& arg = args[i];
+    std::string value;
+    if (arg == "--debug-draw") {
+        debugDraw = true;
+    } else if (isOption(arg, "--run")) {
+        if (!takeValue(args, i, "--run", value, error)) return true;
+        level = value;
+    } else if (isOption(arg, "--script")) {
+        if (!takeValue(args, i, "--script", value, error)) return true;
+        script = value;
+    } else if (isOption(arg, "--trace")) {
+        if (!takeValue(args, i, "--trace", value, error)) return true;
+        trace = value;
+    } else if (isOption(arg, "--seed")) {
+        if (!takeValue(args, i, "--seed", value, error)) return true;
+        char* end = nullptr;
+        unsigned long long n = std::strtoull(value.c_str(), &end, 10);
+        if (value.empty() || *end != '\0' || value[0] == '-') {
+            if (error) *error = "--seed needs a whole number of 0 or more, not \"" + value + "\"";
+            return true;
+        }
+        seeded = true;
+        seed = n;
+    } else {
+        return false;
+    }
+    ++i;
+    return true;
+}
+
+std::string RunHarnessOptions::helpText() {
+    return "  --run LEVEL         start straight into a run of the level (\"standard\", \"tutorial\")\n"
+           "  --script FILE       feed touches: lines \"TICK began|moved|ended|cancelled X Y\" (window "
+           "points)\n"
+           "  --trace FILE        write every notification as a JSON line, then a summary line\n"
+           "  --seed N            make every random draw repeatable\n"
+           "  --debug-draw        show the run's physics bodies over the run\n";
+}
+
+RunHarness::~RunHarness() {
+    NotificationTrace::setHook(nullptr);
+}
+
+bool RunHarness::prepare(std::string* error) {
+    if (options_.seeded) Random::seed(options_.seed);
+    if (!options_.level.empty()) {
+        std::string name = Paths::deletingPathExtension(options_.level);
+        std::string path = Utils::bundlePathForResource(name, "plist");
+        if (path.empty() || !Decrypt::dictionaryByDecryptingFile(path, CipherKeys::kTableKey)) {
+            if (error)
+                *error =
+                    "unknown level \"" + options_.level + "\" (no readable " + name + ".plist in the bundle)";
+            return false;
+        }
+        options_.level = name;
+    }
+    if (!options_.script.empty() && !script_.load(options_.script, error)) {
+        if (error) *error = "script " + options_.script + ": " + *error;
+        return false;
+    }
+    if (!options_.trace.empty() && !trace_.open(options_.trace, error)) return false;
+    return true;
+}
+
+unsigned RunHarness::tick() const {
+    return surface_ ? surface_->presentedFrames() : 0;
+}
+
+void RunHarness::attach(GLSurface* surface) {
+    surface_ = surface;
+    if (trace_.isOpen())
+        NotificationTrace::setHook([this](const Notification& n) { trace_.record(tick(), n); });
+    NotificationCenter* center = NotificationCenter::defaultCenter();
+    if (!options_.level.empty()) {
+        // The splash asks for the main menu once the game's resources are loaded; the run takes
+        // the main menu's place in the same switch.
+        center->addObserver(this, events::submitGameCenter, [this](const Notification&) {
+            MenuManager* menus = Manager::sharedManager()->menuManager();
+            if (runRequested_ || !dynamic_cast<SplashLoader*>(menus->currentMenu())) return;
+            startRun();
+        });
+    }
+    if (options_.debugDraw) {
+        center->addObserver(this, events::levelAfterLoadComplete, [](const Notification&) {
+            if (GameLayer* run = GameLayer::current()) run->setRenderBox2d(true);
+        });
+    }
+}
+
+void RunHarness::startRun() {
+    runRequested_ = true;
+    Manager::sharedManager()->menuManager()->switchToPlayMenuFromURL(options_.level + ".plist");
+}
+
+void RunHarness::poll() {
+    if (!surface_) return;
+    const std::vector<ScriptedTouch>& touches = script_.touches();
+    unsigned now = tick();
+    while (nextTouch_ < touches.size() && touches[nextTouch_].tick <= now) {
+        const ScriptedTouch& touch = touches[nextTouch_++];
+        CGPoint at = CGPointMake(touch.x, touch.y);
+        double time = double(touch.tick) / 60.0;
+        switch (touch.phase) {
+        case ScriptedTouch::Phase::Began:
+            surface_->touches().fingerDown(1, at, time);
+            break;
+        case ScriptedTouch::Phase::Moved:
+            surface_->touches().fingerMoved(1, at, time);
+            break;
+        case ScriptedTouch::Phase::Ended:
+            surface_->touches().fingerUp(1, at, time);
+            break;
+        case ScriptedTouch::Phase::Cancelled:
+            surface_->touches().cancelAll(time);
+            break;
+        }
+    }
+}
+
+void RunHarness::finish() {
+    if (finished_) return;
+    finished_ = true;
+    NotificationCenter::defaultCenter()->removeObserver(this);
+    NotificationTrace::setHook(nullptr);
+    if (!trace_.isOpen()) return;
+    Ref<Dictionary> summary = Dictionary::create();
+    GameLayer* run = GameLayer::current();
+    summary->set("inRun", Value(run != nullptr));
+    if (run) {
+        summary->set("level", Value(run->filename()));
+        summary->set("ticks", Value(int64_t(run->tickCount())));
+        summary->set("distance", Value(double(run->distance())));
+        RunnerInterface* runner = run->runner();
+        summary->set("coins", runner ? Value(runner->numCoins()) : Value());
+        summary->set("playerState", runner ? Value(runner->state()) : Value());
+        if (Dictionary* info = run->gameOverInfo()) summary->set("gameOverInfo", Value(info));
+    }
+    trace_.writeSummary(tick(), summary.get());
+    trace_.close();
+}
+
+} // namespace pello

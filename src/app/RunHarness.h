@@ -1,0 +1,59 @@
+#pragma once
+// The play harness of the pellodrome program (a test facility, not a game feature): starts
+// straight into a run of a level (--run), feeds scripted touches (--script), writes a trace of
+// every notification (--trace), seeds every random draw (--seed) and shows the run's physics
+// (--debug-draw).
+#include "game/gameplay/harness/TouchScript.h"
+#include "game/gameplay/harness/TraceWriter.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class GLSurface;
+
+namespace pello {
+
+struct RunHarnessOptions {
+    std::string level;
+    std::string script;
+    std::string trace;
+    bool seeded = false;
+    uint64_t seed = 0;
+    bool debugDraw = false;
+
+    // Reads the option at args[i] when it is one of the harness's; advances i past it. Answers
+    // false when args[i] is not one; sets `error` when its value is missing or wrong.
+    bool parse(const std::vector<std::string>& args, std::size_t& i, std::string* error);
+    static std::string helpText();
+};
+
+class RunHarness {
+  public:
+    explicit RunHarness(RunHarnessOptions options) : options_(std::move(options)) {}
+    ~RunHarness();
+
+    // Checks the level, reads the script and opens the trace before the launch; false with the
+    // reason when one cannot be used.
+    bool prepare(std::string* error);
+    // After the launch: the trace hook, the switch into the run, the debug view.
+    void attach(GLSurface* surface);
+    // Every turn of the run loop: feeds the touches that are due.
+    void poll();
+    // The summary line: distance, coins, the runner's state, the run's result once it ended.
+    void finish();
+
+  private:
+    unsigned tick() const;
+    void startRun();
+
+    RunHarnessOptions options_;
+    TouchScript script_;
+    TraceWriter trace_;
+    GLSurface* surface_ = nullptr;
+    std::size_t nextTouch_ = 0;
+    bool runRequested_ = false;
+    bool finished_ = false;
+};
+
+} // namespace pello

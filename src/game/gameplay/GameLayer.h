@@ -1,0 +1,267 @@
+#pragma once
+// The run: one instance exists while a level is played. It builds the run's scene from a level
+// file (layers, zoom node, batch nodes), owns the Box2D world with its contact queue and
+// listeners, keeps the registries of game objects, starts, resets and tears down the run, and
+// ticks it: one tick is exactly 1/60 s of game time, whatever the display's rate.
+//
+// Frames and ticks: the scheduler calls frameTick with the frame time; game time is accumulated
+// and one tick runs for each whole 1/60 s, so a 120 Hz or 144 Hz display does not speed the game
+// up. When frames fall behind (a slow frame, a slow machine), at most one tick runs per frame and
+// the time beyond it is dropped: the run plays slower rather than jumping ahead.
+#include "foundation/Dictionary.h"
+#include "foundation/Geometry.h"
+#include "foundation/NotificationCenter.h"
+#include "foundation/WeakRef.h"
+#include "game/gameplay/physics/Box2DAdapter.h"
+#include "game/shell/interfaces/GameLayerInterface.h"
+#include "game/shell/screens/PauseSystem.h"
+#include "game/shell/screens/WendmoorsMenu.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CCSpriteBatchNode;
+
+namespace pello {
+
+class ChildLayer;
+class ContactManager;
+class GLESDebugDraw;
+class MyDestructionListener;
+class PhysicsObject;
+class RunnerInterface;
+class WorldNode;
+
+class GameLayer : public WendmoorsMenu, public GameLayerInterface {
+  public:
+    static constexpr float kTickSeconds = 1.0f / 60.0f;
+    static constexpr float kPlayerScreenFraction = 0.1f; // where the player runs, from the left
+    static constexpr float kUnitPixels = 43.0f;          // one game unit, x deviceScale
+    static constexpr float kBoostModifier = 3.5f;
+    static constexpr int kDebugTag = 93640;
+
+    // The current run (Manager's game layer when it is a GameLayer), or none.
+    static GameLayer* current();
+
+    // A new game layer inside a new scene, built from the level (released when the event ends).
+    static Ref<GameLayer> sceneFromFile(const std::string& file);
+    // No level file: only the default layers.
+    static Ref<GameLayer> scene();
+
+    GameLayer();
+    ~GameLayer() override;
+
+    // Construction steps (the registry makes the layer; the menu manager then calls initFromFile).
+    bool initGameScene();
+    bool initFromFile(const std::string& levelFile) override;
+    bool initFromURL(const std::string& address) override;
+    void readFile(const std::string& levelFile);
+    void readFromDictionary(const Dictionary* level);
+    void createDefaultLayers();
+    void createBox2dWorld();
+
+    // Lifecycle.
+    void levelLoadComplete();
+    void startGame();
+    void afterStartGame();
+    void resetGame();
+    void endGameReset();
+    void endGame();
+    bool destroyData();
+    void prepareDestruction() override;
+
+    // The scheduler's timer: runs whole ticks of game time.
+    void frameTick(float dt);
+    // One tick of the run with frame time dt (the frame driver passes exactly 1/60 s).
+    void tick(float dt);
+    void scaleView(float dt);
+    void setCameraPos(float x);
+    float getLeftBound() const;
+    float getRightBound() const { return rightBound_; }
+    float getUpBound() const;
+    float getDownBound() const;
+    float getCurrentIntendedPlayerSpeed() const;
+    void startSlowMotion(float factor) { timeTransformation_ = factor; }
+    void endSlowMotion() { timeTransformation_ = 1.0f; }
+    void playerTravelTypeChangedTo(int type);
+    void notifyBoostEnd() { boostModifier_ = 1.0f; }
+    // The boost of `units` game units ahead of the player: difficulty time runs 3.5 times faster.
+    void startBoostOverUnits(float units);
+
+    // Registries.
+    void registerGameObject(CCNode* node);
+    void unregisterGameObject(CCNode* node);
+    void registerPhysicsObject(PhysicsObject* object);
+    void unregisterPhysicsObject(PhysicsObject* object);
+    void removeBody(b2Body* body);
+    // A lift (a physics object that is a LiftInterface) and, with it, its tower.
+    void registerPlatform(PhysicsObject* lift);
+    void unregisterPlatform(PhysicsObject* lift);
+    void registerCoin(PhysicsObject* coin);
+    void registerPickingObject(const std::string& uid, Object* object);
+    void unregisterPickingObject(const std::string& uid);
+    Object* getPickingObjectWithId(const std::string& uid) const;
+
+    // The runner.
+    void createPlayer();
+    void deletePlayer();
+    // Sets the runner (tests, and the player class once made); registered as a physics object.
+    void setPlayer(PhysicsObject* player);
+    PhysicsObject* player() const { return player_.get(); }
+    RunnerInterface* runner() const { return runner_; }
+
+    // Controls.
+    void notifyPlayerJump();
+    void notifyPlatformsGravityChanged();
+    void changeGravityOfMovingPlatform();
+    void setInputPause(bool paused) override;
+    void setEnableInput(bool);
+    bool canPauseGame() const override { return !shownEndScreen_; }
+    void notifyResignActive() override {}
+    void ccTouchesBegan(const TouchSet& touches, UIEvent* event) override;
+    void ccTouchesMoved(const TouchSet& touches, UIEvent* event) override;
+    void ccTouchesEnded(const TouchSet& touches, UIEvent* event) override;
+    // The touch controls (a standard touch delegate), held.
+    void setControls(Object* controls) { controls_ = controls; }
+    Object* controls() const { return controls_.get(); }
+
+    // Debug drawing.
+    void drawCollisionLayer();
+    void debugRayFiredFrom(CGPoint from, CGPoint to);
+    void debugRayFiredFrom(CGPoint from, CGPoint to, CGPoint hit, CGPoint normal);
+    bool renderBox2d() const { return renderBox2d_; }
+    void setRenderBox2d(bool render) { renderBox2d_ = render; }
+    GLESDebugDraw* debugDraw() const { return debugDraw_.get(); }
+
+    // GameLayerInterface.
+    std::string filename() const override { return filename_; }
+    void setWorldGravity(float gravity) override;
+    bool isPlayMode() const override { return !resetting_; }
+    PauseSystem* pauseSystem() const override { return pauseSystem_.get(); }
+
+    // Accessors.
+    b2World* world() const { return physics_ ? physics_->world() : nullptr; }
+    Box2DAdapter* physics() const { return physics_.get(); }
+    b2World* worldCopy() const { return physicsCopy_ ? physicsCopy_->world() : nullptr; }
+    ContactManager* contactManager() const { return contactManager_.get(); }
+    WorldNode* worldNode() const { return worldNode_; }
+    CCNode* zoomNode() const { return zoomNode_; }
+    ChildLayer* backLayer() const { return backLayer_; }
+    ChildLayer* logicLayer() const { return logicLayer_; }
+    ChildLayer* frontLayer() const { return frontLayer_; }
+    ChildLayer* debugLayer() const { return debugLayer_; }
+    ChildLayer* childLayerNamed(const std::string& name) const;
+    CCSpriteBatchNode* gameObjectBatchNode() const { return gameObjectBatchNode_; }
+    CCSpriteBatchNode* gameObjectFrontBatchNode() const { return gameObjectFrontBatchNode_; }
+    const std::vector<Ref<PhysicsObject>>& physicsObjects() const { return physicsObjects_; }
+    const std::vector<Ref<PhysicsObject>>& platforms() const { return platforms_; }
+    const std::vector<Ref<PhysicsObject>>& towers() const { return towers_; }
+    const std::vector<Ref<PhysicsObject>>& coins() const { return coins_; }
+    unsigned tickCount() const { return tickCount_; }
+    float delta() const { return delta_; }
+    float currentTime() const { return time_; }
+    float difficultyTime() const { return difficultyTime_; }
+    float boostModifier() const { return boostModifier_; }
+    float timeTransformation() const { return timeTransformation_; }
+    float distance() const { return distance_; }
+    float zoomFactor() const;
+    float zoomFactorY() const;
+    bool wonLevel() const { return wonLevel_; }
+    bool failedLevel() const { return failedLevel_; }
+    void setFailedLevel(bool failed) { failedLevel_ = failed; }
+    int currTheme() const { return currTheme_; }
+    void setCurrTheme(int theme) { currTheme_ = theme; }
+    CGSize winSize() const { return winSize_; }
+    bool amplifierEnabled() const { return amplifierEnabled_; }
+    float amplifierPercentage() const { return amplifierPercentage_; }
+    void activateAmplifierWithValue(float value) {
+        amplifierEnabled_ = true;
+        amplifierPercentage_ = value;
+    }
+    float countTimeTutorial() const { return countTimeTutorial_; }
+    void setCountTimeTutorial(float seconds) { countTimeTutorial_ = seconds; }
+    // The run result once the run has ended ({"distance", "coins"}), else none.
+    Dictionary* gameOverInfo() const { return gameOverInfo_.get(); }
+
+    // Test hooks: the travel marks.
+    float lastDJDistance() const { return lastDJDistance_; }
+    float lastLRDistance() const { return lastLRDistance_; }
+    void setDistanceForTesting(float units) { distance_ = units; }
+
+  private:
+    void runTick(float dt);
+    void postTravelEvents();
+    void cullOldestTower();
+    void cullOldestCoin();
+    PhysicsObject* getTutorialTowerToTheLeftOfX(float x) const;
+    void clearTowers();
+    void clearCoins();
+    void occurredDoubleJump();
+    void occurredLiftRaise();
+    void landedOnTower(const Notification& notification);
+    void observeNotifications();
+    CGPoint playerPosition() const;
+
+    std::unique_ptr<Box2DAdapter> physics_;
+    std::unique_ptr<Box2DAdapter> physicsCopy_;
+    std::unique_ptr<GLESDebugDraw> debugDraw_;
+    std::unique_ptr<MyDestructionListener> destructionListener_;
+    Ref<ContactManager> contactManager_;
+    b2Body* groundBody_ = nullptr;
+
+    WorldNode* worldNode_ = nullptr; // children of the layer and of each other, held by their parents
+    CCNode* zoomNode_ = nullptr;
+    CCNode* zoomInner_ = nullptr;
+    ChildLayer* backLayer_ = nullptr;
+    ChildLayer* logicLayer_ = nullptr;
+    ChildLayer* frontLayer_ = nullptr;
+    ChildLayer* debugLayer_ = nullptr;
+    Ref<Dictionary> childLayers_;
+    CCSpriteBatchNode* gameObjectBatchNode_ = nullptr;
+    CCSpriteBatchNode* gameObjectFrontBatchNode_ = nullptr;
+
+    std::vector<Ref<PhysicsObject>> physicsObjects_;
+    std::vector<Ref<PhysicsObject>> platforms_;
+    std::vector<Ref<PhysicsObject>> towers_;
+    std::vector<Ref<PhysicsObject>> coins_;
+    Ref<Dictionary> pickingObjectsById_;
+    bool pickingMapAlive_ = false;
+    std::vector<Ref<Object>> createdEntities_;
+    std::string filename_;
+    Ref<PhysicsObject> player_;
+    RunnerInterface* runner_ = nullptr;       // the same object as player_
+    PhysicsObject* movingPlatform_ = nullptr; // held by platforms_
+    PhysicsObject* lastTower_ = nullptr;      // held by towers_
+    WeakRef<PhysicsObject> previousLandedTower_;
+    Ref<Object> controls_;
+    Ref<PauseSystem> pauseSystem_;
+    Ref<Dictionary> gameOverInfo_;
+
+    unsigned tickCount_ = 0;
+    float delta_ = 0;
+    float frameTime_ = 0; // game time not yet ticked
+    bool resetting_ = false;
+    bool hasEverPlayed_ = false;
+    bool renderBox2d_ = true;
+    bool wonLevel_ = false;
+    bool failedLevel_ = false;
+    bool shownEndScreen_ = false;
+    float time_ = 0;
+    float difficultyTime_ = 0;
+    float boostModifier_ = 1.0f;
+    float boostTargetX_ = 0;
+    float timeTransformation_ = 1.0f;
+    float distance_ = 0;
+    float lastTravelTypeDistance_ = 0;
+    float lastDJDistance_ = 0;
+    float lastLRDistance_ = 0;
+    float rightBound_ = 0;
+    int currTheme_ = 1;
+    bool amplifierEnabled_ = false;
+    float amplifierPercentage_ = 0;
+    float countTimeTutorial_ = 0;
+    CGSize winSize_ = CGSizeZero;
+};
+
+} // namespace pello

@@ -1,0 +1,103 @@
+// The play harness from outside: the built program, headless, with its built bundle.
+#include "support/RunCommand.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+const std::string kProgram = std::string(PELLO_BINARY_DIR) + "/bin/pellodrome";
+
+class HarnessProgramTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        root_ = std::filesystem::temp_directory_path() /
+                ("pello-harness-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(root_);
+        std::filesystem::create_directories(root_);
+    }
+    void TearDown() override { std::filesystem::remove_all(root_); }
+
+    // Runs the program with a fresh home; answers the exit code, standard error in `errors`.
+    int run(const std::string& options, std::string* errors = nullptr) {
+        std::string home = (root_ / ("home" + std::to_string(runs_++))).string();
+        std::string errFile = (root_ / "stderr.txt").string();
+        int code = RunCommand::run("LP_NUM_THREADS=0 " + kProgram + " --headless --home " + home + " " +
+                                   options + " 2>" + errFile);
+        if (errors) *errors = read(errFile);
+        return code;
+    }
+    static std::string read(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    std::string path(const std::string& name) const { return (root_ / name).string(); }
+
+    std::filesystem::path root_;
+    int runs_ = 0;
+};
+
+std::vector<std::string> namesIn(const std::string& trace) {
+    std::vector<std::string> names;
+    std::istringstream lines(trace);
+    for (std::string line; std::getline(lines, line);) {
+        auto at = line.find("\"name\":\"");
+        if (at == std::string::npos) continue;
+        at += 8;
+        names.push_back(line.substr(at, line.find('"', at) - at));
+    }
+    return names;
+}
+} // namespace
+
+TEST_F(HarnessProgramTest, ASeededRunWritesTheLevelEventsInOrderAndTheSameTraceTwice) {
+    std::string first = path("first.jsonl"), second = path("second.jsonl");
+    std::string common = "--run standard --seed 1 --fixed-dt --frames 600 --trace ";
+    ASSERT_EQ(run(common + first), 0);
+    ASSERT_EQ(run(common + second), 0);
+    std::string trace = read(first);
+    EXPECT_EQ(trace, read(second)) << "byte-identical";
+
+    std::vector<std::string> names = namesIn(trace);
+    std::vector<std::string> levelEvents;
+    for (const std::string& name : names)
+        if (name == "START_RUN" || name == "levelLoadComplete" || name == "playModeChanged" ||
+            name == "levelAfterLoadComplete")
+            levelEvents.push_back(name);
+    std::vector<std::string> expected = {"START_RUN",       "levelLoadComplete", "playModeChanged",
+                                         "playModeChanged", "playModeChanged",   "levelAfterLoadComplete"};
+    EXPECT_EQ(levelEvents, expected);
+    std::string last = trace.substr(trace.rfind('\n', trace.size() - 2) + 1);
+    EXPECT_NE(last.find("\"summary\""), std::string::npos) << last;
+    EXPECT_NE(last.find("\"inRun\":true"), std::string::npos) << last;
+    EXPECT_NE(last.find("\"level\":\"standard\""), std::string::npos) << last;
+}
+
+TEST_F(HarnessProgramTest, UnusableInputsGiveAClearMessageAndExitCode2) {
+    std::string errors;
+    EXPECT_EQ(run("--run nosuchlevel --frames 5", &errors), 2);
+    EXPECT_NE(errors.find("unknown level \"nosuchlevel\""), std::string::npos) << errors;
+
+    std::ofstream(path("bad.txt")) << "# taps\n10 began 100 100\n11 hopped 100 100\n";
+    EXPECT_EQ(run("--run standard --script " + path("bad.txt") + " --frames 5", &errors), 2);
+    EXPECT_NE(errors.find("line 3: unknown phase \"hopped\""), std::string::npos) << errors;
+
+    EXPECT_EQ(run("--run standard --script " + path("missing.txt") + " --frames 5", &errors), 2);
+    EXPECT_NE(errors.find("cannot read the script"), std::string::npos) << errors;
+
+    EXPECT_EQ(run("--run standard --trace /nonexistent-folder/t.jsonl --frames 5", &errors), 2);
+    EXPECT_NE(errors.find("cannot write the trace to /nonexistent-folder/t.jsonl"), std::string::npos)
+        << errors;
+
+    EXPECT_EQ(run("--seed twelve --frames 5", &errors), 2);
+    EXPECT_NE(errors.find("--seed needs a whole number"), std::string::npos) << errors;
+}

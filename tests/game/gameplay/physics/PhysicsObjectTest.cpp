@@ -1,0 +1,119 @@
+#include "PhysicsTestSupport.h"
+
+#include "game/shell/Manager.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace pello;
+
+TEST(PhysicsObjectTest, RotationAndBodyAngleConvertBothWays) {
+    EXPECT_NEAR(PhysicsObject::angleFromRotation(90), -M_PI / 2, 1e-6);
+    EXPECT_NEAR(PhysicsObject::rotationFromAngle(float(M_PI / 2)), -90, 1e-4);
+
+    PhysicsStage stage;
+    Ref<BoxObject> box = BoxObject::make(stage.physics.world(), b2_staticBody, b2Vec2(0, 0), b2Vec2(1, 1), 0,
+                                         PhysicsObject::kCategoryWorld, false);
+    box->setEditorPosition(CGPointMake(96, 48), 90);
+    EXPECT_NEAR(box->body()->GetAngle(), -M_PI / 2, 1e-6);
+    EXPECT_NEAR(box->body()->GetPosition().x, 96 / physicsScale / 48, 1e-5);
+    Box2DAdapter::setTransform(box->body(), b2Vec2(1, 2), float(M_PI / 2));
+    box->updateSpriteTransformation();
+    EXPECT_NEAR(box->rotation(), -90, 1e-4);
+    EXPECT_NEAR(box->position().x, 48 * physicsScale, 1e-4);
+    EXPECT_NEAR(box->position().y, 96 * physicsScale, 1e-4);
+}
+
+TEST(PhysicsObjectTest, FilterCategoriesAndMaterialReachEveryFixture) {
+    PhysicsStage stage;
+    Ref<BoxObject> tower = BoxObject::make(stage.physics.world(), b2_staticBody, b2Vec2(0, 0), b2Vec2(1, 1),
+                                           0, PhysicsObject::kCategoryWorld, true);
+    Ref<BoxObject> player = BoxObject::make(stage.physics.world(), b2_dynamicBody, b2Vec2(0, 5), b2Vec2(1, 1),
+                                            1, PhysicsObject::kCategoryPlayer, false);
+    const b2Filter& towerFilter = tower->body()->GetFixtureList()->GetFilterData();
+    EXPECT_EQ(towerFilter.categoryBits, 2);
+    EXPECT_EQ(towerFilter.maskBits, 0xFFFF);
+    EXPECT_EQ(towerFilter.groupIndex, 0);
+    EXPECT_EQ(player->body()->GetFixtureList()->GetFilterData().categoryBits, 4);
+
+    player->setFriction(0.7f);
+    player->setRestitution(0.25f);
+    player->setDensity(3);
+    EXPECT_FLOAT_EQ(player->body()->GetFixtureList()->GetFriction(), 0.7f);
+    EXPECT_FLOAT_EQ(player->body()->GetFixtureList()->GetRestitution(), 0.25f);
+    EXPECT_FLOAT_EQ(player->body()->GetMass(), 3 * 4.0f) << "mass reset after the density";
+
+    Ref<PhysicsObject> bodiless = PhysicsObject::create();
+    bodiless->setDensity(5);
+    EXPECT_FLOAT_EQ(bodiless->density(), 5) << "without a body the value is only stored";
+}
+
+TEST(PhysicsObjectTest, AZeroDensityDynamicBodyFallsAfterEveryMassReset) {
+    PhysicsStage stage;
+    Ref<BoxObject> box = BoxObject::make(stage.physics.world(), b2_dynamicBody, b2Vec2(0, 10), b2Vec2(1, 1),
+                                         0, PhysicsObject::kCategoryWorld, false);
+    box->setDensity(0); // resets the mass: Box2D alone would leave the body massless
+    EXPECT_FLOAT_EQ(box->body()->GetMass(), 1.0f);
+    Box2DAdapter::setType(box->body(), b2_staticBody);
+    Box2DAdapter::setType(box->body(), b2_dynamicBody);
+    EXPECT_FLOAT_EQ(box->body()->GetMass(), 1.0f);
+    for (int i = 0; i < 30; ++i)
+        stage.step();
+    EXPECT_LT(box->body()->GetPosition().y, 9.0f);
+}
+
+TEST(PhysicsObjectTest, ContactListKeepsDeliveryOrderAndIgnoresUnknownRecords) {
+    Ref<PhysicsObject> object = PhysicsObject::create();
+    object->processContacts(); // never received a contact: nothing happens
+    EXPECT_FALSE(object->objectContacts());
+    Ref<RealB2Contact> a = RealB2Contact::create(), b = RealB2Contact::create(),
+                       stranger = RealB2Contact::create();
+    object->addContact(a.get());
+    object->addContact(b.get());
+    object->removeContact(stranger.get());
+    ASSERT_EQ(object->objectContacts()->size(), 2u);
+    object->removeContact(a.get());
+    ASSERT_EQ(object->objectContacts()->size(), 1u);
+    EXPECT_EQ((*object->objectContacts())[0].get(), b.get());
+}
+
+TEST(PhysicsObjectTest, BoundsFollowAnchorAndSize) {
+    Ref<PhysicsObject> object = PhysicsObject::create();
+    object->setAnchorPoint(CGPointMake(0.5f, 0.5f));
+    object->setContentSize(CGSizeMake(40, 20));
+    object->setPosition(CGPointMake(100, 50));
+    EXPECT_FLOAT_EQ(object->getLeftBound(), 80);
+    EXPECT_FLOAT_EQ(object->getRightBound(), 120);
+    EXPECT_FLOAT_EQ(object->getUpBound(), 60);
+    EXPECT_FLOAT_EQ(object->getDownBound(), 40);
+}
+
+TEST(PhysicsObjectTest, InvisibleObjectsTakePartInNoCollisionAndTeardownFollowsTheWorldTest) {
+    PhysicsStage stage;
+    Ref<BoxObject> tower = BoxObject::make(stage.physics.world(), b2_staticBody, b2Vec2(0, 0), b2Vec2(1, 1),
+                                           0, PhysicsObject::kCategoryWorld, true);
+    tower->setVisible(false);
+    EXPECT_FALSE(tower->body()->IsEnabled());
+    tower->setVisible(true);
+    EXPECT_TRUE(tower->body()->IsEnabled());
+
+    b2Body* body = tower->body();
+    tower->setWorld(nullptr);
+    tower->cleanup();
+    EXPECT_EQ(tower->body(), body) << "cleanup without a world leaves the body alone";
+    tower->prepareDeletion();
+    EXPECT_FALSE(tower->body()) << "prepareDeletion does not test the world";
+    EXPECT_EQ(stage.physics.world()->GetBodyCount(), 0);
+}
+
+TEST(PhysicsObjectTest, TheDelegateIsNotHeldAndReadsAsNothingOnceGone) {
+    Ref<PhysicsObject> object = PhysicsObject::create();
+    {
+        Ref<Object> creator = makeRef<Object>();
+        object->setDelegate(creator.get());
+        EXPECT_EQ(object->delegate(), creator.get());
+        EXPECT_EQ(creator->retainCount(), 1u);
+    }
+    EXPECT_EQ(object->delegate(), nullptr);
+}
