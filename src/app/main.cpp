@@ -3,6 +3,7 @@
 #include "foundation/AutoreleasePool.h"
 #include "foundation/Paths.h"
 #include "foundation/RunLoop.h"
+#include "game/gameplay/animation/AnimationServices.h"
 #include "game/menus/MenusClasses.h"
 #include "game/progression/ProgressionClasses.h"
 #include "game/shell/GameIOSAppDelegate.h"
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
     registerGameUIClasses();
     registerProgressionClasses();
     registerMenusClasses();
+    registerAnimationServices();
 
     int exitCode = 0;
     AutoreleasePool pool;

@@ -303,6 +303,7 @@ void Utils::initResourceManager() {
     Manager::sharedManager();
     ResourceManager* manager = ResourceManager::sharedResourceManager();
     manager->createResources("globalResources");
+    Manager::sharedManager()->setLiftHazardVSZPath(sharedResourcePath("liftHazard.vsz"));
     manager->createResources("CommonGame-Resources");
     manager->createResources("IOS-Resources");
     manager->processResources();

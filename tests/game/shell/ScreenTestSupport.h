@@ -8,6 +8,7 @@
 #include "foundation/NotificationCenter.h"
 #include "foundation/Paths.h"
 #include "foundation/UserDefaults.h"
+#include "game/gameplay/animation/AnimationServices.h"
 #include "game/menus/MenusClasses.h"
 #include "game/progression/ProgressionClasses.h"
 #include "game/shell/Manager.h"
@@ -35,6 +36,7 @@ class ScreenTest : public DirectorTest {
         registerGameUIClasses();
         registerProgressionClasses();
         registerMenusClasses();
+        registerAnimationServices();
         director->setAnimationInterval(1.0 / 60);
         NotificationCenter::defaultCenter()->addObserver(
             this, "", [this](const Notification& n) { posted.push_back(n.name); });
