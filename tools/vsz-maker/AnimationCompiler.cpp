@@ -44,11 +44,12 @@ double sampleNumber(const Part& part, const std::string& field, double rest, int
 Pose sample(const Part& part, int frame) {
     Pose pose{sampleNumber(part, "x", part.restX, frame),   sampleNumber(part, "y", part.restY, frame),
               sampleNumber(part, "r", part.restR, frame),   sampleNumber(part, "sx", part.restSX, frame),
-              sampleNumber(part, "sy", part.restSY, frame), sampleNumber(part, "order", part.restOrder, frame),
+              sampleNumber(part, "sy", part.restSY, frame), part.restOrder,
               part.restVisible,                             part.picture};
-    // Visibility and pictures hold from their last key.
+    // Visibility, pictures and order hold from their last key.
     for (const Key& key : part.keys) {
         if (key.frame > frame) break;
+        if (auto order = key.numbers.find("order"); order != key.numbers.end()) pose.order = order->second;
         if (key.visible) pose.visible = *key.visible;
         if (key.picture) pose.picture = *key.picture;
     }
