@@ -27,7 +27,8 @@ namespace {
 constexpr int kRunners = 200;
 
 std::string bundleFile(const std::string& name) {
-    return Paths::join(Paths::join(Paths::deletingLastPathComponent(Paths::executableFolder()), "bundle"), name);
+    return Paths::join(Paths::join(Paths::deletingLastPathComponent(Paths::executableFolder()), "bundle"),
+                       name);
 }
 
 // Eight quads a frame over 20 frames, as a runner's rig makes them.

@@ -13,8 +13,8 @@ namespace {
 struct Affine {
     double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0; // x' = a x + c y + tx, y' = b x + d y + ty
     Affine then(const Affine& local) const {
-        return {a * local.a + c * local.b,       b * local.a + d * local.b,
-                a * local.c + c * local.d,       b * local.c + d * local.d,
+        return {a * local.a + c * local.b,        b * local.a + d * local.b,
+                a * local.c + c * local.d,        b * local.c + d * local.d,
                 a * local.tx + c * local.ty + tx, b * local.tx + d * local.ty + ty};
     }
 };
@@ -30,8 +30,10 @@ double sampleNumber(const Part& part, const std::string& field, double rest, int
     const Key* after = nullptr;
     for (const Key& key : part.keys) {
         if (!key.numbers.count(field)) continue;
-        if (key.frame <= frame) before = &key;
-        else if (!after) after = &key;
+        if (key.frame <= frame)
+            before = &key;
+        else if (!after)
+            after = &key;
     }
     if (!before && !after) return rest;
     if (!before) return after->numbers.at(field);
@@ -42,10 +44,14 @@ double sampleNumber(const Part& part, const std::string& field, double rest, int
 }
 
 Pose sample(const Part& part, int frame) {
-    Pose pose{sampleNumber(part, "x", part.restX, frame),   sampleNumber(part, "y", part.restY, frame),
-              sampleNumber(part, "r", part.restR, frame),   sampleNumber(part, "sx", part.restSX, frame),
-              sampleNumber(part, "sy", part.restSY, frame), part.restOrder,
-              part.restVisible,                             part.picture};
+    Pose pose{sampleNumber(part, "x", part.restX, frame),
+              sampleNumber(part, "y", part.restY, frame),
+              sampleNumber(part, "r", part.restR, frame),
+              sampleNumber(part, "sx", part.restSX, frame),
+              sampleNumber(part, "sy", part.restSY, frame),
+              part.restOrder,
+              part.restVisible,
+              part.picture};
     // Visibility, pictures and order hold from their last key.
     for (const Key& key : part.keys) {
         if (key.frame > frame) break;

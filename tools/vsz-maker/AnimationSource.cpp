@@ -43,11 +43,12 @@ void readPicture(const std::string& name, const json& spec, AnimationSource& sou
         const double left = -pivot[0] * scale, right = (rect[2] - pivot[0]) * scale;
         const double top = pivot[1] * scale, bottom = (pivot[1] - rect[3]) * scale;
         // Corners: top-left, top-right, bottom-left, bottom-right.
-        picture.points = {float(left), float(top), float(right), float(top),
+        picture.points = {float(left), float(top),    float(right), float(top),
                           float(left), float(bottom), float(right), float(bottom)};
         const double u0 = rect[0] / aw, u1 = (rect[0] + rect[2]) / aw, v0 = rect[1] / ah,
                      v1 = (rect[1] + rect[3]) / ah;
-        picture.uvs = {float(u0), float(v0), float(u1), float(v0), float(u0), float(v1), float(u1), float(v1)};
+        picture.uvs = {float(u0), float(v0), float(u1), float(v0),
+                       float(u0), float(v1), float(u1), float(v1)};
         picture.triangles = {0, 2, 1, 1, 2, 3};
     } else if (spec.contains("mesh")) {
         // Free meshes: points in layout units (y up) and their atlas points in atlas units.
@@ -84,7 +85,8 @@ Key readKey(const json& spec, const std::string& part) {
     if (!spec.is_object() || !spec.contains("f")) throw Fault{"part " + part + ": a key needs a frame \"f\""};
     Key key;
     const double frame = number(spec["f"], "a key's frame");
-    if (frame < 0 || frame != double(int(frame))) throw Fault{"part " + part + ": a key's frame must be a whole number"};
+    if (frame < 0 || frame != double(int(frame)))
+        throw Fault{"part " + part + ": a key's frame must be a whole number"};
     key.frame = int(frame);
     for (const auto& [field, value] : spec.items()) {
         if (field == "f") continue;
@@ -117,19 +119,28 @@ void readPart(const json& spec, AnimationSource& source) {
     part.name = name;
     for (const auto& [field, value] : spec.items()) {
         if (field == "name") continue;
-        if (field == "picture") part.picture = value.get<std::string>();
-        else if (field == "parent") part.parent = value.get<std::string>();
+        if (field == "picture")
+            part.picture = value.get<std::string>();
+        else if (field == "parent")
+            part.parent = value.get<std::string>();
         else if (field == "at") {
             std::vector<double> at = numbers(value, 2, "a part's \"at\"");
             part.restX = at[0];
             part.restY = at[1];
-        } else if (field == "r") part.restR = number(value, "a part's rotation");
-        else if (field == "s") part.restSX = part.restSY = number(value, "a part's scale");
-        else if (field == "sx") part.restSX = number(value, "a part's scale");
-        else if (field == "sy") part.restSY = number(value, "a part's scale");
-        else if (field == "order") part.restOrder = number(value, "a part's order");
-        else if (field == "visible") part.restVisible = value.get<bool>();
-        else throw Fault{"part " + name + ": unknown field \"" + field + "\""};
+        } else if (field == "r")
+            part.restR = number(value, "a part's rotation");
+        else if (field == "s")
+            part.restSX = part.restSY = number(value, "a part's scale");
+        else if (field == "sx")
+            part.restSX = number(value, "a part's scale");
+        else if (field == "sy")
+            part.restSY = number(value, "a part's scale");
+        else if (field == "order")
+            part.restOrder = number(value, "a part's order");
+        else if (field == "visible")
+            part.restVisible = value.get<bool>();
+        else
+            throw Fault{"part " + name + ": unknown field \"" + field + "\""};
     }
 }
 
@@ -182,7 +193,8 @@ void load(const std::filesystem::path& path, AnimationSource& source, std::vecto
     } catch (const json::exception& e) {
         throw Fault{path.string() + ": " + e.what()};
     } catch (const Fault& fault) {
-        throw Fault{fault.message.rfind(path.string(), 0) == 0 ? fault.message : path.string() + ": " + fault.message};
+        throw Fault{fault.message.rfind(path.string(), 0) == 0 ? fault.message
+                                                               : path.string() + ": " + fault.message};
     }
     chain.pop_back();
 }
@@ -195,20 +207,24 @@ bool loadAnimationSource(const std::string& path, AnimationSource& out, std::str
     std::vector<std::string> chain;
     try {
         load(path, source, chain);
-        if (source.frames < 1 || source.frames > 100000) throw Fault{path + ": \"frames\" must be at least 1"};
-        if (!(source.fps > 0) || source.fps > 60) throw Fault{path + ": \"fps\" must be above 0 and at most 60"};
+        if (source.frames < 1 || source.frames > 100000)
+            throw Fault{path + ": \"frames\" must be at least 1"};
+        if (!(source.fps > 0) || source.fps > 60)
+            throw Fault{path + ": \"fps\" must be above 0 and at most 60"};
         for (const Part& part : source.parts) {
             if (!source.pictures.count(part.picture))
-                throw Fault{path + ": part " + part.name + " shows no known picture \"" + part.picture + "\""};
+                throw Fault{path + ": part " + part.name + " shows no known picture \"" + part.picture +
+                            "\""};
             for (const Key& key : part.keys) {
                 if (key.picture && !source.pictures.count(*key.picture))
-                    throw Fault{path + ": part " + part.name + " switches to no known picture \"" + *key.picture + "\""};
+                    throw Fault{path + ": part " + part.name + " switches to no known picture \"" +
+                                *key.picture + "\""};
                 if (key.frame > source.frames)
-                    throw Fault{path + ": part " + part.name + " has a key at frame " + std::to_string(key.frame) +
-                                " of " + std::to_string(source.frames)};
+                    throw Fault{path + ": part " + part.name + " has a key at frame " +
+                                std::to_string(key.frame) + " of " + std::to_string(source.frames)};
             }
-            if (!part.parent.empty() &&
-                std::none_of(source.parts.begin(), source.parts.end(), [&](const Part& p) { return p.name == part.parent; }))
+            if (!part.parent.empty() && std::none_of(source.parts.begin(), source.parts.end(),
+                                                     [&](const Part& p) { return p.name == part.parent; }))
                 throw Fault{path + ": part " + part.name + " has no parent \"" + part.parent + "\""};
         }
         if (source.parts.empty()) throw Fault{path + ": no parts"};

@@ -31,7 +31,7 @@ struct Key {
 struct Part {
     std::string name;
     std::string picture;
-    std::string parent;    // empty: the animation's origin
+    std::string parent; // empty: the animation's origin
     double restX = 0, restY = 0, restR = 0, restSX = 1, restSY = 1, restOrder = 0;
     bool restVisible = true;
     std::vector<Key> keys; // by frame

@@ -17,7 +17,8 @@
 namespace {
 
 int usage() {
-    std::fprintf(stderr, "usage: vsz-maker SOURCE.json OUT.vsz\n       vsz-maker --list OUT.plist SOURCE.json...\n");
+    std::fprintf(stderr,
+                 "usage: vsz-maker SOURCE.json OUT.vsz\n       vsz-maker --list OUT.plist SOURCE.json...\n");
     return 2;
 }
 
@@ -30,7 +31,8 @@ int writeList(const std::string& out, const std::vector<std::string>& sources) {
             std::fprintf(stderr, "vsz-maker: %s\n", error.c_str());
             return 1;
         }
-        if (source.listed) list->add(Value(Dictionary::create({{"name", source.name + ".vsz"}, {"fps", source.fps}})));
+        if (source.listed)
+            list->add(Value(Dictionary::create({{"name", source.name + ".vsz"}, {"fps", source.fps}})));
     }
     if (!PropertyList::writeFile(Value(list), out, PropertyList::Format::XML)) {
         std::fprintf(stderr, "vsz-maker: cannot write %s\n", out.c_str());
@@ -49,7 +51,8 @@ int main(int argc, char** argv) {
     vszmaker::AnimationSource source;
     pello::vsz_layout layout;
     std::string error;
-    if (!vszmaker::loadAnimationSource(args[0], source, error) || !vszmaker::compileAnimation(source, layout, error)) {
+    if (!vszmaker::loadAnimationSource(args[0], source, error) ||
+        !vszmaker::compileAnimation(source, layout, error)) {
         std::fprintf(stderr, "vsz-maker: %s\n", error.c_str());
         return 1;
     }

@@ -28,14 +28,15 @@ namespace {
 const ccColor4B kVszBackground = ccc4(112, 112, 120, 255);
 constexpr float kVszLabelHeight = 16;
 const char* const kSuits[] = {"Guy", "Girl", "Neon", "Prototype_0", "Cat", "Beast", "Chubby", "ChasingGuy"};
-const char* const kRunnerSet[] = {"run",         "jumpLow",      "doublejump",  "ledgeFall", "fall",
-                                  "land",        "roll",         "revive",      "reviveBoost", "boostStart",
-                                  "boostFlight", "boostEnd",     "deathHitWall"};
+const char* const kRunnerSet[] = {"run",         "jumpLow",  "doublejump",  "ledgeFall",   "fall",
+                                  "land",        "roll",     "revive",      "reviveBoost", "boostStart",
+                                  "boostFlight", "boostEnd", "deathHitWall"};
 
 std::string vszBundle() {
     const std::string bundle = Paths::bundle();
     if (Paths::isDirectory(bundle) && Paths::fileExists(Paths::join(bundle, "run.vsz"))) return bundle;
-    const std::string besideBin = Paths::join(Paths::deletingLastPathComponent(Paths::executableFolder()), "bundle");
+    const std::string besideBin =
+        Paths::join(Paths::deletingLastPathComponent(Paths::executableFolder()), "bundle");
     return Paths::isDirectory(besideBin) ? besideBin : bundle;
 }
 
@@ -67,7 +68,8 @@ std::string effectTexture(const std::string& name) {
     if (starts("APEconnect")) return "APEconnect";
     if (starts("slashLight")) return "slashLight";
     if (name == "comboAnimation") return "Comet";
-    if (name == "SFXdeathZap" || name == "groundZap" || name == "targetParticles" || name == "liftHazard") return "SFX";
+    if (name == "SFXdeathZap" || name == "groundZap" || name == "targetParticles" || name == "liftHazard")
+        return "SFX";
     return name; // flyingHazard, circleLight, tutorialArrows, levelUpCoinShine
 }
 
@@ -110,7 +112,8 @@ Ref<VSZAnimationData> loadAnimation(const std::string& name) {
 
 // Adds the animation's node(s) centred in the cell, scaled to fit it; the suit overlays play over
 // their base animation on the first suit.
-void addAnimation(CCNode* parent, const std::string& name, const std::string& texture, CGPoint centre, CGSize room) {
+void addAnimation(CCNode* parent, const std::string& name, const std::string& texture, CGPoint centre,
+                  CGSize room) {
     Ref<VSZAnimationData> data = loadAnimation(name);
     if (!data || data->totalFrames() == 0) return;
     const CGRect bounds = animationBounds(*data);
@@ -160,7 +163,8 @@ Ref<CCScene> makeVszAnimationsScene() {
     const CGSize win = CCDirector::sharedDirector()->winSize();
     const std::vector<std::string> names = bundleAnimations();
     if (names.empty()) {
-        addLabel(scene, "No animations in the bundle (" + vszBundle() + ")", CGPointMake(win.width / 2, win.height / 2), 22);
+        addLabel(scene, "No animations in the bundle (" + vszBundle() + ")",
+                 CGPointMake(win.width / 2, win.height / 2), 22);
         return scene;
     }
     const Grid grid = gridFor(win, int(names.size()));
@@ -192,7 +196,8 @@ Ref<CCScene> makeVszSuitsScene() {
     const Grid grid = gridFor(area, int(rows.size() * 8), 8);
     const CGSize room = CGSizeMake(grid.cell.width - 8, grid.cell.height - kVszLabelHeight - 8);
     for (int s = 0; s < 8; ++s)
-        addLabel(scene, kSuits[s], CGPointMake(grid.cell.width * (float(s) + 0.5f), win.height - header / 2), 15);
+        addLabel(scene, kSuits[s], CGPointMake(grid.cell.width * (float(s) + 0.5f), win.height - header / 2),
+                 15);
     for (std::size_t r = 0; r < rows.size(); ++r)
         for (int s = 0; s < 8; ++s) {
             const CGPoint centre = grid.centre(int(r) * 8 + s, area);

@@ -23,10 +23,12 @@ float VSZAnimationData::frameDurationForFps(float fps) {
 
 Ref<VSZAnimationData> VSZAnimationData::create(const std::string& path, float fps) {
     if (!Paths::fileExists(path)) return nullptr;
-    return Ref<VSZAnimationData>::adopt(new VSZAnimationData(readVSZFile(path.c_str(), deviceScale), fps, path));
+    return Ref<VSZAnimationData>::adopt(
+        new VSZAnimationData(readVSZFile(path.c_str(), deviceScale), fps, path));
 }
 
-Ref<VSZAnimationData> VSZAnimationData::createWithLayout(vsz_layout* layout, float fps, const std::string& name) {
+Ref<VSZAnimationData> VSZAnimationData::createWithLayout(vsz_layout* layout, float fps,
+                                                         const std::string& name) {
     return Ref<VSZAnimationData>::adopt(new VSZAnimationData(layout ? layout : new vsz_layout, fps, name));
 }
 

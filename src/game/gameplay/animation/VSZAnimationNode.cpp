@@ -70,7 +70,8 @@ void VSZAnimationNode::update(float dt) {
     if (!currentVSZAnimation_) return;
     // A node made during a run stands still while that run is paused; once the run is gone its
     // layer is no longer asked.
-    if (gameLayer_ && Manager::sharedManager()->gameLayer() == gameLayer_ && !(gameLayer_->delta() > 0)) return;
+    if (gameLayer_ && Manager::sharedManager()->gameLayer() == gameLayer_ && !(gameLayer_->delta() > 0))
+        return;
     if (!isAnimationRunning_) return;
     advanceFrames(dt * speed_);
 }

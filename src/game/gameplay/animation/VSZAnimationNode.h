@@ -11,7 +11,6 @@
 #include <memory>
 #include <string>
 
-
 namespace pello {
 
 class GameLayerInterface;

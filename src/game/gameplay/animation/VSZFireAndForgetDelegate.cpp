@@ -20,7 +20,8 @@ void VSZFireAndForgetDelegate::setToNode(VSZAnimationNode* node) {
 void VSZFireAndForgetDelegate::vszAnimationEnded(VSZAnimationNode* node) {
     node->stop();
     // Removed by an action rather than at once: the node is inside its own update here.
-    node->runAction(CCCallBlockN::actionWithBlock([](CCNode* target) { target->removeFromParentAndCleanup(true); }));
+    node->runAction(
+        CCCallBlockN::actionWithBlock([](CCNode* target) { target->removeFromParentAndCleanup(true); }));
     if (holdsItself_) {
         holdsItself_ = false;
         autorelease();

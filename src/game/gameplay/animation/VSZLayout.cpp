@@ -68,7 +68,8 @@ class ByteReader {
 // the shared indices, and a file of many keys over one long stretch must not cost keys x length.
 class IndexMaxima {
   public:
-    explicit IndexMaxima(const std::vector<uint16_t>& indices) : n_(indices.size()), tree_(2 * indices.size()) {
+    explicit IndexMaxima(const std::vector<uint16_t>& indices)
+        : n_(indices.size()), tree_(2 * indices.size()) {
         std::copy(indices.begin(), indices.end(), tree_.begin() + std::ptrdiff_t(n_));
         for (std::size_t i = n_; i-- > 1;)
             tree_[i] = std::max(tree_[2 * i], tree_[2 * i + 1]);
@@ -227,8 +228,8 @@ std::vector<uint8_t> writeVSZData(const vsz_layout& layout) {
         out.push_back(0);
         putWord(out, object.key_count());
         for (const VSZFrameKey& key : object.keys)
-            for (uint32_t word : {key.vertex_count, key.first_vertex, key.triangle_count, key.first_index, key.extra,
-                                  key.first_texcoord})
+            for (uint32_t word : {key.vertex_count, key.first_vertex, key.triangle_count, key.first_index,
+                                  key.extra, key.first_texcoord})
                 putWord(out, word);
     }
     putWord(out, layout.layout_type);

@@ -1,11 +1,12 @@
 // The animation cache: names and paths, the animation list, and the shell's loading through it.
+#include "game/gameplay/animation/VSZAnimationCache.h"
 #include "AnimationTestSupport.h"
 #include "foundation/Log.h"
 #include "game/gameplay/animation/AnimationServices.h"
-#include "game/gameplay/animation/VSZAnimationCache.h"
 #include "game/gameplay/animation/VSZAnimationNode.h"
 #include "game/shell/Manager.h"
 #include "game/shell/ShellTestSupport.h"
+#include "game/shell/Utils.h"
 
 #include <gtest/gtest.h>
 
@@ -71,8 +72,10 @@ TEST_F(VSZAnimationCacheTest, TheListLoadsEveryEntryAtItsRateAndSkipsWhatIsMissi
 }
 
 TEST_F(VSZAnimationCacheTest, AddingUnderAPathReplacesTheEntryOfItsName) {
-    Ref<VSZAnimationData> first = VSZAnimationData::createWithLayout(new vsz_layout(squares(1, 2)), 30, "a/x.vsz");
-    Ref<VSZAnimationData> second = VSZAnimationData::createWithLayout(new vsz_layout(squares(1, 3)), 30, "b/x.vsz");
+    Ref<VSZAnimationData> first =
+        VSZAnimationData::createWithLayout(new vsz_layout(squares(1, 2)), 30, "a/x.vsz");
+    Ref<VSZAnimationData> second =
+        VSZAnimationData::createWithLayout(new vsz_layout(squares(1, 3)), 30, "b/x.vsz");
     cache()->addAnimationData(first, "a/x.vsz");
     cache()->addAnimationData(second, "b/x.vsz");
     cache()->addAnimationData(nullptr, "x");
@@ -91,4 +94,11 @@ TEST_F(VSZAnimationCacheTest, TheShellLoadsAndUnloadsThroughTheCache) {
     EXPECT_EQ(cache()->count(), 1u);
     EXPECT_TRUE(Manager::sharedManager()->unloadPlayerAnimations());
     EXPECT_EQ(cache()->count(), 0u);
+}
+
+TEST_F(VSZAnimationCacheTest, StartUpGivesTheCentralObjectTheLiftHazardAnimation) {
+    addToBundle("liftHazard.vsz", 16);
+    Log::Capture quiet; // the test bundle declares no resources
+    Utils::initResourceManager();
+    EXPECT_EQ(Manager::sharedManager()->liftHazardVSZPath(), bundlePath("liftHazard.vsz"));
 }

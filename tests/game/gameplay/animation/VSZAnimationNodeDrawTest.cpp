@@ -23,13 +23,20 @@ Ref<CCTexture2D> texture(const std::vector<uint32_t>& texels, float contentWidth
 
 constexpr uint32_t kRed = 0xFF0000FF, kGreen = 0xFF00FF00, kNone = 0;
 
-bool isRed(ccColor4B c) { return c.r > 200 && c.g < 40 && c.b < 40; }
-bool isGreen(ccColor4B c) { return c.g > 200 && c.r < 40 && c.b < 40; }
-bool isBlack(ccColor4B c) { return c.r < 20 && c.g < 20 && c.b < 20; }
+bool isRed(ccColor4B c) {
+    return c.r > 200 && c.g < 40 && c.b < 40;
+}
+bool isGreen(ccColor4B c) {
+    return c.g > 200 && c.r < 40 && c.b < 40;
+}
+bool isBlack(ccColor4B c) {
+    return c.r < 20 && c.g < 20 && c.b < 20;
+}
 
 Ref<VSZAnimationNode> squaresNode(int objects, int frames, CCTexture2D* tex) {
     Ref<VSZAnimationNode> node = VSZAnimationNode::nodeWithAnimationData(
-        VSZAnimationData::createWithLayout(new vsz_layout(squares(objects, frames, 40)), 10, "squares.vsz"), true);
+        VSZAnimationData::createWithLayout(new vsz_layout(squares(objects, frames, 40)), 10, "squares.vsz"),
+        true);
     node->setTexture(tex);
     return node;
 }
@@ -69,7 +76,8 @@ TEST(VSZAnimationNodeDraw, NoTextureOrARefusedFileDrawsNothing) {
     vsz_layout damaged = squares(1, 2, 40);
     damaged.objects[0].keys[1].first_vertex = 1000;
     const std::string path = folder.write("damaged.vsz", damaged);
-    Ref<VSZAnimationNode> refused = VSZAnimationNode::nodeWithAnimationData(VSZAnimationData::create(path, 10), true);
+    Ref<VSZAnimationNode> refused =
+        VSZAnimationNode::nodeWithAnimationData(VSZAnimationData::create(path, 10), true);
     refused->setTexture(texture({kRed, kRed}, 2));
     stage.scene()->addChild(refused);
     stage.scene()->addChild(squaresNode(1, 1, nullptr));

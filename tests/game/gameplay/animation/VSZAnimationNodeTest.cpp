@@ -1,8 +1,8 @@
 // Playback of the vector-animation node: frame advance, loops and end messages, speed, the run's
 // pause, and its delegates.
+#include "game/gameplay/animation/VSZAnimationNode.h"
 #include "AnimationTestSupport.h"
 #include "game/gameplay/animation/VSZAnimationData.h"
-#include "game/gameplay/animation/VSZAnimationNode.h"
 #include "game/shell/Manager.h"
 #include "game/shell/ShellTestSupport.h"
 #include "game/shell/interfaces/GameLayerInterface.h"
@@ -128,8 +128,8 @@ TEST(VSZAnimationNode, StopKeepsTheFramePlayContinuesResetReturnsToTheStart) {
 }
 
 TEST(VSZAnimationNode, AnEmptyOrRefusedAnimationNeverAdvancesNorEnds) {
-    Ref<VSZAnimationNode> node =
-        VSZAnimationNode::nodeWithAnimationData(VSZAnimationData::createWithLayout(nullptr, 30, "refused.vsz"), true);
+    Ref<VSZAnimationNode> node = VSZAnimationNode::nodeWithAnimationData(
+        VSZAnimationData::createWithLayout(nullptr, 30, "refused.vsz"), true);
     EndCounter counter;
     node->setDelegate(&counter);
     for (int i = 0; i < 10; ++i)

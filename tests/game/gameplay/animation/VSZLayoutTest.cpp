@@ -1,6 +1,6 @@
+#include "game/gameplay/animation/VSZLayout.h"
 #include "AnimationTestSupport.h"
 #include "foundation/Log.h"
-#include "game/gameplay/animation/VSZLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -94,7 +94,7 @@ TEST(VSZLayout, EveryTruncationOfAValidFileIsRefused) {
 // Damages one valid two-object, three-frame file; each case must be refused with its reason.
 struct Damage {
     const char* what;
-    std::function<void(vsz_layout&)> onLayout; // applied before writing
+    std::function<void(vsz_layout&)> onLayout;          // applied before writing
     std::function<void(std::vector<uint8_t>&)> onBytes; // applied after writing
     const char* reason;
 };
@@ -109,11 +109,22 @@ TEST(VSZLayout, DamagedFilesAreRefusedWithTheirReason) {
         {"vertex count", {}, [](auto& b) { putWord(b, 180, 0x40000000u); }, "vertex count"},
         {"trailing bytes", {}, [](auto& b) { b.push_back(0); }, "follow the data"},
         {"layout type 2", [](vsz_layout& l) { l.layout_type = 2; }, {}, "layout type 2"},
-        {"index window", [](vsz_layout& l) { l.objects[1].keys[2].first_index = 1; }, {}, "beyond the indices"},
-        {"triangles", [](vsz_layout& l) { l.objects[0].keys[0].triangle_count = 3; }, {}, "beyond the indices"},
-        {"positions", [](vsz_layout& l) { l.objects[1].keys[2].first_vertex = l.vertex_count() * 2 - 6; }, {},
+        {"index window",
+         [](vsz_layout& l) { l.objects[1].keys[2].first_index = 1; },
+         {},
+         "beyond the indices"},
+        {"triangles",
+         [](vsz_layout& l) { l.objects[0].keys[0].triangle_count = 3; },
+         {},
+         "beyond the indices"},
+        {"positions",
+         [](vsz_layout& l) { l.objects[1].keys[2].first_vertex = l.vertex_count() * 2 - 6; },
+         {},
          "beyond the positions"},
-        {"coordinates", [](vsz_layout& l) { l.objects[0].keys[1].first_texcoord = 2; }, {}, "beyond the coordinates"},
+        {"coordinates",
+         [](vsz_layout& l) { l.objects[0].keys[1].first_texcoord = 2; },
+         {},
+         "beyond the coordinates"},
         {"index value", [](vsz_layout& l) { l.indices[4] = 9; }, {}, "beyond the"},
         {"fewer keys", [](vsz_layout& l) { l.objects[1].keys.pop_back(); }, {}, "keys for 3 frames"},
         {"no frames", [](vsz_layout& l) { l.objects[0].keys.clear(); }, {}, "no keys"},
@@ -133,7 +144,8 @@ TEST(VSZLayout, ARefusedOrMissingFileIsAnEmptyLayoutAndALogLine) {
     TempFolder folder;
     vsz_layout damaged = squares(1, 2);
     damaged.indices[0] = 200;
-    const std::string files[] = {folder.write("damaged.vsz", damaged), folder.write("empty.vsz", std::vector<uint8_t>()),
+    const std::string files[] = {folder.write("damaged.vsz", damaged),
+                                 folder.write("empty.vsz", std::vector<uint8_t>()),
                                  folder.path("missing.vsz")};
     for (const std::string& path : files) {
         Log::Capture capture;

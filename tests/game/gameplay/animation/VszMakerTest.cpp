@@ -116,13 +116,17 @@ TEST(VszMaker, TheSameSourceGivesTheSameBytes) {
 TEST(VszMaker, RefusesFaultySourcesWithAReason) {
     const std::map<std::string, std::string> cases = {
         {"no known picture", R"({"parts": [{"name": "a", "picture": "none"}]})"},
-        {"at most 60", R"({"fps": 61, "pictures": {"p": {"rect": [0,0,1,1]}}, "parts": [{"name": "a", "picture": "p"}]})"},
-        {"above 0", R"({"fps": 0, "pictures": {"p": {"rect": [0,0,1,1]}}, "parts": [{"name": "a", "picture": "p"}]})"},
-        {"own ancestor", R"({"pictures": {"p": {"rect": [0,0,1,1]}}, "parts": [{"name": "a", "picture": "p", "parent": "b"},
+        {"at most 60",
+         R"({"fps": 61, "pictures": {"p": {"rect": [0,0,1,1]}}, "parts": [{"name": "a", "picture": "p"}]})"},
+        {"above 0",
+         R"({"fps": 0, "pictures": {"p": {"rect": [0,0,1,1]}}, "parts": [{"name": "a", "picture": "p"}]})"},
+        {"own ancestor",
+         R"({"pictures": {"p": {"rect": [0,0,1,1]}}, "parts": [{"name": "a", "picture": "p", "parent": "b"},
                             {"name": "b", "picture": "p", "parent": "a"}]})"},
         {"unknown ease", R"({"pictures": {"p": {"rect": [0,0,1,1]}}, "parts": [{"name": "a", "picture": "p"}],
                             "animate": {"a": [{"f": 0, "ease": "wobble"}]}})"},
-        {"point that does not exist", R"({"pictures": {"m": {"mesh": {"points": [[0,0],[1,0],[0,1]], "atlas": [[0,0],[1,0],[0,1]],
+        {"point that does not exist",
+         R"({"pictures": {"m": {"mesh": {"points": [[0,0],[1,0],[0,1]], "atlas": [[0,0],[1,0],[0,1]],
                             "triangles": [[0,1,3]]}}}, "parts": [{"name": "a", "picture": "m"}]})"},
         {"not JSON", "{"},
     };
@@ -136,15 +140,29 @@ TEST(VszMaker, RefusesFaultySourcesWithAReason) {
 }
 
 TEST(VszMaker, TheBundleHoldsEveryAnimationOfTheRun) {
-    const std::map<std::string, uint32_t> runner = {
-        {"run", 20}, {"jumpLow", 15}, {"doublejump", 0}, {"ledgeFall", 0}, {"fall", 0}, {"land", 6},
-        {"roll", 9}, {"revive", 0}, {"reviveBoost", 0}, {"boostStart", 0}, {"boostFlight", 0}, {"boostEnd", 0},
-        {"deathHitWall", 0}, {"SFXdeathZap", 0}, {"suit_boostStart", 0}, {"suit_boostFlight", 0},
-        {"suit_boostEnd", 0}, {"suit_revive", 0}};
-    std::set<std::string> effects = {"perfectLanding", "targetParticles", "groundZap", "liftHazard", "flyingHazard",
-                                     "APEconnect", "APEconnectMiddle", "portalIdle", "portalOpen", "portalPlayer",
-                                     "slashLight", "slashLight_diamond", "circleLight", "comboAnimation",
-                                     "tutorialArrows", "levelUpCoinShine"};
+    const std::map<std::string, uint32_t> runner = {{"run", 20},
+                                                    {"jumpLow", 15},
+                                                    {"doublejump", 0},
+                                                    {"ledgeFall", 0},
+                                                    {"fall", 0},
+                                                    {"land", 6},
+                                                    {"roll", 9},
+                                                    {"revive", 0},
+                                                    {"reviveBoost", 0},
+                                                    {"boostStart", 0},
+                                                    {"boostFlight", 0},
+                                                    {"boostEnd", 0},
+                                                    {"deathHitWall", 0},
+                                                    {"SFXdeathZap", 0},
+                                                    {"suit_boostStart", 0},
+                                                    {"suit_boostFlight", 0},
+                                                    {"suit_boostEnd", 0},
+                                                    {"suit_revive", 0}};
+    std::set<std::string> effects = {
+        "perfectLanding", "targetParticles", "groundZap",        "liftHazard",
+        "flyingHazard",   "APEconnect",      "APEconnectMiddle", "portalIdle",
+        "portalOpen",     "portalPlayer",    "slashLight",       "slashLight_diamond",
+        "circleLight",    "comboAnimation",  "tutorialArrows",   "levelUpCoinShine"};
     for (int level = 1; level <= 4; ++level) {
         effects.insert("idlePerfectLandingLv" + std::to_string(level));
         effects.insert("portalIdleLv" + std::to_string(level));
@@ -152,7 +170,9 @@ TEST(VszMaker, TheBundleHoldsEveryAnimationOfTheRun) {
     for (const auto& [name, frames] : runner) {
         LayoutPtr layout = read(kBundle + "/" + name + ".vsz");
         EXPECT_GT(layout->totalFrames(), 0u) << name;
-        if (frames) EXPECT_EQ(layout->totalFrames(), frames) << name;
+        if (frames) {
+            EXPECT_EQ(layout->totalFrames(), frames) << name;
+        }
     }
     for (const std::string& name : effects)
         EXPECT_GT(read(kBundle + "/" + name + ".vsz")->totalFrames(), 0u) << name;
@@ -172,9 +192,25 @@ TEST(VszMaker, TheBundleHoldsEveryAnimationOfTheRun) {
 }
 
 TEST(VszMaker, TheBundleHoldsTheTexturesForEveryDevice) {
-    for (const char* name : {"Guy", "Girl", "Neon", "Prototype_0", "Cat", "Beast", "Chubby", "ChasingGuy",
-                             "GravitySuit", "SFX", "Portal", "perfectLanding", "flyingHazard", "APEconnect",
-                             "slashLight", "circleLight", "tutorialArrows", "tutorialArrowsRed", "Comet",
+    for (const char* name : {"Guy",
+                             "Girl",
+                             "Neon",
+                             "Prototype_0",
+                             "Cat",
+                             "Beast",
+                             "Chubby",
+                             "ChasingGuy",
+                             "GravitySuit",
+                             "SFX",
+                             "Portal",
+                             "perfectLanding",
+                             "flyingHazard",
+                             "APEconnect",
+                             "slashLight",
+                             "circleLight",
+                             "tutorialArrows",
+                             "tutorialArrowsRed",
+                             "Comet",
                              "levelUpCoinShine"})
         for (const char* suffix : {"", "@2x", "-ipad", "@2x~ipad"})
             EXPECT_TRUE(Paths::fileExists(kBundle + "/" + name + suffix + ".png")) << name << suffix;
