@@ -175,4 +175,35 @@ else()
   message(WARNING "pello-tool is not built yet: the bundle has no enciphered tables")
 endif()
 
+# Vector animations: each source of animations/<group>/ becomes NAME.vsz, compiled by vsz-maker;
+# the rigs they include live in animations/rigs/. The runner's sources marked "list" make
+# "animations.plist".
+file(GLOB animation_rigs CONFIGURE_DEPENDS ${assets}/animations/rigs/*.json)
+file(GLOB animation_groups LIST_DIRECTORIES true CONFIGURE_DEPENDS ${assets}/animations/*)
+set(listed_animation_sources)
+foreach(group ${animation_groups})
+  get_filename_component(group_name ${group} NAME)
+  if(NOT IS_DIRECTORY ${group} OR group_name STREQUAL "rigs")
+    continue()
+  endif()
+  file(GLOB group_sources CONFIGURE_DEPENDS ${group}/*.json)
+  list(APPEND listed_animation_sources ${group_sources})
+  foreach(source ${group_sources})
+    get_filename_component(name ${source} NAME_WE)
+    set(out ${PELLO_BUNDLE_DIR}/${name}.vsz)
+    # A source may include the others of its group, so each depends on the whole group.
+    add_custom_command(OUTPUT ${out}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${PELLO_BUNDLE_DIR}
+      COMMAND vsz-maker ${source} ${out}
+      DEPENDS ${group_sources} ${animation_rigs} vsz-maker COMMENT "Animation ${name}.vsz" VERBATIM)
+    list(APPEND bundle_outputs ${out})
+  endforeach()
+endforeach()
+set(out ${PELLO_BUNDLE_DIR}/animations.plist)
+add_custom_command(OUTPUT ${out}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${PELLO_BUNDLE_DIR}
+  COMMAND vsz-maker --list ${out} ${listed_animation_sources}
+  DEPENDS ${listed_animation_sources} ${animation_rigs} vsz-maker COMMENT "Animation list" VERBATIM)
+list(APPEND bundle_outputs ${out})
+
 add_custom_target(bundle ALL DEPENDS ${bundle_outputs})

@@ -1,6 +1,7 @@
 #include "app/GameModules.h"
 
 #include "game/gameplay/GameLayer.h"
+#include "game/gameplay/animation/AnimationServices.h"
 #include "game/menus/MenuMasterScene.h"
 #include "game/progression/Bank.h"
 #include "game/ui/DelegateToChildrenNode.h"
@@ -28,6 +29,8 @@ void registerDataNamedClasses() {
 
 void installGameModules() {
     GameServices::install(gameServices());
+    // The vector-animation cache behind the shell's animation interface.
+    registerAnimationServices();
     registerDataNamedClasses();
 }
 

@@ -86,7 +86,8 @@ TEST(BundleSheetsTest, EveryFrameListPointsIntoItsSheet) {
         if (std::filesystem::exists(std::string(PELLO_SOURCE_DIR) + "/assets/tables/" + name))
             continue; // enciphered
         auto value = PropertyList::readFile(file(name));
-        ASSERT_TRUE(value && value->dictionary()) << name;
+        ASSERT_TRUE(value) << name;
+        if (!value->dictionary()) continue; // an array list such as "animations.plist"
         const Dictionary* frames = value->dictionary()->dictionaryForKey("frames");
         if (!frames) continue; // not a frame list
         ++lists;

@@ -1,4 +1,5 @@
 #include "game/shell/Manager.h"
+#include "game/shell/interfaces/AnimationCacheInterface.h"
 
 #include "foundation/Log.h"
 #include "foundation/NotificationCenter.h"
@@ -224,14 +225,23 @@ void Manager::initAchievementPopup() {
 }
 
 bool Manager::loadPlayerAnimations() {
-    // The vector-animation cache belongs to the gameplay world.
-    logLine("Manager: no vector-animation cache in this build; \"animations.plist\" not loaded");
-    return false;
+    AnimationCacheInterface* cache = AnimationCacheInterface::installed();
+    if (!cache) {
+        logLine("Manager: no vector-animation cache in this build; \"animations.plist\" not loaded");
+        return false;
+    }
+    cache->loadAnimationsFromFile("animations.plist");
+    return true;
 }
 
 bool Manager::unloadPlayerAnimations() {
-    logLine("Manager: no vector-animation cache in this build; nothing to unload");
-    return false;
+    AnimationCacheInterface* cache = AnimationCacheInterface::installed();
+    if (!cache) {
+        logLine("Manager: no vector-animation cache in this build; nothing to unload");
+        return false;
+    }
+    cache->unloadAnimations();
+    return true;
 }
 
 bool Manager::splitFrames() {

@@ -31,6 +31,9 @@ class GameLayerInterface {
     virtual bool canPauseGame() const { return false; }
     virtual PauseSystem* pauseSystem() const { return nullptr; }
     virtual void notifyResignActive() {}
+    // The run's time step of the current frame: 0 while the run is paused or its time frozen.
+    // Animations made during a run stand still while it is not greater than 0.
+    virtual float delta() const { return 1.0f / 60; }
 };
 
 } // namespace pello

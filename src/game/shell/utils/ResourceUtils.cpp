@@ -5,6 +5,7 @@
 #include "game/shell/Manager.h"
 #include "game/shell/resources/ImageResource.h"
 #include "game/shell/resources/ResourceManager.h"
+#include "game/shell/utils/FolderUtils.h"
 #include "game/shell/utils/PropertyListUtils.h"
 #include "orrery/sprites/CCSprite.h"
 
@@ -14,6 +15,7 @@ void ResourceUtils::initResourceManager() {
     Manager::sharedManager();
     ResourceManager* manager = ResourceManager::sharedResourceManager();
     manager->createResources("globalResources");
+    Manager::sharedManager()->setLiftHazardVSZPath(FolderUtils::sharedResourcePath("liftHazard.vsz"));
     manager->createResources("CommonGame-Resources");
     manager->createResources("IOS-Resources");
     manager->processResources();

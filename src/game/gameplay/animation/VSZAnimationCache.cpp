@@ -1,0 +1,66 @@
+#include "game/gameplay/animation/VSZAnimationCache.h"
+
+#include "foundation/Array.h"
+#include "foundation/Dictionary.h"
+#include "foundation/Log.h"
+#include "foundation/Paths.h"
+#include "game/shell/Utils.h"
+
+namespace pello {
+
+namespace {
+constexpr float kDefaultFps = 30;
+} // namespace
+
+std::string VSZAnimationCache::keyForName(const std::string& name) {
+    return Paths::deletingPathExtension(Paths::lastPathComponent(name));
+}
+
+void VSZAnimationCache::loadAnimationsFromFile(const std::string& listName) {
+    const std::string path = Utils::sharedResourcePath(listName);
+    Ref<Array> list = Utils::arrayWithContentsOfFile(path);
+    if (!list) {
+        logLine("Animation list %s cannot be read; no animations loaded from it", path.c_str());
+        return;
+    }
+    for (const Value& element : *list) {
+        if (const Dictionary* entry = element.dictionary())
+            loadAnimationFromDictionary(entry);
+        else
+            logLine("Animation list %s: an entry that is not a dictionary is skipped", path.c_str());
+    }
+}
+
+void VSZAnimationCache::loadAnimationFromDictionary(const Dictionary* entry) {
+    if (!entry) return;
+    const std::string name = entry->stringForKey("name");
+    if (name.empty()) {
+        logLine("Animation list: an entry without a \"name\" is skipped");
+        return;
+    }
+    const std::string path = Utils::sharedResourcePath(name);
+    Ref<VSZAnimationData> data = VSZAnimationData::create(path, entry->floatForKey("fps"));
+    if (!data) logLine("Animation %s is not in the resources; not loaded", name.c_str());
+    addAnimationData(data, path);
+}
+
+void VSZAnimationCache::addAnimationData(VSZAnimationData* data, const std::string& name) {
+    if (!data) return;
+    animations_[keyForName(name)] = data;
+}
+
+VSZAnimationData* VSZAnimationCache::getAnimationDataForName(const std::string& name) {
+    const std::string key = keyForName(name);
+    auto found = animations_.find(key);
+    if (found != animations_.end()) return found->second.get();
+    Ref<VSZAnimationData> data = VSZAnimationData::create(Utils::sharedResourcePath(name), kDefaultFps);
+    if (!data) return nullptr;
+    addAnimationData(data, key);
+    return data.get();
+}
+
+void VSZAnimationCache::unloadAnimations() {
+    animations_.clear();
+}
+
+} // namespace pello

@@ -1,0 +1,44 @@
+#pragma once
+// The single cache of loaded vector animations, by name: the file name without directory and
+// extension, so that "dir/perfectLanding.vsz" and "perfectLanding" find the same data.
+#include "foundation/Singleton.h"
+#include "game/gameplay/animation/VSZAnimationData.h"
+
+#include <map>
+#include <string>
+
+class Dictionary;
+
+namespace pello {
+
+class VSZAnimationCache : public GameSingleton<VSZAnimationCache> {
+  public:
+    static VSZAnimationCache* sharedVSZAnimationCache() { return sharedInstance(); }
+    static bool isInitialized() { return hasInstance(); }
+
+    // Loads every entry of an array property list of {"name", "fps"} dictionaries, in order.
+    void loadAnimationsFromFile(const std::string& listName);
+    void loadAnimationFromDictionary(const Dictionary* entry);
+    // Stores the data under the name's last path component without extension (replacing an
+    // entry of that name); nothing happens for no data.
+    void addAnimationData(VSZAnimationData* data, const std::string& name);
+    // The cached data for the name or path; on a miss, loads the file found for it at 30 frames
+    // per second and keeps it. Nothing when no file exists.
+    VSZAnimationData* getAnimationDataForName(const std::string& name);
+    void unloadAnimations();
+    void dump() const {}
+    float conversionRatio() const { return ratio_; }
+    void setConversionRatio(float ratio) { ratio_ = ratio; }
+
+    static std::string keyForName(const std::string& name);
+    std::size_t count() const { return animations_.size(); }
+
+  private:
+    friend class GameSingleton<VSZAnimationCache>;
+    VSZAnimationCache() = default;
+
+    std::map<std::string, Ref<VSZAnimationData>> animations_;
+    float ratio_ = 1.0f;
+};
+
+} // namespace pello

@@ -1,0 +1,29 @@
+#pragma once
+// What a vector-animation node tells its delegate. A node does not hold its delegate: it keeps a
+// weak link that this base class breaks when the delegate goes, so a node whose delegate is gone
+// skips the call.
+#include <memory>
+
+namespace pello {
+
+class VSZAnimationNode;
+
+class VSZAnimationProtocol {
+  public:
+    VSZAnimationProtocol() = default;
+    VSZAnimationProtocol(const VSZAnimationProtocol&) = delete;
+    VSZAnimationProtocol& operator=(const VSZAnimationProtocol&) = delete;
+    virtual ~VSZAnimationProtocol() = default;
+
+    // The animation played to its end (once per pass: the node loops by itself).
+    virtual void vszAnimationEnded(VSZAnimationNode* node) = 0;
+    // Sent when the delegate is set on a node; optional.
+    virtual void setToNode(VSZAnimationNode* node) {}
+
+    std::weak_ptr<VSZAnimationProtocol*> weakLink() const { return alive_; }
+
+  private:
+    std::shared_ptr<VSZAnimationProtocol*> alive_ = std::make_shared<VSZAnimationProtocol*>(this);
+};
+
+} // namespace pello

@@ -1,0 +1,65 @@
+#pragma once
+// Small vector-animation layouts built in memory, and files of them in a fresh folder per test.
+#include "foundation/FileUtils.h"
+#include "game/gameplay/animation/VSZLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace animation_test {
+
+// An axis-aligned square of `size` at (x, y) (lower-left corner), over the whole texture.
+inline void addSquare(pello::vsz_layout& layout, float x, float y, float size) {
+    layout.vertices.insert(layout.vertices.end(), {x, y, x + size, y, x, y + size, x + size, y + size});
+}
+
+// `objects` objects, `frames` keys each; key f of object o draws a square at (100 o + 10 f, 50).
+// All keys share one index window (two triangles) and one coordinate window.
+inline pello::vsz_layout squares(int objects, int frames, float size = 20) {
+    pello::vsz_layout layout;
+    layout.indices = {0, 1, 2, 2, 1, 3};
+    layout.texcoords = {0, 1, 1, 1, 0, 0, 1, 0};
+    for (int o = 0; o < objects; ++o) {
+        pello::anim_layout object;
+        object.name = "part" + std::to_string(o);
+        for (int f = 0; f < frames; ++f) {
+            pello::VSZFrameKey key;
+            key.vertex_count = 4;
+            key.first_vertex = uint32_t(layout.vertices.size());
+            key.triangle_count = 2;
+            addSquare(layout, float(100 * o + 10 * f), 50, size);
+            object.keys.push_back(key);
+        }
+        layout.objects.push_back(object);
+    }
+    return layout;
+}
+
+class TempFolder {
+  public:
+    TempFolder() {
+        path_ = std::filesystem::temp_directory_path() /
+                ("pello-vsz-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~TempFolder() { std::filesystem::remove_all(path_); }
+    std::string path(const std::string& name) const { return (path_ / name).string(); }
+    std::string write(const std::string& name, const std::vector<uint8_t>& bytes) const {
+        EXPECT_TRUE(FileUtils::writeFileAtomically(path(name), bytes.data(), bytes.size()));
+        return path(name);
+    }
+    std::string write(const std::string& name, const pello::vsz_layout& layout) const {
+        return write(name, pello::writeVSZData(layout));
+    }
+
+  private:
+    std::filesystem::path path_;
+};
+
+} // namespace animation_test
