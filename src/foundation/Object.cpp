@@ -3,11 +3,14 @@
 #include "foundation/AutoreleasePool.h"
 #include "foundation/Log.h"
 #include "foundation/Ref.h"
+#include "foundation/WeakRef.h"
 
 #include <cstdio>
 #include <typeinfo>
 
-Object::~Object() = default;
+Object::~Object() {
+    WeakReferences::objectDestroyed(this);
+}
 
 Object* Object::retain() {
     referenceCount_.fetch_add(1, std::memory_order_relaxed);
