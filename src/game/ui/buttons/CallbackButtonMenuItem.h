@@ -38,8 +38,8 @@ class CallbackButtonMenuItem : public CCMenuItem, public CCRGBAProtocol {
     GLubyte opacity() const override { return 255; }
     void setOpacity(GLubyte) override {}
 
-    Object* userData() const { return userData_.get(); }
-    void setUserData(Object* data) { userData_ = data; }
+    Object* itemUserData() const { return userData_.get(); }
+    void setItemUserData(Object* data) { userData_ = data; }
     bool customEnable() const { return customEnable_; }
     void setCustomEnable(bool enable) { customEnable_ = enable; }
     bool drawArea() const { return drawArea_; }

@@ -69,7 +69,8 @@ Ref<Dictionary> FramedSpriteCache::processDictionary(Dictionary* dictionary, con
         source = frame->rectInPixels();
     } else if (sourceName == textureName + ".png") {
         // A description whose source is its whole image needs no sheet.
-        source = CGRectMake(0, 0, texture->pixelsWide(), texture->pixelsHigh());
+        CGSize image = texture->contentSizeInPixels();
+        source = CGRectMake(0, 0, image.width, image.height);
     } else {
         logLine("FramedSprite::initWithDictionary - sprite frame not found: %s (description %s)", sourceName.c_str(),
                 name.c_str());

@@ -41,7 +41,8 @@ void InterpolateNumberLabelAction::update(float t) {
         ++currentFrame_;
         if (currentFrame_ % (nrOfFramesToSkip_ + 1) != 0) return;
     }
-    show(static_cast<int>(static_cast<float>(startNumber_) + t * static_cast<float>(dif_)));
+    // The counted part is cut toward zero: from 10 down to 0, t = 0.55 shows 5.
+    show(startNumber_ + static_cast<int>(t * static_cast<float>(dif_)));
 }
 
 void InterpolateNumberLabelAction::stop() {

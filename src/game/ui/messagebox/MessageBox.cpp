@@ -119,7 +119,7 @@ bool MessageBox::initWithDescription(MessageBoxDescription* description, Object*
         if (highlighted) bg_->addChild(highlighted);
         item->positionSpritesAtMiddle();
         item->updateSpriteVisibility();
-        closeItem_ = item;
+        closeItem_ = item.get();
     }
 
     textRect_ = CGRectMake(L - Wh, B + BH - Hh + TH, IW, TH);

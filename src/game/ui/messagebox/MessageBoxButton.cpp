@@ -30,6 +30,7 @@ void MessageBoxButton::initButtonWithDesc(MessageBoxButtonDescription* descripti
                                           CGRect rect) {
     messageBox_ = messageBox;
     desc_ = description;
+    rect_ = rect;
     auto* generic = dynamic_cast<MessageBoxGenericButtonDescription*>(description);
     ContentDescription* front = generic ? generic->front() : nullptr;
     if (!front) return;

@@ -22,11 +22,14 @@ class MessageBoxButton : public Object {
     MessageBoxButtonDescription* buttonDescription() const { return desc_.get(); }
     // None when the front is neither a text nor a sprite frame.
     HexagonGenericButton* button() const { return button_.get(); }
+    // The rect the button was laid out in (top-left origin, the background's space).
+    CGRect rect() const { return rect_; }
 
   private:
     MessageBox* messageBox_ = nullptr; // not held
     Ref<MessageBoxButtonDescription> desc_;
     Ref<HexagonGenericButton> button_;
+    CGRect rect_;
 };
 
 } // namespace pello

@@ -29,7 +29,7 @@ void MessageBoxDescriptionCache::clearCache() {
 }
 
 MessageBoxDescriptionCache::MessageBoxDescriptionCache() {
-    defaultContentProvider_ = makeRef<NullContentProvider>();
+    defaultContentProvider_ = makeRef<NullContentProvider>().get();
 }
 
 Ref<Dictionary> MessageBoxDescriptionCache::readBoxes(const Value& root, const std::string& source) {
