@@ -1,19 +1,19 @@
 #include "game/shell/Manager.h"
 
 #include "foundation/ClassRegistry.h"
-#include "game/shell/interfaces/FrameSplitterInterface.h"
 #include "foundation/Log.h"
 #include "foundation/NotificationCenter.h"
 #include "foundation/Paths.h"
 #include "foundation/PropertyList.h"
 #include "foundation/UserDefaults.h"
+#include "game/shell/Utils.h"
+#include "game/shell/data/Savegame.h"
+#include "game/shell/interfaces/FrameSplitterInterface.h"
 #include "game/shell/interfaces/GKGameCenterSubmitterInterface.h"
-#include "game/shell/services/GameCenterLocalPlayer.h"
+#include "game/shell/interfaces/MenuMasterSceneInterface.h"
 #include "game/shell/resources/HybridResource.h"
 #include "game/shell/screens/MenuManager.h"
-#include "game/shell/interfaces/MenuMasterSceneInterface.h"
-#include "game/shell/data/Savegame.h"
-#include "game/shell/Utils.h"
+#include "game/shell/services/GameCenterLocalPlayer.h"
 #include "orrery/nodes/CCNode.h"
 #include "platform/Device.h"
 
@@ -239,8 +239,9 @@ bool Manager::unloadPlayerAnimations() {
 
 bool Manager::splitFrames() {
     // The three-piece frames are cut by the UI toolkit's stretchable frames.
-    Ref<Object> made =
-        ClassRegistry::shared().hasClass("FrameSplitter") ? ClassRegistry::shared().create("FrameSplitter") : nullptr;
+    Ref<Object> made = ClassRegistry::shared().hasClass("FrameSplitter")
+                           ? ClassRegistry::shared().create("FrameSplitter")
+                           : nullptr;
     auto* splitter = dynamic_cast<FrameSplitterInterface*>(made.get());
     if (!splitter) {
         logLine("Manager: no stretchable frames in this build; frames not split");
@@ -251,14 +252,22 @@ bool Manager::splitFrames() {
         float left, right;
     };
     static const Cut cuts[] = {
-        {"LiftHazardOFF.png", 64, 108},           {"LiftHazardON.png", 64, 108},
-        {"GenericButton.png", 121, 167},          {"GenericButtonDisabled.png", 121, 167},
-        {"GenericButtonHL.png", 121, 167},        {"GenericHexagonButton.png", 82, 136},
-        {"GenericHexagonButtonDisabled.png", 82, 136}, {"GenericHexagonButtonHL.png", 82, 136},
-        {"GenericBlueButton.png", 101, 195},      {"GenericBlueButtonDisabled.png", 101, 195},
-        {"GenericBlueButtonHL.png", 101, 195},    {"PerfectLandingBase.png", 25, 27},
-        {"EletrocutionBase.png", 26, 80},         {"GenericScoreFrame.png", 21, 31},
-        {"ConsumablesMenuButton.png", 39, 57},    {"ConsumablesMenuButtonHL.png", 39, 57},
+        {"LiftHazardOFF.png", 64, 108},
+        {"LiftHazardON.png", 64, 108},
+        {"GenericButton.png", 121, 167},
+        {"GenericButtonDisabled.png", 121, 167},
+        {"GenericButtonHL.png", 121, 167},
+        {"GenericHexagonButton.png", 82, 136},
+        {"GenericHexagonButtonDisabled.png", 82, 136},
+        {"GenericHexagonButtonHL.png", 82, 136},
+        {"GenericBlueButton.png", 101, 195},
+        {"GenericBlueButtonDisabled.png", 101, 195},
+        {"GenericBlueButtonHL.png", 101, 195},
+        {"PerfectLandingBase.png", 25, 27},
+        {"EletrocutionBase.png", 26, 80},
+        {"GenericScoreFrame.png", 21, 31},
+        {"ConsumablesMenuButton.png", 39, 57},
+        {"ConsumablesMenuButtonHL.png", 39, 57},
         {"ConsumablesMenuButtonDisabled.png", 39, 57},
     };
     // An image whose sheet is not loaded yet is logged by the splitter and skipped.

@@ -115,7 +115,8 @@ TEST_F(ButtonTest, TextOperationsReachOnlyALabelContent) {
     Ref<WendmoorsGenericButton> text = WendmoorsGenericButton::genericButtonWithText("One");
     text->setString("Two");
     EXPECT_EQ(text->string(), "Two");
-    Ref<WendmoorsGenericButton> icon = WendmoorsGenericButton::genericButtonWithIconSprite(CCSprite::sprite());
+    Ref<WendmoorsGenericButton> icon =
+        WendmoorsGenericButton::genericButtonWithIconSprite(CCSprite::sprite());
     icon->setString("Three");
     EXPECT_EQ(icon->string(), "");
 }
@@ -123,7 +124,8 @@ TEST_F(ButtonTest, TextOperationsReachOnlyALabelContent) {
 TEST_F(ButtonTest, DestroyingAButtonTakesItsItemOutOfTheMenu) {
     {
         Ref<WendmoorsGenericButton> button = WendmoorsGenericButton::genericButtonWithText("Go");
-        button->setupPosition(CGPointMake(160, 240), CGPointMake(0.5f, 0.5f), layer, menu, CGSizeMake(200, 80));
+        button->setupPosition(CGPointMake(160, 240), CGPointMake(0.5f, 0.5f), layer, menu,
+                              CGSizeMake(200, 80));
         ASSERT_EQ(menu->children()->count(), 1u);
         layer->removeChild(button, true);
         pool_.drain();
@@ -144,7 +146,8 @@ TEST_F(ButtonTest, ThreeSliceFrameStretchesTheCentreAndHidesItWhenThereIsNoRoom)
         {200, 40, 0.5f, 0.5f, (200 - 40.0f) / 6, true},
     };
     for (const Case& c : cases) {
-        Ref<HorizontalStrechFrame> frame = HorizontalStrechFrame::horizontalStrechFrameWithPrefix("GenericButton");
+        Ref<HorizontalStrechFrame> frame =
+            HorizontalStrechFrame::horizontalStrechFrameWithPrefix("GenericButton");
         frame->setupPosition(CGPointZero, CGPointZero, layer, CGSizeMake(c.width, c.height));
         SCOPED_TRACE(c.width);
         EXPECT_FLOAT_EQ(frame->leftSprite()->scaleX(), c.endScaleX);
@@ -184,7 +187,8 @@ class Recorder : public Object {
 TEST_F(ButtonTest, ItemTapCallsSelectTwiceThenTheSoundAndTheClick) {
     auto recorder = makeRef<Recorder>();
     Ref<CallbackButtonMenuItem> item = CallbackButtonMenuItem::callbackButtonMenuItemWithTarget(
-        recorder, CC_SELECTOR(recorder.get(), Recorder::click), CC_SELECTOR(recorder.get(), Recorder::select));
+        recorder, CC_SELECTOR(recorder.get(), Recorder::click),
+        CC_SELECTOR(recorder.get(), Recorder::select));
     item->setClickSound("click");
     item->setBottomLeft(CGPointMake(100, 100), CGSizeMake(100, 100));
     menu->addChild(item);
@@ -236,8 +240,8 @@ TEST_F(ButtonTest, AbsorbItemTakesOnlyWhatTheButtonsLeave) {
 TEST_F(ButtonTest, ExternalSpritesSwapWhilePressed) {
     auto recorder = makeRef<Recorder>();
     Ref<CCSprite> normal = CCSprite::sprite();
-    Ref<ExternalSpriteButtonMenuItem> item =
-        ExternalSpriteButtonMenuItem::externalSpriteButtonMI(normal, recorder, CC_SELECTOR(recorder.get(), Recorder::click));
+    Ref<ExternalSpriteButtonMenuItem> item = ExternalSpriteButtonMenuItem::externalSpriteButtonMI(
+        normal, recorder, CC_SELECTOR(recorder.get(), Recorder::click));
     item->setBottomLeft(CGPointMake(0, 0), CGSizeMake(100, 100));
     menu->addChild(item);
     // One sprite for every state: it is always shown.

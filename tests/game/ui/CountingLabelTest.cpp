@@ -26,13 +26,15 @@ class CountingLabelTest : public UITest {
     void runToEnd(CCNode* node, CCAction* action, int maxFrames = 400) {
         scene_->addChild(node);
         node->runAction(action);
-        for (int i = 0; i < maxFrames && node->numberOfRunningActions() > 0; ++i) frame();
+        for (int i = 0; i < maxFrames && node->numberOfRunningActions() > 0; ++i)
+            frame();
     }
 };
 
 TEST_F(CountingLabelTest, CountsEveryThirdUpdateAndEndsOnTheGroupedEndValue) {
     auto label = makeRef<TextNode>();
-    Ref<InterpolateNumberLabelAction> action = InterpolateNumberLabelAction::actionWithDuration(1, 100, 1100, true);
+    Ref<InterpolateNumberLabelAction> action =
+        InterpolateNumberLabelAction::actionWithDuration(1, 100, 1100, true);
     action->startWithTarget(label);
     ASSERT_EQ(label->history, (std::vector<std::string>{"100"}));
     std::vector<int> changedAt;
@@ -44,14 +46,16 @@ TEST_F(CountingLabelTest, CountsEveryThirdUpdateAndEndsOnTheGroupedEndValue) {
     }
     action->stop();
     ASSERT_GE(changedAt.size(), 3u);
-    for (std::size_t i = 0; i < changedAt.size(); ++i) EXPECT_EQ(changedAt[i], int(3 * (i + 1)));
+    for (std::size_t i = 0; i < changedAt.size(); ++i)
+        EXPECT_EQ(changedAt[i], int(3 * (i + 1)));
     EXPECT_EQ(label->string(), "1,100");
     EXPECT_EQ(sounds, (std::vector<std::string>{"play counter", "stop 1"}));
 }
 
 TEST_F(CountingLabelTest, WithoutSkippingEveryUpdateWritesAndValuesAreCutTowardZero) {
     auto label = makeRef<TextNode>();
-    Ref<InterpolateNumberLabelAction> action = InterpolateNumberLabelAction::actionWithDuration(1, 10, 0, false);
+    Ref<InterpolateNumberLabelAction> action =
+        InterpolateNumberLabelAction::actionWithDuration(1, 10, 0, false);
     action->setNrOfFramesToSkip(0);
     action->startWithTarget(label);
     action->update(0.55f);
@@ -64,7 +68,8 @@ TEST_F(CountingLabelTest, WithoutSkippingEveryUpdateWritesAndValuesAreCutTowardZ
 
 TEST_F(CountingLabelTest, EqualEndsShowTheValueAtOnceAndTheSoundRunsToTheEnd) {
     auto label = makeRef<TextNode>();
-    Ref<InterpolateNumberLabelAction> action = InterpolateNumberLabelAction::actionWithDuration(0.5f, 7, 7, true);
+    Ref<InterpolateNumberLabelAction> action =
+        InterpolateNumberLabelAction::actionWithDuration(0.5f, 7, 7, true);
     scene_->addChild(label);
     label->runAction(action);
     frame();
@@ -84,7 +89,8 @@ TEST_F(CountingLabelTest, ANodeWithoutTextIsLeftAloneAndSilent) {
 TEST_F(CountingLabelTest, StoppingEarlyLeavesTheEndValueAndStopsTheSound) {
     auto label = makeRef<TextNode>();
     scene_->addChild(label);
-    Ref<InterpolateNumberLabelAction> action = InterpolateNumberLabelAction::actionWithDuration(2, 0, 5000, true);
+    Ref<InterpolateNumberLabelAction> action =
+        InterpolateNumberLabelAction::actionWithDuration(2, 0, 5000, true);
     label->runAction(action);
     frames(10);
     // The screen closes: the action is stopped before its time is up.

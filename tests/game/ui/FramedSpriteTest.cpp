@@ -28,7 +28,8 @@ TEST_F(FramedSpriteTest, RoundingPreferencesChooseHowManyMiddlePiecesFit) {
         float width;
     };
     for (const Case& c : {Case{2, 100}, Case{1, 100}, Case{0, 90}}) {
-        Ref<FramedSprite> sprite = FramedSpriteCache::sharedFramedSpriteCache()->framedSpriteWithName("Frame");
+        Ref<FramedSprite> sprite =
+            FramedSpriteCache::sharedFramedSpriteCache()->framedSpriteWithName("Frame");
         ASSERT_TRUE(sprite);
         CGSize obtained = sprite->requestSize(CGSizeMake(95, 60), c.preference);
         EXPECT_EQ(obtained, CGSizeMake(c.width, 60)) << c.preference;
@@ -78,8 +79,10 @@ TEST_F(FramedSpriteTest, UniqueImageIsCutIntoNamedPlacesTopRowFirst) {
     EXPECT_EQ(topLeft->rect(), CGRectMake(0, 0, 20, 20));
     EXPECT_EQ(bottomRight->rect(), CGRectMake(30, 30, 20, 20));
     // Two sprites of one name share the description but not their atlases.
-    Ref<FramedSprite> a = FramedSpriteCache::sharedFramedSpriteCache()->framedSpriteWithName("FramedSprite2Desc");
-    Ref<FramedSprite> b = FramedSpriteCache::sharedFramedSpriteCache()->framedSpriteWithName("FramedSprite2Desc");
+    Ref<FramedSprite> a =
+        FramedSpriteCache::sharedFramedSpriteCache()->framedSpriteWithName("FramedSprite2Desc");
+    Ref<FramedSprite> b =
+        FramedSpriteCache::sharedFramedSpriteCache()->framedSpriteWithName("FramedSprite2Desc");
     a->requestSize(CGSizeMake(100, 100), 2);
     EXPECT_NE(a->atlas(), b->atlas());
     EXPECT_EQ(b->frameCount(), 0);

@@ -21,11 +21,13 @@ class RecordingTarget : public Object, public MessageBoxTarget {
 };
 
 Ref<Dictionary> text(const std::string& line, int tag = 0) {
-    return Dictionary::create({{"content", "TTText"}, {"text", line}, {"font", "default"}, {"fontSize", 30}, {"tag", tag}});
+    return Dictionary::create(
+        {{"content", "TTText"}, {"text", line}, {"font", "default"}, {"fontSize", 30}, {"tag", tag}});
 }
 
 Ref<Dictionary> button(const std::string& label, const std::string& selector) {
-    return Dictionary::create({{"content", "GenericButton"}, {"selector", selector}, {"front", Value(text(label))}});
+    return Dictionary::create(
+        {{"content", "GenericButton"}, {"selector", selector}, {"front", Value(text(label))}});
 }
 
 class MessageBoxTest : public UITest {
@@ -35,34 +37,41 @@ class MessageBoxTest : public UITest {
         for (const char* name : {"testStart", "testEnd", "testYes", "testNo", "testClose"})
             MessageBoxOperations::registerName(name);
         writeImage(deviceImage("BoxFrameArt"), 60, 60, 255, 248, 231);
-        auto unique = Dictionary::create(
-            {{"Source_Frame", "BoxFrameArt.png"}, {"X_Left", 20}, {"X_Right", 40}, {"Y_Bottom", 20}, {"Y_Top", 40}});
-        writePlist("BoxFrame.plist", Value(Dictionary::create({{"texture", "BoxFrameArt"}, {"UniqueImage", Value(unique)}})));
+        auto unique = Dictionary::create({{"Source_Frame", "BoxFrameArt.png"},
+                                          {"X_Left", 20},
+                                          {"X_Right", 40},
+                                          {"Y_Bottom", 20},
+                                          {"Y_Top", 40}});
+        writePlist("BoxFrame.plist",
+                   Value(Dictionary::create({{"texture", "BoxFrameArt"}, {"UniqueImage", Value(unique)}})));
         CCTexture2D* art = writeImage("buttonArt.png", 86, 80, 123, 79, 214);
         addFrame(art, "GenericHexagonButton.png", CGRectMake(0, 0, 86, 80));
         HorizontalStrechFrame::splitFrame("GenericHexagonButton.png", 40, 46);
         for (const char* state : {"GenericHexagonButtonHL", "GenericHexagonButtonDisabled"})
             for (const char* piece : {"Left.png", "Center.png", "Right.png"})
                 CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFrame(
-                    CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(std::string("GenericHexagonButton") + piece),
+                    CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(
+                        std::string("GenericHexagonButton") + piece),
                     std::string(state) + piece);
 
         auto boxes = Dictionary::create();
-        auto question = Dictionary::create({{"Text", Value(text("Really?"))},
-                                            {"Buttons", Value(Array::create({Value(button("Yes", "testYes")),
-                                                                             Value(button("No", "testNo"))}))},
-                                            {"startSelector", "testStart"},
-                                            {"endSelector", "testEnd"},
-                                            {"framedSprite", "BoxFrame"},
-                                            {"borderLeft", 30},
-                                            {"borderTop", 30},
-                                            {"borderRight", 30},
-                                            {"borderBottom", 30},
-                                            {"useCloseButton", true},
-                                            {"closeButtonSelector", "testClose"}});
+        auto question = Dictionary::create(
+            {{"Text", Value(text("Really?"))},
+             {"Buttons",
+              Value(Array::create({Value(button("Yes", "testYes")), Value(button("No", "testNo"))}))},
+             {"startSelector", "testStart"},
+             {"endSelector", "testEnd"},
+             {"framedSprite", "BoxFrame"},
+             {"borderLeft", 30},
+             {"borderTop", 30},
+             {"borderRight", 30},
+             {"borderBottom", 30},
+             {"useCloseButton", true},
+             {"closeButtonSelector", "testClose"}});
         boxes->set("question", Value(question));
         auto unknownKind = question->copy().cast<Dictionary>();
-        unknownKind->set("Buttons", Value(Array::create({Value(Dictionary::create({{"content", "Fancy"}}))})));
+        unknownKind->set("Buttons",
+                         Value(Array::create({Value(Dictionary::create({{"content", "Fancy"}}))})));
         boxes->set("unknownKind", Value(unknownKind));
         auto noButtons = question->copy().cast<Dictionary>();
         noButtons->remove("Buttons");
@@ -213,7 +222,9 @@ TEST_F(MessageBoxTest, ButtonRowsShareTheInnerWidthByTheirDescriptionWidths) {
 }
 
 TEST_F(MessageBoxTest, BoxWithoutButtonsKeepsOnlyItsText) {
-    auto data = Dictionary::create({{"Text", Value(text("Alone"))}, {"framedSprite", "BoxFrame"}, {"borderLeft", 9},
+    auto data = Dictionary::create({{"Text", Value(text("Alone"))},
+                                    {"framedSprite", "BoxFrame"},
+                                    {"borderLeft", 9},
                                     {"useCloseButton", true}});
     auto description = makeRef<MessageBoxDescription>();
     Log::Capture log;
@@ -263,9 +274,11 @@ TEST_F(MessageBoxTest, UnknownPieceKindsAreLoggedAndLeftOut) {
     Log::Capture log;
     EXPECT_FALSE(ContentDescription::factoryAllocWithData(Dictionary::create({{"text", "x"}})));
     EXPECT_TRUE(log.contains("object 'content' does not exist in dictionary"));
-    EXPECT_FALSE(ContentDescription::factoryAllocWithData(Dictionary::create({{"content", "DelegateToChildrenNode"}})));
+    EXPECT_FALSE(ContentDescription::factoryAllocWithData(
+        Dictionary::create({{"content", "DelegateToChildrenNode"}})));
     EXPECT_TRUE(log.contains("class 'ContentDelegateToChildrenNodeDescription' does not exist"));
-    EXPECT_FALSE(ContentDescription::factoryAllocWithData(Dictionary::create({{"content", "TTText"}, {"font", "x"}})));
+    EXPECT_FALSE(
+        ContentDescription::factoryAllocWithData(Dictionary::create({{"content", "TTText"}, {"font", "x"}})));
     EXPECT_TRUE(log.contains("could not read text tag"));
 }
 

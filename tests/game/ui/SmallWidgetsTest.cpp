@@ -76,8 +76,8 @@ TEST_F(SmallWidgetsTest, ScrollListSpringsBackIntoRange) {
         items.push_back(item);
     }
     auto listener = makeRef<DragListener>();
-    Ref<ScrollList> list =
-        ScrollList::scrollListWithPosition(CGPointMake(60, 400), CGPointMake(0.5f, 0.5f), CGSizeMake(200, 300), items, listener);
+    Ref<ScrollList> list = ScrollList::scrollListWithPosition(CGPointMake(60, 400), CGPointMake(0.5f, 0.5f),
+                                                              CGSizeMake(200, 300), items, listener);
     ASSERT_TRUE(list);
     scene_->addChild(list);
     EXPECT_FLOAT_EQ(list->calcMaxDragValue(), 180);
@@ -106,19 +106,22 @@ class FrameRecorder : public Object, public AnimationTarget {
 
 TEST_F(SmallWidgetsTest, AnimationStepsByTimeAndReportsTheEndOfAPass) {
     CCTexture2D* texture = writeImage("anim.png", 40, 10);
-    for (int i = 0; i < 4; ++i) addFrame(texture, "f" + std::to_string(i), CGRectMake(10.0f * i, 0, 10, 10));
+    for (int i = 0; i < 4; ++i)
+        addFrame(texture, "f" + std::to_string(i), CGRectMake(10.0f * i, 0, 10, 10));
     std::vector<std::string> names = {"f0", "f1", "f2", "f3"};
     auto recorder = makeRef<FrameRecorder>();
-    Ref<Animation> looping =
-        Animation::animationWithDefinition(AnimationDefinition::definitionWithName("run", 10, names, true), recorder);
-    for (int i = 0; i < 3; ++i) looping->tick(0.15f);
+    Ref<Animation> looping = Animation::animationWithDefinition(
+        AnimationDefinition::definitionWithName("run", 10, names, true), recorder);
+    for (int i = 0; i < 3; ++i)
+        looping->tick(0.15f);
     EXPECT_EQ(recorder->frames, (std::vector<int>{1, 3, 0}));
     EXPECT_NEAR(looping->elapsedTime(), 0.05f, 1e-5);
 
     recorder->frames.clear();
-    Ref<Animation> once =
-        Animation::animationWithDefinition(AnimationDefinition::definitionWithName("once", 10, names, false), recorder);
-    for (int i = 0; i < 3; ++i) once->tick(0.15f);
+    Ref<Animation> once = Animation::animationWithDefinition(
+        AnimationDefinition::definitionWithName("once", 10, names, false), recorder);
+    for (int i = 0; i < 3; ++i)
+        once->tick(0.15f);
     EXPECT_EQ(recorder->frames, (std::vector<int>{1, 3}));
     EXPECT_EQ(recorder->finished, 1);
     once->tick(0.15f);

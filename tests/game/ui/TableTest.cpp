@@ -28,7 +28,8 @@ class TableTest : public UITest {
   protected:
     // A vertical table of n = 4 cells of 100 in view, centred at (160, 240).
     Ref<CCTable> makeTable(int cells, float visible = 4) {
-        Ref<CCTable> table = CCTable::tableWithCells(CGPointMake(160, 240), visible, CGSizeMake(100, 100), 1, 0, 1);
+        Ref<CCTable> table =
+            CCTable::tableWithCells(CGPointMake(160, 240), visible, CGSizeMake(100, 100), 1, 0, 1);
         for (int i = 0; i < cells; ++i) {
             auto cell = makeRef<Cell>();
             table->addCellItem(cell);
@@ -39,9 +40,12 @@ class TableTest : public UITest {
     // Steps the table's motion for at least the time given.
     void runMotion(CCTable* table, float seconds) {
         int steps = int(std::ceil(seconds * 60)) + 1;
-        for (int i = 0; i < steps; ++i) table->update(1.0f / 60);
+        for (int i = 0; i < steps; ++i)
+            table->update(1.0f / 60);
     }
-    static float worldY(CCTable* table, CCNode* cell) { return table->convertToWorldSpace(cell->position()).y; }
+    static float worldY(CCTable* table, CCNode* cell) {
+        return table->convertToWorldSpace(cell->position()).y;
+    }
     std::vector<Ref<Cell>> cells;
 };
 
@@ -53,7 +57,8 @@ TEST_F(TableTest, ScrollRangeSpringZonesAndVisibleWindow) {
     EXPECT_FLOAT_EQ(table->currentViewOffsetDistance(), 700);
     EXPECT_TRUE(table->springNeeded());
     EXPECT_FALSE(table->setViewPositionByDistance(150));
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(cells[std::size_t(i)]->visible(), i >= 1 && i <= 5) << i;
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(cells[std::size_t(i)]->visible(), i >= 1 && i <= 5) << i;
     EXPECT_FLOAT_EQ(cells[3]->ratio, 0);
     EXPECT_TRUE(cells[3]->loaded);
     EXPECT_FALSE(cells[8]->loaded);
@@ -118,7 +123,8 @@ TEST_F(TableTest, SpringBackFromBeyondEitherEnd) {
         table->setViewPositionByDistance(at);
         ASSERT_TRUE(table->springStart());
         EXPECT_FLOAT_EQ(table->movementTotalTime(), 0.5f);
-        for (int i = 0; i < 15; ++i) table->update(1.0f / 60);
+        for (int i = 0; i < 15; ++i)
+            table->update(1.0f / 60);
         EXPECT_NE(table->movementType(), CELLS_MOVEMENT_TYPE_NONE);
         runMotion(table, 0.26f);
         EXPECT_FLOAT_EQ(table->currentViewOffsetDistance(), at < 0 ? 0 : 600);
@@ -252,7 +258,8 @@ TEST_F(TableTest, ScrollListMenuStacksItemsFromTheTop) {
         cells.push_back(cell);
         items.push_back(cell);
     }
-    Ref<ScrollListMenu> list = ScrollListMenu::scrollListWithPosition(CGPointMake(160, 400), CGSizeMake(100, 450), items);
+    Ref<ScrollListMenu> list =
+        ScrollListMenu::scrollListWithPosition(CGPointMake(160, 400), CGSizeMake(100, 450), items);
     ASSERT_TRUE(list);
     EXPECT_FLOAT_EQ(worldY(list, cells[0]), 350);
     EXPECT_TRUE(list->shouldShowScrollBar());

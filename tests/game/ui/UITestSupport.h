@@ -15,17 +15,17 @@
 #include "game/ui/GameUIClasses.h"
 #include "game/ui/UISound.h"
 #include "game/ui/buttons/WendmoorsGenericButton.h"
-#include "game/ui/frames/HorizontalStrechFrame.h"
 #include "game/ui/frames/FramedSpriteCache.h"
+#include "game/ui/frames/HorizontalStrechFrame.h"
 #include "game/ui/messagebox/MessageBoxDescriptionCache.h"
 #include "orrery/actions/CCActionManager.h"
-#include "orrery/nodes/CCLayerColor.h"
-#include "orrery/support/CCArray.h"
-#include "orrery/nodes/CCScene.h"
-#include "orrery/sprites/CCSpriteFrameCache.h"
-#include "orrery/textures/CCTextureCache.h"
 #include "orrery/director/CCScheduler.h"
+#include "orrery/nodes/CCLayerColor.h"
+#include "orrery/nodes/CCScene.h"
 #include "orrery/sprites/CCSpriteFrame.h"
+#include "orrery/sprites/CCSpriteFrameCache.h"
+#include "orrery/support/CCArray.h"
+#include "orrery/textures/CCTextureCache.h"
 #include "platform/Screenshot.h"
 #include "platform/UITouch.h"
 
@@ -79,7 +79,8 @@ class UITest : public DirectorCachesTest {
         pool_.drain();
     }
     void frames(int count) {
-        for (int i = 0; i < count; ++i) frame();
+        for (int i = 0; i < count; ++i)
+            frame();
     }
 
     std::string bundlePath(const std::string& name) const { return (root_ / "bundle" / name).string(); }
@@ -87,7 +88,8 @@ class UITest : public DirectorCachesTest {
         ASSERT_TRUE(PropertyList::writeFile(value, bundlePath(name), PropertyList::Format::XML));
     }
     // A w x h image of one colour in the bundle, loaded as a texture.
-    CCTexture2D* writeImage(const std::string& name, int w, int h, uint8_t r = 200, uint8_t g = 120, uint8_t b = 40) {
+    CCTexture2D* writeImage(const std::string& name, int w, int h, uint8_t r = 200, uint8_t g = 120,
+                            uint8_t b = 40) {
         std::vector<uint8_t> rgb(static_cast<std::size_t>(w * h * 3));
         for (std::size_t i = 0; i < rgb.size(); i += 3) {
             rgb[i] = r;
@@ -99,7 +101,9 @@ class UITest : public DirectorCachesTest {
         return CCTextureCache::sharedTextureCache()->addImage(bundlePath(name));
     }
     // The bundle file name of an image for this device ("Art" -> "Art-ipad.png").
-    static std::string deviceImage(const std::string& base) { return base + CustomBundle::deviceSuffix() + ".png"; }
+    static std::string deviceImage(const std::string& base) {
+        return base + CustomBundle::deviceSuffix() + ".png";
+    }
     static void addFrame(CCTexture2D* texture, const std::string& name, CGRect rect) {
         CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFrame(
             CCSpriteFrame::create(texture, rect, false, CGPointZero, rect.size), name);
@@ -113,7 +117,9 @@ class UITest : public DirectorCachesTest {
         touch->update(phase, CGPointMake(x, kHeight - y), 0.0);
     }
 
-    int countSound(const std::string& entry) const { return int(std::count(sounds.begin(), sounds.end(), entry)); }
+    int countSound(const std::string& entry) const {
+        return int(std::count(sounds.begin(), sounds.end(), entry));
+    }
 
     AutoreleasePool pool_;
     std::filesystem::path root_;

@@ -4,8 +4,8 @@
 
 namespace pello {
 
-Ref<Animation> Animation::animationWithDefinition(AnimationDefinition* definition, Object* target, float speed,
-                                                  bool respondToSpeedChanges) {
+Ref<Animation> Animation::animationWithDefinition(AnimationDefinition* definition, Object* target,
+                                                  float speed, bool respondToSpeedChanges) {
     auto animation = makeAutoreleased<Animation>();
     animation->initWithDefinition(definition, target, speed, respondToSpeedChanges);
     return animation;
@@ -91,7 +91,8 @@ void Animation::forceLoopFramerate(int ticksPerLoop) {
 void Animation::tickFramerateDependant() {
     if (frameCountForLoop_ <= 0) return;
     ++currentFrameCount_;
-    tickFramerateIndependant(static_cast<float>(currentFrameCount_) / static_cast<float>(frameCountForLoop_) * loopTime_ -
+    tickFramerateIndependant(static_cast<float>(currentFrameCount_) / static_cast<float>(frameCountForLoop_) *
+                                 loopTime_ -
                              elapsedTime_);
 }
 
@@ -114,7 +115,8 @@ void Animation::performChangedFrameCallback() {
 }
 
 void Animation::performEndCallback() {
-    if (auto* target = dynamic_cast<AnimationTarget*>(animationTarget_.get())) target->animationFinished(this);
+    if (auto* target = dynamic_cast<AnimationTarget*>(animationTarget_.get()))
+        target->animationFinished(this);
 }
 
 } // namespace pello

@@ -14,7 +14,8 @@ class Animation : public CCNode {
     static Ref<Animation> animationWithDefinition(AnimationDefinition* definition, Object* target = nullptr,
                                                   float speed = 1, bool respondToSpeedChanges = false);
     Animation();
-    void initWithDefinition(AnimationDefinition* definition, Object* target, float speed, bool respondToSpeedChanges);
+    void initWithDefinition(AnimationDefinition* definition, Object* target, float speed,
+                            bool respondToSpeedChanges);
 
     void tick(float dt);
     void tickFramerateIndependant(float dt);

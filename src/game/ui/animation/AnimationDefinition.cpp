@@ -6,11 +6,13 @@
 namespace pello {
 
 Ref<AnimationDefinition> AnimationDefinition::definitionWithName(const std::string& name, float fps,
-                                                                 const std::vector<std::string>& frames, bool loop) {
+                                                                 const std::vector<std::string>& frames,
+                                                                 bool loop) {
     return makeAutoreleased<AnimationDefinition>(name, fps, frames, loop);
 }
 
-Ref<AnimationDefinition> AnimationDefinition::definitionWithName(const std::string& name, const Dictionary* dictionary) {
+Ref<AnimationDefinition> AnimationDefinition::definitionWithName(const std::string& name,
+                                                                 const Dictionary* dictionary) {
     std::vector<std::string> frames;
     if (Array* list = dictionary ? dictionary->arrayForKey("frames") : nullptr)
         for (const Value& frame : *list)
@@ -19,10 +21,10 @@ Ref<AnimationDefinition> AnimationDefinition::definitionWithName(const std::stri
     return definitionWithName(name, fps, frames, dictionary && dictionary->boolForKey("loop"));
 }
 
-AnimationDefinition::AnimationDefinition(const std::string& name, float fps, const std::vector<std::string>& frames,
-                                         bool loop)
-    : numFrames_(static_cast<int>(frames.size())), name_(name), spf_(fps != 0 ? 1 / fps : 0), isLoopable_(loop),
-      frameNames_(frames) {
+AnimationDefinition::AnimationDefinition(const std::string& name, float fps,
+                                         const std::vector<std::string>& frames, bool loop)
+    : numFrames_(static_cast<int>(frames.size())), name_(name), spf_(fps != 0 ? 1 / fps : 0),
+      isLoopable_(loop), frameNames_(frames) {
     CCSpriteFrameCache* cache = CCSpriteFrameCache::sharedSpriteFrameCache();
     for (const std::string& frameName : frameNames_) {
         CCSpriteFrame* frame = cache->spriteFrameByName(frameName);

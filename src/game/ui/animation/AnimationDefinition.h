@@ -15,7 +15,8 @@ class AnimationDefinition : public Object {
                                                        const std::vector<std::string>& frames, bool loop);
     // "fps" (float), "frames" (names), "loop" (NO when absent).
     static Ref<AnimationDefinition> definitionWithName(const std::string& name, const Dictionary* dictionary);
-    AnimationDefinition(const std::string& name, float fps, const std::vector<std::string>& frames, bool loop);
+    AnimationDefinition(const std::string& name, float fps, const std::vector<std::string>& frames,
+                        bool loop);
 
     std::string getFirstFrameName() const { return frameNames_.empty() ? "" : frameNames_.front(); }
     CCSpriteFrame* getFirstFrame() const { return frames_.empty() ? nullptr : frames_.front().get(); }

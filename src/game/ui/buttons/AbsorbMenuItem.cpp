@@ -9,7 +9,8 @@ Ref<AbsorbMenuItem> AbsorbMenuItem::node() {
 }
 
 AbsorbMenuItem::AbsorbMenuItem() {
-    initWithTarget(this, CC_SELECTOR(this, AbsorbMenuItem::absorb), CC_SELECTOR(this, AbsorbMenuItem::absorb));
+    initWithTarget(this, CC_SELECTOR(this, AbsorbMenuItem::absorb),
+                   CC_SELECTOR(this, AbsorbMenuItem::absorb));
     setBottomLeft(CGPointMake(-5000, -5000), CGSizeMake(99999, 99999));
 }
 

@@ -5,8 +5,9 @@
 
 namespace pello {
 
-Ref<CallbackButtonMenuItem> CallbackButtonMenuItem::callbackButtonMenuItemWithTarget(
-    Object* target, const ObjectSelector& clickSelector, const ObjectSelector& selectSelector) {
+Ref<CallbackButtonMenuItem>
+CallbackButtonMenuItem::callbackButtonMenuItemWithTarget(Object* target, const ObjectSelector& clickSelector,
+                                                         const ObjectSelector& selectSelector) {
     auto item = makeAutoreleased<CallbackButtonMenuItem>();
     item->initWithTarget(target, clickSelector, selectSelector);
     return item;
@@ -51,8 +52,8 @@ void CallbackButtonMenuItem::unselected() {
 
 void CallbackButtonMenuItem::updateRect() {
     const CGSize& size = contentSize();
-    rect_ = CGRectMake(position().x - size.width * anchorPoint().x, position().y - size.height * anchorPoint().y,
-                       size.width, size.height);
+    rect_ = CGRectMake(position().x - size.width * anchorPoint().x,
+                       position().y - size.height * anchorPoint().y, size.width, size.height);
 }
 
 void CallbackButtonMenuItem::setBottomLeft(CGPoint point, CGSize size) {

@@ -13,11 +13,12 @@ namespace pello {
 class CallbackButtonMenuItem : public CCMenuItem, public CCRGBAProtocol {
   public:
     // The target is not held: it must outlive the item (a button owns its item).
-    static Ref<CallbackButtonMenuItem> callbackButtonMenuItemWithTarget(Object* target,
-                                                                        const ObjectSelector& clickSelector,
-                                                                        const ObjectSelector& selectSelector = {});
+    static Ref<CallbackButtonMenuItem>
+    callbackButtonMenuItemWithTarget(Object* target, const ObjectSelector& clickSelector,
+                                     const ObjectSelector& selectSelector = {});
     CallbackButtonMenuItem();
-    void initWithTarget(Object* target, const ObjectSelector& clickSelector, const ObjectSelector& selectSelector);
+    void initWithTarget(Object* target, const ObjectSelector& clickSelector,
+                        const ObjectSelector& selectSelector);
 
     void activate() override;
     void selected() override;

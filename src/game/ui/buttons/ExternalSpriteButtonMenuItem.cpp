@@ -4,8 +4,10 @@
 
 namespace pello {
 
-Ref<ExternalSpriteButtonMenuItem> ExternalSpriteButtonMenuItem::externalSpriteButtonMI(
-    CCSprite* sprite, Object* target, const ObjectSelector& clickSelector, const ObjectSelector& selectSelector) {
+Ref<ExternalSpriteButtonMenuItem>
+ExternalSpriteButtonMenuItem::externalSpriteButtonMI(CCSprite* sprite, Object* target,
+                                                     const ObjectSelector& clickSelector,
+                                                     const ObjectSelector& selectSelector) {
     auto item = makeAutoreleased<ExternalSpriteButtonMenuItem>();
     item->initWithSprite(sprite, target, clickSelector, selectSelector);
     return item;
@@ -108,7 +110,8 @@ GLubyte ExternalSpriteButtonMenuItem::opacity() const {
 }
 
 void ExternalSpriteButtonMenuItem::setOpacity(GLubyte opacity) {
-    for (CCSprite* sprite : {normalSprite_.get(), hlSprite_.get(), disabledSprite_.get(), alwaysVisibleSprite_.get()})
+    for (CCSprite* sprite :
+         {normalSprite_.get(), hlSprite_.get(), disabledSprite_.get(), alwaysVisibleSprite_.get()})
         if (sprite) sprite->setOpacity(opacity);
 }
 

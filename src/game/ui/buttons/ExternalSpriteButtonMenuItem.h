@@ -8,9 +8,9 @@ namespace pello {
 
 class ExternalSpriteButtonMenuItem : public CallbackButtonMenuItem {
   public:
-    static Ref<ExternalSpriteButtonMenuItem> externalSpriteButtonMI(CCSprite* sprite, Object* target,
-                                                                   const ObjectSelector& clickSelector,
-                                                                   const ObjectSelector& selectSelector = {});
+    static Ref<ExternalSpriteButtonMenuItem>
+    externalSpriteButtonMI(CCSprite* sprite, Object* target, const ObjectSelector& clickSelector,
+                           const ObjectSelector& selectSelector = {});
     void initWithSprite(CCSprite* sprite, Object* target, const ObjectSelector& clickSelector,
                         const ObjectSelector& selectSelector);
 

@@ -16,8 +16,8 @@ int NewsFeedGenericButton::unreadCount() {
     return NewsFeedManager::sharedNewsFeedManager()->numberUnreadMessages();
 }
 
-void NewsFeedGenericButton::initWithIconText(const std::string& text, const std::string& fontName, int fontSize,
-                                             ccColor3B color) {
+void NewsFeedGenericButton::initWithIconText(const std::string& text, const std::string& fontName,
+                                             int fontSize, ccColor3B color) {
     WendmoorsGenericButton::initWithIconText(text, fontName, fontSize, color);
     numPlaceHolder_ = CCSprite::spriteWithSpriteFrameName("Newsfeed_Counter.png");
     if (!numPlaceHolder_) numPlaceHolder_ = CCSprite::sprite();
@@ -30,8 +30,10 @@ void NewsFeedGenericButton::initWithIconText(const std::string& text, const std:
     // Provisional: the button is not laid out yet.
     placeBadge(false);
     NotificationCenter* center = NotificationCenter::defaultCenter();
-    center->addObserver(this, "PostmanUnreadMessageNrChanged", [this](const Notification&) { updateNumMessages(); });
-    center->addObserver(this, "PostmanAvailabilityChanged", [this](const Notification&) { updateNewsFeedButton(); });
+    center->addObserver(this, "PostmanUnreadMessageNrChanged",
+                        [this](const Notification&) { updateNumMessages(); });
+    center->addObserver(this, "PostmanAvailabilityChanged",
+                        [this](const Notification&) { updateNewsFeedButton(); });
 }
 
 void NewsFeedGenericButton::placeBadge(bool centred) {

@@ -22,7 +22,8 @@ WendmoorsGenericButton::~WendmoorsGenericButton() {
 
 void WendmoorsGenericButton::commonInit() {
     menuItem_ = CallbackButtonMenuItem::callbackButtonMenuItemWithTarget(
-        this, CC_SELECTOR(this, WendmoorsGenericButton::clickMe), CC_SELECTOR(this, WendmoorsGenericButton::selectMe));
+        this, CC_SELECTOR(this, WendmoorsGenericButton::clickMe),
+        CC_SELECTOR(this, WendmoorsGenericButton::selectMe));
     menuItem_->setDrawArea(false);
     setAnchorPoint(CGPointMake(0.5f, 0.5f));
     std::string prefix = buttonPrefix();
@@ -38,8 +39,8 @@ void WendmoorsGenericButton::setTopContent(CCNode* content) {
     if (content) addChild(content, 2);
 }
 
-void WendmoorsGenericButton::initWithIconText(const std::string& text, const std::string& fontName, int fontSize,
-                                              ccColor3B color) {
+void WendmoorsGenericButton::initWithIconText(const std::string& text, const std::string& fontName,
+                                              int fontSize, ccColor3B color) {
     commonInit();
     Ref<CCLabelTTF> label = CCLabelTTF::labelWithString(text, fontName, static_cast<float>(fontSize));
     if (label) label->setColor(color);
@@ -77,7 +78,8 @@ bool WendmoorsGenericButton::shineImageExists(const std::string& name) {
     return Utils::fileExistsAtPath(Utils::sharedResourcePath(bundle.processResourceName(name) + ".png"));
 }
 
-void WendmoorsGenericButton::setupPosition(CGPoint position, CGPoint anchor, CCNode* parent, CCMenu* menu, int z) {
+void WendmoorsGenericButton::setupPosition(CGPoint position, CGPoint anchor, CCNode* parent, CCMenu* menu,
+                                           int z) {
     CGSize content = topContent_ ? topContent_->contentSize() : CGSizeZero;
     setupPosition(position, anchor, parent, menu, calculateSizeForContentSize(content), z);
 }
@@ -90,13 +92,15 @@ void WendmoorsGenericButton::setupPosition(CGPoint position, CGPoint anchor, CCN
     setContentSize(size);
     if (topContent_) topContent_->setPosition(CGPointMake(size.width / 2, size.height / 2));
     menuItem_->setPosition(position, size, anchor);
-    normalFrame_->setupPosition(CGPointMake(anchor.x * size.width, anchor.y * size.height), anchor, this, size);
+    normalFrame_->setupPosition(CGPointMake(anchor.x * size.width, anchor.y * size.height), anchor, this,
+                                size);
     hlFrame_->setupPosition(normalFrame_->position(), anchor, this, size);
     if (menu) menu->addChild(menuItem_);
 
     std::string prefix = buttonPrefix();
     CCSprite* leftPiece = normalFrame_->leftSprite();
-    float pieceScaleX = leftPiece ? leftPiece->scaleX() : 1, pieceScaleY = leftPiece ? leftPiece->scaleY() : 1;
+    float pieceScaleX = leftPiece ? leftPiece->scaleX() : 1,
+          pieceScaleY = leftPiece ? leftPiece->scaleY() : 1;
     int shineZ = hlFrame_->zOrder() + 1000;
     if (shineImageExists(prefix + "Shine_Left")) {
         leftShine_ = CCSprite::spriteWithSpriteFrameName(prefix + "Shine_Left.png");

@@ -18,42 +18,43 @@ class CCMenu;
 
 // The class constructors of a button kind: each answers a new button of that kind, released when
 // the current event ends unless held.
-#define PELLO_GENERIC_BUTTON_CONSTRUCTORS(Kind)                                                             \
-    static Ref<Kind> genericButtonWithText(const std::string& text, const std::string& fontName, int fontSize, \
-                                           ccColor3B color) {                                               \
-        auto button = makeAutoreleased<Kind>();                                                             \
-        button->initWithIconText(text, fontName, fontSize, color);                                          \
-        return button;                                                                                      \
-    }                                                                                                       \
-    static Ref<Kind> genericButtonWithText(const std::string& text) {                                       \
-        return genericButtonWithText(text, kDefaultFont, defaultFontSize(), defaultFontColor());            \
-    }                                                                                                       \
-    static Ref<Kind> genericButtonWithText(const std::string& text, ccColor3B color) {                      \
-        return genericButtonWithText(text, kDefaultFont, defaultFontSize(), color);                         \
-    }                                                                                                       \
-    static Ref<Kind> genericButtonWithText(const std::string& text, int fontSize) {                         \
-        return genericButtonWithText(text, kDefaultFont, fontSize, defaultFontColor());                     \
-    }                                                                                                       \
+#define PELLO_GENERIC_BUTTON_CONSTRUCTORS(Kind)                                                              \
+    static Ref<Kind> genericButtonWithText(const std::string& text, const std::string& fontName,             \
+                                           int fontSize, ccColor3B color) {                                  \
+        auto button = makeAutoreleased<Kind>();                                                              \
+        button->initWithIconText(text, fontName, fontSize, color);                                           \
+        return button;                                                                                       \
+    }                                                                                                        \
+    static Ref<Kind> genericButtonWithText(const std::string& text) {                                        \
+        return genericButtonWithText(text, kDefaultFont, defaultFontSize(), defaultFontColor());             \
+    }                                                                                                        \
+    static Ref<Kind> genericButtonWithText(const std::string& text, ccColor3B color) {                       \
+        return genericButtonWithText(text, kDefaultFont, defaultFontSize(), color);                          \
+    }                                                                                                        \
+    static Ref<Kind> genericButtonWithText(const std::string& text, int fontSize) {                          \
+        return genericButtonWithText(text, kDefaultFont, fontSize, defaultFontColor());                      \
+    }                                                                                                        \
     static Ref<Kind> genericButtonWithText(const std::string& text, const std::string& fontName) {           \
-        return genericButtonWithText(text, fontName, defaultFontSize(), defaultFontColor());                \
-    }                                                                                                       \
-    static Ref<Kind> genericButtonWithText(const std::string& text, const std::string& fontName, int fontSize) { \
-        return genericButtonWithText(text, fontName, fontSize, defaultFontColor());                         \
-    }                                                                                                       \
-    static Ref<Kind> genericButtonWithTopContent(CCNode* content) {                                         \
-        auto button = makeAutoreleased<Kind>();                                                             \
-        button->initWithTopContent(content);                                                                \
-        return button;                                                                                      \
-    }                                                                                                       \
-    static Ref<Kind> genericButtonWithIconFrameName(const std::string& frameName) {                         \
-        auto button = makeAutoreleased<Kind>();                                                             \
-        button->initWithIconFrameName(frameName);                                                           \
-        return button;                                                                                      \
-    }                                                                                                       \
-    static Ref<Kind> genericButtonWithIconSprite(CCSprite* sprite) {                                        \
-        auto button = makeAutoreleased<Kind>();                                                             \
-        button->initWithIconSprite(sprite);                                                                 \
-        return button;                                                                                      \
+        return genericButtonWithText(text, fontName, defaultFontSize(), defaultFontColor());                 \
+    }                                                                                                        \
+    static Ref<Kind> genericButtonWithText(const std::string& text, const std::string& fontName,             \
+                                           int fontSize) {                                                   \
+        return genericButtonWithText(text, fontName, fontSize, defaultFontColor());                          \
+    }                                                                                                        \
+    static Ref<Kind> genericButtonWithTopContent(CCNode* content) {                                          \
+        auto button = makeAutoreleased<Kind>();                                                              \
+        button->initWithTopContent(content);                                                                 \
+        return button;                                                                                       \
+    }                                                                                                        \
+    static Ref<Kind> genericButtonWithIconFrameName(const std::string& frameName) {                          \
+        auto button = makeAutoreleased<Kind>();                                                              \
+        button->initWithIconFrameName(frameName);                                                            \
+        return button;                                                                                       \
+    }                                                                                                        \
+    static Ref<Kind> genericButtonWithIconSprite(CCSprite* sprite) {                                         \
+        auto button = makeAutoreleased<Kind>();                                                              \
+        button->initWithIconSprite(sprite);                                                                  \
+        return button;                                                                                       \
     }
 
 namespace pello {
@@ -82,7 +83,8 @@ class WendmoorsGenericButton : public CCNode, public CCLabelProtocol, public CCR
     static CGSize extraSizeForBorder();
     static CGSize calculateSizeForContentSize(CGSize size);
 
-    void setupPosition(CGPoint position, CGPoint anchorPoint, CCNode* parent, CCMenu* menu, CGSize size, int z = 0);
+    void setupPosition(CGPoint position, CGPoint anchorPoint, CCNode* parent, CCMenu* menu, CGSize size,
+                       int z = 0);
     void setupPosition(CGPoint position, CGPoint anchorPoint, CCNode* parent, CCMenu* menu, int z = 0);
 
     void clickMe(Object* item);

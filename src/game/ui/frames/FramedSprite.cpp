@@ -5,8 +5,8 @@
 #include "game/shell/Utils.h"
 #include "game/shell/resources/CustomBundle.h"
 #include "orrery/sprites/CCSpriteFrame.h"
-#include "orrery/support/CCArray.h"
 #include "orrery/sprites/CCSpriteFrameCache.h"
+#include "orrery/support/CCArray.h"
 #include "orrery/textures/CCTextureCache.h"
 
 #include <GLES/gl.h>
@@ -16,13 +16,17 @@
 namespace pello {
 
 namespace {
-constexpr const char* kFormatError = "FramedSprite::initWithDictionary - dictionary not in the correct format";
+constexpr const char* kFormatError =
+    "FramedSprite::initWithDictionary - dictionary not in the correct format";
 constexpr const char* kTextureError = "FramedSprite::initWithDictionary - Texture not found";
 constexpr const char* kFrameError = "FramedSprite::initWithDictionary - sprite frame not found";
 } // namespace
 
 std::string FramedSprite::placeToString(int horizontal, int vertical) {
-    const char* across = horizontal == 0 ? "Left" : horizontal == 1 ? "Mid" : horizontal == 2 ? "Right" : "Left";
+    const char* across = horizontal == 0   ? "Left"
+                         : horizontal == 1 ? "Mid"
+                         : horizontal == 2 ? "Right"
+                                           : "Left";
     const char* up = vertical == 0 ? "Bottom" : vertical == 1 ? "Mid" : vertical == 2 ? "Top" : "Top";
     return std::string(up) + "_" + across;
 }
@@ -32,8 +36,8 @@ std::string FramedSprite::checkDictionary(const Dictionary* description) {
     for (int h = 0; h < 3; ++h) {
         for (int v = 0; v < 3; ++v) {
             Dictionary* place = description->dictionaryForKey(placeToString(h, v));
-            if (!place || !place->valueForKey("spriteFrame").string() || place->valueForKey("flipX").isNil() ||
-                place->valueForKey("flipY").isNil())
+            if (!place || !place->valueForKey("spriteFrame").string() ||
+                place->valueForKey("flipX").isNil() || place->valueForKey("flipY").isNil())
                 return kFormatError;
         }
     }
@@ -66,7 +70,8 @@ bool FramedSprite::initWithDictionary(const Dictionary* description) {
     }
     std::string textureName = description->stringForKey("texture");
     CustomBundle bundle(CustomBundle::deviceSuffix());
-    CCTexture2D* texture = CCTextureCache::sharedTextureCache()->addImage(bundle.sharedResourcePath(textureName + ".png"));
+    CCTexture2D* texture =
+        CCTextureCache::sharedTextureCache()->addImage(bundle.sharedResourcePath(textureName + ".png"));
     if (!texture) {
         logLine("%s: %s", kTextureError, textureName.c_str());
         return false;
@@ -104,10 +109,14 @@ int FramedSprite::calAproximatedSize(float length, int preference, float unit) {
     if (length < 0) return -calAproximatedSize(-length, preference, unit);
     float q = length / unit;
     switch (preference) {
-    case 0: return static_cast<int>(q);
-    case 1: return static_cast<int>(q + 0.5f);
-    case 2: return static_cast<int>(q + 0.98f);
-    default: return static_cast<int>(length);
+    case 0:
+        return static_cast<int>(q);
+    case 1:
+        return static_cast<int>(q + 0.5f);
+    case 2:
+        return static_cast<int>(q + 0.98f);
+    default:
+        return static_cast<int>(length);
     }
 }
 
@@ -119,7 +128,8 @@ CGSize FramedSprite::calcSizeForRepetition(CGSize repetitions, int preference) {
     if (!placeSprites_[1][1]) return CGSizeZero;
     CGSize bl = placeSprites_[0][0]->contentSize(), br = placeSprites_[2][0]->contentSize();
     CGSize tl = placeSprites_[0][2]->contentSize(), mm = placeSprites_[1][1]->contentSize();
-    return CGSizeMake(bl.width + wholeColumns * mm.width + br.width, bl.height + wholeRows * mm.height + tl.height);
+    return CGSizeMake(bl.width + wholeColumns * mm.width + br.width,
+                      bl.height + wholeRows * mm.height + tl.height);
 }
 
 CGSize FramedSprite::requestSize(CGSize size, int preference) {
@@ -134,7 +144,8 @@ CGSize FramedSprite::requestSize(CGSize size, int preference) {
     float rows = allowVerticalScale_ && mm.height > 0 ? midH / mm.height : static_cast<float>(nH);
     if (cols < 0) cols = 0;
     if (rows < 0) rows = 0;
-    CGSize obtained = CGSizeMake(bl.width + cols * mm.width + br.width, bl.height + rows * mm.height + tl.height);
+    CGSize obtained =
+        CGSizeMake(bl.width + cols * mm.width + br.width, bl.height + rows * mm.height + tl.height);
     setContentSize(obtained);
 
     CGPoint odd = Utils::computeOffsetIfOddSize(obtained, anchorPoint());

@@ -38,7 +38,9 @@ class FramedSprite : public CCNode, public CCRGBAProtocol {
     CCTexture2D* texture() const { return atlas_ ? atlas_->texture() : nullptr; }
     CCTextureAtlas* atlas() const { return atlas_.get(); }
     int frameCount() const { return frameCount_; }
-    FramedSpriteTile* tile(int horizontal, int vertical) const { return placeSprites_[horizontal][vertical].get(); }
+    FramedSpriteTile* tile(int horizontal, int vertical) const {
+        return placeSprites_[horizontal][vertical].get();
+    }
 
     ccColor3B color() const override { return color_; }
     void setColor(ccColor3B color) override;

@@ -55,11 +55,12 @@ Ref<Dictionary> FramedSpriteCache::processDictionary(Dictionary* dictionary, con
     std::string textureName = dictionary->stringForKey("texture");
     CustomBundle bundle(CustomBundle::deviceSuffix());
     CCTexture2D* texture =
-        textureName.empty() ? nullptr
-                            : CCTextureCache::sharedTextureCache()->addImage(bundle.sharedResourcePath(textureName + ".png"));
+        textureName.empty()
+            ? nullptr
+            : CCTextureCache::sharedTextureCache()->addImage(bundle.sharedResourcePath(textureName + ".png"));
     if (!texture) {
-        logLine("FramedSprite::initWithDictionary - Texture not found: %s (description %s)", textureName.c_str(),
-                name.c_str());
+        logLine("FramedSprite::initWithDictionary - Texture not found: %s (description %s)",
+                textureName.c_str(), name.c_str());
         return nullptr;
     }
     CCSpriteFrameCache* frames = CCSpriteFrameCache::sharedSpriteFrameCache();
@@ -72,8 +73,8 @@ Ref<Dictionary> FramedSpriteCache::processDictionary(Dictionary* dictionary, con
         CGSize image = texture->contentSizeInPixels();
         source = CGRectMake(0, 0, image.width, image.height);
     } else {
-        logLine("FramedSprite::initWithDictionary - sprite frame not found: %s (description %s)", sourceName.c_str(),
-                name.c_str());
+        logLine("FramedSprite::initWithDictionary - sprite frame not found: %s (description %s)",
+                sourceName.c_str(), name.c_str());
         return nullptr;
     }
     const float x0 = source.origin.x, y0 = source.origin.y, w = source.size.width, h = source.size.height;
@@ -90,15 +91,17 @@ Ref<Dictionary> FramedSpriteCache::processDictionary(Dictionary* dictionary, con
                 return nullptr;
             }
             Ref<CCSpriteFrame> frame = CCSpriteFrame::create(texture, rect, false, CGPointZero, rect.size);
-            frames->addSpriteFrame(frame, "FramedSprite_" + name + "_" + FramedSprite::placeToString(c, 2 - b));
+            frames->addSpriteFrame(frame,
+                                   "FramedSprite_" + name + "_" + FramedSprite::placeToString(c, 2 - b));
         }
     }
     for (int c = 0; c < 3; ++c)
         for (int v = 0; v < 3; ++v) {
             std::string place = FramedSprite::placeToString(c, v);
-            processed->set(place, Value(Dictionary::create({{"spriteFrame", "FramedSprite_" + name + "_" + place},
-                                                           {"flipX", false},
-                                                           {"flipY", false}})));
+            processed->set(place,
+                           Value(Dictionary::create({{"spriteFrame", "FramedSprite_" + name + "_" + place},
+                                                     {"flipX", false},
+                                                     {"flipY", false}})));
         }
     return processed;
 }

@@ -28,7 +28,8 @@ std::string HorizontalStrechFrame::splitFrame(const std::string& frameName, floa
         return "";
     }
     if (source->rotated()) {
-        logLine("HorizontalStrechFrame: frame '%s' is rotated in its sheet and cannot be split", frameName.c_str());
+        logLine("HorizontalStrechFrame: frame '%s' is rotated in its sheet and cannot be split",
+                frameName.c_str());
         return "";
     }
     CGRect rect = source->rectInPixels();
@@ -55,7 +56,8 @@ Ref<HorizontalStrechFrame> HorizontalStrechFrame::horizontalStrechFrameWithPrefi
 }
 
 void HorizontalStrechFrame::initWithPrefix(const std::string& prefix) {
-    CCSpriteFrame* left = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(prefix + "Left.png");
+    CCSpriteFrame* left =
+        CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(prefix + "Left.png");
     if (!left) logLine("HorizontalStrechFrame: no frame '%sLeft.png'", prefix.c_str());
     initWithTexture(left ? left->texture() : nullptr, 3);
     imgPrefix_ = prefix;
@@ -71,7 +73,8 @@ void HorizontalStrechFrame::setupPosition(CGPoint position, CGPoint anchorPoint,
 }
 
 void HorizontalStrechFrame::setupFromHorizontalStrechFrame(HorizontalStrechFrame* other) {
-    setupPosition(other->position(), other->anchorPoint(), other->parent(), other->contentSize(), other->zOrder());
+    setupPosition(other->position(), other->anchorPoint(), other->parent(), other->contentSize(),
+                  other->zOrder());
 }
 
 void HorizontalStrechFrame::createSprites() {
@@ -113,7 +116,9 @@ void HorizontalStrechFrame::positionSprites() {
     CCSprite* center = centerSprite();
     CCSprite* right = rightSprite();
     float w = contentSize().width, h = contentSize().height;
-    auto verticalScale = [h](CCSprite* s) { return s->contentSize().height > 0 ? h / s->contentSize().height : 0; };
+    auto verticalScale = [h](CCSprite* s) {
+        return s->contentSize().height > 0 ? h / s->contentSize().height : 0;
+    };
     auto scaledWidth = [](CCSprite* s) { return s ? s->contentSize().width * s->scaleX() : 0.0f; };
     if (left) {
         left->setAnchorPoint(CGPointMake(0, 0.5f));

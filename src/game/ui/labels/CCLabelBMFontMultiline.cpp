@@ -14,7 +14,11 @@ std::vector<std::string> characters(const std::string& text) {
     std::vector<std::string> pieces;
     for (std::size_t i = 0; i < text.size();) {
         unsigned char lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 1;
+        std::size_t length = lead < 0x80         ? 1
+                             : (lead >> 5) == 6  ? 2
+                             : (lead >> 4) == 14 ? 3
+                             : (lead >> 3) == 30 ? 4
+                                                 : 1;
         length = std::min(length, text.size() - i);
         pieces.push_back(text.substr(i, length));
         i += length;
@@ -23,7 +27,8 @@ std::vector<std::string> characters(const std::string& text) {
 }
 
 std::string trimmedRight(std::string text) {
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.pop_back();
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.pop_back();
     return text;
 }
 
@@ -37,13 +42,14 @@ float rightEdge(CCSprite* glyph) {
 }
 } // namespace
 
-Ref<CCLabelBMFontMultiline> CCLabelBMFontMultiline::labelWithString(const std::string& text, const std::string& fntFile,
+Ref<CCLabelBMFontMultiline> CCLabelBMFontMultiline::labelWithString(const std::string& text,
+                                                                    const std::string& fntFile,
                                                                     CGSize dimensions, int alignment) {
     return makeAutoreleased<CCLabelBMFontMultiline>(text, fntFile, dimensions, alignment);
 }
 
-CCLabelBMFontMultiline::CCLabelBMFontMultiline(const std::string& text, const std::string& fntFile, CGSize dimensions,
-                                               int alignment)
+CCLabelBMFontMultiline::CCLabelBMFontMultiline(const std::string& text, const std::string& fntFile,
+                                               CGSize dimensions, int alignment)
     : fntFile_(fntFile), initialString_(text), dimension_(dimensions), alignment_(alignment) {
     setContentSize(dimensions);
     setAnchorPoint(CGPointMake(0.5f, 0.5f));
@@ -124,8 +130,10 @@ void CCLabelBMFontMultiline::updateLabel() {
             }
             if (last) {
                 const float lineWidth = static_cast<float>(static_cast<int>(rightEdge(last)));
-                const float shift = alignment_ == kRight ? labelWidth - lineWidth
-                                                         : static_cast<float>(static_cast<int>(labelWidth) / 2) - lineWidth / 2;
+                const float shift =
+                    alignment_ == kRight
+                        ? labelWidth - lineWidth
+                        : static_cast<float>(static_cast<int>(labelWidth) / 2) - lineWidth / 2;
                 for (std::size_t j = lineBegin; j < i; ++j)
                     if (auto* glyph = static_cast<CCSprite*>(label_->getChildByTag(static_cast<int>(j))))
                         glyph->setPosition(CGPointMake(glyph->position().x + shift, glyph->position().y));
@@ -156,7 +164,9 @@ void CCLabelBMFontMultiline::draw() {
     glLineWidth(1);
     glColor4ub(255, 255, 255, 255);
     float x = (size.width - dimension_.width) / 2, y = (size.height - dimension_.height) / 2;
-    CGPoint inner[4] = {{x, y}, {x + dimension_.width, y}, {x + dimension_.width, y + dimension_.height},
+    CGPoint inner[4] = {{x, y},
+                        {x + dimension_.width, y},
+                        {x + dimension_.width, y + dimension_.height},
                         {x, y + dimension_.height}};
     ccDrawPolygonOutline(inner, 4, true);
     glColor4ub(255, 255, 255, 255);

@@ -17,7 +17,8 @@ class CCLabelBMFontMultiline : public CCNode, public CCLabelProtocol, public CCR
 
     static Ref<CCLabelBMFontMultiline> labelWithString(const std::string& text, const std::string& fntFile,
                                                        CGSize dimensions, int alignment);
-    CCLabelBMFontMultiline(const std::string& text, const std::string& fntFile, CGSize dimensions, int alignment);
+    CCLabelBMFontMultiline(const std::string& text, const std::string& fntFile, CGSize dimensions,
+                           int alignment);
 
     void setString(const std::string& text) override;
     // The wrapped text.

@@ -8,8 +8,8 @@
 
 namespace pello {
 
-Ref<InterpolateFloatLabelAction> InterpolateFloatLabelAction::actionWithDuration(float duration, float endNumber,
-                                                                                 bool playSound) {
+Ref<InterpolateFloatLabelAction>
+InterpolateFloatLabelAction::actionWithDuration(float duration, float endNumber, bool playSound) {
     return makeAutoreleased<InterpolateFloatLabelAction>(duration, endNumber, playSound);
 }
 

@@ -9,7 +9,8 @@ namespace pello {
 
 class InterpolateFloatLabelAction : public CCActionInterval {
   public:
-    static Ref<InterpolateFloatLabelAction> actionWithDuration(float duration, float endNumber, bool playSound);
+    static Ref<InterpolateFloatLabelAction> actionWithDuration(float duration, float endNumber,
+                                                               bool playSound);
     InterpolateFloatLabelAction(float duration, float endNumber, bool playSound);
 
     // The plain decimal form the action writes ("2.5", "10").

@@ -6,8 +6,10 @@
 
 namespace pello {
 
-Ref<InterpolateNumberLabelAction> InterpolateNumberLabelAction::actionWithDuration(float duration, int startNumber,
-                                                                                   int endNumber, bool playSound) {
+Ref<InterpolateNumberLabelAction> InterpolateNumberLabelAction::actionWithDuration(float duration,
+                                                                                   int startNumber,
+                                                                                   int endNumber,
+                                                                                   bool playSound) {
     return makeAutoreleased<InterpolateNumberLabelAction>(duration, startNumber, endNumber, playSound);
 }
 

@@ -7,8 +7,8 @@ namespace pello {
 
 class InterpolateNumberLabelAction : public CCActionInterval {
   public:
-    static Ref<InterpolateNumberLabelAction> actionWithDuration(float duration, int startNumber, int endNumber,
-                                                                bool playSound);
+    static Ref<InterpolateNumberLabelAction> actionWithDuration(float duration, int startNumber,
+                                                                int endNumber, bool playSound);
     InterpolateNumberLabelAction(float duration, int startNumber, int endNumber, bool playSound);
 
     int getEndNumber() const { return endNumber_; }

@@ -18,12 +18,13 @@ Ref<ScrollList> ScrollList::scrollListWithPosition(CGPoint position, CGPoint anc
     return list;
 }
 
-bool ScrollList::initWithPosition(CGPoint position, CGPoint anchor, CGSize size, const std::vector<CCMenuItem*>& items,
-                                  Object* delegate) {
+bool ScrollList::initWithPosition(CGPoint position, CGPoint anchor, CGSize size,
+                                  const std::vector<CCMenuItem*>& items, Object* delegate) {
     if (items.empty() || !items.front()) return false;
     setAnchorPoint(anchor);
     CGSize first = items.front()->contentSize();
-    setPosition(CGPointMake(position.x + first.width * (0.5f - anchor.x), position.y + first.height * (0.5f - anchor.y)));
+    setPosition(CGPointMake(position.x + first.width * (0.5f - anchor.x),
+                            position.y + first.height * (0.5f - anchor.y)));
     delegate_ = delegate;
     totalRect_ = CGRectMake(position.x, position.y - size.height, size.width, size.height);
     scheduleUpdate();
@@ -47,7 +48,8 @@ void ScrollList::prepareList() {
 float ScrollList::calcMaxDragValue() const {
     CCArray* items = children();
     if (!items || items->count() == 0) return 0;
-    return static_cast<float>(items->count()) * static_cast<CCNode*>(items->objectAtIndex(0))->contentSize().height -
+    return static_cast<float>(items->count()) *
+               static_cast<CCNode*>(items->objectAtIndex(0))->contentSize().height -
            totalRect_.size.height;
 }
 

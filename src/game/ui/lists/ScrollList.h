@@ -19,8 +19,8 @@ class ScrollList : public CCMenu {
     static Ref<ScrollList> scrollListWithPosition(CGPoint position, CGPoint anchor, CGSize size,
                                                   const std::vector<CCMenuItem*>& items, Object* delegate);
     ScrollList() : CCMenu(Nothing{}) {}
-    bool initWithPosition(CGPoint position, CGPoint anchor, CGSize size, const std::vector<CCMenuItem*>& items,
-                          Object* delegate);
+    bool initWithPosition(CGPoint position, CGPoint anchor, CGSize size,
+                          const std::vector<CCMenuItem*>& items, Object* delegate);
 
     void prepareList();
     float calcMaxDragValue() const;

@@ -5,7 +5,8 @@
 namespace pello {
 
 Ref<ScrollListMenu> ScrollListMenu::scrollListWithPosition(CGPoint position, CGSize size,
-                                                           const std::vector<CCMenuItem*>& items, GLubyte opacity) {
+                                                           const std::vector<CCMenuItem*>& items,
+                                                           GLubyte opacity) {
     auto list = makeAutoreleased<ScrollListMenu>();
     if (!list->initWithPosition(position, size, items, opacity)) return nullptr;
     return list;

@@ -12,9 +12,11 @@ class ScrollListMenu : public CCTable {
     // The items must not be empty: the cell size is the first item's. The anchor and the delegate
     // are not used.
     static Ref<ScrollListMenu> scrollListWithPosition(CGPoint position, CGSize size,
-                                                      const std::vector<CCMenuItem*>& items, GLubyte opacity = 200);
+                                                      const std::vector<CCMenuItem*>& items,
+                                                      GLubyte opacity = 200);
     ScrollListMenu() : CCTable(Nothing{}) {}
-    bool initWithPosition(CGPoint position, CGSize size, const std::vector<CCMenuItem*>& items, GLubyte opacity);
+    bool initWithPosition(CGPoint position, CGSize size, const std::vector<CCMenuItem*>& items,
+                          GLubyte opacity);
 };
 
 } // namespace pello

@@ -22,7 +22,8 @@ ScrollMenu::~ScrollMenu() = default;
 
 void ScrollMenu::setContentSize(CGSize size) {
     CCMenu::setContentSize(size);
-    totalRect_ = CGRectMake(position().x - size.width / 2, position().y - size.height / 2, size.width, size.height);
+    totalRect_ =
+        CGRectMake(position().x - size.width / 2, position().y - size.height / 2, size.width, size.height);
 }
 
 void ScrollMenu::alignItemsVerticallyWithPadding(float padding) {
@@ -38,7 +39,8 @@ void ScrollMenu::alignItemsVerticallyWithPadding(float padding) {
 
 bool ScrollMenu::isItemInViewingArea(CCMenuItem* item) const {
     CGRect rect = item->rect();
-    return CGRectContainsPoint(totalRect_, CGPointMake(rect.origin.x + position().x, rect.origin.y + position().y));
+    return CGRectContainsPoint(totalRect_,
+                               CGPointMake(rect.origin.x + position().x, rect.origin.y + position().y));
 }
 
 void ScrollMenu::updateItemVisibility() {
@@ -80,7 +82,8 @@ CCMenuItem* ScrollMenu::itemAt(CGPoint location) const {
 
 bool ScrollMenu::ccTouchBegan(UITouch* touch, UIEvent*) {
     CGPoint location = CCDirector::sharedDirector()->convertToGL(touch->locationInView());
-    if (!CGRectContainsPoint(totalRect_, location) || state_ != kCCMenuStateWaiting || !visible()) return false;
+    if (!CGRectContainsPoint(totalRect_, location) || state_ != kCCMenuStateWaiting || !visible())
+        return false;
     stopMoving();
     selectedItem_ = itemAt(location);
     if (selectedItem_) selectedItem_->selected();

@@ -20,14 +20,15 @@ bool ContentDescription::isContentClass(const std::string& className) {
 Ref<ContentDescription> ContentDescription::factoryAllocWithData(const Dictionary* data) {
     const std::string* kind = data ? data->valueForKey("content").string() : nullptr;
     if (!kind) {
-        logLine("ContentDescription +factoryAllocWithData : object '%s' does not exist in dictionary", "content");
+        logLine("ContentDescription +factoryAllocWithData : object '%s' does not exist in dictionary",
+                "content");
         return nullptr;
     }
     return factoryAllocFullName("Content" + *kind + "Description", data);
 }
 
 Ref<ContentDescription> ContentDescription::factoryAllocFullName(const std::string& className,
-                                                                const Dictionary* data) {
+                                                                 const Dictionary* data) {
     Ref<ContentDescription> content;
     if (ClassRegistry::shared().hasClass(className))
         content = ClassRegistry::shared().create(className).cast<ContentDescription>();
@@ -40,7 +41,8 @@ Ref<ContentDescription> ContentDescription::factoryAllocFullName(const std::stri
 }
 
 bool ContentDescription::initFromData(const Dictionary* data) {
-    offset_ = CGPointMake(data->floatForKey("offsetX") * deviceScale, data->floatForKey("offsetY") * deviceScale);
+    offset_ =
+        CGPointMake(data->floatForKey("offsetX") * deviceScale, data->floatForKey("offsetY") * deviceScale);
     normalColor_ = highlightColor_ = ccc3(103, 27, 27);
     tag_ = data->intForKey("tag");
     return true;

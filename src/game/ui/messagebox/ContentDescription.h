@@ -28,7 +28,9 @@ class ContentDescription : public Object {
     virtual Ref<CCNode> renderTo(CGRect rect, CCNode* parent);
     virtual Ref<CCNode> renderTo(CGRect rect, CCNode* parent, CGSize overrideSize);
     virtual void setColor(CCNode* node, ccColor3B color) {}
-    void setSelected(CCNode* node, bool selected) { setColor(node, selected ? highlightColor_ : normalColor_); }
+    void setSelected(CCNode* node, bool selected) {
+        setColor(node, selected ? highlightColor_ : normalColor_);
+    }
 
     CGSize minSize() const { return minSize_; }
     void setMinSize(CGSize size) { minSize_ = size; }

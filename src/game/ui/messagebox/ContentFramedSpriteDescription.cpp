@@ -15,7 +15,8 @@ bool ContentFramedSpriteDescription::initFromData(const Dictionary* data) {
     }
     framedSprite_ = *name;
     size_ = CGSizeMake(data->floatForKey("width") * deviceScale, data->floatForKey("height") * deviceScale);
-    Ref<FramedSprite> sprite = FramedSpriteCache::sharedFramedSpriteCache()->framedSpriteWithName(framedSprite_);
+    Ref<FramedSprite> sprite =
+        FramedSpriteCache::sharedFramedSpriteCache()->framedSpriteWithName(framedSprite_);
     minSize_ = sprite ? sprite->requestSize(size_, 2) : CGSizeZero;
     mergeMinSizeAndOffset();
     normalColor_ = ccc3(255, 255, 255);
@@ -23,7 +24,8 @@ bool ContentFramedSpriteDescription::initFromData(const Dictionary* data) {
 }
 
 Ref<CCNode> ContentFramedSpriteDescription::render(CGRect rect, CCNode* parent, CGSize size, int preference) {
-    Ref<FramedSprite> sprite = FramedSpriteCache::sharedFramedSpriteCache()->framedSpriteWithName(framedSprite_);
+    Ref<FramedSprite> sprite =
+        FramedSpriteCache::sharedFramedSpriteCache()->framedSpriteWithName(framedSprite_);
     if (!sprite) return nullptr;
     sprite->setAnchorPoint(CGPointMake(0.5f, 0.5f));
     sprite->requestSize(size, preference);

@@ -15,7 +15,8 @@ bool ContentSpriteDescription::initFromData(const Dictionary* data) {
         logLine("ContentSpriteDescription -initFromData : could not read content");
         return false;
     }
-    auto* resource = dynamic_cast<ImageResource*>(ResourceManager::sharedResourceManager()->getResource(*name));
+    auto* resource =
+        dynamic_cast<ImageResource*>(ResourceManager::sharedResourceManager()->getResource(*name));
     image_ = resource ? resource->pathToPng() : "";
     CCTexture2D* texture = image_.empty() ? nullptr : CCTextureCache::sharedTextureCache()->addImage(image_);
     if (!texture) logLine("ContentSpriteDescription: image resource '%s' gives no image", name->c_str());

@@ -6,13 +6,15 @@ namespace pello {
 
 namespace {
 std::vector<std::string> linesOf(const Dictionary* data, int tag) {
-    ContentProviderProtocol* provider = MessageBoxDescriptionCache::sharedMessageBoxDescriptionCache()->contentProvider();
+    ContentProviderProtocol* provider =
+        MessageBoxDescriptionCache::sharedMessageBoxDescriptionCache()->contentProvider();
     std::vector<std::string> lines;
     if (const std::string* text = data->valueForKey("text").string()) {
         lines.push_back(provider->stringContentFormat(*text, tag));
     } else if (Array* multiline = data->arrayForKey("multiline")) {
         for (const Value& line : *multiline)
-            if (const std::string* text = line.string()) lines.push_back(provider->stringContentFormat(*text, tag));
+            if (const std::string* text = line.string())
+                lines.push_back(provider->stringContentFormat(*text, tag));
     }
     return lines;
 }

@@ -35,7 +35,8 @@ void MessageBox::safePerformSelector(const std::string& name, Object* target) {
     receiver->performMessageBoxOperation(name);
 }
 
-CGSize MessageBox::getMaxSizeForButtonDescriptions(const std::vector<Ref<MessageBoxButtonDescription>>& descriptions) {
+CGSize MessageBox::getMaxSizeForButtonDescriptions(
+    const std::vector<Ref<MessageBoxButtonDescription>>& descriptions) {
     CGSize size = CGSizeZero;
     for (const auto& description : descriptions) {
         size.width += description->size().width;
@@ -49,8 +50,8 @@ bool MessageBox::initWithDescription(MessageBoxDescription* description, Object*
     Ref<FramedSprite> background =
         FramedSpriteCache::sharedFramedSpriteCache()->framedSpriteWithName(description->framedSprite());
     if (!background) {
-        logLine("MessageBox: box '%s' refused: its background '%s' cannot be made", description->name().c_str(),
-                description->framedSprite().c_str());
+        logLine("MessageBox: box '%s' refused: its background '%s' cannot be made",
+                description->name().c_str(), description->framedSprite().c_str());
         return false;
     }
     target_ = target;
@@ -128,23 +129,25 @@ bool MessageBox::initWithDescription(MessageBoxDescription* description, Object*
     const CGPoint nodeOffset = CGPointMake(Wh - L, Hh - B);
     const CGSize realSize = CGSizeMake(IW, IH);
     const bool twoRows = description->hasSecondRow();
-    buttons_ = createButtons(description->buttonDescriptions(), BH, twoRows ? BH / 2 : BH, BW, nodeOffset, realSize);
+    buttons_ =
+        createButtons(description->buttonDescriptions(), BH, twoRows ? BH / 2 : BH, BW, nodeOffset, realSize);
     if (twoRows)
-        buttons2_ = createButtons(description->buttonDescriptions2(), BH / 2, BH / 2, BW, nodeOffset, realSize);
+        buttons2_ =
+            createButtons(description->buttonDescriptions2(), BH / 2, BH / 2, BW, nodeOffset, realSize);
 
     ignoreClicks_ = true;
     bg_->setScale(0);
     UISound::play("popupIn");
-    Utils::addMessageBoxInAnimation(bg_, CCCallFunc::actionWithTarget(this, CC_SELECTOR(this, MessageBox::scaleUpFinished)),
-                                    false);
+    Utils::addMessageBoxInAnimation(
+        bg_, CCCallFunc::actionWithTarget(this, CC_SELECTOR(this, MessageBox::scaleUpFinished)), false);
     blackLayer_->setOpacity(0);
     blackLayer_->runAction(CCFadeTo::actionWithDuration(0.24f, 220));
     return true;
 }
 
-std::vector<Ref<MessageBoxButton>> MessageBox::createButtons(
-    const std::vector<Ref<MessageBoxButtonDescription>>& descriptions, float yOffset, float height, float,
-    CGPoint nodeOffset, CGSize realSize) {
+std::vector<Ref<MessageBoxButton>>
+MessageBox::createButtons(const std::vector<Ref<MessageBoxButtonDescription>>& descriptions, float yOffset,
+                          float height, float, CGPoint nodeOffset, CGSize realSize) {
     std::vector<Ref<MessageBoxButton>> made;
     float sum = 0;
     for (const auto& description : descriptions)
@@ -153,7 +156,8 @@ std::vector<Ref<MessageBoxButton>> MessageBox::createButtons(
     const float y = yOffset - nodeOffset.y;
     for (const auto& description : descriptions) {
         float width = sum > 0 ? description->size().width * realSize.width / sum : 0;
-        made.push_back(MessageBoxButton::messageBoxButtonWithDesc(description, this, CGRectMake(x, y, width, height)));
+        made.push_back(
+            MessageBoxButton::messageBoxButtonWithDesc(description, this, CGRectMake(x, y, width, height)));
         x += width;
     }
     return made;
@@ -169,8 +173,9 @@ void MessageBox::callbackOptionMade(MessageBoxButton* button) {
     if (ignoreClicks_) return;
     ignoreClicks_ = true;
     clickedButton_ = button;
-    Ref<CCFiniteTimeAction> popupOut = CCSequence::actions(
-        {CCDelayTime::actionWithDuration(0.1f).get(), CCCallBlock::actionWithBlock([] { UISound::play("popupOut"); }).get()});
+    Ref<CCFiniteTimeAction> popupOut =
+        CCSequence::actions({CCDelayTime::actionWithDuration(0.1f).get(),
+                             CCCallBlock::actionWithBlock([] { UISound::play("popupOut"); }).get()});
     runAction(popupOut);
     Utils::addMessageBoxOutAnimation(
         bg_, CCCallFunc::actionWithTarget(this, CC_SELECTOR(this, MessageBox::scaleDownFinished)), false);

@@ -29,10 +29,11 @@ class MessageBox : public CCNode {
 
     // Performs the named operation on the target when the target is alive and has it.
     static void safePerformSelector(const std::string& name, Object* target);
-    static CGSize getMaxSizeForButtonDescriptions(const std::vector<Ref<MessageBoxButtonDescription>>& descriptions);
-    std::vector<Ref<MessageBoxButton>> createButtons(const std::vector<Ref<MessageBoxButtonDescription>>& descriptions,
-                                                     float yOffset, float height, float totalButtonWidth,
-                                                     CGPoint nodeOffset, CGSize realSize);
+    static CGSize
+    getMaxSizeForButtonDescriptions(const std::vector<Ref<MessageBoxButtonDescription>>& descriptions);
+    std::vector<Ref<MessageBoxButton>>
+    createButtons(const std::vector<Ref<MessageBoxButtonDescription>>& descriptions, float yOffset,
+                  float height, float totalButtonWidth, CGPoint nodeOffset, CGSize realSize);
 
     void callbackOptionMade(MessageBoxButton* button);
     void closeButtonPressed(Object* sender);

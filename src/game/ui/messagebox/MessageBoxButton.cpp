@@ -49,16 +49,16 @@ void MessageBoxButton::initButtonWithDesc(MessageBoxButtonDescription* descripti
     }
     if (!button_ || !messageBox) return;
     button_->menuItem()->setDrawArea(false);
-    button_->setupPosition(CGPointMake(rect.origin.x + rect.size.width / 2, rect.origin.y - rect.size.height / 2),
-                           CGPointMake(0.5f, 0.5f), messageBox->bg(), messageBox->menu(), size, 0);
+    button_->setupPosition(
+        CGPointMake(rect.origin.x + rect.size.width / 2, rect.origin.y - rect.size.height / 2),
+        CGPointMake(0.5f, 0.5f), messageBox->bg(), messageBox->menu(), size, 0);
     // The invocation reaches this object only while it lives: the button may outlive it.
     WeakRef<MessageBoxButton> self(this);
-    button_->setClickInvocation(Invocation::create(nullptr, "buttonClicked:",
-                                                   [self](Object*, const std::vector<Value>&) -> Value {
-                                                       if (Ref<MessageBoxButton> alive = self.lock())
-                                                           alive->buttonClicked(alive);
-                                                       return Value();
-                                                   }));
+    button_->setClickInvocation(
+        Invocation::create(nullptr, "buttonClicked:", [self](Object*, const std::vector<Value>&) -> Value {
+            if (Ref<MessageBoxButton> alive = self.lock()) alive->buttonClicked(alive);
+            return Value();
+        }));
 }
 
 void MessageBoxButton::buttonClicked(Object*) {

@@ -12,25 +12,27 @@ bool MessageBoxButtonDescription::isButtonClass(const std::string& className) {
     return dynamic_cast<MessageBoxButtonDescription*>(probe.get()) != nullptr;
 }
 
-Ref<MessageBoxButtonDescription> MessageBoxButtonDescription::factoryAllocWithData(const Dictionary* data,
-                                                                                   const std::string& boxName) {
+Ref<MessageBoxButtonDescription>
+MessageBoxButtonDescription::factoryAllocWithData(const Dictionary* data, const std::string& boxName) {
     const std::string* kind = data ? data->valueForKey("content").string() : nullptr;
     if (!kind) {
-        logLine("MessageBoxButtonDescription +factoryAllocWithData : object '%s' does not exist in dictionary",
-                "content");
+        logLine(
+            "MessageBoxButtonDescription +factoryAllocWithData : object '%s' does not exist in dictionary",
+            "content");
         return nullptr;
     }
     return factoryAllocFullName("MessageBox" + *kind + "Description", data, boxName);
 }
 
-Ref<MessageBoxButtonDescription> MessageBoxButtonDescription::factoryAllocFullName(const std::string& className,
-                                                                                   const Dictionary* data,
-                                                                                   const std::string& boxName) {
+Ref<MessageBoxButtonDescription>
+MessageBoxButtonDescription::factoryAllocFullName(const std::string& className, const Dictionary* data,
+                                                  const std::string& boxName) {
     Ref<MessageBoxButtonDescription> button;
     if (ClassRegistry::shared().hasClass(className))
         button = ClassRegistry::shared().create(className).cast<MessageBoxButtonDescription>();
     if (!button) {
-        logLine("MessageBoxButtonDescription +factoryAllocFullName : class '%s' does not exist", className.c_str());
+        logLine("MessageBoxButtonDescription +factoryAllocFullName : class '%s' does not exist",
+                className.c_str());
         return nullptr;
     }
     button->setBoxName(boxName);

@@ -9,8 +9,10 @@ namespace pello {
 
 class MessageBoxButtonDescription : public MessageBoxSectionDescription {
   public:
-    static Ref<MessageBoxButtonDescription> factoryAllocWithData(const Dictionary* data, const std::string& boxName = "");
-    static Ref<MessageBoxButtonDescription> factoryAllocFullName(const std::string& className, const Dictionary* data,
+    static Ref<MessageBoxButtonDescription> factoryAllocWithData(const Dictionary* data,
+                                                                 const std::string& boxName = "");
+    static Ref<MessageBoxButtonDescription> factoryAllocFullName(const std::string& className,
+                                                                 const Dictionary* data,
                                                                  const std::string& boxName = "");
     static bool isButtonClass(const std::string& className);
 

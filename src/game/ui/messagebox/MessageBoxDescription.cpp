@@ -74,9 +74,10 @@ bool MessageBoxDescription::initFromData(const Dictionary* data, const std::stri
     startSelector_ = MessageBoxOperations::checked(data->stringForKey("startSelector"), name);
     endSelector_ = MessageBoxOperations::checked(data->stringForKey("endSelector"), name);
     framedSprite_ = data->stringForKey("framedSprite");
-    topLeftBorder_ = CGPointMake(data->floatForKey("borderLeft") * deviceScale, data->floatForKey("borderTop") * deviceScale);
-    bottomRightBorder_ =
-        CGPointMake(data->floatForKey("borderRight") * deviceScale, data->floatForKey("borderBottom") * deviceScale);
+    topLeftBorder_ = CGPointMake(data->floatForKey("borderLeft") * deviceScale,
+                                 data->floatForKey("borderTop") * deviceScale);
+    bottomRightBorder_ = CGPointMake(data->floatForKey("borderRight") * deviceScale,
+                                     data->floatForKey("borderBottom") * deviceScale);
     useCloseButton_ = data->boolForKey("useCloseButton");
     closeButtonSelector_ = MessageBoxOperations::checked(data->stringForKey("closeButtonSelector"), name);
     if (data->contains("Buttons2")) {

@@ -23,9 +23,13 @@ class MessageBoxDescription : public Object {
     const std::string& name() const { return name_; }
     MessageBoxTitleDescription* title() const { return title_.get(); }
     MessageBoxTextDescription* text() const { return text_.get(); }
-    const std::vector<Ref<MessageBoxButtonDescription>>& buttonDescriptions() const { return buttonDescriptions_; }
+    const std::vector<Ref<MessageBoxButtonDescription>>& buttonDescriptions() const {
+        return buttonDescriptions_;
+    }
     // Empty without a second row.
-    const std::vector<Ref<MessageBoxButtonDescription>>& buttonDescriptions2() const { return buttonDescriptions2_; }
+    const std::vector<Ref<MessageBoxButtonDescription>>& buttonDescriptions2() const {
+        return buttonDescriptions2_;
+    }
     bool hasSecondRow() const { return hasSecondRow_; }
     const std::string& startSelector() const { return startSelector_; }
     const std::string& endSelector() const { return endSelector_; }

@@ -68,18 +68,21 @@ ContentProviderProtocol* MessageBoxDescriptionCache::contentProvider() const {
 
 void MessageBoxDescriptionCache::setDefaultContentProvider(Object* provider) {
     if (!dynamic_cast<ContentProviderProtocol*>(provider)) {
-        logLine("MessageBoxDescriptionCache: a default provider must provide contents; kept the previous one");
+        logLine(
+            "MessageBoxDescriptionCache: a default provider must provide contents; kept the previous one");
         return;
     }
     defaultContentProvider_ = provider;
 }
 
-Ref<MessageBox> MessageBoxDescriptionCache::messageBoxWithDescriptionName(const std::string& name, Object* target,
+Ref<MessageBox> MessageBoxDescriptionCache::messageBoxWithDescriptionName(const std::string& name,
+                                                                          Object* target,
                                                                           ContentProviderProtocol* provider) {
     return sharedMessageBoxDescriptionCache()->buildMessageBox(name, target, provider);
 }
 
-Ref<MessageBox> MessageBoxDescriptionCache::messageBoxWithDescriptionName(const std::string& name, Object* target) {
+Ref<MessageBox> MessageBoxDescriptionCache::messageBoxWithDescriptionName(const std::string& name,
+                                                                          Object* target) {
     MessageBoxDescriptionCache* cache = sharedMessageBoxDescriptionCache();
     return cache->buildMessageBox(name, target, cache->contentProvider());
 }

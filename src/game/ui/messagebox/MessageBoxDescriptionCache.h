@@ -34,7 +34,8 @@ class MessageBoxDescriptionCache : public Object {
     static Ref<MessageBox> messageBoxWithDescriptionName(const std::string& name, Object* target,
                                                          ContentProviderProtocol* provider);
     static Ref<MessageBox> messageBoxWithDescriptionName(const std::string& name, Object* target);
-    Ref<MessageBox> buildMessageBox(const std::string& name, Object* target, ContentProviderProtocol* provider);
+    Ref<MessageBox> buildMessageBox(const std::string& name, Object* target,
+                                    ContentProviderProtocol* provider);
 
     // The provider of the box being built, else the default one.
     ContentProviderProtocol* contentProvider() const;

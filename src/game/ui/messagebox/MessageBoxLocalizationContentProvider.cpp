@@ -9,7 +9,8 @@ MessageBoxLocalizationContentProvider::contentProviderWithTagDictonary(Dictionar
     return makeAutoreleased<MessageBoxLocalizationContentProvider>(tags);
 }
 
-std::string MessageBoxLocalizationContentProvider::fillPlaceholder(const std::string& text, const Value& value) {
+std::string MessageBoxLocalizationContentProvider::fillPlaceholder(const std::string& text,
+                                                                   const Value& value) {
     std::string result;
     result.reserve(text.size() + 16);
     bool filled = false;

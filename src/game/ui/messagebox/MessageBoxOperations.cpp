@@ -12,8 +12,8 @@ namespace {
 std::vector<std::string>& table() {
     // The operations of the bundle's boxes.
     static std::vector<std::string> known = {
-        "messageBoxOpened",       "messageBoxClosed",    "skipConfirmed",     "skipCanceled",
-        "spendCoinsConfirmed",    "spendCoinsCanceled",  "characterAccepted", "gameCenterAccepted",
+        "messageBoxOpened",    "messageBoxClosed",   "skipConfirmed",     "skipCanceled",
+        "spendCoinsConfirmed", "spendCoinsCanceled", "characterAccepted", "gameCenterAccepted",
     };
     return known;
 }
@@ -34,8 +34,8 @@ const std::vector<std::string>& names() {
 
 std::string checked(const std::string& name, const std::string& boxName) {
     if (name.empty() || isKnown(name)) return name;
-    logLine("MessageBoxDescription: box '%s' names the unknown operation '%s'; it is left out", boxName.c_str(),
-            name.c_str());
+    logLine("MessageBoxDescription: box '%s' names the unknown operation '%s'; it is left out",
+            boxName.c_str(), name.c_str());
     return "";
 }
 

@@ -17,12 +17,13 @@ Ref<CCNode> MessageBoxSectionDescription::renderTo(CGRect, CCNode*) {
     return nullptr;
 }
 
-Ref<CCNode> MessageBoxSectionDescription::renderContent(ContentDescription* content, CGRect rect, CCNode* node) {
+Ref<CCNode> MessageBoxSectionDescription::renderContent(ContentDescription* content, CGRect rect,
+                                                        CCNode* node) {
     return content ? content->renderTo(rect, node) : nullptr;
 }
 
-Ref<CCNode> MessageBoxSectionDescription::renderContent(ContentDescription* content, CGRect rect, CCNode* node,
-                                                        CGSize overrideSize) {
+Ref<CCNode> MessageBoxSectionDescription::renderContent(ContentDescription* content, CGRect rect,
+                                                        CCNode* node, CGSize overrideSize) {
     return content ? content->renderTo(rect, node, overrideSize) : nullptr;
 }
 

@@ -11,9 +11,10 @@ bool MessageBoxTitleDescription::initFromData(const Dictionary* data) {
     if (!data) return true;
     front_ = ContentDescription::factoryAllocWithData(data->dictionaryForKey("front"));
     back_ = ContentDescription::factoryAllocWithData(data->dictionaryForKey("back"));
-    topLeftBorder_ = CGPointMake(data->floatForKey("borderLeft") * deviceScale, data->floatForKey("borderTop") * deviceScale);
-    bottomRightBorder_ =
-        CGPointMake(data->floatForKey("borderRight") * deviceScale, data->floatForKey("borderBottom") * deviceScale);
+    topLeftBorder_ = CGPointMake(data->floatForKey("borderLeft") * deviceScale,
+                                 data->floatForKey("borderTop") * deviceScale);
+    bottomRightBorder_ = CGPointMake(data->floatForKey("borderRight") * deviceScale,
+                                     data->floatForKey("borderBottom") * deviceScale);
     CGSize front = front_ ? front_->minSize() : CGSizeZero;
     CGSize back = back_ ? back_->minSize() : CGSizeZero;
     height_ = std::max({minHeight_, topLeftBorder_.y + front.height + bottomRightBorder_.y, back.height});

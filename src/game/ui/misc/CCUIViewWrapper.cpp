@@ -15,7 +15,9 @@ UIView* glView() {
 }
 
 float contentScale() {
-    auto* director = CCDirector::hasSharedDirector() ? dynamic_cast<CCDirectorIOS*>(CCDirector::sharedDirector()) : nullptr;
+    auto* director = CCDirector::hasSharedDirector()
+                         ? dynamic_cast<CCDirectorIOS*>(CCDirector::sharedDirector())
+                         : nullptr;
     return director ? director->contentScaleFactor() : 1;
 }
 } // namespace
@@ -76,10 +78,12 @@ void CCUIViewWrapper::updateUIViewTransform_old() {
     if (!uiItem_) return;
     const float H = Utils::winSize().height;
     const float s = 1 / contentScale();
-    auto* director = CCDirector::hasSharedDirector() ? dynamic_cast<CCDirectorIOS*>(CCDirector::sharedDirector()) : nullptr;
+    auto* director = CCDirector::hasSharedDirector()
+                         ? dynamic_cast<CCDirectorIOS*>(CCDirector::sharedDirector())
+                         : nullptr;
     const int orientation = director ? static_cast<int>(director->deviceOrientation()) : 0;
     CGAffineTransform m = CGAffineTransformMakeRotation(orientation == 3 ? static_cast<float>(M_PI / 2)
-                                                                        : static_cast<float>(-M_PI / 2));
+                                                                         : static_cast<float>(-M_PI / 2));
     bool firstParentStep = true;
     for (CCNode* node = this; node; node = node->parent()) {
         const float x = node->position().x * s, y = node->position().y * s;

@@ -75,10 +75,12 @@ void CCTable::init(float visibleGridLength, CGPoint startPoint, CGPoint gridCell
 void CCTable::init(CGPoint p, float n, CGSize cell, int direction, float itemOffset, float springOffset) {
     CGRect rect;
     if (direction == 1) {
-        init(n, CGPointMake(p.x, p.y + n * cell.height / 2), CGPointMake(0, -cell.height), itemOffset, springOffset);
+        init(n, CGPointMake(p.x, p.y + n * cell.height / 2), CGPointMake(0, -cell.height), itemOffset,
+             springOffset);
         rect = CGRectMake(p.x - cell.width / 2, p.y - n * cell.height / 2, cell.width, n * cell.height);
     } else if (direction == 0) {
-        init(n, CGPointMake(p.x - n * cell.width / 2, p.y), CGPointMake(cell.width, 0), itemOffset, springOffset);
+        init(n, CGPointMake(p.x - n * cell.width / 2, p.y), CGPointMake(cell.width, 0), itemOffset,
+             springOffset);
         rect = CGRectMake(p.x - n * cell.width / 2, p.y - cell.height / 2, n * cell.width, cell.height);
     } else {
         PELLO_ASSERT(false, kSource, "false");
@@ -197,7 +199,8 @@ bool CCTable::applyViewOffset(CGPoint offset) {
     if (offset.x != 0 || offset.y != 0) {
         float t = projectOnCell(offset);
         currentViewOffsetDistance_ -= t * d;
-        currentViewOffset_ = CGPointMake(currentViewOffset_.x - t * cellOffset_.x, currentViewOffset_.y - t * cellOffset_.y);
+        currentViewOffset_ =
+            CGPointMake(currentViewOffset_.x - t * cellOffset_.x, currentViewOffset_.y - t * cellOffset_.y);
     }
     const unsigned N = getNumElementsExcludingHidden();
     const unsigned G = snapGranularity_;
@@ -290,11 +293,13 @@ bool CCTable::applyViewOffset(CGPoint offset) {
             }
             cell->setVisible(true);
             const float k = static_cast<float>(i - disabledBefore);
-            cell->setPosition(CGPointMake(startPivotPoint_.x + (baseGridOffset_ + k) * cellOffset_.x - currentViewOffset_.x,
-                                          startPivotPoint_.y + (baseGridOffset_ + k) * cellOffset_.y - currentViewOffset_.y));
+            cell->setPosition(CGPointMake(
+                startPivotPoint_.x + (baseGridOffset_ + k) * cellOffset_.x - currentViewOffset_.x,
+                startPivotPoint_.y + (baseGridOffset_ + k) * cellOffset_.y - currentViewOffset_.y));
             if (entry->respondsToLoadMethods()) entry->tableCell()->loadData();
             if (entry->respondsToUpdateDistanceRatio())
-                entry->tableCell()->updateDistanceRatio(((baseGridOffset_ + k) * d - s - (V - d) / 2) / ((V + d) / 2));
+                entry->tableCell()->updateDistanceRatio(((baseGridOffset_ + k) * d - s - (V - d) / 2) /
+                                                        ((V + d) / 2));
         }
         unsigned budget = extraCellsToKeepLoadedOffset_;
         for (i = last + 1; i < count; ++i) {
@@ -334,17 +339,18 @@ bool CCTable::applyViewOffset(CGPoint offset) {
 }
 
 void CCTable::setPickRect(CGRect rect) {
-    pickRect_ = CGRectMake(rect.origin.x - position().x, rect.origin.y - position().y, rect.size.width, rect.size.height);
+    pickRect_ = CGRectMake(rect.origin.x - position().x, rect.origin.y - position().y, rect.size.width,
+                           rect.size.height);
 }
 
 CGRect CCTable::pickRect() const {
-    return CGRectMake(pickRect_.origin.x + position().x, pickRect_.origin.y + position().y, pickRect_.size.width,
-                      pickRect_.size.height);
+    return CGRectMake(pickRect_.origin.x + position().x, pickRect_.origin.y + position().y,
+                      pickRect_.size.width, pickRect_.size.height);
 }
 
 void CCTable::setCellPickRect(CGRect rect) {
-    cellPickRect_ =
-        CGRectMake(rect.origin.x - position().x, rect.origin.y - position().y, rect.size.width, rect.size.height);
+    cellPickRect_ = CGRectMake(rect.origin.x - position().x, rect.origin.y - position().y, rect.size.width,
+                               rect.size.height);
 }
 
 CGRect CCTable::cellPickRect() const {
@@ -353,7 +359,8 @@ CGRect CCTable::cellPickRect() const {
 }
 
 void CCTable::setClipRect(CGRect rect) {
-    clipRect_ = CGRectMake(rect.origin.x - position().x, rect.origin.y - position().y, rect.size.width, rect.size.height);
+    clipRect_ = CGRectMake(rect.origin.x - position().x, rect.origin.y - position().y, rect.size.width,
+                           rect.size.height);
     clip_ = true;
 }
 
@@ -373,10 +380,18 @@ void CCTable::visit() {
     CGSize window = director->winSize();
     auto* ios = dynamic_cast<CCDirectorIOS*>(director);
     switch (ios ? static_cast<int>(ios->deviceOrientation()) : 0) {
-    case 2: glScissor(GLint(window.width - w - x), GLint(window.height - h - y), GLsizei(w), GLsizei(h)); break;
-    case 3: glScissor(GLint(y), GLint(window.width - w - x), GLsizei(h), GLsizei(w)); break;
-    case 4: glScissor(GLint(window.height - h - y), GLint(x), GLsizei(h), GLsizei(w)); break;
-    default: glScissor(GLint(x), GLint(y), GLsizei(w), GLsizei(h)); break;
+    case 2:
+        glScissor(GLint(window.width - w - x), GLint(window.height - h - y), GLsizei(w), GLsizei(h));
+        break;
+    case 3:
+        glScissor(GLint(y), GLint(window.width - w - x), GLsizei(h), GLsizei(w));
+        break;
+    case 4:
+        glScissor(GLint(window.height - h - y), GLint(x), GLsizei(h), GLsizei(w));
+        break;
+    default:
+        glScissor(GLint(x), GLint(y), GLsizei(w), GLsizei(h));
+        break;
     }
     CCMenu::visit();
     glDisable(GL_SCISSOR_TEST);

@@ -34,8 +34,8 @@ class CCTable : public CCMenu {
                                       float baseGridOffset, float springGridOffset);
     // A row (direction 0, left to right) or column (1, top to bottom) of n cells of the size
     // centred on the position; its rect is the pick, cell-pick and clip rect; snapping on.
-    static Ref<CCTable> tableWithCells(CGPoint position, float numVisibleItems, CGSize cellSize, int direction = 0,
-                                       float itemOffset = 0, float springOffset = 1);
+    static Ref<CCTable> tableWithCells(CGPoint position, float numVisibleItems, CGSize cellSize,
+                                       int direction = 0, float itemOffset = 0, float springOffset = 1);
 
     explicit CCTable(Nothing);
     ~CCTable() override;

@@ -49,7 +49,8 @@ void CCTable::stopMovement() {
 }
 
 bool CCTable::snapStart() {
-    PELLO_ASSERT(movementType_ == CELLS_MOVEMENT_TYPE_NONE, kSource, "mMovementType == CELLS_MOVEMENT_TYPE_NONE");
+    PELLO_ASSERT(movementType_ == CELLS_MOVEMENT_TYPE_NONE, kSource,
+                 "mMovementType == CELLS_MOVEMENT_TYPE_NONE");
     if (!snapEnabled_) return false;
     const float d = cellOffsetDistance_;
     const float g = currentViewOffsetDistance_ / d;
@@ -78,7 +79,8 @@ bool CCTable::snapStart() {
 }
 
 bool CCTable::springStart() {
-    PELLO_ASSERT(movementType_ == CELLS_MOVEMENT_TYPE_NONE, kSource, "mMovementType == CELLS_MOVEMENT_TYPE_NONE");
+    PELLO_ASSERT(movementType_ == CELLS_MOVEMENT_TYPE_NONE, kSource,
+                 "mMovementType == CELLS_MOVEMENT_TYPE_NONE");
     if (!springNeeded_) return false;
     const float d = cellOffsetDistance_;
     int target = pageAligned(nearestCell(springEndDistance_ / d));
@@ -93,7 +95,8 @@ bool CCTable::springStart() {
 }
 
 bool CCTable::dragFallOffStart(CGPoint velocity) {
-    PELLO_ASSERT(movementType_ == CELLS_MOVEMENT_TYPE_NONE, kSource, "mMovementType == CELLS_MOVEMENT_TYPE_NONE");
+    PELLO_ASSERT(movementType_ == CELLS_MOVEMENT_TYPE_NONE, kSource,
+                 "mMovementType == CELLS_MOVEMENT_TYPE_NONE");
     if (std::fabs(velocity.x) <= 1 && std::fabs(velocity.y) <= 1) return false;
     float t = projectOnCell(velocity);
     if (t == 0) return false;
@@ -135,14 +138,22 @@ void CCTable::update(float dt) {
                      "mMovementType != CELLS_MOVEMENT_TYPE_INVALID");
         float e = 0;
         switch (movementType_) {
-        case CELLS_MOVEMENT_TYPE_SNAP: e = snapCurve_(p); break;
-        case CELLS_MOVEMENT_TYPE_SPRING: e = springCurve_(p); break;
-        case CELLS_MOVEMENT_TYPE_DRAG_FALL_OFF: e = fallOffCurve_(p); break;
-        default: PELLO_ASSERT(false, kSource, "false");
+        case CELLS_MOVEMENT_TYPE_SNAP:
+            e = snapCurve_(p);
+            break;
+        case CELLS_MOVEMENT_TYPE_SPRING:
+            e = springCurve_(p);
+            break;
+        case CELLS_MOVEMENT_TYPE_DRAG_FALL_OFF:
+            e = fallOffCurve_(p);
+            break;
+        default:
+            PELLO_ASSERT(false, kSource, "false");
         }
         const int type = movementType_;
-        float position = p == 1 ? movementEndDistance_
-                                : movementStartDistance_ + e * (movementEndDistance_ - movementStartDistance_);
+        float position = p == 1
+                             ? movementEndDistance_
+                             : movementStartDistance_ + e * (movementEndDistance_ - movementStartDistance_);
         bool clamped = setViewPositionByDistance(position);
         if (type == CELLS_MOVEMENT_TYPE_DRAG_FALL_OFF) {
             if (clamped || p == 1) {
@@ -154,7 +165,8 @@ void CCTable::update(float dt) {
         }
     }
     if (dragFallOffMultiplier_ > 0)
-        dragFallOffMultiplier_ = std::max(0.0f, dragFallOffMultiplier_ - std::min(1.0f, std::max(0.0f, dt / 0.35f)));
+        dragFallOffMultiplier_ =
+            std::max(0.0f, dragFallOffMultiplier_ - std::min(1.0f, std::max(0.0f, dt / 0.35f)));
 }
 
 void CCTable::offsetCells(int cells) {

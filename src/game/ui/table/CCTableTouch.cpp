@@ -72,7 +72,8 @@ bool CCTable::ccTouchBegan(UITouch* touch, UIEvent* event) {
 
     CGPoint local = convertToNodeSpace(location);
     inputOnTable_ = hasPositiveSize(pickRect_) ? isInsideRect(pickRect_, local) : true;
-    const bool cellHit = inputOnTable_ && (!hasPositiveSize(cellPickRect_) || isInsideRect(cellPickRect_, local));
+    const bool cellHit =
+        inputOnTable_ && (!hasPositiveSize(cellPickRect_) || isInsideRect(cellPickRect_, local));
     if (previousCount == 0 && inputOnTable_) {
         stopMovement();
         dragFallOffMultiplier_ = 1;
@@ -87,7 +88,8 @@ bool CCTable::ccTouchBegan(UITouch* touch, UIEvent* event) {
     if (selectedTableEntry_) {
         selectedItem_ = selectedTableEntry_->cell();
         validTap_ = movementType_ != CELLS_MOVEMENT_TYPE_DRAG_FALL_OFF && numCurrentTouches_ == 1;
-        if (selectedTableEntry_->respondsToInput()) selectedTableEntry_->tableCell()->cellTouchBegan(touch, event);
+        if (selectedTableEntry_->respondsToInput())
+            selectedTableEntry_->tableCell()->cellTouchBegan(touch, event);
     } else {
         selectedItem_ = itemForTouchLocation(location);
     }
@@ -126,7 +128,8 @@ void CCTable::ccTouchMoved(UITouch* touch, UIEvent* event, bool allowApplyViewOf
                 if (showStateChangeOnSelectedCell_) selectedItem_->unselected();
             }
         }
-        if (selectedTableEntry_->respondsToInput()) selectedTableEntry_->tableCell()->cellTouchMoved(touch, event);
+        if (selectedTableEntry_->respondsToInput())
+            selectedTableEntry_->tableCell()->cellTouchMoved(touch, event);
     } else if (selectedItem_) {
         CCMenuItem* under = itemForTouchLocation(location);
         if (under != selectedItem_) {
@@ -172,7 +175,8 @@ void CCTable::ccTouchEnded(UITouch* touch, UIEvent* event) {
         Ref<TableEntry> entry(selectedTableEntry_);
         if (validTap_) {
             if (showStateChangeOnSelectedCell_) item->unselected();
-            if (tableEntryForTouchLocation(previousTouchPoint_) == entry.get() && entry->cell() == item.get()) {
+            if (tableEntryForTouchLocation(previousTouchPoint_) == entry.get() &&
+                entry->cell() == item.get()) {
                 item->activate();
                 if (cellActivatedCallback_->target()) {
                     cellActivatedCallback_->setParameter(item);
@@ -205,14 +209,16 @@ void CCTable::ccTouchCancelled(UITouch* touch, UIEvent* event) {
     if (enabled_) {
         if (selectedItem_ && selectedTableEntry_) {
             if (validTap_ && showStateChangeOnSelectedCell_) selectedItem_->unselected();
-            if (selectedTableEntry_->respondsToInput()) selectedTableEntry_->tableCell()->cellTouchCancelled(touch, event);
+            if (selectedTableEntry_->respondsToInput())
+                selectedTableEntry_->tableCell()->cellTouchCancelled(touch, event);
         } else if (selectedItem_) {
             selectedItem_->unselected();
         }
         if (inputOnTable_) {
             stopMovement();
-            startReleaseMovement(CGPointMake((previousTouchPoint_.x - previous2TouchPoint_.x) * dragFallOffMultiplier_,
-                                             (previousTouchPoint_.y - previous2TouchPoint_.y) * dragFallOffMultiplier_));
+            startReleaseMovement(
+                CGPointMake((previousTouchPoint_.x - previous2TouchPoint_.x) * dragFallOffMultiplier_,
+                            (previousTouchPoint_.y - previous2TouchPoint_.y) * dragFallOffMultiplier_));
             dragFallOffMultiplier_ = 0;
         }
     }

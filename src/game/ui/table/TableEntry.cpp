@@ -20,9 +20,10 @@ TableEntry::TableEntry(CCMenuItem* cell, Object* tag) : cell_(cell), tag_(tag) {
     PELLO_ASSERT(respondsToLoad == respondsToUnload, kSource, "respondsToLoad == respondsToUnload");
     bool began = tableCell_->answersTouchBegan(), moved = tableCell_->answersTouchMoved();
     bool ended = tableCell_->answersTouchEnded(), cancelled = tableCell_->answersTouchCancelled();
-    PELLO_ASSERT(began == moved && began == ended && began == cancelled, kSource,
-                 "respondsToTouchBegan == respondsToTouchMoved && respondsToTouchBegan == respondsToTouchEnded && "
-                 "respondsToTouchBegan == respondsToTouchCancelled");
+    PELLO_ASSERT(
+        began == moved && began == ended && began == cancelled, kSource,
+        "respondsToTouchBegan == respondsToTouchMoved && respondsToTouchBegan == respondsToTouchEnded && "
+        "respondsToTouchBegan == respondsToTouchCancelled");
     respondsToLoadMethods_ = respondsToLoad;
     respondsToUpdateDistanceRatio_ = tableCell_->answersUpdateDistanceRatio();
     respondsToInput_ = began;
