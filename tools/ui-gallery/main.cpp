@@ -5,6 +5,7 @@
 #include "foundation/Paths.h"
 #include "game/ui/GameUIClasses.h"
 #include "orrery/director/CCDirectorHost.h"
+#include "platform/TextRenderer.h"
 
 #include <cstdio>
 #include <string>
@@ -56,6 +57,8 @@ int main(int argc, char** argv) {
             Paths::join(Paths::deletingLastPathComponent(Paths::executableFolder()), "bundle");
         if (Paths::isDirectory(besideBin)) Paths::setBundle(besideBin);
     }
+    // The bundle's fonts (the labels name them by file).
+    TextRenderer::addFontFolder(Paths::bundle());
     pello::registerGameUIClasses();
     CCDirectorHost host(options, "ui-gallery", make);
     return host.run();

@@ -12,6 +12,7 @@
 #include "game/ui/table/CCTable.h"
 #include "orrery/nodes/CCLayerGradient.h"
 #include "orrery/text/CCLabelTTF.h"
+#include "platform/TextRenderer.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ class GalleryTest : public UITest {
         CustomBundle bundle(CustomBundle::deviceSuffix());
         std::string sheet = bundle.sharedResourcePath("UIButtons.plist");
         if (!std::filesystem::exists(sheet)) GTEST_SKIP() << "the bundle is not built";
+        TextRenderer::addFontFolder(Paths::bundle());
         CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(sheet);
         ASSERT_TRUE(Manager::sharedManager()->splitFrames());
     }
@@ -54,12 +56,12 @@ TEST_F(GalleryTest, EveryWidgetFromTheBundle) {
     off->disable();
     ASSERT_TRUE(play->normalFrame()->leftSprite());
 
-    const char* frames[] = {"FramedSprite1Desc", "FramedSprite2Desc", "FramedSpriteReward"};
+    const char* names[] = {"FramedSprite1Desc", "FramedSprite2Desc", "FramedSpriteReward"};
     const CGSize sizes[] = {CGSizeMake(200, 140), CGSizeMake(160, 200), CGSizeMake(260, 100)};
     for (int i = 0; i < 3; ++i) {
         Ref<FramedSprite> framed =
-            FramedSpriteCache::sharedFramedSpriteCache()->framedSpriteWithName(frames[i]);
-        ASSERT_TRUE(framed) << frames[i];
+            FramedSpriteCache::sharedFramedSpriteCache()->framedSpriteWithName(names[i]);
+        ASSERT_TRUE(framed) << names[i];
         framed->setAnchorPoint(CGPointMake(0.5f, 0.5f));
         framed->requestSize(sizes[i], 2);
         framed->setPosition(CGPointMake(130 + 230.0f * i, 700));
