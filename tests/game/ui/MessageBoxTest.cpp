@@ -210,7 +210,10 @@ TEST_F(MessageBoxTest, ButtonRowsShareTheInnerWidthByTheirDescriptionWidths) {
     ASSERT_TRUE(box);
     class Sized : public MessageBoxButtonDescription {
       public:
-        explicit Sized(float width) { size_ = CGSizeMake(width, 50); }
+        explicit Sized(float width) {
+            size_ = CGSizeMake(width, 50);
+            height_ = 50;
+        }
     };
     std::vector<Ref<MessageBoxButtonDescription>> row = {makeRef<Sized>(100), makeRef<Sized>(300)};
     std::vector<Ref<MessageBoxButton>> made =

@@ -1,4 +1,5 @@
 #include "game/ui/buttons/ExternalSpriteButtonMenuItem.h"
+#include "game/ui/FrameSprites.h"
 
 #include "orrery/support/ccSelector.h"
 
@@ -85,7 +86,7 @@ void ExternalSpriteButtonMenuItem::positionSpritesAtMiddle() {
 }
 
 CCSprite* ExternalSpriteButtonMenuItem::createHLSpriteWithSpriteFrameName(const std::string& frameName) {
-    Ref<CCSprite> sprite = CCSprite::spriteWithSpriteFrameName(frameName);
+    Ref<CCSprite> sprite = spriteWithFrameNameIfAny(frameName);
     if (!sprite) return nullptr;
     if (normalSprite_) {
         sprite->setAnchorPoint(normalSprite_->anchorPoint());

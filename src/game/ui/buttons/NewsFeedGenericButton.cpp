@@ -1,4 +1,5 @@
 #include "game/ui/buttons/NewsFeedGenericButton.h"
+#include "game/ui/FrameSprites.h"
 
 #include "foundation/NotificationCenter.h"
 #include "game/shell/Manager.h"
@@ -19,7 +20,7 @@ int NewsFeedGenericButton::unreadCount() {
 void NewsFeedGenericButton::initWithIconText(const std::string& text, const std::string& fontName,
                                              int fontSize, ccColor3B color) {
     WendmoorsGenericButton::initWithIconText(text, fontName, fontSize, color);
-    numPlaceHolder_ = CCSprite::spriteWithSpriteFrameName("Newsfeed_Counter.png");
+    numPlaceHolder_ = spriteWithFrameNameIfAny("Newsfeed_Counter.png");
     if (!numPlaceHolder_) numPlaceHolder_ = CCSprite::sprite();
     numPlaceHolder_->setVisible(unreadCount() > 0);
     addChild(numPlaceHolder_, 1);

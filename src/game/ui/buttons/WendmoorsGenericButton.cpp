@@ -1,4 +1,5 @@
 #include "game/ui/buttons/WendmoorsGenericButton.h"
+#include "game/ui/FrameSprites.h"
 
 #include "game/shell/Manager.h"
 #include "game/shell/Utils.h"
@@ -56,7 +57,7 @@ void WendmoorsGenericButton::initWithTopContent(CCNode* content) {
 
 void WendmoorsGenericButton::initWithIconFrameName(const std::string& frameName) {
     commonInit();
-    setTopContent(CCSprite::spriteWithSpriteFrameName(frameName));
+    setTopContent(spriteWithFrameNameIfAny(frameName));
 }
 
 void WendmoorsGenericButton::initWithIconSprite(CCSprite* sprite) {
@@ -103,7 +104,7 @@ void WendmoorsGenericButton::setupPosition(CGPoint position, CGPoint anchor, CCN
           pieceScaleY = leftPiece ? leftPiece->scaleY() : 1;
     int shineZ = hlFrame_->zOrder() + 1000;
     if (shineImageExists(prefix + "Shine_Left")) {
-        leftShine_ = CCSprite::spriteWithSpriteFrameName(prefix + "Shine_Left.png");
+        leftShine_ = spriteWithFrameNameIfAny(prefix + "Shine_Left.png");
         if (leftShine_) {
             leftShine_->setAnchorPoint(CGPointZero);
             leftShine_->setPosition(CGPointZero);
@@ -116,7 +117,7 @@ void WendmoorsGenericButton::setupPosition(CGPoint position, CGPoint anchor, CCN
     float leftShineScale = leftShine_ ? leftShine_->scaleX() : 0;
     if (shineImageExists(prefix + "Shine_Right") &&
         leftShineWidth < size.width - 100 * deviceScale * leftShineScale) {
-        rightShine_ = CCSprite::spriteWithSpriteFrameName(prefix + "Shine_Right.png");
+        rightShine_ = spriteWithFrameNameIfAny(prefix + "Shine_Right.png");
         if (rightShine_) {
             rightShine_->setAnchorPoint(CGPointMake(1, 0));
             rightShine_->setPosition(CGPointMake(size.width, 0));

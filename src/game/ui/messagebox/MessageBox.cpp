@@ -1,4 +1,5 @@
 #include "game/ui/messagebox/MessageBox.h"
+#include "game/ui/FrameSprites.h"
 
 #include "foundation/Log.h"
 #include "game/shell/Manager.h"
@@ -101,11 +102,11 @@ bool MessageBox::initWithDescription(MessageBoxDescription* description, Object*
     const float TH = IH - (C > 0 ? Th * H / C : 0) - BH;
 
     if (description->useCloseButton()) {
-        Ref<CCSprite> normal = CCSprite::spriteWithSpriteFrameName("GenericFrameSpriteCancel.png");
+        Ref<CCSprite> normal = spriteWithFrameNameIfAny("GenericFrameSpriteCancel.png");
         Ref<ExternalSpriteButtonMenuItem> item = ExternalSpriteButtonMenuItem::externalSpriteButtonMI(
             normal, this, CC_SELECTOR(this, MessageBox::closeButtonPressed));
         item->setClickSound("menu_back");
-        Ref<CCSprite> highlighted = CCSprite::spriteWithSpriteFrameName("GenericFrameSpriteCancelHL.png");
+        Ref<CCSprite> highlighted = spriteWithFrameNameIfAny("GenericFrameSpriteCancelHL.png");
         if (highlighted) item->setHlSprite(highlighted);
         item->setDrawArea(false);
         if (normal) {
