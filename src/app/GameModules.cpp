@@ -5,6 +5,8 @@
 #include "game/menus/MenuMasterScene.h"
 #include "game/progression/Bank.h"
 #include "game/ui/DelegateToChildrenNode.h"
+#include "game/ui/GameUIClasses.h"
+#include "game/ui/frames/FrameSplitter.h"
 
 namespace pello {
 
@@ -19,12 +21,13 @@ GameServices gameServices() {
     services.progressManager.declareAbsent("the level-ups are not built yet");
     services.skillsManager.declareAbsent("the skills are not built yet");
     services.delegateToChildrenNode.provide<DelegateToChildrenNode>();
+    services.frameSplitter.provide<FrameSplitter>();
     return services;
 }
 
 void registerDataNamedClasses() {
-    // No module above the shell has a class that data names yet; each one's registration
-    // function is called here.
+    // The message-box pieces and buttons that "MessageBoxes.plist" names.
+    registerGameUIClasses();
 }
 
 void installGameModules() {

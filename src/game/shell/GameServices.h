@@ -11,6 +11,7 @@
 #include "foundation/Object.h"
 #include "foundation/Ref.h"
 #include "game/shell/interfaces/BankInterface.h"
+#include "game/shell/interfaces/FrameSplitterInterface.h"
 #include "game/shell/interfaces/GKGameCenterSubmitterInterface.h"
 #include "game/shell/interfaces/GameLayerInterface.h"
 #include "game/shell/interfaces/MenuMasterSceneInterface.h"
@@ -138,6 +139,8 @@ class GameServices {
     // A node that passes opacity on to its children (UI toolkit): the screen transition fades
     // its cover and its text through it.
     Service<CCNode, CCRGBAProtocol> delegateToChildrenNode{this, "DelegateToChildrenNode"};
+    // Cuts the stretchable button images into three-slice pieces (UI toolkit).
+    Service<Object, FrameSplitterInterface> frameSplitter{this, "FrameSplitter"};
 
     // The table the shell uses. Empty (every service undecided) until one is installed.
     static const GameServices& shared();

@@ -9,6 +9,8 @@
 #include "game/shell/GameServices.h"
 #include "game/shell/Utils.h"
 #include "game/shell/data/Savegame.h"
+#include "game/shell/interfaces/FrameSplitterInterface.h"
+#include "game/shell/interfaces/GKGameCenterSubmitterInterface.h"
 #include "game/shell/interfaces/MenuMasterSceneInterface.h"
 #include "game/shell/resources/HybridResource.h"
 #include "game/shell/screens/MenuManager.h"
@@ -246,8 +248,38 @@ bool Manager::unloadPlayerAnimations() {
 
 bool Manager::splitFrames() {
     // The three-piece frames are cut by the UI toolkit's stretchable frames.
-    logLine("Manager: no stretchable frames in this build; frames not split");
-    return false;
+    auto splitter = GameServices::shared().frameSplitter.make();
+    if (!splitter) {
+        logLine("Manager: no stretchable frames in this build; frames not split");
+        return false;
+    }
+    struct Cut {
+        const char* image;
+        float left, right;
+    };
+    static const Cut cuts[] = {
+        {"LiftHazardOFF.png", 64, 108},
+        {"LiftHazardON.png", 64, 108},
+        {"GenericButton.png", 121, 167},
+        {"GenericButtonDisabled.png", 121, 167},
+        {"GenericButtonHL.png", 121, 167},
+        {"GenericHexagonButton.png", 82, 136},
+        {"GenericHexagonButtonDisabled.png", 82, 136},
+        {"GenericHexagonButtonHL.png", 82, 136},
+        {"GenericBlueButton.png", 101, 195},
+        {"GenericBlueButtonDisabled.png", 101, 195},
+        {"GenericBlueButtonHL.png", 101, 195},
+        {"PerfectLandingBase.png", 25, 27},
+        {"EletrocutionBase.png", 26, 80},
+        {"GenericScoreFrame.png", 21, 31},
+        {"ConsumablesMenuButton.png", 39, 57},
+        {"ConsumablesMenuButtonHL.png", 39, 57},
+        {"ConsumablesMenuButtonDisabled.png", 39, 57},
+    };
+    // An image whose sheet is not loaded yet is logged by the splitter and skipped.
+    for (const Cut& cut : cuts)
+        splitter->splitFrame(cut.image, cut.left * deviceScale, cut.right * deviceScale);
+    return true;
 }
 
 Ref<Array> Manager::getLevelManifest(const std::string& url) {
