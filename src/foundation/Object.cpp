@@ -28,7 +28,7 @@ unsigned Object::retainCount() const {
 }
 
 Ref<Object> Object::copy() const {
-    logLine("%s does not support copying", typeid(*this).name());
+    logLine(LogLevel::Warning, "%s does not support copying", typeid(*this).name());
     return nullptr;
 }
 
@@ -39,6 +39,6 @@ std::string Object::description() const {
 }
 
 bool Object::setNumberForKey(const std::string& key, double) {
-    logLine("%s has no numeric property \"%s\"", typeid(*this).name(), key.c_str());
+    logLine(LogLevel::Warning, "%s has no numeric property \"%s\"", typeid(*this).name(), key.c_str());
     return false;
 }

@@ -44,7 +44,7 @@ void UserDefaults::load() {
     if (!Paths::fileExists(path_)) return;
     std::optional<Data> bytes = FileUtils::readFile(path_);
     if (!bytes) {
-        logLine("UserDefaults: cannot read \"%s\"; starting with empty defaults", path_.c_str());
+        logLine(LogLevel::Warning, "UserDefaults: cannot read \"%s\"; starting with empty defaults", path_.c_str());
         return;
     }
     std::optional<Value> stored = PropertyList::read(*bytes);
@@ -54,7 +54,7 @@ void UserDefaults::load() {
     }
     // Keep the damaged file for inspection rather than overwrite it with the next save.
     std::string aside = path_ + ".damaged";
-    logLine("UserDefaults: \"%s\" is damaged; starting with empty defaults (kept as \"%s\")", path_.c_str(),
+    logLine(LogLevel::Warning, "UserDefaults: \"%s\" is damaged; starting with empty defaults (kept as \"%s\")", path_.c_str(),
             aside.c_str());
     std::rename(path_.c_str(), aside.c_str());
 }
@@ -82,7 +82,7 @@ void UserDefaults::removeObject(const std::string& key) {
 bool UserDefaults::synchronize() {
     if (!dirty_ && Paths::fileExists(path_)) return true;
     if (!PropertyList::writeFile(Value(values_), path_, PropertyList::Format::Binary)) {
-        logLine("UserDefaults: cannot save \"%s\"", path_.c_str());
+        logLine(LogLevel::Error, "UserDefaults: cannot save \"%s\"", path_.c_str());
         return false;
     }
     dirty_ = false;

@@ -4,7 +4,8 @@
 #include "foundation/Log.h"
 #include "foundation/Paths.h"
 
-#include "foundation/TemporaryFolder.h"
+#include "support/TemporaryFolder.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,7 @@ TEST_F(UserDefaultsTest, FailedSaveKeepsThePreviousFileAndReportsIt) {
     UserDefaults::standard()->setObject("coins", 2);
     FileUtils::setBeforeRenameHookForTesting([](const std::string&) { return false; });
     {
-        Log::Capture log;
+        LogCapture log;
         EXPECT_FALSE(UserDefaults::standard()->synchronize());
     }
     FileUtils::setBeforeRenameHookForTesting(nullptr);
@@ -67,7 +68,7 @@ TEST_F(UserDefaultsTest, FailedSaveKeepsThePreviousFileAndReportsIt) {
 TEST_F(UserDefaultsTest, DamagedFileIsKeptAsideAndDefaultsStartEmpty) {
     ASSERT_TRUE(
         FileUtils::writeFileAtomically(home.file("Preferences.plist"), std::string("bplist00 damaged")));
-    Log::Capture log;
+    LogCapture log;
     EXPECT_TRUE(UserDefaults::standard()->objectForKey("coins").isNil());
     EXPECT_TRUE(log.contains("damaged"));
     EXPECT_EQ(FileUtils::readTextFile(home.file("Preferences.plist.damaged")), "bplist00 damaged");

@@ -49,7 +49,7 @@ CCDirectorIOS* director() {
 // A manager of a later subsystem, reached by its class name; none (logged) when the build has none.
 template <class Interface> Interface* laterManager(const char* className) {
     if (!ClassRegistry::shared().hasClass(className)) {
-        logLine("GameIOSAppDelegate: no %s in this build; skipped", className);
+        logLine(LogLevel::Warning, "GameIOSAppDelegate: no %s in this build; skipped", className);
         return nullptr;
     }
     Ref<Object> made = ClassRegistry::shared().create(className);
@@ -175,7 +175,7 @@ void GameIOSAppDelegate::removeStartupFlicker() {
     std::string image = SplashLoader::launchImagePath(&rotated);
     Ref<CCSprite> sprite = CCSprite::spriteWithFile(image);
     if (!sprite) {
-        logLine("GameIOSAppDelegate: no launch image %s to draw", image.c_str());
+        logLine(LogLevel::Warning, "GameIOSAppDelegate: no launch image %s to draw", image.c_str());
         return;
     }
     sprite->setPosition(CGPointMake(win.width / 2, win.height / 2));
@@ -217,7 +217,7 @@ void GameIOSAppDelegate::applicationDidBecomeActive(Application*) {
         if (BankInterface* bank = manager->bank())
             bank->addIncome(spent);
         else
-            logLine("GameIOSAppDelegate: no bank to pay back %d coins to", spent);
+            logLine(LogLevel::Warning, "GameIOSAppDelegate: no bank to pay back %d coins to", spent);
     }
     savegame->setCurrMoneyOnConsumables(0);
     AnalyticsMixpanel::sharedAnalyticsMixpanel()->startSession();

@@ -44,14 +44,14 @@ std::optional<Value> readPropertyListFile(const std::string& path) {
 bool writeEnciphered(const Value& container, const std::string& path) {
     std::optional<Data> serialised = PropertyList::write(container, PropertyList::Format::Binary);
     if (!serialised) {
-        logLine("Cannot serialise %s; the previous file is kept", path.c_str());
+        logLine(LogLevel::Error, "Cannot serialise %s; the previous file is kept", path.c_str());
         return false;
     }
     std::optional<Data> file = EncipheredPropertyList::encipher(*serialised, CipherKeys::kDocumentsKey);
     if (!file) return false;
     std::string target = path + "_b";
     if (!FileUtils::writeFileAtomically(target, *file)) {
-        logLine("Cannot write %s; the previous file is kept", target.c_str());
+        logLine(LogLevel::Error, "Cannot write %s; the previous file is kept", target.c_str());
         return false;
     }
     return true;
@@ -106,7 +106,7 @@ Ref<Array> Utils::arrayWithContentsOfFile(const std::string& path, int) {
 
 bool Utils::writeDictionary(Dictionary* dictionary, const std::string& path) {
     if (!dictionary) {
-        logLine("No dictionary to write to %s", path.c_str());
+        logLine(LogLevel::Warning, "No dictionary to write to %s", path.c_str());
         return false;
     }
     return writeEnciphered(Value(dictionary), path);
@@ -114,7 +114,7 @@ bool Utils::writeDictionary(Dictionary* dictionary, const std::string& path) {
 
 bool Utils::writeArray(Array* array, const std::string& path) {
     if (!array) {
-        logLine("No array to write to %s", path.c_str());
+        logLine(LogLevel::Warning, "No array to write to %s", path.c_str());
         return false;
     }
     return writeEnciphered(Value(array), path);
@@ -319,7 +319,7 @@ void Utils::loadLevelResourcesFromDictionary(const Dictionary* level) {
 
 void Utils::loadLevelResourcesFromFile(const std::string& path) {
     Ref<Dictionary> level = dictionaryWithContentsOfFile(path);
-    if (!level) logLine("Level %s cannot be read; no resources declared from it", path.c_str());
+    if (!level) logLine(LogLevel::Warning, "Level %s cannot be read; no resources declared from it", path.c_str());
     loadLevelResourcesFromDictionary(level);
 }
 

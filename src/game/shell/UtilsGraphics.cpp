@@ -40,7 +40,7 @@ std::string className(const Object* object) {
 }
 
 void logNodeLine(const std::string& prefix, CCNode* node) {
-    logLine("%s%s pos=(%.2f, %.2f)", prefix.c_str(), className(node).c_str(), node->position().x,
+    logLine(LogLevel::Debug, "%s%s pos=(%.2f, %.2f)", prefix.c_str(), className(node).c_str(), node->position().x,
             node->position().y);
 }
 
@@ -146,7 +146,7 @@ Ref<CCLabelTTF> Utils::labelTTFWithString(const std::string* text, CGSize size, 
             float lineHeight = TextRenderer::measure(*font, "A").height;
             measured = {std::min(width, size.width), std::min(lineHeight * lines.size(), size.height)};
         } else {
-            logLine("Font %s cannot be found; the label is measured as empty", fontName.c_str());
+            logLine(LogLevel::Warning, "Font %s cannot be found; the label is measured as empty", fontName.c_str());
         }
     }
     return CCLabelTTF::labelWithString(text ? *text : "", measured,
@@ -219,22 +219,22 @@ Ref<CCSprite> Utils::cloneSprite(CCSprite* sprite) {
 
 int Utils::dumpParents(CCNode* node) {
     if (!node) return 0;
-    logLine("Dumping %s parents", className(node).c_str());
+    logLine(LogLevel::Debug, "Dumping %s parents", className(node).c_str());
     std::vector<CCNode*> chain;
     for (CCNode* n = node; n; n = n->parent())
         chain.push_back(n);
     std::reverse(chain.begin(), chain.end());
     for (std::size_t i = 0; i < chain.size(); ++i)
         logNodeLine(std::string(std::min<std::size_t>(i, 32), '-'), chain[i]);
-    logLine("done");
+    logLine(LogLevel::Debug, "done");
     return static_cast<int>(chain.size());
 }
 
 void Utils::dumpChildren(CCNode* node) {
     if (!node) return;
-    logLine("Dumping %s children", className(node).c_str());
+    logLine(LogLevel::Debug, "Dumping %s children", className(node).c_str());
     dumpSubtree(node, 0);
-    logLine("done");
+    logLine(LogLevel::Debug, "done");
 }
 
 void Utils::drawArrowAt(CGPoint from, CGPoint to, ccColor3B color) {

@@ -56,7 +56,7 @@ bool CCDirector::setDirectorType(CCDirectorType type) {
     case kCCDirectorTypeMainLoop:
     case kCCDirectorTypeThreadMainLoop:
         // The run-loop and thread drivers are not built here: the caller falls back to another.
-        orreryLog("Director: driver type %d is not available", type);
+        orreryLog(LogLevel::Warning, "Director: driver type %d is not available", type);
         return false;
     case kCCDirectorTypeDisplayLink:
         if (compareVersions(Device::current().systemVersion, "3.1") < 0) return false;

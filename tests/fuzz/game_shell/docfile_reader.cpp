@@ -3,32 +3,19 @@
 #include "foundation/Log.h"
 #include "foundation/Paths.h"
 #include "game/shell/Utils.h"
+#include "support/TemporaryFolder.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
-#include <unistd.h>
 
 using namespace pello;
 
-namespace {
-// Where each input is written as a documents file, removed when the run ends.
-struct TemporaryFolder {
-    std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("pello-fuzz-docfile-" + std::to_string(::getpid()));
-    TemporaryFolder() { std::filesystem::create_directories(path); }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-};
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const TemporaryFolder folder;
+    // Where each input is written as a documents file, removed when the run ends.
+    static const TemporaryFolder folder("fuzz-docfile");
     static const std::string path = [] {
-        Log::setSink([](const std::string&) {});
-        return (folder.path / "achievement.plist_b_b").string();
+        Log::setSink([](const Log::Line&) {});
+        return folder.file("achievement.plist_b_b");
     }();
     if (!FileUtils::writeFileAtomically(path, data, size)) return 0;
     Ref<Dictionary> state = Utils::dictionaryWithContentsOfFile(path, 1);

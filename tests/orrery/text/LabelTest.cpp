@@ -9,6 +9,7 @@
 #include "orrery/textures/CCTexture2D.h"
 #include "orrery/textures/CCTextureAtlas.h"
 #include "platform/TextRenderer.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -106,7 +107,7 @@ TEST_F(LabelTest, BitmapLabelReusesHiddenGlyphs) {
 }
 
 TEST_F(LabelTest, BitmapLabelLeavesOutCharactersTheFontLacksAndDrawsTheRest) {
-    Log::Capture log;
+    LogCapture log;
     // A typographic apostrophe (U+2019), a euro sign (U+20AC), a damaged byte and a letter the
     // font has no glyph for.
     auto label = bitmapLabel("A\u2019V \u20AC\xff"
@@ -155,7 +156,7 @@ TEST_F(LabelTest, BitmapFontsWithoutAUsablePageImageAreRefused) {
         {kFixtures + "no-such-font.fnt", "Error creating config for LabelBMFont"},
     };
     for (const Case& c : cases) {
-        Log::Capture log;
+        LogCapture log;
         AutoreleasePool event;
         EXPECT_FALSE(CCLabelBMFont::labelWithString("AB", c.file)) << c.file;
         EXPECT_TRUE(log.contains(c.logged)) << log.text();

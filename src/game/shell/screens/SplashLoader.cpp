@@ -54,7 +54,7 @@ void SplashLoader::build() {
         launchImage->texture()->setAliasTexParameters();
         if (rotated) launchImage->setRotation(-90);
     } else {
-        logLine("SplashLoader: no launch image; the splash shows the bar alone");
+        logLine(LogLevel::Warning, "SplashLoader: no launch image; the splash shows the bar alone");
     }
 
     CGSize win = Utils::winSize();
@@ -65,7 +65,7 @@ void SplashLoader::build() {
         frame->setPosition(framePosition);
         addChild(frame.get(), 5);
     } else {
-        logLine("SplashLoader: \"loadingframe.png\" is missing");
+        logLine(LogLevel::Warning, "SplashLoader: \"loadingframe.png\" is missing");
     }
     Ref<CCSprite> bar = CCSprite::spriteWithFile(resources->sharedResourcePath("loadingbar.png"));
     if (bar) {
@@ -75,7 +75,7 @@ void SplashLoader::build() {
         loadingBar_ = bar.get();
         fullBarRect_ = bar->textureRect();
     } else {
-        logLine("SplashLoader: \"loadingbar.png\" is missing; loading goes on without a bar");
+        logLine(LogLevel::Warning, "SplashLoader: \"loadingbar.png\" is missing; loading goes on without a bar");
     }
     totalWork_ = 100;
     workDone_ = 0;
@@ -96,7 +96,7 @@ void SplashLoader::preload(float) {
     case 0:
         stepForward();
         if (!resources->getResource("GlobalState_IOS")) {
-            logLine("SplashLoader: resource state \"GlobalState_IOS\" is not declared; going on without it");
+            logLine(LogLevel::Warning, "SplashLoader: resource state \"GlobalState_IOS\" is not declared; going on without it");
             stage_ = 1;
         } else if (resources->loadGlobalResource()) {
             stage_ = 1;
@@ -106,7 +106,7 @@ void SplashLoader::preload(float) {
         stepForward();
         if (!resources->getResource("Main_Menu")) {
             // Waiting for a state that is not declared would keep the splash up for good.
-            logLine("SplashLoader: resource state \"Main_Menu\" is not declared; going on without it");
+            logLine(LogLevel::Warning, "SplashLoader: resource state \"Main_Menu\" is not declared; going on without it");
             stage_ = 2;
         } else if (resources->changeResource("Main_Menu")) {
             stage_ = 2;

@@ -11,7 +11,7 @@ Ref<WendmoorsMenu> WendmoorsMenu::sceneWithLayerNamed(const std::string& classNa
     if (!made) return nullptr;
     Ref<WendmoorsMenu> layer = made.cast<WendmoorsMenu>();
     if (!layer) {
-        logLine("WendmoorsMenu: class %s is not a screen", className.c_str());
+        logLine(LogLevel::Warning, "WendmoorsMenu: class %s is not a screen", className.c_str());
         return nullptr;
     }
     placeInNewScene(layer.get());

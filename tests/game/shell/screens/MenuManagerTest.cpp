@@ -10,6 +10,7 @@
 #include "game/shell/data/CipherKeys.h"
 #include "game/shell/data/EncipheredPropertyList.h"
 #include "game/shell/screens/ScreenTransition.h"
+#include "support/LogCapture.h"
 
 using namespace pello;
 
@@ -56,7 +57,7 @@ TEST_F(MenuManagerTest, UnreadableLevelStaysOnTheCurrentScreen) {
     registerClassNamed<TestRun>("GameLayer");
     WendmoorsMenu* current = menus()->currentMenu();
     posted.clear();
-    Log::Capture log;
+    LogCapture log;
     EXPECT_FALSE(menus()->switchToPlayMenuFromURL("standard.plist"));
     EXPECT_TRUE(log.contains("standard.plist cannot be read"));
     EXPECT_TRUE(posted.empty()) << "no START_RUN, no switch";
@@ -90,7 +91,7 @@ TEST_F(MenuManagerTest, ReadableLevelAnnouncesTheRunDeclaresItsResourcesAndBuild
 
 TEST_F(MenuManagerTest, DeveloperLevelReadsOnlyFromItsAddress) {
     registerClassNamed<TestRun>("GameLayer");
-    Log::Capture log;
+    LogCapture log;
     EXPECT_FALSE(menus()->switchToPlayMenuFromURL("file:///no/such/level.plist", "file:///d.plist",
                                                   "file:///w.plist"));
     EXPECT_TRUE(log.contains("cannot be read"));
