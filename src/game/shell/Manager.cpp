@@ -57,6 +57,18 @@ bool versionAtLeast(const std::string& version, const std::string& minimum) {
 
 Manager::Manager() = default;
 
+Manager::~Manager() {
+    // The operations hold this object; they must not outlive it.
+    for (const std::string& name : HybridResource::operationNames())
+        HybridResource::bindOperation(name, nullptr);
+}
+
+void Manager::resetForTesting() {
+    destroySharedInstanceForTesting();
+    deviceScale = 1.0f;
+    physicsScale = 1.0f;
+}
+
 Manager* Manager::allocateSharedInstance() {
     auto* manager = new Manager();
     manager->init();
@@ -133,7 +145,7 @@ void Manager::init() {
     if (ClassRegistry::shared().hasClass("Bank"))
         bank_ = ClassRegistry::shared().create("Bank");
     else
-        logLine("Manager: no Bank in this build; coins cannot be credited");
+        logLine(LogLevel::Warning, "Manager: no Bank in this build; coins cannot be credited");
     warnAboutGameCenter_ = false;
 }
 
@@ -154,7 +166,7 @@ BankInterface* Manager::bank() const {
 void Manager::initConsumablesManager() {
     if (consumablesManager_) return;
     if (!ClassRegistry::shared().hasClass("ConsumablesManager")) {
-        logLine("Manager: no ConsumablesManager in this build");
+        logLine(LogLevel::Warning, "Manager: no ConsumablesManager in this build");
         return;
     }
     consumablesManager_ = ClassRegistry::shared().create("ConsumablesManager");
@@ -203,7 +215,7 @@ void Manager::localPlayerAuthenticationFinished(int error) {
     if (warnAboutGameCenter_) {
         warnAboutGameCenter_ = false;
         // The message box "canceledGameCenter" belongs to the UI toolkit's message boxes.
-        logLine("Manager: game-service sign-in failed (error %d); message box \"canceledGameCenter\" "
+        logLine(LogLevel::Warning, "Manager: game-service sign-in failed (error %d); message box \"canceledGameCenter\" "
                 "is not available in this build",
                 error);
     }
@@ -227,18 +239,18 @@ void Manager::initAchievementPopup() {
 
 bool Manager::loadPlayerAnimations() {
     // The vector-animation cache belongs to the gameplay world.
-    logLine("Manager: no vector-animation cache in this build; \"animations.plist\" not loaded");
+    logLine(LogLevel::Warning, "Manager: no vector-animation cache in this build; \"animations.plist\" not loaded");
     return false;
 }
 
 bool Manager::unloadPlayerAnimations() {
-    logLine("Manager: no vector-animation cache in this build; nothing to unload");
+    logLine(LogLevel::Warning, "Manager: no vector-animation cache in this build; nothing to unload");
     return false;
 }
 
 bool Manager::splitFrames() {
     // The three-piece frames are cut by the UI toolkit's stretchable frames.
-    logLine("Manager: no stretchable frames in this build; frames not split");
+    logLine(LogLevel::Warning, "Manager: no stretchable frames in this build; frames not split");
     return false;
 }
 
@@ -254,7 +266,7 @@ Ref<Array> Manager::getLevelManifest(const std::string& url) {
     if (read && read->array())
         levelManifest_ = Ref<Array>(read->array());
     else
-        logLine("Manager: level manifest %s cannot be read", url.c_str());
+        logLine(LogLevel::Warning, "Manager: level manifest %s cannot be read", url.c_str());
     lastManifestLoad_ = secondsNow();
     return levelManifest_;
 }

@@ -28,11 +28,11 @@ Value screen(const Ref<WendmoorsMenu>& layer) {
 // from a level that is not there, or in a build without the run screen, would fail far from here.
 bool canStartRun(const Dictionary* dictionary, const std::string& level) {
     if (!dictionary) {
-        logLine("MenuManager: level %s cannot be read; staying on the current screen", level.c_str());
+        logLine(LogLevel::Warning, "MenuManager: level %s cannot be read; staying on the current screen", level.c_str());
         return false;
     }
     if (!ClassRegistry::shared().hasClass("GameLayer")) {
-        logLine("MenuManager: no run screen in this build; level %s not started", level.c_str());
+        logLine(LogLevel::Warning, "MenuManager: no run screen in this build; level %s not started", level.c_str());
         return false;
     }
     return true;
