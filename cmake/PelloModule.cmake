@@ -19,17 +19,23 @@ function(pello_module name dir)
 endfunction()
 
 # One GoogleTest program per test folder: build/bin/test-<name>. SOURCES adds shared test support
-# files (paths from tests/).
+# files (paths from tests/). Its main (tests/support/TestMain.cpp) puts shared state back after
+# every test through the resets of the layers named by RESETS (tests/support/resets/<Layer>Resets.cpp).
 function(pello_test_folder name dir)
-  cmake_parse_arguments(T "" "" "LINK;SOURCES" ${ARGN})
+  cmake_parse_arguments(T "" "" "LINK;SOURCES;RESETS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   if(NOT sources)
     return()
   endif()
   list(TRANSFORM T_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+  list(APPEND sources ${CMAKE_SOURCE_DIR}/tests/support/TestMain.cpp)
+  foreach(layer ${T_RESETS})
+    list(APPEND sources ${CMAKE_SOURCE_DIR}/tests/support/resets/${layer}Resets.cpp)
+  endforeach()
   add_executable(test-${name} ${sources} ${T_SOURCES})
-  target_link_libraries(test-${name} PRIVATE ${T_LINK} GTest::gtest GTest::gtest_main GTest::gmock)
-  # The folder's own support headers are found from its sub-folders too.
+  target_link_libraries(test-${name} PRIVATE ${T_LINK} GTest::gtest GTest::gmock)
+  # Paths from tests/ ("support/...", "quibell/..."); the folder's own shared fixtures by name from
+  # any of its sub-folders.
   target_include_directories(test-${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR}/${dir})
   target_compile_definitions(test-${name} PRIVATE PELLO_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/${dir}"
                                                   PELLO_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
@@ -44,6 +50,7 @@ function(pello_fuzz_target name source)
   cmake_parse_arguments(F "" "" "LINK" ${ARGN})
   add_executable(fuzz-${name} ${source})
   target_link_libraries(fuzz-${name} PRIVATE ${F_LINK})
+  target_include_directories(fuzz-${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   if(PELLO_LIBFUZZER)
     target_compile_options(fuzz-${name} PRIVATE -fsanitize=fuzzer)
     target_link_options(fuzz-${name} PRIVATE -fsanitize=fuzzer)

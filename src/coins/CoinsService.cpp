@@ -33,7 +33,7 @@ void CoinsService::setupWithDelegate(FreeCoinsProtocol* delegate, Dictionary* co
 void CoinsService::start() {
     ServiceState& state = service();
     if (!state.setUp) {
-        logLine("CoinsService: start before setup; not started");
+        logLine(LogLevel::Warning, "CoinsService: start before setup; not started");
         return;
     }
     ++state.starts;
@@ -41,7 +41,7 @@ void CoinsService::start() {
 
 void CoinsService::show(CCNode* parent) {
     if (!parent) return;
-    logLine("CoinsService: no free-coins screen in this build");
+    logLine(LogLevel::Warning, "CoinsService: no free-coins screen in this build");
 }
 
 bool CoinsService::handleOpenURL(const std::string&) {

@@ -34,7 +34,7 @@ void Rate::startWithDelegate(RateDelegate* delegate, const std::string& appId) {
 
 bool Rate::showRatePopup() {
     if (!rateState().started) return false;
-    logLine("Rate: no alert view to show the rate prompt in; not shown");
+    logLine(LogLevel::Warning, "Rate: no alert view to show the rate prompt in; not shown");
     return false;
 }
 

@@ -18,7 +18,7 @@ bool ClassRegistry::hasClass(const std::string& name) const {
 Ref<Object> ClassRegistry::create(const std::string& name) const {
     auto it = classes_.find(name);
     if (it == classes_.end() || !it->second.factory) {
-        logLine("ClassRegistry: unknown class \"%s\"", name.c_str());
+        logLine(LogLevel::Warning, "ClassRegistry: unknown class \"%s\"", name.c_str());
         return nullptr;
     }
     return it->second.factory();

@@ -63,7 +63,7 @@ std::optional<Data> readFile(const std::string& path) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         // A missing file is an ordinary answer (first run, optional file); anything else is news.
-        if (errno != ENOENT) logLine("FileUtils: cannot open \"%s\": %s", path.c_str(), std::strerror(errno));
+        if (errno != ENOENT) logLine(LogLevel::Warning, "FileUtils: cannot open \"%s\": %s", path.c_str(), std::strerror(errno));
         return std::nullopt;
     }
     Data bytes;
@@ -75,7 +75,7 @@ std::optional<Data> readFile(const std::string& path) {
         ssize_t got = ::read(fd, buffer, sizeof buffer);
         if (got < 0) {
             if (errno == EINTR) continue;
-            logLine("FileUtils: cannot read \"%s\": %s", path.c_str(), std::strerror(errno));
+            logLine(LogLevel::Warning, "FileUtils: cannot read \"%s\": %s", path.c_str(), std::strerror(errno));
             ::close(fd);
             return std::nullopt;
         }
@@ -99,7 +99,7 @@ bool writeFileAtomically(const std::string& path, const uint8_t* bytes, std::siz
     std::string temporary = path + ".tmp-XXXXXX";
     int fd = ::mkstemp(temporary.data());
     if (fd < 0) {
-        logLine("FileUtils: cannot create a temporary file for \"%s\": %s", path.c_str(),
+        logLine(LogLevel::Error, "FileUtils: cannot create a temporary file for \"%s\": %s", path.c_str(),
                 std::strerror(errno));
         return false;
     }
@@ -108,20 +108,20 @@ bool writeFileAtomically(const std::string& path, const uint8_t* bytes, std::siz
     int error = errno;
     ok = ::close(fd) == 0 && ok;
     if (!ok) {
-        logLine("FileUtils: cannot write \"%s\": %s", path.c_str(), std::strerror(error));
+        logLine(LogLevel::Error, "FileUtils: cannot write \"%s\": %s", path.c_str(), std::strerror(error));
         ::unlink(temporary.c_str());
         return false;
     }
     {
         std::lock_guard<std::mutex> lock(hookMutex);
         if (beforeRenameHook() && !beforeRenameHook()(path)) {
-            logLine("FileUtils: write of \"%s\" interrupted before the rename", path.c_str());
+            logLine(LogLevel::Error, "FileUtils: write of \"%s\" interrupted before the rename", path.c_str());
             ::unlink(temporary.c_str());
             return false;
         }
     }
     if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        logLine("FileUtils: cannot replace \"%s\": %s", path.c_str(), std::strerror(errno));
+        logLine(LogLevel::Error, "FileUtils: cannot replace \"%s\": %s", path.c_str(), std::strerror(errno));
         ::unlink(temporary.c_str());
         return false;
     }

@@ -22,10 +22,10 @@ std::string format(const char* format, va_list args) {
     return text;
 }
 
-void emit(const std::string& text) {
+void emit(LogLevel level, std::string text) {
     std::lock_guard<std::mutex> lock(sinkMutex);
     if (sink()) {
-        sink()(text);
+        sink()(Log::Line{level, std::move(text)});
     } else {
         std::fputs(text.c_str(), stderr);
         std::fflush(stderr);
@@ -33,12 +33,34 @@ void emit(const std::string& text) {
 }
 } // namespace
 
+const char* logLevelName(LogLevel level) {
+    switch (level) {
+    case LogLevel::Debug:
+        return "debug";
+    case LogLevel::Info:
+        return "info";
+    case LogLevel::Warning:
+        return "warning";
+    case LogLevel::Error:
+        return "error";
+    }
+    return "?";
+}
+
 void logLine(const char* fmt, ...) {
     va_list args;
     va_start(args, fmt);
     std::string text = format(fmt, args);
     va_end(args);
-    emit(text + "\n");
+    emit(LogLevel::Info, text + "\n");
+}
+
+void logLine(LogLevel level, const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    std::string text = format(fmt, args);
+    va_end(args);
+    emit(level, text + "\n");
 }
 
 void orreryLog(const char* fmt, ...) {
@@ -46,7 +68,15 @@ void orreryLog(const char* fmt, ...) {
     va_start(args, fmt);
     std::string text = format(fmt, args);
     va_end(args);
-    emit("Orrery: " + text + "\n");
+    emit(LogLevel::Info, "Orrery: " + text + "\n");
+}
+
+void orreryLog(LogLevel level, const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    std::string text = format(fmt, args);
+    va_end(args);
+    emit(level, "Orrery: " + text + "\n");
 }
 
 void logRaw(const char* fmt, ...) {
@@ -54,7 +84,15 @@ void logRaw(const char* fmt, ...) {
     va_start(args, fmt);
     std::string text = format(fmt, args);
     va_end(args);
-    emit(text);
+    emit(LogLevel::Info, text);
+}
+
+void logRaw(LogLevel level, const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    std::string text = format(fmt, args);
+    va_end(args);
+    emit(level, text);
 }
 
 namespace Log {
@@ -63,13 +101,5 @@ Sink setSink(Sink newSink) {
     Sink previous = std::move(sink());
     sink() = std::move(newSink);
     return previous;
-}
-
-Capture::Capture() {
-    previous_ = setSink([this](const std::string& line) { text_ += line; });
-}
-
-Capture::~Capture() {
-    setSink(std::move(previous_));
 }
 } // namespace Log

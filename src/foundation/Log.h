@@ -1,5 +1,7 @@
 #pragma once
-// The console log. Engine lines carry the "Orrery: " prefix. Tests can capture lines with a sink.
+// The console log. Every line carries a severity; the text printed is the line as written (the
+// severity is not printed), so a line reads the same whatever its level. Engine lines carry the
+// "Orrery: " prefix. A sink can take the lines instead of standard error (tests, fuzz drivers).
 #include <functional>
 #include <string>
 
@@ -9,29 +11,29 @@
 #define PELLO_PRINTF(a, b)
 #endif
 
+// Debug: detail for whoever traces a fault. Info: what the program does. Warning: something was
+// refused, skipped or replaced by a fallback, and the program goes on. Error: something failed that
+// the program needed (a file it cannot write, a device it cannot open).
+enum class LogLevel { Debug, Info, Warning, Error };
+const char* logLevelName(LogLevel level);
+
+// A line at information level.
 void logLine(const char* format, ...) PELLO_PRINTF(1, 2);
+void logLine(LogLevel level, const char* format, ...) PELLO_PRINTF(2, 3);
 // An engine line: "Orrery: " + text.
 void orreryLog(const char* format, ...) PELLO_PRINTF(1, 2);
+void orreryLog(LogLevel level, const char* format, ...) PELLO_PRINTF(2, 3);
 // Text printed as it stands (no newline added), for the lines the system prints raw.
 void logRaw(const char* format, ...) PELLO_PRINTF(1, 2);
+void logRaw(LogLevel level, const char* format, ...) PELLO_PRINTF(2, 3);
 
 namespace Log {
-using Sink = std::function<void(const std::string& line)>;
+struct Line {
+    LogLevel level;
+    std::string text; // as printed, with its newline
+};
+using Sink = std::function<void(const Line& line)>;
 // Replaces where lines go (standard error by default); an empty sink restores the default.
 // Answers the previous sink.
 Sink setSink(Sink sink);
-
-// Captures every line while alive (tests).
-class Capture {
-  public:
-    Capture();
-    ~Capture();
-    const std::string& text() const { return text_; }
-    bool contains(const std::string& part) const { return text_.find(part) != std::string::npos; }
-    void clear() { text_.clear(); }
-
-  private:
-    std::string text_;
-    Sink previous_;
-};
 } // namespace Log

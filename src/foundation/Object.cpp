@@ -36,7 +36,7 @@ unsigned Object::retainCount() const {
 }
 
 Ref<Object> Object::copy() const {
-    logLine("%s does not support copying", typeid(*this).name());
+    logLine(LogLevel::Warning, "%s does not support copying", typeid(*this).name());
     return nullptr;
 }
 
@@ -47,6 +47,6 @@ std::string Object::description() const {
 }
 
 bool Object::setNumberForKey(const std::string& key, double) {
-    logLine("%s has no numeric property \"%s\"", typeid(*this).name(), key.c_str());
+    logLine(LogLevel::Warning, "%s has no numeric property \"%s\"", typeid(*this).name(), key.c_str());
     return false;
 }

@@ -148,7 +148,7 @@ bool createDirectories(const std::string& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error && !isDirectory(folder)) {
-        logLine("Paths: cannot create \"%s\": %s", folder.c_str(), error.message().c_str());
+        logLine(LogLevel::Error, "Paths: cannot create \"%s\": %s", folder.c_str(), error.message().c_str());
         return false;
     }
     return true;

@@ -154,7 +154,7 @@ bool fromPlist(plist_t node, Value& out, int depth) {
 // Null (and logs why) for values without a property-list form.
 plist_t toPlist(const Value& value, int depth) {
     if (depth > PropertyListValidator::kMaxDepth) {
-        logLine("PropertyList: nested too deeply to write (or a container holds itself)");
+        logLine(LogLevel::Warning, "PropertyList: nested too deeply to write (or a container holds itself)");
         return nullptr;
     }
     switch (value.type()) {
@@ -167,7 +167,7 @@ plist_t toPlist(const Value& value, int depth) {
     case Value::Type::String: {
         const std::string* text = value.string();
         if (text->find('\0') != std::string::npos) {
-            logLine("PropertyList: cannot write a string holding a NUL character");
+            logLine(LogLevel::Warning, "PropertyList: cannot write a string holding a NUL character");
             return nullptr;
         }
         return plist_new_string(text->c_str());
@@ -179,7 +179,7 @@ plist_t toPlist(const Value& value, int depth) {
     case Value::Type::Date: {
         double t = value.date()->secondsSinceReferenceDate;
         if (!(std::fabs(t) < 2147483647.0)) {
-            logLine("PropertyList: date %.0f is out of the writable range", t);
+            logLine(LogLevel::Warning, "PropertyList: date %.0f is out of the writable range", t);
             return nullptr;
         }
         double whole = std::trunc(t);
@@ -216,10 +216,10 @@ plist_t toPlist(const Value& value, int depth) {
         return dictionary;
     }
     case Value::Type::Nil:
-        logLine("PropertyList: nil has no property-list form");
+        logLine(LogLevel::Warning, "PropertyList: nil has no property-list form");
         return nullptr;
     case Value::Type::Object:
-        logLine("PropertyList: %s has no property-list form", value.object()->description().c_str());
+        logLine(LogLevel::Warning, "PropertyList: %s has no property-list form", value.object()->description().c_str());
         return nullptr;
     }
     return nullptr;
@@ -233,18 +233,18 @@ bool isBinary(const uint8_t* bytes, std::size_t size) {
 namespace PropertyList {
 std::optional<Value> read(const uint8_t* bytes, std::size_t size) {
     if (!bytes || size == 0) {
-        logLine("PropertyList: empty input");
+        logLine(LogLevel::Warning, "PropertyList: empty input");
         return std::nullopt;
     }
     if (size > std::numeric_limits<uint32_t>::max()) {
-        logLine("PropertyList: %zu bytes is too large", size);
+        logLine(LogLevel::Warning, "PropertyList: %zu bytes is too large", size);
         return std::nullopt;
     }
     bool binary = isBinary(bytes, size);
     std::string problem = binary ? PropertyListValidator::checkBinary(bytes, size)
                                  : PropertyListValidator::checkXml(bytes, size);
     if (!problem.empty()) {
-        logLine("PropertyList: damaged %s property list: %s", binary ? "binary" : "XML", problem.c_str());
+        logLine(LogLevel::Warning, "PropertyList: damaged %s property list: %s", binary ? "binary" : "XML", problem.c_str());
         return std::nullopt;
     }
     PlistHandle root;
@@ -256,11 +256,11 @@ std::optional<Value> read(const uint8_t* bytes, std::size_t size) {
     }
     Value value;
     if (!root.node) {
-        logLine("PropertyList: cannot parse the %s property list", binary ? "binary" : "XML");
+        logLine(LogLevel::Warning, "PropertyList: cannot parse the %s property list", binary ? "binary" : "XML");
         return std::nullopt;
     }
     if (!fromPlist(root.node, value, 0)) {
-        logLine("PropertyList: the property list holds a value of an unsupported type or malformed text");
+        logLine(LogLevel::Warning, "PropertyList: the property list holds a value of an unsupported type or malformed text");
         return std::nullopt;
     }
     return value;
@@ -274,7 +274,7 @@ std::optional<Value> readFile(const std::string& path) {
     std::optional<Data> bytes = FileUtils::readFile(path);
     if (!bytes) return std::nullopt;
     std::optional<Value> value = read(*bytes);
-    if (!value) logLine("PropertyList: cannot read \"%s\"", path.c_str());
+    if (!value) logLine(LogLevel::Warning, "PropertyList: cannot read \"%s\"", path.c_str());
     return value;
 }
 
@@ -291,7 +291,7 @@ std::optional<Data> write(const Value& value, Format format) {
         plist_to_xml(root.node, &out, &length);
     }
     if (!out) {
-        logLine("PropertyList: cannot serialise the property list");
+        logLine(LogLevel::Error, "PropertyList: cannot serialise the property list");
         return std::nullopt;
     }
     Data bytes(reinterpret_cast<uint8_t*>(out), reinterpret_cast<uint8_t*>(out) + length);

@@ -6,10 +6,12 @@
 // sharedInstance(); purge() drops the instance so that a later call makes a new one.
 //
 // Game singletons are made once under a lock; a second allocation yields nothing, and retain and
-// release do nothing, so their count never changes. Derive from GameSingleton<T>.
+// release do nothing, so their count never changes. Derive from GameSingleton<T>. Tests put both
+// kinds back between tests (tests/support/TestReset.h).
 #include "foundation/Assert.h"
 #include "foundation/Object.h"
 
+#include <atomic>
 #include <climits>
 #include <mutex>
 
@@ -47,14 +49,17 @@ template <class T> class EngineSingleton {
 template <class T> class GameSingleton : public Object {
   public:
     static T* sharedInstance() {
-        std::call_once(once_, [] { instance_ = T::allocateSharedInstance(); });
-        return instance_;
+        if (T* made = instance_.load(std::memory_order_acquire)) return made;
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!instance_.load(std::memory_order_relaxed))
+            instance_.store(T::allocateSharedInstance(), std::memory_order_release);
+        return instance_.load(std::memory_order_relaxed);
     }
-    static bool hasInstance() { return instance_ != nullptr; }
+    static bool hasInstance() { return instance_.load(std::memory_order_acquire) != nullptr; }
 
     // A second allocation yields nothing.
     static T* allocate() {
-        if (instance_) return nullptr;
+        if (hasInstance()) return nullptr;
         return sharedInstance();
     }
 
@@ -62,10 +67,17 @@ template <class T> class GameSingleton : public Object {
     void release() override {}
     unsigned retainCount() const override { return UINT_MAX; }
 
+    // Tests only: destroys the instance, so that the next sharedInstance() makes a fresh one as a
+    // new process would. The game never destroys its singletons.
+    static void destroySharedInstanceForTesting() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        delete instance_.exchange(nullptr);
+    }
+
   protected:
     static T* allocateSharedInstance() { return new T(); }
 
   private:
-    static inline std::once_flag once_;
-    static inline T* instance_ = nullptr;
+    static inline std::mutex mutex_;
+    static inline std::atomic<T*> instance_ = nullptr;
 };

@@ -33,7 +33,7 @@ void reportNoDevice(const char* why) {
     // only once, not at every engine start.
     if (noDeviceReported) return;
     noDeviceReported = true;
-    logLine("Sound: %s; effects and music are silent", why);
+    logLine(LogLevel::Warning, "Sound: %s; effects and music are silent", why);
 }
 } // namespace
 

@@ -33,7 +33,7 @@ void pngReadFromMemory(png_structp png, png_bytep out, png_size_t length) {
 
 void pngWarning(png_structp, png_const_charp) {}
 void pngError(png_structp png, png_const_charp message) {
-    logLine("ImageDecoder: damaged PNG: %s", message);
+    logLine(LogLevel::Warning, "ImageDecoder: damaged PNG: %s", message);
     png_longjmp(png, 1);
 }
 
@@ -44,7 +44,7 @@ struct JpegError {
 void jpegErrorExit(j_common_ptr info) {
     char message[JMSG_LENGTH_MAX];
     info->err->format_message(info, message);
-    logLine("ImageDecoder: damaged JPEG: %s", message);
+    logLine(LogLevel::Warning, "ImageDecoder: damaged JPEG: %s", message);
     std::longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1);
 }
 void jpegOutputMessage(j_common_ptr) {}
@@ -67,7 +67,7 @@ std::optional<Image> decode(const uint8_t* bytes, std::size_t size) {
     if (isPng(bytes, size)) return decodePng(bytes, size);
     if (isJpeg(bytes, size)) return decodeJpeg(bytes, size);
     if (isWebp(bytes, size)) return decodeWebp(bytes, size);
-    logLine("ImageDecoder: unknown image format");
+    logLine(LogLevel::Warning, "ImageDecoder: unknown image format");
     return std::nullopt;
 }
 
@@ -100,7 +100,7 @@ std::optional<Image> decodePng(const uint8_t* bytes, std::size_t size) {
     int colourType = png_get_color_type(png, info);
     int bitDepth = png_get_bit_depth(png, info);
     if (!sideAcceptable(width, height)) {
-        logLine("ImageDecoder: PNG of %ux%u refused", unsigned(width), unsigned(height));
+        logLine(LogLevel::Warning, "ImageDecoder: PNG of %ux%u refused", unsigned(width), unsigned(height));
         png_destroy_read_struct(&png, &info, nullptr);
         return std::nullopt;
     }
@@ -149,7 +149,7 @@ std::optional<Image> decodeJpeg(const uint8_t* bytes, std::size_t size) {
     jpeg_mem_src(&info, bytes, static_cast<unsigned long>(size));
     jpeg_read_header(&info, TRUE);
     if (!sideAcceptable(info.image_width, info.image_height)) {
-        logLine("ImageDecoder: JPEG of %ux%u refused", unsigned(info.image_width),
+        logLine(LogLevel::Warning, "ImageDecoder: JPEG of %ux%u refused", unsigned(info.image_width),
                 unsigned(info.image_height));
         jpeg_destroy_decompress(&info);
         return std::nullopt;
@@ -173,7 +173,7 @@ std::optional<Image> decodeWebp(const uint8_t* bytes, std::size_t size) {
     int width = 0, height = 0;
     if (!bytes || !WebPGetInfo(bytes, size, &width, &height)) return std::nullopt;
     if (!sideAcceptable(uint32_t(width), uint32_t(height))) {
-        logLine("ImageDecoder: WebP of %dx%d refused", width, height);
+        logLine(LogLevel::Warning, "ImageDecoder: WebP of %dx%d refused", width, height);
         return std::nullopt;
     }
     WebPBitstreamFeatures features{};
@@ -184,7 +184,7 @@ std::optional<Image> decodeWebp(const uint8_t* bytes, std::size_t size) {
     image.alpha = features.has_alpha ? ImageAlpha::Last : ImageAlpha::None;
     image.pixels.resize(std::size_t(width) * height * 4);
     if (!WebPDecodeRGBAInto(bytes, size, image.pixels.data(), image.pixels.size(), width * 4)) {
-        logLine("ImageDecoder: damaged WebP data");
+        logLine(LogLevel::Warning, "ImageDecoder: damaged WebP data");
         return std::nullopt;
     }
     return image;

@@ -18,7 +18,7 @@ std::mutex registryMutex;
 FT_Library library() {
     static FT_Library lib = [] {
         FT_Library l = nullptr;
-        if (FT_Init_FreeType(&l) != 0) logLine("TextRenderer: FreeType cannot start");
+        if (FT_Init_FreeType(&l) != 0) logLine(LogLevel::Error, "TextRenderer: FreeType cannot start");
         return l;
     }();
     return lib;
@@ -266,7 +266,7 @@ std::shared_ptr<Font> TextRenderer::findFont(const std::string& name, float poin
     }
     FT_Face face = nullptr;
     if (FT_New_Face(library(), path.c_str(), 0, &face) != 0) {
-        logLine("TextRenderer: cannot read the font file %s", path.c_str());
+        logLine(LogLevel::Warning, "TextRenderer: cannot read the font file %s", path.c_str());
         return nullptr;
     }
     // One point is one pixel: the engine draws in device pixels.

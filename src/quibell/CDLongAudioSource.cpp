@@ -35,7 +35,7 @@ void CDLongAudioSource::load(const std::string& filePath) {
             audioSourcePlayer_->setDelegate(this);
             if (delegate_) delegate_->cdAudioSourceFileDidChange(this);
         } else {
-            logLine("Sound: cannot open music file %s", filePath.c_str());
+            logLine(LogLevel::Warning, "Sound: cannot open music file %s", filePath.c_str());
         }
     }
     if (audioSourcePlayer_) {

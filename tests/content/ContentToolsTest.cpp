@@ -3,6 +3,7 @@
 #include "FontMaker.h"
 #include "SheetPacker.h"
 #include "SkylinePacker.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -13,21 +14,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-class TemporaryFolder {
-  public:
-    TemporaryFolder() {
-        static int counter = 0;
-        path_ = fs::temp_directory_path() /
-                ("pello-tools-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        fs::create_directories(path_);
-    }
-    ~TemporaryFolder() { fs::remove_all(path_); }
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
-
 // A w x h image, transparent except for an opaque block.
 void writeFrame(const fs::path& file, int w, int h, int bx, int by, int bw, int bh) {
     PngImage image(w, h);
@@ -78,10 +64,10 @@ TEST(SheetPackerTest, TrimsFramesAndWritesOffsetsFromTheUntrimmedCentreWithYUp) 
     TemporaryFolder input, output;
     // 20 x 20 with a 6 x 4 block at (2, 3) from the top-left: its centre (5, 5) lies 5 left of and
     // 5 above the image's centre (10, 10).
-    writeFrame(input.path() / "corner.png", 20, 20, 2, 3, 6, 4);
-    writeFrame(input.path() / "full.png", 8, 8, 0, 0, 8, 8);
-    writeFrame(input.path() / "empty.png", 10, 10, 0, 0, 0, 0);
-    SheetPacker packer({input.path().string(), output.path().string(), "hud", "-ipad", 2048, 2});
+    writeFrame(input.root() / "corner.png", 20, 20, 2, 3, 6, 4);
+    writeFrame(input.root() / "full.png", 8, 8, 0, 0, 8, 8);
+    writeFrame(input.root() / "empty.png", 10, 10, 0, 0, 0, 0);
+    SheetPacker packer({input.root().string(), output.root().string(), "hud", "-ipad", 2048, 2});
     std::string error;
     ASSERT_TRUE(packer.run(error)) << error;
     ASSERT_EQ(packer.pages().size(), 1u);
@@ -93,11 +79,11 @@ TEST(SheetPackerTest, TrimsFramesAndWritesOffsetsFromTheUntrimmedCentreWithYUp) 
     EXPECT_NE(list.find("<string>{20,20}</string>"), std::string::npos) << "source size";
     EXPECT_NE(list.find("<key>empty.png</key>"), std::string::npos) << "a transparent frame keeps a place";
     EXPECT_NE(list.find("<string>hud-ipad.png</string>"), std::string::npos);
-    EXPECT_TRUE(fs::exists(output.path() / "hud-ipad.png"));
-    EXPECT_TRUE(fs::exists(output.path() / "hud-ipad.plist"));
+    EXPECT_TRUE(fs::exists(output.root() / "hud-ipad.png"));
+    EXPECT_TRUE(fs::exists(output.root() / "hud-ipad.plist"));
 
     int w = 0, h = 0;
-    ASSERT_TRUE(BundleFiles::pngSize((output.path() / "hud-ipad.png").string(), w, h));
+    ASSERT_TRUE(BundleFiles::pngSize((output.root() / "hud-ipad.png").string(), w, h));
     EXPECT_EQ(w, packer.pages()[0].width);
     EXPECT_EQ(w & (w - 1), 0);
     EXPECT_EQ(h & (h - 1), 0);
@@ -106,8 +92,8 @@ TEST(SheetPackerTest, TrimsFramesAndWritesOffsetsFromTheUntrimmedCentreWithYUp) 
 TEST(SheetPackerTest, OverflowGoesToFurtherPagesAndAnOversizedFrameIsRefused) {
     TemporaryFolder input, output;
     for (int i = 0; i < 5; ++i)
-        writeFrame(input.path() / ("tile" + std::to_string(i) + ".png"), 40, 40, 0, 0, 40, 40);
-    SheetPacker packer({input.path().string(), output.path().string(), "tiles", "", 64, 2});
+        writeFrame(input.root() / ("tile" + std::to_string(i) + ".png"), 40, 40, 0, 0, 40, 40);
+    SheetPacker packer({input.root().string(), output.root().string(), "tiles", "", 64, 2});
     std::string error;
     ASSERT_TRUE(packer.run(error)) << error;
     ASSERT_EQ(packer.pages().size(), 5u) << "one 42 x 42 tile per 64 x 64 page";
@@ -121,11 +107,11 @@ TEST(SheetPackerTest, OverflowGoesToFurtherPagesAndAnOversizedFrameIsRefused) {
     }
     EXPECT_EQ(packer.pageBaseName(0), "tiles");
     EXPECT_EQ(packer.pageBaseName(1), "tiles2");
-    EXPECT_TRUE(fs::exists(output.path() / "tiles5.plist"));
+    EXPECT_TRUE(fs::exists(output.root() / "tiles5.plist"));
 
     TemporaryFolder big, bigOut;
-    writeFrame(big.path() / "huge.png", 100, 10, 0, 0, 100, 10);
-    SheetPacker refused({big.path().string(), bigOut.path().string(), "huge", "", 64, 2});
+    writeFrame(big.root() / "huge.png", 100, 10, 0, 0, 100, 10);
+    SheetPacker refused({big.root().string(), bigOut.root().string(), "huge", "", 64, 2});
     EXPECT_FALSE(refused.run(error));
     EXPECT_NE(error.find("huge.png"), std::string::npos) << error;
 }
@@ -143,7 +129,7 @@ TEST(FontMakerTest, WritesTheStandardKeyOrderWithKerningFromEitherTable) {
         TemporaryFolder output;
         FontMaker::Options options;
         options.fontPath = c.font;
-        options.outputFolder = output.path().string();
+        options.outputFolder = output.root().string();
         options.name = "label";
         options.pixelSize = 30;
         options.outline = 2;
@@ -175,8 +161,8 @@ TEST(FontMakerTest, WritesTheStandardKeyOrderWithKerningFromEitherTable) {
         }
         EXPECT_TRUE(avKerned) << "A then V moves closer";
         EXPECT_NE(maker.fntText().find("kerning first=65 second=86 amount=-"), std::string::npos);
-        EXPECT_TRUE(fs::exists(output.path() / "label.png"));
-        EXPECT_TRUE(fs::exists(output.path() / "label.fnt"));
+        EXPECT_TRUE(fs::exists(output.root() / "label.png"));
+        EXPECT_TRUE(fs::exists(output.root() / "label.fnt"));
     }
 }
 
@@ -184,7 +170,7 @@ TEST(FontMakerTest, RefusesCodesAboveTheLabelsTableAndUnreadableFonts) {
     TemporaryFolder output;
     FontMaker::Options options;
     options.fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    options.outputFolder = output.path().string();
+    options.outputFolder = output.root().string();
     options.name = "wide";
     options.characters = U"A\u0800";
     std::string error;
@@ -192,6 +178,6 @@ TEST(FontMakerTest, RefusesCodesAboveTheLabelsTableAndUnreadableFonts) {
     EXPECT_NE(error.find("above the reader's limit"), std::string::npos) << error;
 
     options.characters = U"A";
-    options.fontPath = (output.path() / "missing.ttf").string();
+    options.fontPath = (output.root() / "missing.ttf").string();
     EXPECT_FALSE(FontMaker(options).run(error));
 }

@@ -6,6 +6,7 @@
 
 #include "foundation/Array.h"
 #include "foundation/PropertyList.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -64,10 +65,8 @@ TEST_F(DeclarationsTest, EveryDeclaredResourceResolvesOnEveryDeviceClass) {
 
 // The checker itself must see the faults it is there for, or the test above proves nothing.
 TEST(BundleResolverTest, ReportsMissingFilesUndeclaredMembersAndUnknownKinds) {
-    namespace fs = std::filesystem;
-    const fs::path folder = fs::temp_directory_path() / ("pello-content-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    auto touch = [&](const std::string& name) { std::ofstream(folder / name) << "x"; };
+    TemporaryFolder folder("content");
+    auto touch = [&](const std::string& name) { folder.write(name, "x"); };
     touch("only@2x.png"); // a phone double-density image and no other
     touch("tune.mp3");
     auto declarations = Dictionary::create({
@@ -79,9 +78,9 @@ TEST(BundleResolverTest, ReportsMissingFilesUndeclaredMembersAndUnknownKinds) {
         {"odd", Dictionary::create({{"type", "SpriteResource"}})},
         {"code", Dictionary::create({{"type", "HybridResource"}, {"loadFunc", "eraseDisk"}})},
     });
-    ASSERT_TRUE(PropertyList::writeFile(Value(declarations), (folder / "list.plist").string(),
+    ASSERT_TRUE(PropertyList::writeFile(Value(declarations), folder.file("list.plist"),
                                         PropertyList::Format::XML));
-    BundleResolver resolver(folder.string());
+    BundleResolver resolver(folder.path());
     std::string error;
     ASSERT_TRUE(resolver.declare("list", error)) << error;
 
@@ -99,5 +98,4 @@ TEST(BundleResolverTest, ReportsMissingFilesUndeclaredMembersAndUnknownKinds) {
     EXPECT_EQ(joined(resolver.problems(kDevices[3])).find("only (ImageResource)"), std::string::npos);
     EXPECT_EQ(joined(resolver.problems(kDevices[1])).find("only (ImageResource)"), std::string::npos);
     EXPECT_NE(joined(resolver.problems(kDevices[4])).find("only (ImageResource)"), std::string::npos);
-    fs::remove_all(folder);
 }

@@ -1,6 +1,7 @@
 #include "foundation/Callable.h"
 #include "foundation/ClassRegistry.h"
 #include "foundation/Log.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +53,7 @@ TEST(ClassRegistryTest, CreatesByNameTestsKindsAndRefusesUnknownNames) {
     EXPECT_TRUE(ClassRegistry::shared().isKindOf(special.get(), "SpecialCounter"));
     EXPECT_FALSE(ClassRegistry::shared().isKindOf(makeRef<Counter>().get(), "SpecialCounter"));
     EXPECT_FALSE(ClassRegistry::shared().isKindOf(special.get(), "NoSuchClass"));
-    Log::Capture log;
+    LogCapture log;
     EXPECT_FALSE(ClassRegistry::shared().create("NoSuchClass"));
     EXPECT_TRUE(log.contains("NoSuchClass"));
 }

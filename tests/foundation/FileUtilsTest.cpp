@@ -2,7 +2,8 @@
 #include "foundation/Log.h"
 #include "foundation/Paths.h"
 
-#include "foundation/TemporaryFolder.h"
+#include "support/TemporaryFolder.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ TEST(FileUtilsTest, InterruptedWriteLeavesThePreviousFileIntact) {
         interrupted = p;
         return false;
     });
-    Log::Capture log;
+    LogCapture log;
     EXPECT_FALSE(FileUtils::writeFileAtomically(path, std::string("half-written replacement")));
     FileUtils::setBeforeRenameHookForTesting(nullptr);
     EXPECT_EQ(interrupted, path);
@@ -51,7 +52,7 @@ TEST(FileUtilsTest, UnwritableTargetFailsWithALogLine) {
     TemporaryFolder folder;
     std::string blocker = folder.file("file");
     ASSERT_TRUE(FileUtils::writeFileAtomically(blocker, std::string("x")));
-    Log::Capture log;
+    LogCapture log;
     EXPECT_FALSE(FileUtils::writeFileAtomically(blocker + "/inside", std::string("y")));
     EXPECT_FALSE(log.text().empty());
 }

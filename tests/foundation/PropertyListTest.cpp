@@ -4,7 +4,8 @@
 #include "foundation/Log.h"
 #include "foundation/PropertyListValidator.h"
 
-#include "foundation/TemporaryFolder.h"
+#include "support/TemporaryFolder.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -84,7 +85,7 @@ TEST(PropertyListTest, ValuesWithoutPropertyListFormAreRefusedAndLogged) {
     holdsItself->add(Value(holdsItself.get()));
     for (const Value& value :
          {Value(), Value(holdsObject), Value(holdsItself), Value(std::string("a\0b", 3))}) {
-        Log::Capture log;
+        LogCapture log;
         EXPECT_FALSE(PropertyList::write(value, Format::Binary));
         EXPECT_FALSE(log.text().empty());
     }
@@ -212,7 +213,7 @@ TEST(PropertyListTest, DamagedListsAreLoggedAndGiveNothing) {
         {"not a list at all", text("hello")},
     };
     for (const Case& c : cases) {
-        Log::Capture log;
+        LogCapture log;
         EXPECT_FALSE(PropertyList::read(c.bytes)) << c.name;
         EXPECT_TRUE(log.contains("PropertyList")) << c.name;
     }
@@ -231,7 +232,7 @@ TEST(PropertyListTest, SharedObjectsThatExpandTooFarAreRefused) {
             objects.push_back(0xA0);
         }
     }
-    Log::Capture log;
+    LogCapture log;
     EXPECT_FALSE(PropertyList::read(binaryList(objects, offsets, 1)));
     EXPECT_TRUE(log.contains("expand"));
 }
@@ -295,7 +296,7 @@ TEST(PropertyListTest, BinaryListsExpandToAtMostASmallMultipleOfTheirSize) {
         {"a small fan-out", fanOut(3, 3, {0x51, 'x'}), true},
     };
     for (const Case& c : cases) {
-        Log::Capture log;
+        LogCapture log;
         std::optional<Value> value = PropertyList::read(c.bytes);
         EXPECT_EQ(value.has_value(), c.reads) << c.name << " (" << c.bytes.size() << " bytes)\n"
                                               << log.text();

@@ -4,7 +4,8 @@
 #include "foundation/Log.h"
 #include "foundation/Paths.h"
 
-#include "foundation/TemporaryFolder.h"
+#include "support/TemporaryFolder.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +62,7 @@ TEST_F(UserDefaultsTest, FailedSaveKeepsThePreviousFileAndReportsIt) {
     UserDefaults::standard()->setObject("coins", 2);
     FileUtils::setBeforeRenameHookForTesting([](const std::string&) { return false; });
     {
-        Log::Capture log;
+        LogCapture log;
         EXPECT_FALSE(UserDefaults::standard()->synchronize());
     }
     FileUtils::setBeforeRenameHookForTesting(nullptr);
@@ -72,7 +73,7 @@ TEST_F(UserDefaultsTest, FailedSaveKeepsThePreviousFileAndReportsIt) {
 TEST_F(UserDefaultsTest, DamagedFileIsKeptAsideAndDefaultsStartEmpty) {
     ASSERT_TRUE(
         FileUtils::writeFileAtomically(home.file("Preferences.plist"), std::string("bplist00 damaged")));
-    Log::Capture log;
+    LogCapture log;
     EXPECT_TRUE(UserDefaults::standard()->objectForKey("coins").isNil());
     EXPECT_TRUE(log.contains("damaged"));
     EXPECT_EQ(FileUtils::readTextFile(home.file("Preferences.plist.damaged")), "bplist00 damaged");
@@ -106,7 +107,7 @@ TEST_F(UserDefaultsTest, EveryUnusableFileIsKeptAsideUnderItsOwnName) {
     for (const Case& c : cases) {
         UserDefaults::resetStandard();
         c.make();
-        Log::Capture log;
+        LogCapture log;
         UserDefaults* defaults = UserDefaults::standard();
         EXPECT_TRUE(log.contains(c.says)) << c.what << "\n" << log.text();
         EXPECT_TRUE(defaults->canSave()) << c.what;
@@ -134,7 +135,7 @@ TEST_F(UserDefaultsTest, StaleTemporaryFilesOfInterruptedSavesAreRemovedAtLoad) 
     write("Preferences.plist.tmp-q1w2e3", 0); // a save under way in another process
     write("notes.tmp-short", 3600);           // not the name of one of our temporary files
     write("Preferences.plist.tmp-a1B2c3.txt", 3600);
-    Log::Capture log;
+    LogCapture log;
     UserDefaults::standard();
     EXPECT_FALSE(fs::exists(home.file("Preferences.plist.tmp-a1B2c3")));
     EXPECT_FALSE(fs::exists(home.file("achievement.plist_b.tmp-Zz9yX8")));
@@ -148,7 +149,7 @@ TEST_F(UserDefaultsTest, AHomeThatIsAFileLeavesTheDefaultsInMemoryAndSaysSoOnce)
     UserDefaults::resetStandard();
     ASSERT_TRUE(FileUtils::writeFileAtomically(home.file("not-a-folder"), std::string("keep me")));
     Paths::setHome(home.file("not-a-folder"));
-    Log::Capture log;
+    LogCapture log;
     UserDefaults* defaults = UserDefaults::standard();
     EXPECT_FALSE(defaults->canSave());
     EXPECT_TRUE(log.contains("Progress cannot be saved")) << log.text();

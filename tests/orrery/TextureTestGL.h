@@ -14,6 +14,7 @@
 #include "platform/ImageDecoder.h"
 #include "platform/Screenshot.h"
 #include "support/OffscreenFramebuffer.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -48,9 +49,8 @@ class TextureGLTest : public ::testing::Test {
         glEnable(GL_TEXTURE_2D);
         glEnable(GL_BLEND);
         glBlendFunc(CC_BLEND_SRC, CC_BLEND_DST);
-        bundle_ = std::filesystem::temp_directory_path() /
-                  ("pello-textures-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
-        std::filesystem::create_directories(bundle_);
+        bundleFolder_ = std::make_unique<TemporaryFolder>("textures");
+        bundle_ = bundleFolder_->root();
         Paths::setBundle(bundle_.string());
     }
 
@@ -66,16 +66,12 @@ class TextureGLTest : public ::testing::Test {
         CCConfiguration::purgeSharedConfiguration();
         GLContext::setCurrentContext(nullptr);
         context_ = nullptr;
-        std::filesystem::remove_all(bundle_);
+        bundleFolder_.reset();
     }
 
     // A file in the bundle folder; answers its full path.
     std::string writeBundleFile(const std::string& name, const std::vector<uint8_t>& bytes) {
-        std::filesystem::path path = bundle_ / name;
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
-        return path.string();
+        return bundleFolder_->write(name, bytes);
     }
 
     // A PNG in the bundle of the given size; every pixel is `rgba` unless a painter is given.
@@ -115,8 +111,8 @@ class TextureGLTest : public ::testing::Test {
         return shared.get();
     }
 
-    std::filesystem::path bundle_;
+    std::unique_ptr<TemporaryFolder> bundleFolder_;
+    std::filesystem::path bundle_; // the folder's root
     Ref<GLContext> context_;
     std::unique_ptr<OffscreenFramebuffer> framebuffer_;
-    static inline int counter_ = 0;
 };

@@ -3,6 +3,7 @@
 #include "platform/GLExtensions.h"
 #include "platform/Screenshot.h"
 #include "support/OffscreenFramebuffer.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -80,8 +81,8 @@ TEST_F(HeadlessSurfaceTest, ScreenshotIsAnRGBPngOfTheFrameSize) {
     Framebuffer fb(surface.get(), GL_RGBA8_OES);
     glClearColor(0, 0, 1, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    auto path =
-        std::filesystem::temp_directory_path() / ("pello-shot-" + std::to_string(::getpid()) + ".png");
+    TemporaryFolder folder("shot");
+    const std::filesystem::path path = folder.file("shot.png");
     std::string error;
     ASSERT_TRUE(Screenshot::writePNG(path.string(), 64, 32, Screenshot::readRGB(64, 32), &error)) << error;
     int w = 0, h = 0, channels = 0;

@@ -1,6 +1,7 @@
 #include "platform/ImageDecoder.h"
 
 #include "foundation/Log.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 #include <jpeglib.h>
@@ -96,7 +97,7 @@ TEST(ImageDecoderTest, DamagedDataIsALoggedFailure) {
     std::vector<uint8_t> cutJpeg(jpeg.begin(), jpeg.begin() + 40);
     std::vector<uint8_t> noise(200, 0x5A);
     for (const auto* bytes : {&cutPng, &cutJpeg, &noise}) {
-        Log::Capture capture;
+        LogCapture capture;
         EXPECT_FALSE(ImageDecoder::decode(bytes->data(), bytes->size()));
         EXPECT_TRUE(capture.contains("ImageDecoder")) << capture.text();
     }

@@ -2,7 +2,7 @@
 
 #include "foundation/RunLoop.h"
 #include "platform/AudioSession.h"
-#include "quibell/SoundFixtures.h"
+#include "support/SoundFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +61,7 @@ class MusicPlayerTest : public ::testing::Test {
     ManualClock clock;
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
-    TempFolder folder;
+    TemporaryFolder folder;
 };
 } // namespace
 
@@ -130,7 +130,7 @@ TEST_F(MusicPlayerTest, VolumePauseAndResume) {
 
 TEST_F(MusicPlayerTest, UnreadableFilesGiveNoPlayer) {
     std::string error;
-    EXPECT_FALSE(MusicPlayer::playerWithContentsOfFile(folder.path("missing.mp3"), &error));
+    EXPECT_FALSE(MusicPlayer::playerWithContentsOfFile(folder.file("missing.mp3"), &error));
     EXPECT_NE(error.find("missing.mp3"), std::string::npos);
 }
 

@@ -1,5 +1,5 @@
 #include "platform/SoundDecoder.h"
-#include "quibell/SoundFixtures.h"
+#include "support/SoundFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 using namespace soundtest;
 
 TEST(SoundDecoder, DecodesOtherFormatsTo16BitFrames) {
-    TempFolder folder;
+    TemporaryFolder folder;
     struct Case {
         const char* name;
         int format;
@@ -22,7 +22,7 @@ TEST(SoundDecoder, DecodesOtherFormatsTo16BitFrames) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::string path = folder.writeEncoded(c.name, c.format, c.channels, 4410, 441);
+        std::string path = writeEncoded(folder, c.name, c.format, c.channels, 4410, 441);
         ASSERT_FALSE(path.empty());
         SoundDecoder::Decoded decoded;
         ASSERT_TRUE(SoundDecoder::decodeFile(path, decoded));
@@ -40,11 +40,11 @@ TEST(SoundDecoder, DecodesOtherFormatsTo16BitFrames) {
 }
 
 TEST(SoundDecoder, RefusesMissingUnknownAndManyChannelFiles) {
-    TempFolder folder;
+    TemporaryFolder folder;
     std::string threeChannels =
-        folder.writeEncoded("three.caf", SF_FORMAT_CAF | SF_FORMAT_PCM_16, 3, 100, 441);
+        writeEncoded(folder, "three.caf", SF_FORMAT_CAF | SF_FORMAT_PCM_16, 3, 100, 441);
     std::string garbage = folder.write("noise.mp3", std::vector<uint8_t>(300, 0x17));
-    for (const std::string& path : {threeChannels, garbage, folder.path("missing.ogg")}) {
+    for (const std::string& path : {threeChannels, garbage, folder.file("missing.ogg")}) {
         SCOPED_TRACE(path);
         SoundDecoder::Decoded decoded;
         EXPECT_FALSE(SoundDecoder::decodeFile(path, decoded));
@@ -53,7 +53,7 @@ TEST(SoundDecoder, RefusesMissingUnknownAndManyChannelFiles) {
 }
 
 TEST(SoundDecoder, StreamsChunksAndSeeks) {
-    TempFolder folder;
+    TemporaryFolder folder;
     std::string path = folder.write("ramp.wav", wavBytes({1, 1, 8000, 16}, level16(1000, 0.25)));
     auto decoder = SoundDecoder::open(path);
     ASSERT_TRUE(decoder);

@@ -1,5 +1,5 @@
 #include "platform/WavReader.h"
-#include "quibell/SoundFixtures.h"
+#include "support/SoundFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -100,11 +100,11 @@ TEST(WavReader, DropsATrailingPartialFrame) {
 }
 
 TEST(WavReader, ReadsFilesAndReportsMissingOnes) {
-    TempFolder folder;
+    TemporaryFolder folder;
     std::string path = folder.write("tone.wav", wavBytes({1, 1, 8000, 8}, std::vector<uint8_t>(8000, 0x90)));
     Freed read(WavReader::readFile(path));
     ASSERT_EQ(read.result.status, WavReader::Status::Ok);
     EXPECT_EQ(read.result.size, 8000);
-    Freed missing(WavReader::readFile(folder.path("missing.wav")));
+    Freed missing(WavReader::readFile(folder.file("missing.wav")));
     EXPECT_EQ(missing.result.status, WavReader::Status::Unreadable);
 }

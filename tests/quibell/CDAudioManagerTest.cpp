@@ -1,9 +1,10 @@
 #include "quibell/CDAudioManager.h"
 
 #include "foundation/Log.h"
-#include "quibell/AudioTestFixture.h"
+#include "support/AudioTestFixture.h"
 #include "quibell/CDBufferManager.h"
 #include "quibell/CDLongAudioSource.h"
+#include "support/LogCapture.h"
 
 #include <chrono>
 #include <thread>
@@ -197,18 +198,23 @@ TEST_F(CDAudioManagerTest, LoadingTheSameFileAgainRewindsTheSamePlayer) {
     CDAudioManager* manager = CDAudioManager::sharedManager();
     manager->playBackgroundMusic(music, true);
     run(0.5);
-    MusicPlayer* player = manager->backgroundMusic()->audioSourcePlayer();
+    // Held, so that the player still exists when the next file replaces it.
+    Ref<MusicPlayer> player = manager->backgroundMusic()->audioSourcePlayer();
+    ASSERT_TRUE(player);
     EXPECT_GT(player->currentTime(), 0.3);
     manager->preloadBackgroundMusic(music);
-    EXPECT_EQ(manager->backgroundMusic()->audioSourcePlayer(), player);
+    EXPECT_EQ(manager->backgroundMusic()->audioSourcePlayer(), player.get());
     EXPECT_FALSE(player->isPlaying());
     EXPECT_DOUBLE_EQ(player->currentTime(), 0.0);
     manager->preloadBackgroundMusic(other);
-    EXPECT_NE(manager->backgroundMusic()->audioSourcePlayer(), player);
+    MusicPlayer* replacement = manager->backgroundMusic()->audioSourcePlayer();
+    ASSERT_TRUE(replacement);
+    EXPECT_NE(replacement, player.get());
+    EXPECT_EQ(replacement->path(), other);
     EXPECT_EQ(manager->backgroundMusic()->audioSourceFilePath(), other);
 
-    Log::Capture log;
-    manager->playBackgroundMusic(folder.path("missing.mp3"), true);
+    LogCapture log;
+    manager->playBackgroundMusic(folder.file("missing.mp3"), true);
     EXPECT_EQ(manager->backgroundMusic()->audioSourcePlayer(), nullptr);
     EXPECT_FALSE(manager->isBackgroundMusicPlaying());
     EXPECT_TRUE(log.contains("cannot open music file"));
@@ -252,9 +258,9 @@ TEST_F(CDAudioManagerTest, BufferIdsStaySmallAndAreReused) {
     EXPECT_EQ(buffers->bufferForFile(b, false), -1);
     EXPECT_FALSE(manager->soundEngine()->validateBufferId(1));
     EXPECT_EQ(buffers->bufferForFile(d, true), 1);
-    EXPECT_EQ(buffers->bufferForFile(folder.path("missing.wav"), true), -1);
+    EXPECT_EQ(buffers->bufferForFile(folder.file("missing.wav"), true), -1);
     EXPECT_EQ(buffers->bufferForFile(b, true), 3); // the failed load gave id 3 back
-    buffers->releaseBufferForFile(folder.path("never.wav"));
+    buffers->releaseBufferForFile(folder.file("never.wav"));
     EXPECT_EQ(buffers->bufferForFile(a, false), 0);
 }
 

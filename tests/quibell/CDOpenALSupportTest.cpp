@@ -3,7 +3,8 @@
 #include "foundation/Log.h"
 #include "foundation/Paths.h"
 #include "quibell/CDUtilities.h"
-#include "quibell/SoundFixtures.h"
+#include "support/SoundFixtures.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ struct Decoded {
 } // namespace
 
 TEST(CDLoadAudioFileData, ChoosesTheDecoderByExtension) {
-    TempFolder folder;
+    TemporaryFolder folder;
     // The same 8-bit WAV bytes under several names: the WAV reader keeps 8 bits, the converting
     // decoder answers 16.
     auto bytes = wavBytes({1, 1, 22050, 8}, std::vector<uint8_t>(2205, 0xC0));
@@ -53,7 +54,7 @@ TEST(CDLoadAudioFileData, ChoosesTheDecoderByExtension) {
 }
 
 TEST(CDLoadAudioFileData, FormatsOfDecodedFiles) {
-    TempFolder folder;
+    TemporaryFolder folder;
     auto stereo = sine16(4410, 2, 441, 0.5);
     Decoded wav(folder.write("stereo.wav", wavBytes({1, 2, 44100, 16}, stereo)));
     ASSERT_TRUE(wav.data);
@@ -62,26 +63,26 @@ TEST(CDLoadAudioFileData, FormatsOfDecodedFiles) {
     ASSERT_EQ(wav.size, static_cast<ALsizei>(stereo.size()));
     EXPECT_EQ(std::memcmp(wav.data, stereo.data(), stereo.size()), 0);
 
-    Decoded mp3(folder.writeEncoded("music.mp3", SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, 2, 44100, 441));
+    Decoded mp3(writeEncoded(folder, "music.mp3", SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, 2, 44100, 441));
     ASSERT_TRUE(mp3.data);
     EXPECT_EQ(mp3.format, 0x1103);
     EXPECT_EQ(mp3.rate, 44100);
-    Decoded mono(folder.writeEncoded("mono.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 1, 4410, 441));
+    Decoded mono(writeEncoded(folder, "mono.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 1, 4410, 441));
     ASSERT_TRUE(mono.data);
     EXPECT_EQ(mono.format, 0x1101);
 }
 
 TEST(CDLoadAudioFileData, RefusalsLeaveTheOutputsAlone) {
-    TempFolder folder;
-    Log::Capture log;
+    TemporaryFolder folder;
+    LogCapture log;
     const std::string paths[] = {
         folder.write("deep.wav", wavBytes({1, 2, 44100, 24}, std::vector<uint8_t>(60))),
         folder.write("big.wav", wavBytes({1, 2, 44100, 16, true}, std::vector<uint8_t>(60))),
         folder.write("packed.wav", wavBytes({2, 1, 44100, 4}, std::vector<uint8_t>(60))),
         folder.write("three.wav", wavBytes({1, 3, 44100, 16}, std::vector<uint8_t>(60))),
-        folder.writeEncoded("three.caf", SF_FORMAT_CAF | SF_FORMAT_PCM_16, 3, 100, 441),
-        folder.path("missing.wav"),
-        folder.path("missing.ogg"),
+        writeEncoded(folder, "three.caf", SF_FORMAT_CAF | SF_FORMAT_PCM_16, 3, 100, 441),
+        folder.file("missing.wav"),
+        folder.file("missing.ogg"),
     };
     for (const std::string& path : paths) {
         SCOPED_TRACE(path);
@@ -95,12 +96,12 @@ TEST(CDLoadAudioFileData, RefusalsLeaveTheOutputsAlone) {
 }
 
 TEST(CDLoadAudioFileData, DamagedFilesAreRefusedWithALogLine) {
-    TempFolder folder;
+    TemporaryFolder folder;
     auto good = wavBytes({1, 1, 44100, 16}, sine16(100, 1, 441, 0.5));
     std::string truncated = folder.write("cut.wav", std::vector<uint8_t>(good.begin(), good.begin() + 20));
     std::string overlong =
         folder.write("long.wav", wavBytes({1, 1, 44100, 16}, sine16(100, 1, 441, 0.5), 5000));
-    Log::Capture log;
+    LogCapture log;
     EXPECT_EQ(Decoded(truncated).data, nullptr);
     EXPECT_EQ(Decoded(overlong).data, nullptr);
     EXPECT_TRUE(log.contains("refused damaged sound file " + truncated + " (truncated header)"));
@@ -109,14 +110,14 @@ TEST(CDLoadAudioFileData, DamagedFilesAreRefusedWithALogLine) {
 }
 
 TEST(CDUtilities, ResolvesPathsAgainstTheBundle) {
-    TempFolder bundle;
+    TemporaryFolder bundle;
     bundle.write("sounds/jump.wav", {1});
     bundle.write("click.caf", {1});
     std::string previous = Paths::bundle();
     Paths::setBundle(bundle.root().string());
     EXPECT_EQ(CDUtilities::fullPathFromRelativePath("/abs/x.wav"), "/abs/x.wav");
-    EXPECT_EQ(CDUtilities::fullPathFromRelativePath("sounds/jump.wav"), bundle.path("sounds/jump.wav"));
-    EXPECT_EQ(CDUtilities::fullPathFromRelativePath("click.caf"), bundle.path("click.caf"));
+    EXPECT_EQ(CDUtilities::fullPathFromRelativePath("sounds/jump.wav"), bundle.file("sounds/jump.wav"));
+    EXPECT_EQ(CDUtilities::fullPathFromRelativePath("click.caf"), bundle.file("click.caf"));
     EXPECT_EQ(CDUtilities::fullPathFromRelativePath("jump.wav"), "jump.wav");
     EXPECT_EQ(CDUtilities::fullPathFromRelativePath("sounds"), "sounds");
     EXPECT_EQ(CDUtilities::fullPathFromRelativePath(""), "");

@@ -1,6 +1,6 @@
 #include "quibell/CDPropertyModifier.h"
 
-#include "quibell/AudioTestFixture.h"
+#include "support/AudioTestFixture.h"
 #include "quibell/CDAudioInterruptTargetGroup.h"
 #include "quibell/CDFloatInterpolator.h"
 #include "quibell/CDLongAudioSourceFader.h"

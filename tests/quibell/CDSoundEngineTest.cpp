@@ -6,7 +6,8 @@
 #include "foundation/RunLoop.h"
 #include "quibell/CDBufferLoadRequest.h"
 #include "quibell/CDSoundSource.h"
-#include "quibell/SoundFixtures.h"
+#include "support/SoundFixtures.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -239,7 +240,7 @@ TEST_F(CDSoundEngineTest, BufferQueries) {
         EXPECT_EQ(engine->bufferSizeInBytes(invalid), -1);
         EXPECT_EQ(engine->bufferFrequencyInHertz(invalid), -1);
     }
-    Log::Capture log;
+    LogCapture log;
     engine->dumpBuffers();
     EXPECT_TRUE(log.contains("buffer size: 172 kb"));
     EXPECT_TRUE(log.contains("total sound size is 0.210 MB"));
@@ -306,7 +307,7 @@ TEST_F(CDSoundEngineTest, APlayWithoutContextAnnouncesIt) {
 TEST(CDSoundEngineWithoutDevice, RefusesEverythingAndSaysSoOnce) {
     AudioDevice::simulateNoDeviceForTesting(true);
     AudioDevice::resetNoDeviceReportForTesting();
-    Log::Capture log;
+    LogCapture log;
     AutoreleasePool pool;
     for (int run = 0; run < 2; ++run) {
         Ref<CDSoundEngine> engine = CDSoundEngine::create();
@@ -329,13 +330,13 @@ TEST(CDSoundEngineWithoutDevice, RefusesEverythingAndSaysSoOnce) {
 }
 
 TEST_F(CDSoundEngineTest, LoadsInTheBackgroundAndAnnouncesTheEnd) {
-    TempFolder folder;
+    TemporaryFolder folder;
     std::vector<Ref<CDBufferLoadRequest>> requests;
     for (int i = 0; i < 3; ++i)
         requests.push_back(CDBufferLoadRequest::create(
             i + 1, folder.write("s" + std::to_string(i) + ".wav",
                                 wavBytes({1, 1, kRate, 16}, sine16(4410, 1, 441, 0.5)))));
-    requests.push_back(CDBufferLoadRequest::create(70, folder.path("missing.wav")));
+    requests.push_back(CDBufferLoadRequest::create(70, folder.file("missing.wav")));
     bool complete = false;
     int observer;
     NotificationCenter::defaultCenter()->addObserver(&observer, kCDN_AsynchLoadComplete,

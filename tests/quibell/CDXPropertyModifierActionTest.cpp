@@ -1,7 +1,7 @@
 #include "quibell/CDXPropertyModifierAction.h"
 
 #include "orrery/actions/CCActionManager.h"
-#include "quibell/AudioTestFixture.h"
+#include "support/AudioTestFixture.h"
 #include "quibell/CDLongAudioSource.h"
 #include "quibell/CDSoundEngineFader.h"
 #include "quibell/CDSoundSource.h"

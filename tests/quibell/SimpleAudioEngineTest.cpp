@@ -1,9 +1,10 @@
 #include "quibell/SimpleAudioEngine.h"
 
 #include "foundation/Log.h"
-#include "quibell/AudioTestFixture.h"
+#include "support/AudioTestFixture.h"
 #include "quibell/CDLongAudioSource.h"
 #include "quibell/CDSoundSource.h"
+#include "support/LogCapture.h"
 
 using namespace soundtest;
 
@@ -29,10 +30,10 @@ TEST_F(SimpleAudioEngineTest, PlaysAnEffectNeverPreloadedAndReusesItsBuffer) {
 
 TEST_F(SimpleAudioEngineTest, UnreadableFilesAreRefusedEveryTime) {
     SimpleAudioEngine* audio = SimpleAudioEngine::sharedEngine();
-    std::string path = folder.path("later.wav");
+    std::string path = folder.file("later.wav");
     EXPECT_EQ(audio->playEffect(path), kCDPlayRefused);
     EXPECT_FALSE(audio->soundSourceForFile(path));
-    audio->unloadEffect(folder.path("never.wav")); // nothing to do
+    audio->unloadEffect(folder.file("never.wav")); // nothing to do
     toneFile("later.wav", 0.2);                    // each attempt tries again
     EXPECT_NE(audio->playEffect(path), kCDPlayRefused);
     Ref<CDSoundSource> source = audio->soundSourceForFile(path);
@@ -109,7 +110,7 @@ TEST_F(SimpleAudioEngineTest, EndStartsAfresh) {
 TEST_F(SimpleAudioEngineTest, WithoutASoundDeviceTheGameGoesOnSilently) {
     AudioDevice::simulateNoDeviceForTesting(true);
     AudioDevice::resetNoDeviceReportForTesting();
-    Log::Capture log;
+    LogCapture log;
     SimpleAudioEngine* audio = SimpleAudioEngine::sharedEngine();
     std::string effect = toneFile("jump.wav", 0.1);
     EXPECT_EQ(audio->playEffect(effect), kCDPlayRefused);

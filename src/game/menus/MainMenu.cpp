@@ -29,7 +29,7 @@ MainMenu::MainMenu() {
     addPlayControl(win);
     // The sheet comes with the "Main_Menu" resource state; a damaged bundle may lack it.
     if (!CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("logo.png")) {
-        logLine("MainMenu: frame \"logo.png\" is missing; the menu shows the sky alone");
+        logLine(LogLevel::Warning, "MainMenu: frame \"logo.png\" is missing; the menu shows the sky alone");
         return;
     }
     Ref<CCSprite> logo = CCSprite::spriteWithSpriteFrameName("logo.png");

@@ -19,7 +19,7 @@ void MenuMasterScene::switchToMainMenu() {
 }
 
 void MenuMasterScene::switchToGameOverMenu() {
-    logLine("MenuMasterScene: no results screen in this build; showing the main menu");
+    logLine(LogLevel::Warning, "MenuMasterScene: no results screen in this build; showing the main menu");
     switchToMainMenu();
 }
 

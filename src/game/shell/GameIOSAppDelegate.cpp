@@ -156,7 +156,7 @@ void GameIOSAppDelegate::removeStartupFlicker() {
     std::string image = SplashLoader::launchImagePath(&rotated);
     Ref<CCSprite> sprite = CCSprite::spriteWithFile(image);
     if (!sprite) {
-        logLine("GameIOSAppDelegate: no launch image %s to draw", image.c_str());
+        logLine(LogLevel::Warning, "GameIOSAppDelegate: no launch image %s to draw", image.c_str());
         return;
     }
     sprite->setPosition(CGPointMake(win.width / 2, win.height / 2));
@@ -198,7 +198,7 @@ void GameIOSAppDelegate::applicationDidBecomeActive(Application*) {
         if (BankInterface* bank = manager->bank())
             bank->addIncome(spent);
         else
-            logLine("GameIOSAppDelegate: no bank to pay back %d coins to", spent);
+            logLine(LogLevel::Warning, "GameIOSAppDelegate: no bank to pay back %d coins to", spent);
     }
     savegame->setCurrMoneyOnConsumables(0);
     AnalyticsMixpanel::sharedAnalyticsMixpanel()->startSession();

@@ -59,6 +59,18 @@ bool versionAtLeast(const std::string& version, const std::string& minimum) {
 
 Manager::Manager() = default;
 
+Manager::~Manager() {
+    // The operations hold this object; they must not outlive it.
+    for (const std::string& name : HybridResource::operationNames())
+        HybridResource::bindOperation(name, nullptr);
+}
+
+void Manager::resetForTesting() {
+    destroySharedInstanceForTesting();
+    deviceScale = 1.0f;
+    physicsScale = 1.0f;
+}
+
 Manager* Manager::allocateSharedInstance() {
     auto* manager = new Manager();
     manager->init();
@@ -135,7 +147,7 @@ void Manager::init() {
     if (GameServices::shared().bank.isProvided())
         bank_ = GameServices::shared().bank.make().object;
     else
-        logLine("Manager: no Bank in this build; coins cannot be credited");
+        logLine(LogLevel::Warning, "Manager: no Bank in this build; coins cannot be credited");
     warnAboutGameCenter_ = false;
 }
 
@@ -206,7 +218,7 @@ void Manager::localPlayerAuthenticationFinished(int error) {
     if (warnAboutGameCenter_) {
         warnAboutGameCenter_ = false;
         // The message box "canceledGameCenter" belongs to the UI toolkit's message boxes.
-        logLine("Manager: game-service sign-in failed (error %d); message box \"canceledGameCenter\" "
+        logLine(LogLevel::Warning, "Manager: game-service sign-in failed (error %d); message box \"canceledGameCenter\" "
                 "is not available in this build",
                 error);
     }
@@ -294,7 +306,7 @@ Ref<Array> Manager::getLevelManifest(const std::string& url) {
     if (read && read->array())
         levelManifest_ = Ref<Array>(read->array());
     else
-        logLine("Manager: level manifest %s cannot be read", url.c_str());
+        logLine(LogLevel::Warning, "Manager: level manifest %s cannot be read", url.c_str());
     lastManifestLoad_ = secondsNow();
     return levelManifest_;
 }

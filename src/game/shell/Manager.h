@@ -31,6 +31,10 @@ class Manager : public GameSingleton<Manager> {
 
     static Manager* sharedManager() { return sharedInstance(); }
     static bool isInitialized() { return hasInstance(); }
+    ~Manager() override;
+    // Tests only: the manager, its operation bindings and the scale factors go back to before
+    // launch.
+    static void resetForTesting();
 
     // The factors of a device class (a tablet or not, a double-density screen or not).
     static ScaleFactors scaleFactorsFor(bool tablet, bool doubleDensity);

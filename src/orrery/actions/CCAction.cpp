@@ -43,11 +43,11 @@ bool CCAction::isDone() const {
 }
 
 void CCAction::step(float) {
-    orreryLog("[Action step]. override me");
+    orreryLog(LogLevel::Warning, "[Action step]. override me");
 }
 
 void CCAction::update(float) {
-    orreryLog("[Action update]. override me");
+    orreryLog(LogLevel::Warning, "[Action update]. override me");
 }
 
 Ref<CCFiniteTimeAction> CCFiniteTimeAction::reverse() const {

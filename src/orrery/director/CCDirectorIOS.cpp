@@ -89,7 +89,7 @@ void CCDirectorIOS::setProjection(CCDirectorProjection projection) {
         if (projectionDelegate_) projectionDelegate_->updateProjection();
         break;
     default:
-        orreryLog("Director: unrecognized projection");
+        orreryLog(LogLevel::Warning, "Director: unrecognized projection");
         break;
     }
     projection_ = projection;
@@ -129,7 +129,7 @@ void CCDirectorIOS::updateContentScaleFactor() {
         openGLView_->setContentScaleFactor(contentScale);
         isContentScaleSupported_ = true;
     } else {
-        orreryLog("Director: the view takes no content scale");
+        orreryLog(LogLevel::Warning, "Director: the view takes no content scale");
     }
 }
 
@@ -148,7 +148,7 @@ void CCDirectorIOS::setDeviceOrientation(CCDeviceOrientation orientation) {
     if (orientation >= kCCDeviceOrientationPortrait && orientation <= kCCDeviceOrientationLandscapeRight)
         statusBar = orientation;
     else
-        orreryLog("Director: Unknown device orientation");
+        orreryLog(LogLevel::Warning, "Director: Unknown device orientation");
 }
 
 void CCDirectorIOS::applyOrientation() {

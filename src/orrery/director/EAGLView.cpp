@@ -67,7 +67,7 @@ bool EAGLView::setupSurfaceWithSharegroup(GLContext* sharegroup) {
     glBindFramebufferOES(GL_FRAMEBUFFER_OES, renderer_->defaultFrameBuffer());
     glBindRenderbufferOES(GL_RENDERBUFFER_OES, renderer_->colorRenderBuffer());
     if (!context_->renderbufferStorageFromDrawable(renderer_->colorRenderBuffer(), renderer_->pixelFormat()))
-        orreryLog("the drawable gave the colour buffer no storage");
+        orreryLog(LogLevel::Error, "the drawable gave the colour buffer no storage");
     discardFramebufferSupported_ = CCConfiguration::sharedConfiguration()->supportsDiscardFramebuffer();
     return true;
 }
@@ -111,7 +111,7 @@ void EAGLView::swapBuffers() {
         }
     }
     if (!context_->presentRenderbuffer(renderer_->defaultFrameBuffer()))
-        orreryLog("Failed to swap renderbuffer in swapBuffers");
+        orreryLog(LogLevel::Error, "Failed to swap renderbuffer in swapBuffers");
     if (multisampling) glBindFramebufferOES(GL_FRAMEBUFFER_OES, renderer_->msaaFrameBuffer());
     if (StartupTrace::enabled()) {
         // Timed when the pixels are there, not when the commands are queued.

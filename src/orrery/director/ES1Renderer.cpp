@@ -41,7 +41,7 @@ bool ES1Renderer::init(GLSurface* layer, GLuint depthFormat, GLenum pixelFormat,
     multiSampling_ = multiSampling;
     if (multiSampling_ && !GLExtensions::has("GL_APPLE_framebuffer_multisample")) {
         // Without the multisample extension there is nothing to resolve with: draw directly.
-        logLine("ES1Renderer: multisampling is not supported here; drawing without it");
+        logLine(LogLevel::Warning, "ES1Renderer: multisampling is not supported here; drawing without it");
         multiSampling_ = false;
     }
     if (multiSampling_) {
@@ -60,7 +60,7 @@ bool ES1Renderer::resizeFromLayer(GLSurface* layer) {
     glBindRenderbufferOES(GL_RENDERBUFFER_OES, colorRenderbuffer_);
     GLContext* context = context_.get();
     if (!context->renderbufferStorageFromDrawable(colorRenderbuffer_, pixelFormat_)) {
-        logLine("ES1Renderer: the drawable gave the colour buffer no storage");
+        logLine(LogLevel::Error, "ES1Renderer: the drawable gave the colour buffer no storage");
     }
     // The drawable may hold the colour in a texture of its own: its size is the backing size.
     backingWidth_ = layer->pixelWidth();
@@ -79,7 +79,7 @@ bool ES1Renderer::resizeFromLayer(GLSurface* layer) {
         glFramebufferRenderbufferOES(GL_FRAMEBUFFER_OES, GL_COLOR_ATTACHMENT0_OES, GL_RENDERBUFFER_OES,
                                      msaaColorbuffer_);
         if (glCheckFramebufferStatusOES(GL_FRAMEBUFFER_OES) != GL_FRAMEBUFFER_COMPLETE_OES) {
-            logLine("Failed to make complete framebuffer object 0x%X",
+            logLine(LogLevel::Error, "Failed to make complete framebuffer object 0x%X",
                     unsigned(glCheckFramebufferStatusOES(GL_FRAMEBUFFER_OES)));
             return false;
         }
@@ -101,7 +101,7 @@ bool ES1Renderer::resizeFromLayer(GLSurface* layer) {
     glBindFramebufferOES(GL_FRAMEBUFFER_OES, defaultFramebuffer_);
     GLenum status = glCheckFramebufferStatusOES(GL_FRAMEBUFFER_OES);
     if (status != GL_FRAMEBUFFER_COMPLETE_OES) {
-        logLine("Failed to make complete framebuffer object 0x%X", unsigned(status));
+        logLine(LogLevel::Error, "Failed to make complete framebuffer object 0x%X", unsigned(status));
         return false;
     }
     if (multiSampling_) glBindFramebufferOES(GL_FRAMEBUFFER_OES, msaaFramebuffer_);

@@ -85,7 +85,7 @@ void CCSpriteFrameCache::readFrames(const Dictionary* dictionary, CCTexture2D* t
     // The list comes from a file: an unknown layout is refused with the engine's warning rather
     // than stopping the program.
     if (format < 0 || format > 3) {
-        logLine("%s (format %lld)", kUnsupportedFormat, static_cast<long long>(format));
+        logLine(LogLevel::Warning, "%s (format %lld)", kUnsupportedFormat, static_cast<long long>(format));
         return;
     }
     const Dictionary* frames = dictionary->dictionaryForKey("frames");

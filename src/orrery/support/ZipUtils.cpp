@@ -120,7 +120,7 @@ int ccInflateGZipBuffer(const unsigned char* data, std::size_t length, unsigned 
             continue;
         }
         if (total >= kZipMaximumInflatedLength) {
-            orreryLog("ccInflateGZipFile: %s unpacks to more than %zu bytes; refused", name,
+            orreryLog(LogLevel::Warning, "ccInflateGZipFile: %s unpacks to more than %zu bytes; refused", name,
                       kZipMaximumInflatedLength);
             failure = "";
             break;
@@ -170,26 +170,26 @@ int ccInflateGZipFile(const char* path, unsigned char** out) {
 int ccInflateCCZBuffer(const unsigned char* data, std::size_t length, unsigned char** out) {
     *out = nullptr;
     if (!data || length < kCCZHeaderLength) {
-        orreryLog("ccInflateCCZFile: file too short for its header");
+        orreryLog(LogLevel::Warning, "ccInflateCCZFile: file too short for its header");
         return -1;
     }
     if (std::memcmp(data, "CCZ!", 4) != 0) {
-        orreryLog("ccInflateCCZFile: not a CCZ file");
+        orreryLog(LogLevel::Warning, "ccInflateCCZFile: not a CCZ file");
         return -1;
     }
     uint16_t method = readBigEndian16(data + 4);
     uint16_t version = readBigEndian16(data + 6);
     if (version > 2) {
-        orreryLog("ccInflateCCZFile: unsupported version %u", unsigned(version));
+        orreryLog(LogLevel::Warning, "ccInflateCCZFile: unsupported version %u", unsigned(version));
         return -1;
     }
     if (method != 0) {
-        orreryLog("ccInflateCCZFile: unsupported compression method %u", unsigned(method));
+        orreryLog(LogLevel::Warning, "ccInflateCCZFile: unsupported compression method %u", unsigned(method));
         return -1;
     }
     uint32_t claimed = readBigEndian32(data + 12);
     if (claimed > kZipMaximumInflatedLength) {
-        orreryLog("ccInflateCCZFile: header claims %u bytes, more than the limit of %zu; refused", claimed,
+        orreryLog(LogLevel::Warning, "ccInflateCCZFile: header claims %u bytes, more than the limit of %zu; refused", claimed,
                   kZipMaximumInflatedLength);
         return -1;
     }
@@ -208,7 +208,7 @@ int ccInflateCCZBuffer(const unsigned char* data, std::size_t length, unsigned c
     int result = uncompress(buffer, &produced, data + kCCZHeaderLength, uLong(length - kCCZHeaderLength));
     // A stream shorter than its header's claim would leave the rest of the buffer undefined.
     if (result != Z_OK || produced != claimed) {
-        orreryLog("ccInflateCCZFile: damaged data (zlib error %d, %lu of %u bytes)", result,
+        orreryLog(LogLevel::Warning, "ccInflateCCZFile: damaged data (zlib error %d, %lu of %u bytes)", result,
                   static_cast<unsigned long>(produced), claimed);
         std::free(buffer);
         return -1;
@@ -256,17 +256,17 @@ unsigned int ccInflateBufferWithHint(const unsigned char* data, unsigned int len
         }
         if (result == Z_NEED_DICT || result == Z_DATA_ERROR || result == Z_MEM_ERROR ||
             result == Z_STREAM_ERROR) {
-            orreryLog("ccInflateBuffer: damaged data (zlib error %d)", result);
+            orreryLog(LogLevel::Warning, "ccInflateBuffer: damaged data (zlib error %d)", result);
             break;
         }
         // With output room left, inflate stops only for want of input: the stream ends early,
         // and growing the buffer would never finish it.
         if (stream.avail_out > 0) {
-            orreryLog("ccInflateBuffer: the stream ends before its end marker");
+            orreryLog(LogLevel::Warning, "ccInflateBuffer: the stream ends before its end marker");
             break;
         }
         if (bufferSize >= kZipMaximumInflatedLength) {
-            orreryLog("ccInflateBuffer: content larger than %zu bytes; refused", kZipMaximumInflatedLength);
+            orreryLog(LogLevel::Warning, "ccInflateBuffer: content larger than %zu bytes; refused", kZipMaximumInflatedLength);
             break;
         }
         size_t grownSize = bufferSize * 2;

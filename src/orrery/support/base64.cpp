@@ -44,7 +44,7 @@ int base64Decode(const unsigned char* input, uint32_t length, unsigned char* out
     if (padded) {
         switch (pending) {
         case 1:
-            logRaw("base64Decode: encoding incomplete: at least 2 bits missing\n");
+            logRaw(LogLevel::Warning, "base64Decode: encoding incomplete: at least 2 bits missing\n");
             errors = 1;
             break;
         case 2:
@@ -58,7 +58,7 @@ int base64Decode(const unsigned char* input, uint32_t length, unsigned char* out
             break;
         }
     } else if (pending > 0) {
-        logRaw("base64 encoding incomplete: at least %d bits truncated\n", 24 - 6 * pending);
+        logRaw(LogLevel::Warning, "base64 encoding incomplete: at least %d bits truncated\n", 24 - 6 * pending);
         errors = 1;
     }
     *outputLength = written;

@@ -93,7 +93,7 @@ bool CCBMFontConfiguration::parseConfigFile(const std::string& fntFile) {
     std::string path = CCFileUtils::fullPathFromRelativePath(fntFile);
     auto text = FileUtils::readTextFile(path);
     if (!text) {
-        orreryLog("Error parsing FNTfile: %s: the file cannot be read", fntFile.c_str());
+        orreryLog(LogLevel::Warning, "Error parsing FNTfile: %s: the file cannot be read", fntFile.c_str());
         return false;
     }
     return parseConfigText(*text, fntFile, bmFontMaxPageSize());
@@ -102,9 +102,9 @@ bool CCBMFontConfiguration::parseConfigFile(const std::string& fntFile) {
 bool CCBMFontConfiguration::fail(const std::string& fntFile, std::size_t lineNumber,
                                  const char* reason) const {
     if (lineNumber)
-        orreryLog("Error parsing FNTfile: %s: line %zu: %s", fntFile.c_str(), lineNumber, reason);
+        orreryLog(LogLevel::Warning, "Error parsing FNTfile: %s: line %zu: %s", fntFile.c_str(), lineNumber, reason);
     else
-        orreryLog("Error parsing FNTfile: %s: %s", fntFile.c_str(), reason);
+        orreryLog(LogLevel::Warning, "Error parsing FNTfile: %s: %s", fntFile.c_str(), reason);
     return false;
 }
 
@@ -142,7 +142,7 @@ bool CCBMFontConfiguration::parseConfigText(std::string_view text, const std::st
             if (definition.charID >= kCCBMFontMaxChars) {
                 // A font made for a wider range than the table holds stays usable: only the
                 // glyphs beyond it are left out, and labels skip those characters.
-                orreryLog("LabelBMFont: %s: line %zu: character %u is beyond the supported range (0-%u); "
+                orreryLog(LogLevel::Warning, "LabelBMFont: %s: line %zu: character %u is beyond the supported range (0-%u); "
                           "glyph ignored",
                           fntFile.c_str(), lineNumber, definition.charID, kCCBMFontMaxChars - 1);
                 continue;
@@ -164,7 +164,7 @@ bool CCBMFontConfiguration::parseConfigText(std::string_view text, const std::st
         // Whole-pixel integers, so these comparisons are exact.
         if (r.origin.x + r.size.width > static_cast<float>(pageWidth_) ||
             r.origin.y + r.size.height > static_cast<float>(pageHeight_)) {
-            orreryLog("Error parsing FNTfile: %s: the glyph of character %u (%g, %g, %g x %g) lies outside "
+            orreryLog(LogLevel::Warning, "Error parsing FNTfile: %s: the glyph of character %u (%g, %g, %g x %g) lies outside "
                       "its %u x %u page",
                       fntFile.c_str(), code, r.origin.x, r.origin.y, r.size.width, r.size.height, pageWidth_,
                       pageHeight_);

@@ -60,13 +60,13 @@ bool CCLabelBMFont::initWithString(const std::string& text, const std::string& f
     fntFile_ = fntFile;
     configuration_ = ccLoadFntConfiguration(fntFile);
     if (!configuration_) {
-        orreryLog("Error creating config for LabelBMFont: %s", fntFile.c_str());
+        orreryLog(LogLevel::Warning, "Error creating config for LabelBMFont: %s", fntFile.c_str());
         return false;
     }
     decodeUTF8(text, characters_);
     uint32_t capacity = static_cast<uint32_t>(std::max<std::size_t>(characters_.size(), 1));
     if (!initWithFile(configuration_->atlasName(), capacity) || !texture()) {
-        orreryLog("LabelBMFont: %s: its page image \"%s\" could not be loaded", fntFile.c_str(),
+        orreryLog(LogLevel::Warning, "LabelBMFont: %s: its page image \"%s\" could not be loaded", fntFile.c_str(),
                   configuration_->atlasName().c_str());
         return false;
     }
@@ -76,7 +76,7 @@ bool CCLabelBMFont::initWithString(const std::string& text, const std::string& f
         if (!configuration_->hasGlyph(code)) continue;
         const CGRect& r = configuration_->fontDef(code).rect;
         if (r.origin.x + r.size.width > image.width || r.origin.y + r.size.height > image.height) {
-            orreryLog("LabelBMFont: %s: the glyph of character %u lies outside its %g x %g page image \"%s\"",
+            orreryLog(LogLevel::Warning, "LabelBMFont: %s: the glyph of character %u lies outside its %g x %g page image \"%s\"",
                       fntFile.c_str(), code, image.width, image.height, configuration_->atlasName().c_str());
             return false;
         }

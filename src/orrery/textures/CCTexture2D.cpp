@@ -230,7 +230,7 @@ bool CCTexture2D::initWithPVRTCData(const void* data, int level, int bpp, bool h
     if (byteSize < PvrtcDecoder::dataLength(uint32_t(length), uint32_t(length), bpp) ||
         !PvrtcDecoder::decode(static_cast<const uint8_t*>(data), byteSize, uint32_t(length), uint32_t(length),
                               bpp, rgba)) {
-        orreryLog("CCTexture2D: cannot decode PVRTC data of side %d", length);
+        orreryLog(LogLevel::Warning, "CCTexture2D: cannot decode PVRTC data of side %d", length);
         return false;
     }
     if (!hasAlpha)

@@ -208,7 +208,7 @@ CCTexture2D* CCTextureCache::addPVRTCImage(const std::string& path, int bpp, boo
     std::size_t needed =
         std::max<std::size_t>(32, std::size_t(width) * std::size_t(width) * std::size_t(bpp) / 8);
     if (width <= 0 || bytes.size < needed) {
-        orreryLog("CCTextureCache: %s is too short for a PVRTC image of side %d", key.c_str(), width);
+        orreryLog(LogLevel::Warning, "CCTextureCache: %s is too short for a PVRTC image of side %d", key.c_str(), width);
         return nullptr;
     }
     auto texture = makeRef<CCTexture2D>();

@@ -58,7 +58,7 @@ bool CCTexturePVR::listLevels(const unsigned char* data, std::size_t length,
                               const CCPVRCapabilities& capabilities, CCPVRListing& listing) {
     listing = CCPVRListing{};
     if (!data || length < kHeaderLength) {
-        orreryLog("CCTexturePVR: file too short for its header");
+        orreryLog(LogLevel::Warning, "CCTexturePVR: file too short for its header");
         return false;
     }
     if (readLittleEndian32(data + 44) != kPVRTag) return false;
@@ -72,16 +72,16 @@ bool CCTexturePVR::listLevels(const unsigned char* data, std::size_t length,
     while (row < 10 && kPixelFormats[row].pixelType != pixelType)
         ++row;
     if (row == 10) {
-        orreryLog("CCTexturePVR: unsupported pixel type 0x%02X", pixelType);
+        orreryLog(LogLevel::Warning, "CCTexturePVR: unsupported pixel type 0x%02X", pixelType);
         return false;
     }
     if (dataLength > length - kHeaderLength) {
-        orreryLog("CCTexturePVR: header claims %u bytes of pixels, the file holds %zu", dataLength,
+        orreryLog(LogLevel::Warning, "CCTexturePVR: header claims %u bytes of pixels, the file holds %zu", dataLength,
                   length - kHeaderLength);
         return false;
     }
     if (width == 0 || height == 0) {
-        orreryLog("CCTexturePVR: empty image");
+        orreryLog(LogLevel::Warning, "CCTexturePVR: empty image");
         return false;
     }
     const CCPVRPixelFormatInfo& info = kPixelFormats[row];
@@ -115,17 +115,17 @@ bool CCTexturePVR::listLevels(const unsigned char* data, std::size_t length,
             info.compressed ? levelSize : uint64_t(levelWidth) * levelHeight * info.bitsPerPixel / 8;
         if (levelLength < needed) {
             if (listing.numberOfMipmaps == 0) {
-                orreryLog("CCTexturePVR: level 0 needs %llu bytes, the file holds %llu",
+                orreryLog(LogLevel::Warning, "CCTexturePVR: level 0 needs %llu bytes, the file holds %llu",
                           static_cast<unsigned long long>(needed),
                           static_cast<unsigned long long>(levelLength));
                 return false;
             }
-            orreryLog("CCTexturePVR: level %d is cut short; the levels after %d are ignored",
+            orreryLog(LogLevel::Warning, "CCTexturePVR: level %d is cut short; the levels after %d are ignored",
                       listing.numberOfMipmaps, listing.numberOfMipmaps - 1);
             break;
         }
         if (listing.numberOfMipmaps == CC_PVRMIPMAP_MAX) {
-            orreryLog("CCTexturePVR: more than %d mipmap levels; refused", CC_PVRMIPMAP_MAX);
+            orreryLog(LogLevel::Warning, "CCTexturePVR: more than %d mipmap levels; refused", CC_PVRMIPMAP_MAX);
             return false;
         }
         listing.mipmaps[listing.numberOfMipmaps].address = data + kHeaderLength + offset;
@@ -223,7 +223,7 @@ bool CCTexturePVR::createGLTexture() {
         glBindTexture(GL_TEXTURE_2D, name_);
     }
     GLenum error = glGetError();
-    if (error != GL_NO_ERROR) logRaw("OpenGL error 0x%04X in %s\n", error, "-[CCTexturePVR createGLTexture]");
+    if (error != GL_NO_ERROR) logRaw(LogLevel::Error, "OpenGL error 0x%04X in %s\n", error, "-[CCTexturePVR createGLTexture]");
 
     const CCPVRPixelFormatInfo& info = kPixelFormats[tableFormatIndex_];
     std::vector<uint8_t> decoded;
@@ -232,7 +232,7 @@ bool CCTexturePVR::createGLTexture() {
             const int bitsPerPixel = int(info.bitsPerPixel);
             if (!PvrtcDecoder::decode(mipmaps_[i].address, mipmaps_[i].len, width, height, bitsPerPixel,
                                       decoded)) {
-                orreryLog("CCTexturePVR: cannot decode PVRTC level %d (%ux%u)", i, width, height);
+                orreryLog(LogLevel::Warning, "CCTexturePVR: cannot decode PVRTC level %d (%ux%u)", i, width, height);
                 return false;
             }
             glTexImage2D(GL_TEXTURE_2D, i, GL_RGBA, GLsizei(width), GLsizei(height), 0, GL_RGBA,
@@ -245,7 +245,7 @@ bool CCTexturePVR::createGLTexture() {
         height = std::max<uint32_t>(height / 2, 1);
         error = glGetError();
         if (error != GL_NO_ERROR) {
-            orreryLog("CCTexturePVR: OpenGL error 0x%04X uploading level %d", error, i);
+            orreryLog(LogLevel::Error, "CCTexturePVR: OpenGL error 0x%04X uploading level %d", error, i);
             return false;
         }
     }

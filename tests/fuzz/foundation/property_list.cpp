@@ -50,7 +50,7 @@ bool same(const Value& a, const Value& b) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static bool quiet = [] {
-        Log::setSink([](const std::string&) {}); // damaged input logs by design
+        Log::setSink([](const Log::Line&) {}); // damaged input logs by design
         return true;
     }();
     (void)quiet;

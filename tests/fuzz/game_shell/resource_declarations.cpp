@@ -37,7 +37,7 @@ std::vector<Ref<Resource>> everything(ResourceManager* manager) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool quiet = (Log::setSink([](const std::string&) {}), true);
+    static const bool quiet = (Log::setSink([](const Log::Line&) {}), true);
     (void)quiet;
     static const bool bound = (HybridResource::bindOperation("splitFrames", [] { return true; }), true);
     (void)bound;

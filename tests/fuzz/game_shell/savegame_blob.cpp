@@ -4,26 +4,20 @@
 #include "foundation/Paths.h"
 #include "foundation/UserDefaults.h"
 #include "game/shell/data/Savegame.h"
+#include "support/TemporaryFolder.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
-#include <unistd.h>
 
 using namespace pello;
 
 namespace {
 // The savegame's home and bundle for the run, removed when it ends.
 struct TemporaryHome {
-    std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("pello-fuzz-savegame-" + std::to_string(::getpid()));
+    TemporaryFolder folder{"fuzz-savegame"};
     TemporaryHome() {
-        Paths::setHome(folder.string());
-        Paths::setBundle(folder.string());
-    }
-    ~TemporaryHome() {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
+        Paths::setHome(folder.path());
+        Paths::setBundle(folder.path());
     }
 };
 } // namespace
@@ -31,7 +25,7 @@ struct TemporaryHome {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const TemporaryHome home;
     static const Ref<Savegame> game = [] {
-        Log::setSink([](const std::string&) {});
+        Log::setSink([](const Log::Line&) {});
         return Savegame::create();
     }();
     AutoreleasePool pool;

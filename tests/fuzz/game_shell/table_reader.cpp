@@ -9,7 +9,7 @@
 using namespace pello;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool quiet = (Log::setSink([](const std::string&) {}), true);
+    static const bool quiet = (Log::setSink([](const Log::Line&) {}), true);
     (void)quiet;
     std::optional<Value> table = EncipheredPropertyList::read(data, size, CipherKeys::kTableKey, "fuzz");
     if (table) (void)table->description();

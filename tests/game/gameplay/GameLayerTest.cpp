@@ -16,6 +16,7 @@
 #include "game/shell/ScreenTestSupport.h"
 
 #include <algorithm>
+#include "support/LogCapture.h"
 
 using namespace pello;
 
@@ -130,7 +131,7 @@ TEST_F(GameLayerTest, BuildingALevelPostsTheLevelEventsInOrderAndTearingDownOnce
 }
 
 TEST_F(GameLayerTest, ARunWithoutLevelFileHasTheFourLayersAndShowsThePhysicsView) {
-    Log::Capture log;
+    LogCapture log;
     GameLayer* run = build("tutorial.plist");
     for (const char* name : {"Back", "Logic", "Front", "Debug"})
         EXPECT_TRUE(run->childLayerNamed(name)) << name;

@@ -9,6 +9,7 @@
 #include "game/shell/services/GameCenterLocalPlayer.h"
 #include "platform/Device.h"
 #include "support/ScopedGameServices.h"
+#include "support/LogCapture.h"
 
 using namespace pello;
 
@@ -91,7 +92,7 @@ TEST_F(ManagerTest, SignInErrors) {
     manager()->authenticateLocalPlayer();
     posted_.clear();
     {
-        Log::Capture log;
+        LogCapture log;
         manager()->localPlayerAuthenticationFinished(GameCenterLocalPlayer::kErrorNotSupported);
         EXPECT_FALSE(manager()->isGameCenterPossible());
         EXPECT_FALSE(manager()->isLocalPlayerAuthenticated());
@@ -103,7 +104,7 @@ TEST_F(ManagerTest, SignInErrors) {
     ASSERT_TRUE(FileUtils::writeFileAtomically((root_ / "blocked").string(), std::string("a file")));
     Paths::setHome((root_ / "blocked" / "home").string());
     GameCenterLocalPlayer::localPlayer()->reset();
-    Log::Capture log;
+    LogCapture log;
     manager()->initGameCenter();
     EXPECT_TRUE(log.contains("canceledGameCenter"));
     EXPECT_FALSE(manager()->warnAboutGameCenter());
@@ -140,7 +141,7 @@ TEST_F(ManagerTest, DamagedPlayerStoreIsKeptAsideAndPlayStartsAfresh) {
     Paths::createDirectories(Paths::userData());
     ASSERT_TRUE(
         FileUtils::writeFileAtomically(GameCenterLocalPlayer::storePath(), std::string("<plist><dict>")));
-    Log::Capture log;
+    LogCapture log;
     player->authenticateWithCompletionHandler(nullptr);
     EXPECT_TRUE(player->isAuthenticated());
     EXPECT_TRUE(log.contains("cannot be read"));

@@ -11,8 +11,10 @@
 #include "game/shell/Manager.h"
 #include "game/shell/resources/ResourceManager.h"
 #include "game/shell/screens/MenuManager.h"
+#include "support/TemporaryFolder.h"
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,10 +24,8 @@ class ScreenTest : public DirectorTest {
   protected:
     void SetUp() override {
         DirectorTest::SetUp();
-        root_ = std::filesystem::temp_directory_path() /
-                ("pello-screens-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(root_);
+        folder_ = std::make_unique<TemporaryFolder>("screens");
+        root_ = folder_->root();
         Paths::setHome((root_ / "home").string());
         Paths::setBundle(std::string(PELLO_BINARY_DIR) + "/bundle");
         UserDefaults::resetStandard();
@@ -41,7 +41,7 @@ class ScreenTest : public DirectorTest {
         pool_.drain();
         DirectorTest::TearDown();
         UserDefaults::resetStandard();
-        std::filesystem::remove_all(root_);
+        folder_.reset();
     }
 
     // One frame of the director: the clock moves 1/60 s, the frame runs, the event ends.
@@ -53,6 +53,7 @@ class ScreenTest : public DirectorTest {
     int count(const std::string& name) const { return int(std::count(posted.begin(), posted.end(), name)); }
 
     AutoreleasePool pool_;
-    std::filesystem::path root_;
+    std::unique_ptr<TemporaryFolder> folder_;
+    std::filesystem::path root_; // the folder's root
     std::vector<std::string> posted;
 };

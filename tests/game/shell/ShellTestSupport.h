@@ -9,11 +9,13 @@
 #include "foundation/PropertyList.h"
 #include "foundation/UserDefaults.h"
 #include "game/shell/data/EncipheredPropertyList.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,10 +24,8 @@ using namespace pello;
 class ShellTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        root_ = std::filesystem::temp_directory_path() /
-                ("pello-shell-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(root_);
+        folder_ = std::make_unique<TemporaryFolder>("shell");
+        root_ = folder_->root();
         std::filesystem::create_directories(root_ / "bundle");
         Paths::setHome((root_ / "home").string());
         Paths::setBundle((root_ / "bundle").string());
@@ -34,7 +34,7 @@ class ShellTest : public ::testing::Test {
     void TearDown() override {
         NotificationCenter::defaultCenter()->removeObserver(this);
         UserDefaults::resetStandard();
-        std::filesystem::remove_all(root_);
+        folder_.reset();
     }
 
     std::string bundlePath(const std::string& name) const { return (root_ / "bundle" / name).string(); }
@@ -59,6 +59,7 @@ class ShellTest : public ::testing::Test {
     }
 
     AutoreleasePool pool_;
-    std::filesystem::path root_;
+    std::unique_ptr<TemporaryFolder> folder_;
+    std::filesystem::path root_; // the folder's root
     std::vector<std::string> posted_;
 };

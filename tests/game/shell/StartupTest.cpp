@@ -1,6 +1,7 @@
 // The program as a player starts it: headless runs to the main menu, the splash on the way, and
 // starts with a damaged savegame, a missing sheet and a truncated table; a window under Xvfb.
 #include "platform/Screenshot.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -29,14 +31,13 @@ struct Pixel {
 class StartupTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        root = fs::temp_directory_path() / ("pello-startup-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
+        folder = std::make_unique<TemporaryFolder>("startup");
+        root = folder->root();
         fs::create_directories(root / "home");
         ASSERT_TRUE(fs::exists(program())) << "build the pellodrome program first";
         ASSERT_TRUE(fs::exists(bundle())) << "build the bundle first";
     }
-    void TearDown() override { fs::remove_all(root); }
+    void TearDown() override { folder.reset(); }
 
     static std::string program() { return std::string(PELLO_BINARY_DIR) + "/bin/pellodrome"; }
     static fs::path bundle() { return fs::path(PELLO_BINARY_DIR) / "bundle"; }
@@ -93,7 +94,8 @@ class StartupTest : public ::testing::Test {
         EXPECT_NEAR(bottom.b, 0xFF, 12);
     }
 
-    fs::path root, shot;
+    std::unique_ptr<TemporaryFolder> folder;
+    fs::path root, shot; // root: the folder's
     int width = 0, height = 0;
     std::vector<uint8_t> pixels;
 };

@@ -10,6 +10,7 @@
 #include "orrery/nodes/CCNode.h"
 #include "orrery/text/CCLabelProtocol.h"
 #include "platform/URLOpener.h"
+#include "support/LogCapture.h"
 
 using namespace pello;
 
@@ -127,7 +128,7 @@ TEST_F(UtilsExtrasTest, OnlyWebAndStoreAddressesReachThePlatformAndNeverThroughA
         return true;
     });
     opener->clearOpenedURLs();
-    Log::Capture log;
+    LogCapture log;
 
     EXPECT_TRUE(Utils::openURL("https://example.org/a?b=c&d=$(reboot);`id`"));
     EXPECT_TRUE(Utils::openURL("HTTP://example.org"));
@@ -173,7 +174,7 @@ TEST_F(UtilsExtrasTest, LevelResourcesFromAnAddressOrTheBundleLevelOfItsName) {
     Utils::loadLevelResourcesFromURL("https://levels.example.org/standard.plist");
     EXPECT_TRUE(manager->getResource("fromBundle")) << "the bundle stands in for the network";
 
-    Log::Capture log;
+    LogCapture log;
     Utils::loadLevelResourcesFromURL("https://levels.example.org/missing.plist");
     EXPECT_TRUE(log.contains("missing.plist cannot be read"));
     manager->removeAllResources();

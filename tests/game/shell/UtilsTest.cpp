@@ -16,6 +16,7 @@
 #include "orrery/nodes/CCNode.h"
 #include "orrery/director/CCScheduler.h"
 #include "platform/Device.h"
+#include "support/LogCapture.h"
 
 #include <climits>
 
@@ -52,7 +53,7 @@ TEST_F(UtilsTest, SuffixAloneDecidesWhetherAFileIsDeciphered) {
     writeEnciphered(documentsPath("secret.plist"), Value(plain), CipherKeys::kDocumentsKey);
 
     EXPECT_TRUE(Utils::dictionaryWithContentsOfFile(documentsPath("plain.plist")));
-    Log::Capture capture;
+    LogCapture capture;
     EXPECT_FALSE(Utils::dictionaryWithContentsOfFile(documentsPath("plain.plist_b")));
     EXPECT_FALSE(Utils::dictionaryWithContentsOfFile(documentsPath("secret.plist")));
 }
@@ -65,7 +66,7 @@ TEST_F(UtilsTest, FailedWritesKeepThePreviousFileAndSaySo) {
     // A value with no property-list form: nothing is written, no plain fallback appears.
     Ref<Dictionary> unserialisable =
         Dictionary::create({{"registry", Value(Ref<Object>(PauseSystem::create()))}});
-    Log::Capture capture;
+    LogCapture capture;
     EXPECT_FALSE(Utils::writeDictionary(unserialisable, path));
     EXPECT_TRUE(capture.contains("previous file is kept"));
     EXPECT_FALSE(Paths::fileExists(path)) << "no plain list under the enciphered name";
@@ -282,7 +283,7 @@ TEST_F(UtilsTest, MessageBoxAnimationsAndNodeHelpers) {
     Utils::changeNode(node, -5);
     EXPECT_EQ(node->zOrder(), -5);
     EXPECT_EQ(node->parent(), root.get());
-    Log::Capture capture;
+    LogCapture capture;
     EXPECT_EQ(Utils::dumpParents(node), 2);
     EXPECT_TRUE(capture.contains("Dumping CCNode parents"));
     EXPECT_TRUE(capture.contains("-CCNode pos=(0.00, 0.00)"));

@@ -7,6 +7,7 @@
 #include "game/ui/frames/HorizontalStrechFrame.h"
 #include "orrery/menus/CCMenu.h"
 #include "orrery/support/ccSelector.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -170,7 +171,7 @@ TEST_F(ButtonTest, SplittingRegistersThreePiecesOfTheSourceHeight) {
     EXPECT_EQ(cache->spriteFrameByName("WideLeft.png")->rect().size, CGSizeMake(121, 70));
     EXPECT_EQ(cache->spriteFrameByName("WideCenter.png")->rect(), CGRectMake(121, 0, 46, 70));
     EXPECT_EQ(cache->spriteFrameByName("WideRight.png")->rect(), CGRectMake(167, 0, 133, 70));
-    Log::Capture log;
+    LogCapture log;
     EXPECT_EQ(HorizontalStrechFrame::splitFrame("Missing.png", 1, 2), "");
     EXPECT_TRUE(log.contains("Missing.png"));
 }

@@ -2,6 +2,7 @@
 
 #include "game/ui/frames/FramedSprite.h"
 #include "game/ui/frames/FramedSpriteCache.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ TEST_F(FramedSpriteTest, UniqueImageIsCutIntoNamedPlacesTopRowFirst) {
 }
 
 TEST_F(FramedSpriteTest, BadDescriptionsAreLoggedAndMakeNothing) {
-    Log::Capture log;
+    LogCapture log;
     EXPECT_FALSE(FramedSpriteCache::sharedFramedSpriteCache()->framedSpriteWithName("Absent"));
     EXPECT_TRUE(log.contains("framed sprite description not found"));
     writePlist("NoTexture.plist", Value(Dictionary::create({{"scaleVertical", true}})));

@@ -13,6 +13,7 @@
 #include "orrery/nodes/CCLayerGradient.h"
 #include "orrery/text/CCLabelTTF.h"
 #include "platform/TextRenderer.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ TEST_F(GalleryTest, EveryBoxOfTheBundleOpens) {
         Ref<MessageBoxLocalizationContentProvider> provider =
             MessageBoxLocalizationContentProvider::contentProviderWithTagDictonary(
                 Dictionary::create({{"1", 40}}));
-        Log::Capture log;
+        LogCapture log;
         Ref<MessageBox> box =
             MessageBoxDescriptionCache::messageBoxWithDescriptionName(name, scene_, provider);
         ASSERT_TRUE(box) << name << ": " << log.text();

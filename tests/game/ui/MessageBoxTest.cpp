@@ -8,6 +8,7 @@
 #include "game/ui/messagebox/MessageBoxOperations.h"
 #include "game/ui/messagebox/MessageBoxTarget.h"
 #include "game/ui/messagebox/MessageBoxTitleDescription.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -157,7 +158,7 @@ TEST_F(MessageBoxTest, ATargetThatIsGoneGetsNoCallAndTheBoxStillGoes) {
     frames(30);
     target = nullptr;
     EXPECT_FALSE(box->target());
-    Log::Capture log;
+    LogCapture log;
     box->buttons()[0]->buttonClicked(nullptr);
     frames(30);
     EXPECT_TRUE(log.contains("is gone"));
@@ -176,7 +177,7 @@ TEST_F(MessageBoxTest, ATargetWithoutTheOperationsStillSeesTheBoxOpenAndClose) {
 }
 
 TEST_F(MessageBoxTest, DamagedBoxesAreRefusedWithALogLine) {
-    Log::Capture log;
+    LogCapture log;
     EXPECT_FALSE(show("missingBox"));
     EXPECT_TRUE(log.contains("missingBox"));
     EXPECT_FALSE(show("unknownKind"));
@@ -200,7 +201,7 @@ TEST_F(MessageBoxTest, AFileThatIsNotAPropertyListLeavesNoBoxes) {
         file << "<plist><dict><key>question</key><dict><key>Text</key>";
     }
     MessageBoxDescriptionCache::clearCache();
-    Log::Capture log;
+    LogCapture log;
     EXPECT_FALSE(show("question"));
     EXPECT_TRUE(log.contains("MessageBoxes.plist"));
 }
@@ -230,7 +231,7 @@ TEST_F(MessageBoxTest, BoxWithoutButtonsKeepsOnlyItsText) {
                                     {"borderLeft", 9},
                                     {"useCloseButton", true}});
     auto description = makeRef<MessageBoxDescription>();
-    Log::Capture log;
+    LogCapture log;
     description->initFromData(data, "alone");
     EXPECT_TRUE(log.contains("MessageBoxDescription -initFromData : could not read any button"));
     ASSERT_TRUE(description->text()->content());
@@ -274,7 +275,7 @@ TEST_F(MessageBoxTest, OffsetsAreMarginsAndMinimumWidthsWidenButtons) {
 }
 
 TEST_F(MessageBoxTest, UnknownPieceKindsAreLoggedAndLeftOut) {
-    Log::Capture log;
+    LogCapture log;
     EXPECT_FALSE(ContentDescription::factoryAllocWithData(Dictionary::create({{"text", "x"}})));
     EXPECT_TRUE(log.contains("object 'content' does not exist in dictionary"));
     EXPECT_FALSE(ContentDescription::factoryAllocWithData(

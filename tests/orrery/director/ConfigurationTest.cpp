@@ -4,6 +4,7 @@
 #include "foundation/Log.h"
 #include "orrery/director/CCConfiguration.h"
 #include "orrery/director/CCGL.h"
+#include "support/LogCapture.h"
 
 TEST(ConfigurationVersionTest, PacksOneComponentPerByte) {
     struct Case {
@@ -101,7 +102,7 @@ TEST_F(ConfigurationTest, GLHelpersMultiplyTheCurrentMatrixAsTheirMatrixForms) {
 }
 
 TEST_F(ConfigurationTest, GLErrorsArePrintedWithTheOperation) {
-    Log::Capture capture;
+    LogCapture capture;
     glEnable(0xFFFF); // invalid enum
     EXPECT_EQ(ccGLCheckError("a test step"), GLenum(GL_INVALID_ENUM));
     EXPECT_TRUE(capture.contains("OpenGL error 0x0500 in a test step")) << capture.text();

@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 #include <vector>
+#include "support/LogCapture.h"
 
 namespace {
 // A scene that notes each frame it is drawn in and runs a probe then.
@@ -127,7 +128,7 @@ TEST_F(DirectorDriversTest, FastDriverPausedKeepsDrawingWithoutUpdates) {
         if (scene->visits == 2) fast->pause();
         if (scene->visits == 4) fast->stopAnimation();
     };
-    Log::Capture log;
+    LogCapture log;
     fast->runWithScene(scene);
     RunLoop::main()->runOnce();
     EXPECT_EQ(scene->visits, 4);
@@ -180,7 +181,7 @@ TEST_F(DirectorDriversTest, ThreadedDriverPausedStillDrawsAndLogsTheIntervalRequ
     auto scene = makeRef<FrameScene>();
     threaded->runWithScene(scene);
     ASSERT_TRUE(turnUntil([&] { return scene->visits >= 2; }));
-    Log::Capture log;
+    LogCapture log;
     threaded->pause();
     EXPECT_TRUE(log.contains("FastDirector doesn't support setAnimationInterval, yet"));
     int updates = counter->updates;

@@ -1,6 +1,7 @@
 // The programs that run the director: pellodrome (an empty scene until the game shell exists) and
 // orrery-demo, run as a user runs them.
 #include "platform/Screenshot.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -25,15 +26,11 @@ std::string program(const char* name) {
     return std::string(PELLO_BINARY_DIR) + "/bin/" + name;
 }
 
-std::filesystem::path scratch(const std::string& name) {
-    return std::filesystem::temp_directory_path() /
-           ("pello-director-" + std::to_string(::getpid()) + "-" + name);
-}
-
 // Runs `command` through the shell with both outputs captured.
 Result run(const std::string& command) {
-    auto out = scratch("output.txt");
-    int status = std::system((command + " >" + out.string() + " 2>&1").c_str());
+    TemporaryFolder scratch("director-run");
+    const std::string out = scratch.file("output.txt");
+    int status = std::system((command + " >" + out + " 2>&1").c_str());
     Result r;
     if (WIFEXITED(status))
         r.exitCode = WEXITSTATUS(status);
@@ -43,7 +40,6 @@ Result run(const std::string& command) {
     std::stringstream text;
     text << in.rdbuf();
     r.output = text.str();
-    std::filesystem::remove(out);
     return r;
 }
 
@@ -56,10 +52,10 @@ class DirectorProgramTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(exists(program("pellodrome"))) << "build the pellodrome program first";
-        home = scratch("home");
+        home = folder.root() / "home";
         std::filesystem::create_directories(home);
     }
-    void TearDown() override { std::filesystem::remove_all(home); }
+    TemporaryFolder folder{"director"};
     std::filesystem::path home;
 };
 
@@ -69,7 +65,7 @@ TEST_F(DirectorProgramTest, HeadlessRunSavesTheClearedFrameAtTheWindowSize) {
         int width, height;
     } cases[] = {{nullptr, 1024, 768}, {"phone-retina", 960, 640}};
     for (const Case& c : cases) {
-        auto shot = scratch("shot.png");
+        const std::filesystem::path shot = folder.file("shot.png");
         std::string command = program("pellodrome") + " --headless --frames 120 --fixed-dt --screenshot " +
                               shot.string() + " --home " + home.string();
         if (c.device) command += std::string(" --device ") + c.device;
@@ -134,7 +130,7 @@ TEST_F(DirectorProgramTest, DemoListsAndDrawsItsScenes) {
     EXPECT_EQ(list.exitCode, 0);
     EXPECT_NE(list.output.find("primitives"), std::string::npos);
 
-    auto shot = scratch("demo.png");
+    const std::filesystem::path shot = folder.file("demo.png");
     Result r = run(program("orrery-demo") +
                    " --scene primitives --headless --frames 10 --fixed-dt --screenshot " + shot.string());
     ASSERT_EQ(r.exitCode, 0) << r.output;

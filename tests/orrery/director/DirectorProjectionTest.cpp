@@ -3,6 +3,7 @@
 
 #include "foundation/Log.h"
 #include "orrery/director/CCGL.h"
+#include "support/LogCapture.h"
 
 namespace {
 void expectMatrixNear(const GLfloat* actual, const GLfloat* expected, const char* what) {
@@ -134,7 +135,7 @@ TEST_F(DirectorProjectionTest, ConvertToUIRoundTripsAndTruncates) {
 }
 
 TEST_F(DirectorProjectionTest, UnknownOrientationIsLoggedKeptAndConvertsToZero) {
-    Log::Capture capture;
+    LogCapture capture;
     director->setDeviceOrientation(5);
     EXPECT_TRUE(capture.contains("Director: Unknown device orientation"));
     EXPECT_EQ(director->deviceOrientation(), 5);

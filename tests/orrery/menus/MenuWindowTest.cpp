@@ -2,6 +2,7 @@
 // a click on an item activates it, a press that slides off the item and lifts activates nothing,
 // a click beside the menu reaches the layer beneath it, and the toggle advances.
 #include "support/RunCommand.h"
+#include "support/TemporaryFolder.h"
 #include "support/XvfbServer.h"
 
 #include <gtest/gtest.h>
@@ -145,8 +146,8 @@ TEST(MenuWindowTest, ClickActivatesAndSlidingOffCancelsUnderXvfb) {
         GTEST_SKIP() << "Xvfb and xdotool are needed";
     const std::string program = std::string(PELLO_BINARY_DIR) + "/bin/orrery-demo";
     ASSERT_TRUE(std::filesystem::exists(program)) << "build orrery-demo first";
-    auto output =
-        std::filesystem::temp_directory_path() / ("pello-menu-window-" + std::to_string(getpid()) + ".txt");
+    TemporaryFolder folder("menu-window");
+    const std::filesystem::path output = folder.file("output.txt");
     std::fflush(nullptr);
     pid_t child = fork();
     ASSERT_GE(child, 0);
@@ -159,7 +160,6 @@ TEST(MenuWindowTest, ClickActivatesAndSlidingOffCancelsUnderXvfb) {
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
-    std::filesystem::remove(output);
     ASSERT_TRUE(WIFEXITED(status)) << "the driving process crashed";
     EXPECT_EQ(WEXITSTATUS(status), 0) << "see the messages above (9: no Xvfb, 10: no window, 11-16: menu)";
 }

@@ -10,6 +10,7 @@
 
 // The scene itself, as orrery-demo shows it.
 #include "../tools/orrery-demo/scenes/BundleSheetScene.cpp"
+#include "support/LogCapture.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -39,7 +40,7 @@ class BundleSheetSceneTest : public DirectorTest {
 };
 
 TEST_F(BundleSheetSceneTest, EveryFrameOfTheSheetShowsInItsCell) {
-    Log::Capture log;
+    LogCapture log;
     director->runWithScene(makeBundleSheetScene());
     director->drawScene();
     EXPECT_EQ(log.text(), "") << "the sheet, its frames and the font load without a complaint";
@@ -80,7 +81,7 @@ TEST_F(BundleSheetSceneTest, EveryFrameOfTheSheetShowsInItsCell) {
 
 TEST_F(BundleSheetSceneTest, ASheetTheBundleLacksIsLoggedAndTheSceneStillShows) {
     setenv("ORRERY_DEMO_SHEET", "NoSuchSheet", 1);
-    Log::Capture log;
+    LogCapture log;
     Ref<CCScene> scene = makeBundleSheetScene();
     ASSERT_TRUE(scene);
     director->runWithScene(scene);

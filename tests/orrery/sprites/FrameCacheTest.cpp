@@ -7,6 +7,7 @@
 #include "orrery/sprites/CCSprite.h"
 #include "orrery/sprites/CCSpriteFrame.h"
 #include "orrery/sprites/CCSpriteFrameCache.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -122,7 +123,7 @@ TEST_F(FrameCacheTest, TheFourFormatsPlainAndScaled) {
 TEST_F(FrameCacheTest, UnsupportedFormatIsRefusedWithTheWarning) {
     auto* cache = CCSpriteFrameCache::sharedSpriteFrameCache();
     for (int format : {4, -2}) {
-        Log::Capture capture;
+        LogCapture capture;
         cache->addSpriteFramesWithDictionary(
             frameList(format, Dictionary::create({{"a.png", format0Entry()}})), blankTexture());
         EXPECT_TRUE(capture.contains("format is not supported for CCSpriteFrameCache")) << capture.text();
@@ -142,7 +143,7 @@ TEST_F(FrameCacheTest, FramesOutsideTheirSheetAreLoggedOnceEach) {
                                                  {"beyond-the-top.png", entry("{{2,50},{10,20}}", false)},
                                                  {"negative.png", entry("{{-3,0},{10,20}}", false)}}));
     auto* cache = CCSpriteFrameCache::sharedSpriteFrameCache();
-    Log::Capture capture;
+    LogCapture capture;
     cache->addSpriteFramesWithDictionary(list, blankTexture());
     cache->addSpriteFramesWithDictionary(list, blankTexture());
     for (const char* name : {"beyond-the-right.png", "beyond-the-top.png", "negative.png"}) {

@@ -3,6 +3,7 @@
 #include "orrery/support/ccUtils.h"
 
 #include "foundation/Log.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +68,7 @@ Decoded decode(const char* text) {
 } // namespace
 
 TEST(MathTest, Base64Decoding) {
-    Log::Capture log;
+    LogCapture log;
     EXPECT_EQ(decode("QUJD").bytes, (std::vector<unsigned char>{0x41, 0x42, 0x43}));
     EXPECT_EQ(decode("QUI=").bytes, (std::vector<unsigned char>{0x41, 0x42}));
     EXPECT_EQ(decode("QQ==").bytes, (std::vector<unsigned char>{0x41}));

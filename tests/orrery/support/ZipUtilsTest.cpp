@@ -2,6 +2,8 @@
 
 #include "foundation/Log.h"
 #include "support/CompressedData.h"
+#include "support/TemporaryFolder.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -15,26 +17,6 @@
 
 namespace {
 using Bytes = CompressedData::Bytes;
-
-class TempFolder {
-  public:
-    TempFolder() {
-        path_ = std::filesystem::temp_directory_path() /
-                ("pello-zip-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
-        std::filesystem::create_directories(path_);
-    }
-    ~TempFolder() { std::filesystem::remove_all(path_); }
-    std::string write(const std::string& name, const Bytes& bytes) const {
-        std::string file = (path_ / name).string();
-        std::ofstream(file, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-        return file;
-    }
-
-  private:
-    std::filesystem::path path_;
-    static inline int counter_ = 0;
-};
 
 Bytes pattern(std::size_t size) {
     Bytes bytes(size);
@@ -54,7 +36,7 @@ struct Buffer {
 } // namespace
 
 TEST(ZipUtilsTest, LoadsWholeFilesAndFailsWithoutThem) {
-    TempFolder folder;
+    TemporaryFolder folder;
     Bytes content = pattern(1000);
     Buffer buffer;
     EXPECT_EQ(ccLoadFileIntoMemory(folder.write("a.bin", content).c_str(), &buffer.data), 1000);
@@ -67,7 +49,7 @@ TEST(ZipUtilsTest, LoadsWholeFilesAndFailsWithoutThem) {
 }
 
 TEST(ZipUtilsTest, GZipFilesOfEverySizeAroundTheFirstChunk) {
-    TempFolder folder;
+    TemporaryFolder folder;
     // Exactly 512 KB needs a second read that yields nothing after the buffer grew.
     for (std::size_t size : {std::size_t(0), std::size_t(10), std::size_t(512 * 1024),
                              std::size_t(512 * 1024 + 1), std::size_t(3 * 1024 * 1024)}) {
@@ -83,10 +65,10 @@ TEST(ZipUtilsTest, GZipFilesOfEverySizeAroundTheFirstChunk) {
 }
 
 TEST(ZipUtilsTest, GZipStreamCutShortIsALoggedFailure) {
-    TempFolder folder;
+    TemporaryFolder folder;
     Bytes packed = gzip(pattern(100000));
     packed.resize(packed.size() / 2);
-    Log::Capture capture;
+    LogCapture capture;
     Buffer buffer;
     EXPECT_EQ(ccInflateGZipFile(folder.write("cut.gz", packed).c_str(), &buffer.data), -1);
     EXPECT_EQ(buffer.data, nullptr);
@@ -118,7 +100,7 @@ TEST(ZipUtilsTest, GZipFilesReadAsZlibsFileReaderReadsThem) {
     };
     TempFolder folder;
     for (const Case& c : cases) {
-        Log::Capture capture;
+        LogCapture capture;
         Buffer fromFile, fromMemory;
         EXPECT_EQ(ccInflateGZipFile(folder.write("f.gz", c.file).c_str(), &fromFile.data), c.length)
             << c.what;
@@ -163,7 +145,7 @@ TEST(ZipUtilsTest, CCZHeaderChecks) {
     {
         // A claim below the size limit that the packed bytes cannot reach is refused before the
         // reader allocates for it.
-        Log::Capture capture;
+        LogCapture capture;
         Bytes file = ccz(content, 0, 2, 60u << 20);
         Buffer buffer;
         EXPECT_EQ(ccInflateCCZBuffer(file.data(), file.size(), &buffer.data), -1);
@@ -179,12 +161,12 @@ TEST(ZipUtilsTest, CCZHeaderChecks) {
 }
 
 TEST(ZipUtilsTest, CCZFileReadsThroughTheSameChecks) {
-    TempFolder folder;
+    TemporaryFolder folder;
     Bytes content = pattern(300);
     Buffer buffer;
     EXPECT_EQ(ccInflateCCZFile(folder.write("a.ccz", ccz(content, 0, 1, 300)).c_str(), &buffer.data), 300);
     Buffer missing;
-    EXPECT_EQ(ccInflateCCZFile((folder.write("b.ccz", {}) + "x").c_str(), &missing.data), -1);
+    EXPECT_EQ(ccInflateCCZFile((folder.write("b.ccz", Bytes{}) + "x").c_str(), &missing.data), -1);
 }
 
 TEST(ZipUtilsTest, InflatesZlibAndGzipStreamsGrowingPastTheHint) {
@@ -204,7 +186,7 @@ TEST(ZipUtilsTest, InflateRefusesDamagedAndUnfinishedStreams) {
     Bytes cut(packed.begin(), packed.begin() + long(packed.size() / 3));
     Bytes garbage = pattern(64);
     for (const Bytes* input : {&cut, &garbage}) {
-        Log::Capture capture;
+        LogCapture capture;
         Buffer buffer;
         EXPECT_EQ(ccInflateBufferWithHint(input->data(), unsigned(input->size()), &buffer.data, 16), 0u);
         EXPECT_EQ(buffer.data, nullptr);

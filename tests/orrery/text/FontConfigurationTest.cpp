@@ -1,5 +1,6 @@
 #include "foundation/Log.h"
 #include "orrery/text/CCBMFontConfiguration.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -74,7 +75,7 @@ TEST(FontConfigurationTest, ImageNameIsBesideTheFontFileAndLinesMayEndInCarriage
 }
 
 TEST(FontConfigurationTest, CharacterCodesUpTo2047AreKeptAndHigherOnesLeftOut) {
-    Log::Capture log;
+    LogCapture log;
     auto font = parse(std::string(kCommon) + kPage + charLine(2047) + charLine(2048) + charLine(8364));
     ASSERT_TRUE(font);
     EXPECT_TRUE(font->hasGlyph(2047));
@@ -134,7 +135,7 @@ TEST(FontConfigurationTest, DamagedFilesAreRefusedWithALogLine) {
         {"empty file", "", "no \"common\" line"},
     };
     for (const Case& c : cases) {
-        Log::Capture log;
+        LogCapture log;
         EXPECT_FALSE(parse(c.text)) << c.what;
         EXPECT_TRUE(log.contains("Error parsing FNTfile: fonts/pello.fnt")) << c.what << ": " << log.text();
         EXPECT_TRUE(log.contains(c.logged)) << c.what << ": " << log.text();
@@ -154,7 +155,7 @@ TEST(FontConfigurationTest, CacheParsesEachFileOnceUntilPurged) {
     EXPECT_NE(second, first);
     EXPECT_EQ(second->kerningAmount(65, 86), -2);
 
-    Log::Capture log;
+    LogCapture log;
     EXPECT_EQ(ccLoadFntConfiguration("no/such/font.fnt"), nullptr);
     EXPECT_TRUE(log.contains("Error parsing FNTfile: no/such/font.fnt"));
     EXPECT_FALSE(CCBMFontConfiguration::configurationWithFNTFile("no/such/font.fnt"));

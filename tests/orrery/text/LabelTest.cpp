@@ -11,6 +11,7 @@
 #include "platform/TextRenderer.h"
 #include "orrery/director/CCConfiguration.h"
 #include "orrery/text/CCBMFontConfiguration.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -112,7 +113,7 @@ TEST_F(LabelTest, BitmapLabelReusesHiddenGlyphs) {
 }
 
 TEST_F(LabelTest, BitmapLabelShowsCharactersTheFontLacksAsEmptyGlyphs) {
-    Log::Capture log;
+    LogCapture log;
     // A typographic apostrophe (U+2019), a euro sign (U+20AC), a damaged byte and a letter the
     // font has no glyph for.
     auto label = bitmapLabel("A\u2019V \u20AC\xff"
@@ -161,7 +162,7 @@ TEST_F(LabelTest, FontPagesAreLimitedByTheGLTextureSize) {
                 << "page id=0 file=\"big.png\"\n";
         }
         CCLabelBMFont::purgeCachedData();
-        Log::Capture log;
+        LogCapture log;
         CCBMFontConfiguration* font = ccLoadFntConfiguration(path.string());
         if (size == limit) {
             EXPECT_TRUE(font) << log.text();
@@ -197,7 +198,7 @@ TEST_F(LabelTest, BitmapFontsWithoutAUsablePageImageAreRefused) {
         {kFixtures + "no-such-font.fnt", "Error creating config for LabelBMFont"},
     };
     for (const Case& c : cases) {
-        Log::Capture log;
+        LogCapture log;
         AutoreleasePool event;
         EXPECT_FALSE(CCLabelBMFont::labelWithString("AB", c.file)) << c.file;
         EXPECT_TRUE(log.contains(c.logged)) << log.text();

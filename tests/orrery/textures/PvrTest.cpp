@@ -4,6 +4,7 @@
 #include "orrery/textures/CCTexture2D.h"
 #include "orrery/textures/CCTexturePVR.h"
 #include "support/CompressedData.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +63,7 @@ TEST(PvrListingTest, LevelChains) {
 }
 
 TEST(PvrListingTest, RefusedHeaders) {
-    Log::Capture capture;
+    LogCapture capture;
     CCPVRListing listing;
     auto npot = pvrFile(100, 64, 0x12, std::vector<uint8_t>(100 * 64 * 4));
     EXPECT_FALSE(CCTexturePVR::listLevels(npot.data(), npot.size(), {false, true}, listing));
@@ -89,7 +90,7 @@ TEST(PvrListingTest, UntrustedLengthsAreLoggedFailures) {
         {"a huge size with a tiny level", pvrFile(0x40000000, 0x40000000, 0x19, std::vector<uint8_t>(64))},
     };
     for (const Case& c : cases) {
-        Log::Capture capture;
+        LogCapture capture;
         EXPECT_FALSE(CCTexturePVR::listLevels(c.file.data(), c.file.size(), kEverything, listing)) << c.what;
         EXPECT_TRUE(capture.contains("CCTexturePVR")) << c.what << ": " << capture.text();
     }

@@ -79,14 +79,14 @@ TrackPoint AnimationTrack::createTrackPointFromDictionary(Dictionary* point) {
 bool AnimationTrack::loadPointsFromDictionary(Dictionary* dictionary, const std::string& objectName) {
     Array* points = dictionary ? dictionary->arrayForKey(objectName) : nullptr;
     if (!points || points->count() < 2) {
-        logLine("AnimationTrack: \"%s\" needs at least two points (size >= 2); the track is not made",
+        logLine(LogLevel::Warning, "AnimationTrack: \"%s\" needs at least two points (size >= 2); the track is not made",
                 objectName.c_str());
         return false;
     }
     std::size_t first = trackPoints_.size();
     for (const Value& entry : *points) {
         if (!entry.dictionary())
-            logLine("AnimationTrack: a point of \"%s\" is not a dictionary", objectName.c_str());
+            logLine(LogLevel::Warning, "AnimationTrack: a point of \"%s\" is not a dictionary", objectName.c_str());
         trackPoints_.push_back(createTrackPointFromDictionary(entry.dictionary()));
     }
     for (std::size_t i = first; i + 1 < trackPoints_.size(); ++i)
@@ -117,7 +117,7 @@ float AnimationTrack::checkedX(float x) const {
     if (x >= 0.0f) return x;
     if (!loggedNegativeX_) {
         loggedNegativeX_ = true;
-        logLine("AnimationTrack: evaluated at x = %g (xVal >= 0.0f expected); using 0",
+        logLine(LogLevel::Warning, "AnimationTrack: evaluated at x = %g (xVal >= 0.0f expected); using 0",
                 static_cast<double>(x));
     }
     return 0.0f;

@@ -97,7 +97,7 @@ void BlowfishContext::decryptBlock(uint32_t& left, uint32_t& right) const {
 
 bool BlowfishContext::encrypt(uint8_t* buffer, std::size_t length) const {
     if (length % 8 != 0) {
-        logRaw("%s", kLengthMessage);
+        logRaw(LogLevel::Warning, "%s", kLengthMessage);
         return false;
     }
     for (std::size_t offset = 0; offset < length; offset += 8) {
@@ -111,7 +111,7 @@ bool BlowfishContext::encrypt(uint8_t* buffer, std::size_t length) const {
 
 bool BlowfishContext::decrypt(uint8_t* buffer, std::size_t length) const {
     if (length % 8 != 0) {
-        logRaw("%s", kLengthMessage);
+        logRaw(LogLevel::Warning, "%s", kLengthMessage);
         return false;
     }
     for (std::size_t offset = 0; offset < length; offset += 8) {

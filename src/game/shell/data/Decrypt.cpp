@@ -9,7 +9,7 @@ Ref<Dictionary> Decrypt::dictionaryByDecryptingFile(const std::string& path, con
     std::optional<Value> value = EncipheredPropertyList::readFile(path, secret);
     if (!value) return nullptr;
     if (!value->dictionary()) {
-        logLine("Table %s is not a dictionary", path.c_str());
+        logLine(LogLevel::Warning, "Table %s is not a dictionary", path.c_str());
         return nullptr;
     }
     return value->dictionary();
@@ -19,7 +19,7 @@ Ref<Array> Decrypt::arrayByDecryptingFile(const std::string& path, const char* s
     std::optional<Value> value = EncipheredPropertyList::readFile(path, secret);
     if (!value) return nullptr;
     if (!value->array()) {
-        logLine("Table %s is not an array", path.c_str());
+        logLine(LogLevel::Warning, "Table %s is not an array", path.c_str());
         return nullptr;
     }
     return value->array();

@@ -54,12 +54,12 @@ void Savegame::readSavegameInfo() {
         // that may still hold the player's progress, so a later one never replaces it.
         if (defaults->objectForKey(kUnreadableCopyKey).isNil()) {
             defaults->setObject(kUnreadableCopyKey, storedValue);
-            logLine(
+            logLine(LogLevel::Warning, 
                 "Savegame: the stored savegame cannot be read; it is kept under \"%s\" and the game starts "
                 "from the defaults",
                 kUnreadableCopyKey);
         } else {
-            logLine(
+            logLine(LogLevel::Warning, 
                 "Savegame: the stored savegame cannot be read; an earlier unreadable copy is already kept "
                 "under \"%s\"; the game starts from the defaults",
                 kUnreadableCopyKey);
@@ -71,7 +71,7 @@ void Savegame::readSavegameInfo() {
         for (const Value& entry : *missions) {
             // The index is the mission's id: a damaged entry keeps its place as a default record.
             if (!entry.dictionary())
-                logLine("Savegame: a mission record is not a dictionary; using defaults");
+                logLine(LogLevel::Warning, "Savegame: a mission record is not a dictionary; using defaults");
             missions_.push_back(SavegameMissionInfo::createWithDictionary(entry.dictionary()));
         }
     }
@@ -208,11 +208,11 @@ bool Savegame::writeSavegameInfo() {
 
     std::optional<Data> serialised = PropertyList::write(Value(root), PropertyList::Format::Binary);
     if (!serialised) {
-        logLine("Error while saving game: %s", "the savegame has no binary property-list form");
+        logLine(LogLevel::Error, "Error while saving game: %s", "the savegame has no binary property-list form");
         return false;
     }
     if (serialised->size() > static_cast<std::size_t>(std::numeric_limits<int32_t>::max()) - 16) {
-        logLine("Error while saving game: %s", "the savegame is too large for its length field");
+        logLine(LogLevel::Error, "Error while saving game: %s", "the savegame is too large for its length field");
         return false;
     }
     UserDefaults* defaults = UserDefaults::standard();
@@ -228,7 +228,7 @@ bool Savegame::writeSavegameInfo() {
 
 SavegameMissionInfo* Savegame::getInfoForMissionWithId(int32_t missionId) {
     if (missionId < 0 || missionId >= kMaximumRecordId) {
-        logLine("Savegame: mission id %d is out of range; its progress is not kept", missionId);
+        logLine(LogLevel::Warning, "Savegame: mission id %d is out of range; its progress is not kept", missionId);
         // A detached record: callers get defaults and nothing of the stored list changes.
         outOfRangeMission_ = SavegameMissionInfo::create();
         return outOfRangeMission_;
@@ -252,7 +252,7 @@ SavegameConsumableInfo* Savegame::createConsumableInfoWithName(const std::string
 
 SavegameSuitInfo* Savegame::getInfoForSuitWithId(int32_t suitId) {
     if (suitId < 0 || suitId >= kMaximumRecordId) {
-        logLine("Savegame: suit id %d is out of range; it is not owned", suitId);
+        logLine(LogLevel::Warning, "Savegame: suit id %d is out of range; it is not owned", suitId);
         outOfRangeSuit_ = SavegameSuitInfo::create();
         return outOfRangeSuit_;
     }
@@ -275,7 +275,7 @@ bool Savegame::hasAvailableSuits() const {
 SavegameSuitInfo* Savegame::suitAt(int32_t suitId, const char* operation) {
     bool known = suitsConfig_ ? getSuitConfigForId(suitId) != nullptr : (suitId >= 0 && suitId <= 7);
     if (!known && (suitId < 0 || static_cast<std::size_t>(suitId) >= suits_.size())) {
-        logLine("Savegame: %s: unknown suit id %d", operation, suitId);
+        logLine(LogLevel::Warning, "Savegame: %s: unknown suit id %d", operation, suitId);
         return nullptr;
     }
     return getInfoForSuitWithId(suitId);

@@ -26,7 +26,7 @@ void BackgroundResource::readParameters() {
         Resource* existing = manager->getResource(partName);
         if (existing) {
             if (auto* image = dynamic_cast<ImageResource*>(existing)) return image;
-            logLine("Resource %s: part %s is not an image; a background part is declared in its place",
+            logLine(LogLevel::Warning, "Resource %s: part %s is not an image; a background part is declared in its place",
                     name().c_str(), partName.c_str());
         }
         Ref<ResourceInfo> info = ResourceInfo::create("ImageResource", partName, parameters());
@@ -85,7 +85,7 @@ bool BackgroundResource::load() {
     if (!topResource_ || !bottomResource_ ||
         (isTallScreen() && (!topRightResource_ || !bottomRightResource_))) {
         // Parameters never read: nothing to load.
-        logLine("Resource %s: background parts not resolved", name().c_str());
+        logLine(LogLevel::Warning, "Resource %s: background parts not resolved", name().c_str());
         setFailed(true);
         changeToState(Loaded);
         return true;

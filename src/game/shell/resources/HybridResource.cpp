@@ -60,12 +60,12 @@ void HybridResource::initWithResourceInfo(ResourceInfo* info) {
 HybridResource::Operation* HybridResource::operationFor(const std::string& name, const char* role) const {
     Slot* slot = slotNamed(name);
     if (!slot) {
-        logLine("Resource %s: %s '%s' is not an operation resources may call", this->name().c_str(), role,
+        logLine(LogLevel::Warning, "Resource %s: %s '%s' is not an operation resources may call", this->name().c_str(), role,
                 name.c_str());
         return nullptr;
     }
     if (!slot->body) {
-        logLine("Resource %s: %s '%s' has no body yet", this->name().c_str(), role, name.c_str());
+        logLine(LogLevel::Warning, "Resource %s: %s '%s' has no body yet", this->name().c_str(), role, name.c_str());
         return nullptr;
     }
     return &slot->body;

@@ -51,7 +51,7 @@ Ref<Resource> Resource::factoryAlloc(ResourceInfo* info) {
     if (registry.hasClass(kindKey(info->type())))
         resource = registry.create(kindKey(info->type())).cast<Resource>();
     if (!resource) {
-        logLine("Resource +factoryAlloc : class '%s' does not exist", info->type().c_str());
+        logLine(LogLevel::Warning, "Resource +factoryAlloc : class '%s' does not exist", info->type().c_str());
         return nullptr;
     }
     resource->initWithResourceInfo(info);
@@ -90,7 +90,7 @@ void Resource::decRefCount() {
     // A count below 0 would keep the resource from ever loading again (only a count reaching
     // exactly 1 requests loading): an unmatched decrement is refused.
     if (refCount_ <= 0) {
-        logLine("Resource %s: release without a matching request ignored", name().c_str());
+        logLine(LogLevel::Warning, "Resource %s: release without a matching request ignored", name().c_str());
         refCount_ = 0;
         return;
     }

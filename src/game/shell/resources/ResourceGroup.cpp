@@ -10,7 +10,7 @@ namespace pello {
 
 bool ResourceGroup::enter() const {
     if (visiting_) {
-        logLine("Resource %s: the group contains itself; the cycle is cut", name().c_str());
+        logLine(LogLevel::Warning, "Resource %s: the group contains itself; the cycle is cut", name().c_str());
         return false;
     }
     visiting_ = true;
@@ -26,7 +26,7 @@ void ResourceGroup::readParameters() {
             // Names without a declaration are skipped.
             Resource* member = ResourceManager::sharedResourceManager()->getResource(*text);
             if (member == this) {
-                logLine("Resource %s: the group lists itself; skipped", name().c_str());
+                logLine(LogLevel::Warning, "Resource %s: the group lists itself; skipped", name().c_str());
                 continue;
             }
             if (member) members.emplace_back(member);
@@ -56,7 +56,7 @@ void ResourceGroup::setMembers(std::vector<Ref<Resource>> members) {
     std::erase_if(members, [this](const Ref<Resource>& member) {
         auto* inner = dynamic_cast<const ResourceGroup*>(member.get());
         if (!inner || !inner->reaches(this)) return false;
-        logLine("Resource %s: member %s would contain the group itself; skipped", name().c_str(),
+        logLine(LogLevel::Warning, "Resource %s: member %s would contain the group itself; skipped", name().c_str(),
                 member->name().c_str());
         return true;
     });

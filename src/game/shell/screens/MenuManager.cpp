@@ -28,7 +28,7 @@ Value screen(const Ref<WendmoorsMenu>& layer) {
 // from a level that is not there, or in a build without the run screen, would fail far from here.
 bool canStartRun(const Dictionary* dictionary, const std::string& level) {
     if (!dictionary) {
-        logLine("MenuManager: level %s cannot be read; staying on the current screen", level.c_str());
+        logLine(LogLevel::Warning, "MenuManager: level %s cannot be read; staying on the current screen", level.c_str());
         return false;
     }
     if (!GameServices::shared().gameLayer.isProvided()) {

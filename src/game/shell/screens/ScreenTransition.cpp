@@ -43,7 +43,7 @@ ScreenTransition::ScreenTransition() {
         colorLayer_->addChild(cover.get());
     } else {
         // Without the toolkit's holder the cover fades itself: the same picture.
-        logLine("ScreenTransition: no DelegateToChildrenNode in this build; the cover fades by itself");
+        logLine(LogLevel::Warning, "ScreenTransition: no DelegateToChildrenNode in this build; the cover fades by itself");
         colorLayer_ = cover.get();
     }
     addChild(colorLayer_.get(), 0);
@@ -52,7 +52,7 @@ ScreenTransition::ScreenTransition() {
 bool ScreenTransition::invoke(Invocation* call, const std::string& resourceState, const std::string* text) {
     CCDirector* director = CCDirector::sharedDirector();
     if (state_ != kStateIdle && director->runningScene() == this) {
-        logLine("ScreenTransition: a switch is under way; the request for %s is refused",
+        logLine(LogLevel::Warning, "ScreenTransition: a switch is under way; the request for %s is refused",
                 call ? call->name().c_str() : "nothing");
         return false;
     }
@@ -174,7 +174,7 @@ void ScreenTransition::doCall(float) {
     if (call) layer = Ref<WendmoorsMenu>(dynamic_cast<WendmoorsMenu*>(call->invoke().object()));
     if (!layer || !layer->parentScene()) {
         // The old screen is gone: the main menu is the safe place to land.
-        logLine("ScreenTransition: %s built no screen; showing the main menu",
+        logLine(LogLevel::Warning, "ScreenTransition: %s built no screen; showing the main menu",
                 call ? call->name().c_str() : "nothing");
         if (!call || call->name() != "initMainMenu")
             layer = Manager::sharedManager()->menuManager()->initMainMenu();
@@ -182,7 +182,7 @@ void ScreenTransition::doCall(float) {
     if (layer && layer->parentScene()) {
         targetScene_ = layer->parentScene();
     } else {
-        logLine("ScreenTransition: no main menu could be built; showing an empty screen");
+        logLine(LogLevel::Warning, "ScreenTransition: no main menu could be built; showing an empty screen");
         targetScene_ = CCScene::node();
     }
     schedule(CC_SELECTOR(this, ScreenTransition::transitionOut));

@@ -66,7 +66,7 @@ void SplashLoader::build() {
         launchImage->texture()->setAliasTexParameters();
         if (rotated) launchImage->setRotation(-90);
     } else {
-        logLine("SplashLoader: no launch image; the splash shows the bar alone");
+        logLine(LogLevel::Warning, "SplashLoader: no launch image; the splash shows the bar alone");
     }
 
     CGSize win = Utils::winSize();
@@ -113,7 +113,7 @@ void SplashLoader::preload(float) {
     case 0:
         stepForward();
         if (!resources->getResource("GlobalState_IOS")) {
-            logLine("SplashLoader: resource state \"GlobalState_IOS\" is not declared; going on without it");
+            logLine(LogLevel::Warning, "SplashLoader: resource state \"GlobalState_IOS\" is not declared; going on without it");
             stage_ = 1;
         } else if (resources->loadGlobalResource()) {
             stage_ = 1;
@@ -123,7 +123,7 @@ void SplashLoader::preload(float) {
         stepForward();
         if (!resources->getResource("Main_Menu")) {
             // Waiting for a state that is not declared would keep the splash up for good.
-            logLine("SplashLoader: resource state \"Main_Menu\" is not declared; going on without it");
+            logLine(LogLevel::Warning, "SplashLoader: resource state \"Main_Menu\" is not declared; going on without it");
             stage_ = 2;
         } else if (resources->changeResource("Main_Menu")) {
             stage_ = 2;

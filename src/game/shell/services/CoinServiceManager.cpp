@@ -29,7 +29,7 @@ void CoinServiceManager::initCoinServiceWithController(Object* viewController) {
     Ref<Dictionary> configuration;
     if (!path.empty()) configuration = Decrypt::dictionaryByDecryptingFile(path, CipherKeys::kTableKey);
     if (!configuration)
-        logLine("CoinServiceManager: no free-coins configuration %s.plist", configurationFileName().c_str());
+        logLine(LogLevel::Warning, "CoinServiceManager: no free-coins configuration %s.plist", configurationFileName().c_str());
     CoinsService::setupWithDelegate(this, configuration.get(), Array::create().get(), viewController);
     CoinsService::start();
 }
@@ -59,7 +59,7 @@ void CoinServiceManager::credit(int coins) {
     if (BankInterface* bank = Manager::sharedManager()->bank())
         bank->addIncome(coins);
     else
-        logLine("CoinServiceManager: no bank to credit %d coins to", coins);
+        logLine(LogLevel::Warning, "CoinServiceManager: no bank to credit %d coins to", coins);
     NotificationCenter::defaultCenter()->post("coinsRefunded", nullptr,
                                               Dictionary::create({{"coins", Value(coins)}}));
 }

@@ -40,7 +40,7 @@ void GameCenterLocalPlayer::authenticateWithCompletionHandler(
     const std::function<void(int error)>& completion) {
     int error = kErrorNone;
     if (!Paths::createDirectories(Paths::userData())) {
-        logLine("Game service: cannot make the data folder %s; sign-in failed", Paths::userData().c_str());
+        logLine(LogLevel::Error, "Game service: cannot make the data folder %s; sign-in failed", Paths::userData().c_str());
         error = kErrorStoreUnavailable;
     } else {
         loadStore();
@@ -61,18 +61,18 @@ void GameCenterLocalPlayer::loadStore() {
     // Kept aside rather than overwritten, so that nothing the player earned is lost silently.
     std::string aside = path + ".unreadable";
     std::rename(path.c_str(), aside.c_str());
-    logLine("Game service: %s cannot be read; kept as %s and started afresh", path.c_str(), aside.c_str());
+    logLine(LogLevel::Warning, "Game service: %s cannot be read; kept as %s and started afresh", path.c_str(), aside.c_str());
 }
 
 bool GameCenterLocalPlayer::writeStore() {
     if (PropertyList::writeFile(Value(store_), storePath(), PropertyList::Format::XML)) return true;
-    logLine("Game service: cannot write %s", storePath().c_str());
+    logLine(LogLevel::Error, "Game service: cannot write %s", storePath().c_str());
     return false;
 }
 
 bool GameCenterLocalPlayer::reportAchievement(const std::string& identifier, double percentComplete) {
     if (!authenticated_) {
-        logLine("Game service: achievement %s reported before sign-in; dropped", identifier.c_str());
+        logLine(LogLevel::Warning, "Game service: achievement %s reported before sign-in; dropped", identifier.c_str());
         return false;
     }
     Dictionary* achievements = section(store_.get(), kAchievementsKey);
@@ -83,7 +83,7 @@ bool GameCenterLocalPlayer::reportAchievement(const std::string& identifier, dou
 
 bool GameCenterLocalPlayer::reportScore(const std::string& category, int64_t value) {
     if (!authenticated_) {
-        logLine("Game service: score for %s reported before sign-in; dropped", category.c_str());
+        logLine(LogLevel::Warning, "Game service: score for %s reported before sign-in; dropped", category.c_str());
         return false;
     }
     Dictionary* scores = section(store_.get(), kScoresKey);

@@ -9,6 +9,7 @@
 #include "game/shell/Utils.h"
 
 #include <gtest/gtest.h>
+#include "support/LogCapture.h"
 
 using namespace pello;
 using namespace animation_test;
@@ -60,7 +61,7 @@ TEST_F(VSZAnimationCacheTest, TheListLoadsEveryEntryAtItsRateAndSkipsWhatIsMissi
     writePlain(bundlePath("animations.plist"),
                Value(Array::create({entry("run.vsz", 30), entry("missing.vsz", 30), Value("not a dictionary"),
                                     entry("land.vsz", 12)})));
-    Log::Capture capture;
+    LogCapture capture;
     cache()->loadAnimationsFromFile("animations.plist");
     EXPECT_EQ(cache()->count(), 2u);
     VSZAnimationData* land = cache()->getAnimationDataForName("land");
@@ -98,7 +99,7 @@ TEST_F(VSZAnimationCacheTest, TheShellLoadsAndUnloadsThroughTheCache) {
 
 TEST_F(VSZAnimationCacheTest, StartUpGivesTheCentralObjectTheLiftHazardAnimation) {
     addToBundle("liftHazard.vsz", 16);
-    Log::Capture quiet; // the test bundle declares no resources
+    LogCapture quiet; // the test bundle declares no resources
     Utils::initResourceManager();
     EXPECT_EQ(Manager::sharedManager()->liftHazardVSZPath(), bundlePath("liftHazard.vsz"));
 }

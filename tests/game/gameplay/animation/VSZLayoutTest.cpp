@@ -7,6 +7,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include "support/LogCapture.h"
 
 using namespace pello;
 using namespace animation_test;
@@ -148,7 +149,7 @@ TEST(VSZLayout, ARefusedOrMissingFileIsAnEmptyLayoutAndALogLine) {
                                  folder.write("empty.vsz", std::vector<uint8_t>()),
                                  folder.path("missing.vsz")};
     for (const std::string& path : files) {
-        Log::Capture capture;
+        LogCapture capture;
         vsz_layout* layout = readVSZFile(path.c_str(), 1.0f);
         ASSERT_NE(layout, nullptr);
         EXPECT_EQ(layout->object_count(), 0u);

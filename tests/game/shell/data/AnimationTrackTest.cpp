@@ -4,6 +4,7 @@
 #include "game/shell/data/AnimationTrack.h"
 #include "game/shell/Manager.h"
 #include "game/shell/data/MinMaxAnimationTrack.h"
+#include "support/LogCapture.h"
 
 using namespace pello;
 
@@ -91,7 +92,7 @@ TEST_F(AnimationTrackTest, GameUnitsAreWholeUnitsOf43PointsTimesTheDeviceScale) 
 }
 
 TEST_F(AnimationTrackTest, DamagedTracksAreRefusedAndNegativeXCountsAsZero) {
-    Log::Capture capture;
+    LogCapture capture;
     EXPECT_FALSE(AnimationTrack::trackWithDictionary(Dictionary::create({{"points", points({{0, 1}})}})));
     EXPECT_FALSE(AnimationTrack::trackWithDictionary(Dictionary::create()));
     EXPECT_FALSE(AnimationTrack::trackWithDictionary(nullptr));

@@ -1,6 +1,7 @@
 #include "game/shell/data/BlowfishContext.h"
 
 #include "foundation/Log.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -71,7 +72,7 @@ TEST(BlowfishContextTest, LengthThatIsNotAWholeBlockIsRefusedAndLeavesTheBuffer)
     context.setKey("quartzlemonpy");
     uint8_t buffer[12];
     std::memset(buffer, 0x5A, sizeof buffer);
-    Log::Capture capture;
+    LogCapture capture;
     EXPECT_FALSE(context.encrypt(buffer, sizeof buffer));
     EXPECT_FALSE(context.decrypt(buffer, sizeof buffer));
     for (uint8_t byte : buffer)

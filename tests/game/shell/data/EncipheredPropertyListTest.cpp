@@ -4,6 +4,7 @@
 #include "game/shell/data/BlowfishContext.h"
 #include "game/shell/data/CipherKeys.h"
 #include "game/shell/data/Decrypt.h"
+#include "support/LogCapture.h"
 
 #include <cstring>
 
@@ -77,7 +78,7 @@ TEST_F(EncipheredPropertyListTest, UntrustedHeadersGiveNothingAndALogLine) {
         {"no terminator in the header", handBuilt("12345678", block16)},
     };
     for (const Case& c : cases) {
-        Log::Capture capture;
+        LogCapture capture;
         EXPECT_FALSE(EncipheredPropertyList::read(c.file.data(), c.file.size(), kKey, "case")) << c.what;
         EXPECT_TRUE(capture.contains("case")) << c.what;
     }
@@ -95,7 +96,7 @@ TEST_F(EncipheredPropertyListTest, DecryptGivesNothingForMissingEmptyOrForeignFi
     // The root kind must match the operation.
     EXPECT_FALSE(Decrypt::arrayByDecryptingFile(bundlePath("good.plist"), kKey));
 
-    Log::Capture capture;
+    LogCapture capture;
     EXPECT_FALSE(Decrypt::dictionaryByDecryptingFile(bundlePath("missing.plist"), kKey));
     EXPECT_FALSE(Decrypt::dictionaryByDecryptingFile(bundlePath("empty.plist"), kKey));
     EXPECT_EQ(capture.text(), "") << "a missing or empty file is no news";
@@ -106,7 +107,7 @@ TEST_F(EncipheredPropertyListTest, DecryptGivesNothingForMissingEmptyOrForeignFi
 TEST_F(EncipheredPropertyListTest, KeysNeverAppearInLogLines) {
     Data bad = handBuilt("99", Data(16, 'x'));
     Data foreign = *EncipheredPropertyList::encipher(bytesOf("<plist><true/></plist>"), "another key");
-    Log::Capture capture;
+    LogCapture capture;
     EncipheredPropertyList::read(bad.data(), bad.size(), CipherKeys::kTableKey, "bad");
     EncipheredPropertyList::read(foreign.data(), foreign.size(), CipherKeys::kDocumentsKey, "foreign");
     EncipheredPropertyList::read(foreign.data(), 13, CipherKeys::kSavegameKey, "short");

@@ -5,6 +5,7 @@
 #include "game/shell/data/GlobalVariables.h"
 #include "game/shell/Manager.h"
 #include "game/shell/data/MinMaxAnimationTrack.h"
+#include "support/LogCapture.h"
 
 using namespace pello;
 
@@ -98,7 +99,7 @@ TEST_F(GlobalVariablesTest, RulesAreEvaluatedOnTheDifficultyCurve) {
     EXPECT_TRUE(globals_->platformJump());
     EXPECT_FALSE(globals_->switchControls());
 
-    Log::Capture capture;
+    LogCapture capture;
     EXPECT_FLOAT_EQ(globals_->getGameValue("noSuchRule", 50), 0.0f);
     EXPECT_FLOAT_EQ(globals_->getGameValue("noSuchRule", 60), 0.0f);
     EXPECT_EQ(capture.text().find("noSuchRule"), capture.text().rfind("noSuchRule")) << "logged once";
@@ -112,7 +113,7 @@ TEST_F(GlobalVariablesTest, GroupsReplaceOnlyTheSlotsTheyNameAndSkipUnknownOnes)
     AnimationTrack* firstBonus = globals_->comboBonus();
     ASSERT_TRUE(firstBonus);
 
-    Log::Capture capture;
+    LogCapture capture;
     Ref<Dictionary> coins = Dictionary::create({{"min", line(0, 1, 10, 1)}, {"max", line(0, 3, 10, 3)}});
     globals_->readGameConfigurationWithDic(Dictionary::create(
         {{"second", Dictionary::create({{"comboDuration", trackDictionary(line(0, 5, 10, 5))},
@@ -164,7 +165,7 @@ TEST_F(GlobalVariablesTest, LevelTablesComeFromTheGameLayersLevelAndPostTheChang
 }
 
 TEST_F(GlobalVariablesTest, MissingGlobalsTableIsAnErrorLoggedOnce) {
-    Log::Capture capture;
+    LogCapture capture;
     globals_->readConfigurationGlobals();
     globals_->readDefaultConfiguration();
     EXPECT_EQ(globals_->slot2Cost(), -1);

@@ -6,6 +6,7 @@
 #include "game/shell/data/Savegame.h"
 #include "game/shell/data/SavegameBlob.h"
 #include "game/shell/screens/PauseSystem.h"
+#include "support/LogCapture.h"
 
 #include <cstdio>
 #include <cstring>
@@ -66,7 +67,7 @@ TEST_F(SavegameTest, UntrustedLengthFieldsAndSizesGiveNothing) {
         {"shorter than a block", Data(4, 1)},
     };
     for (const Case& c : cases) {
-        Log::Capture capture;
+        LogCapture capture;
         EXPECT_FALSE(SavegameBlob::decipher(c.blob.data(), c.blob.size())) << c.what;
         EXPECT_TRUE(capture.contains("Savegame:")) << c.what;
     }
@@ -236,7 +237,7 @@ TEST_F(SavegameTest, UnreadableBundleVersionKeepsTheStoredOneAndIsLoggedOnce) {
     };
     for (const Case& c : cases) {
         c.damage();
-        Log::Capture log;
+        LogCapture log;
         Ref<Savegame> game = Savegame::create();
         EXPECT_FALSE(game->isVersionUpdate()) << c.what << ": an unknown version is no update";
         EXPECT_TRUE(log.contains("keeping the stored version \"3.1\"")) << c.what << "\n" << log.text();
@@ -276,7 +277,7 @@ TEST_F(SavegameTest, UnreadableBlobIsKeptBeforeItIsReplaced) {
     Data foreign = blobWithLengthField(-7, 24);
     UserDefaults::standard()->setObject(Savegame::kDefaultsKey, foreign);
     {
-        Log::Capture capture;
+        LogCapture capture;
         Ref<Savegame> game = Savegame::create();
         EXPECT_TRUE(capture.contains("saveGameInfoUnreadable"));
         EXPECT_EQ(game->playerLevel(), 1);
@@ -309,7 +310,7 @@ TEST_F(SavegameTest, FailedSerialisationKeepsThePreviousBlob) {
     ASSERT_TRUE(game->writeSavegameInfo());
     game->setCoinCount(20);
     game->setCoinsServiceInfo(Dictionary::create({{"bad", Value(Ref<Object>(PauseSystem::create()))}}));
-    Log::Capture capture;
+    LogCapture capture;
     EXPECT_FALSE(game->writeSavegameInfo());
     EXPECT_TRUE(capture.contains("Error while saving game: "));
     EXPECT_EQ(storedRoot()->intForKey("coinCount"), 10);
@@ -325,7 +326,7 @@ TEST_F(SavegameTest, RecordIdsBeyondTheListGrowItUpToTheId) {
     EXPECT_EQ(game->getInfoForMissionWithId(5), fifth) << "asked again, the same record";
     EXPECT_EQ(game->missionCount(), 6u);
 
-    Log::Capture capture;
+    LogCapture capture;
     SavegameMissionInfo* negative = game->getInfoForMissionWithId(-1);
     EXPECT_EQ(negative->maxCount(), -1);
     game->getInfoForMissionWithId(Savegame::kMaximumRecordId);
@@ -351,7 +352,7 @@ TEST_F(SavegameTest, SuitLocksCheckTheIdAndUnlockingPostsTheSuitNotification) {
     EXPECT_FALSE(game->isLocked(4));
     EXPECT_EQ(posted_, std::vector<std::string>{"BUY_BEAUTYBEAST"});
 
-    Log::Capture capture;
+    LogCapture capture;
     std::size_t suits = game->suitCount();
     EXPECT_TRUE(game->isLocked(-3));
     EXPECT_TRUE(game->isLocked(99));
@@ -398,7 +399,7 @@ TEST_F(SavegameTest, SuitTableLookupsUseTheEncipheredSuitList) {
     EXPECT_EQ(game->nameForSuitId(5), "");
     EXPECT_FALSE(game->getSuitConfigForId(5));
     // The suit table decides which ids are known.
-    Log::Capture capture;
+    LogCapture capture;
     EXPECT_TRUE(game->isLocked(5));
     EXPECT_TRUE(capture.contains("unknown suit id 5"));
 }

@@ -3,6 +3,7 @@
 #include "game/shell/resources/ImageResource.h"
 #include "game/shell/resources/ResourceGroup.h"
 #include "game/shell/Utils.h"
+#include "support/LogCapture.h"
 
 using namespace pello;
 
@@ -50,7 +51,7 @@ TEST_F(ResourceManagerTest, ASharedResourceStaysLoadedAcrossASwitchAndIsNotReadA
 
 TEST_F(ResourceManagerTest, SwitchingTakesOneStepPerCallAndStartsWithNothingToUnload) {
     declare({{"I", plain()}, {"F", plain()}, {"L", group({"I", "F"})}, {"menu", group({"I"})}});
-    Log::Capture capture;
+    LogCapture capture;
     // The example: the first call counts and starts the group, then one member per call.
     EXPECT_FALSE(manager()->changeResource("L"));
     EXPECT_EQ(resource("I")->loadState(), Resource::LoadPending);
@@ -66,7 +67,7 @@ TEST_F(ResourceManagerTest, SwitchingTakesOneStepPerCallAndStartsWithNothingToUn
 TEST_F(ResourceManagerTest, AnUndeclaredStateIsRefusedAndNothingIsUnloaded) {
     declare({{"I", plain()}, {"menu", group({"I"})}});
     stepsUntilDone([&] { return manager()->changeResource("menu"); });
-    Log::Capture capture;
+    LogCapture capture;
     for (int i = 0; i < 3; ++i)
         EXPECT_FALSE(manager()->changeResource("Level_Nowhere"));
     EXPECT_TRUE(capture.contains("Resource state Level_Nowhere is not declared; the active state is kept"));
@@ -99,7 +100,7 @@ TEST_F(ResourceManagerTest, ReplacingAMemberOfAWantedGroupMovesItsCount) {
     EXPECT_EQ(oldCoin->loadState(), Resource::Unloaded);
 
     // Leaving the menu releases the new member cleanly; it loads again when wanted.
-    Log::Capture capture;
+    LogCapture capture;
     stepsUntilDone([&] { return manager()->changeResource("level"); });
     EXPECT_EQ(newCoin->refCount(), 1);
     EXPECT_EQ(newCoin->loadState(), Resource::Loaded);
@@ -124,7 +125,7 @@ TEST_F(ResourceManagerTest, GlobalStateAndEstimates) {
 }
 
 TEST_F(ResourceManagerTest, UnreadableListsDeclareNothing) {
-    Log::Capture capture;
+    LogCapture capture;
     EXPECT_FALSE(manager()->createResources("globalResources"));
     ASSERT_TRUE(
         FileUtils::writeFileAtomically(bundlePath("IOS-Resources.plist"), std::string("<plist><dict><key>")));
@@ -143,7 +144,7 @@ TEST_F(ResourceManagerTest, TheBuiltBundleLoadsStepByStep) {
     withGL();
     Paths::setBundle(bundle);
     useDevice("tablet");
-    Log::Capture capture;
+    LogCapture capture;
     Utils::initResourceManager();
     ASSERT_TRUE(resource("GlobalState_IOS"));
     ASSERT_TRUE(resource("Main_Menu"));

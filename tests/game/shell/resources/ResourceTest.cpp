@@ -9,6 +9,7 @@
 #include "game/shell/resources/ResourceGroup.h"
 #include "game/shell/resources/SoundResource.h"
 #include "game/shell/resources/SoundSequenceResource.h"
+#include "support/LogCapture.h"
 
 using namespace pello;
 
@@ -44,7 +45,7 @@ TEST_F(ResourceTest, AnUnmatchedReleaseNeverTakesACountBelowZero) {
     declare({{"r", plain()}, {"g", group({"r"})}});
     Resource* g = resource("g");
     Resource* r = resource("r");
-    Log::Capture capture;
+    LogCapture capture;
     g->decRefCount();
     EXPECT_EQ(g->refCount(), 0);
     EXPECT_EQ(r->refCount(), 0) << "the refused release does not reach the members";
@@ -97,7 +98,7 @@ TEST_F(ResourceTest, GroupsTakeOneMemberStepPerCall) {
 }
 
 TEST_F(ResourceTest, AGroupThatReachesItselfIsCutNotRecursed) {
-    Log::Capture capture;
+    LogCapture capture;
     declare({{"loop", group({"loop", "x"})}, {"x", group({"y"})}, {"y", group({"x"})}});
     Resource* loop = resource("loop");
     loop->incRefCount();
@@ -130,7 +131,7 @@ TEST_F(ResourceTest, FactoryMembersLoadInIndexOrder) {
 }
 
 TEST_F(ResourceTest, UnknownTypesAreLoggedAndLeaveTheNameEmpty) {
-    Log::Capture capture;
+    LogCapture capture;
     declare({{"odd", Value(Dictionary::create({{"type", "CCSprite"}}))},
              {"none", Value(Dictionary::create({{"realName", "x"}}))}});
     EXPECT_FALSE(resource("odd"));
@@ -155,7 +156,7 @@ TEST_F(ResourceTest, HybridOperationsComeOnlyFromTheFixedTable) {
     EXPECT_EQ(calls, 2);
     EXPECT_FALSE(split->hasFailed());
 
-    Log::Capture capture;
+    LogCapture capture;
     for (const char* name : {"evil", "unbound"}) {
         Resource* r = resource(name);
         r->incRefCount();
@@ -311,7 +312,7 @@ TEST_F(ResourceTest, ImagesLoadAndMissingOnesGetAVisiblePlaceholder) {
     for (Resource* r :
          {static_cast<Resource*>(hero), static_cast<Resource*>(crisp), static_cast<Resource*>(ghost)}) {
         r->incRefCount();
-        Log::Capture capture;
+        LogCapture capture;
         EXPECT_TRUE(r->processStateChange()) << r->name() << ": one step";
         EXPECT_EQ(r->loadState(), Resource::Loaded);
         if (r == ghost) {
@@ -342,7 +343,7 @@ TEST_F(ResourceTest, ImagesLoadAndMissingOnesGetAVisiblePlaceholder) {
     declare({{"broken", image()}});
     Resource* broken = resource("broken");
     broken->incRefCount();
-    Log::Capture capture;
+    LogCapture capture;
     EXPECT_TRUE(broken->processStateChange());
     EXPECT_TRUE(broken->hasFailed());
     EXPECT_TRUE(capture.contains("the image cannot be read"));
@@ -359,7 +360,7 @@ TEST_F(ResourceTest, ASheetOfAnotherDeviceIsUsedAndLoggedOnce) {
     declare({{"borrowed", Value(sheet)}});
     auto* frames = dynamic_cast<FrameResource*>(resource("borrowed"));
     ASSERT_TRUE(frames);
-    Log::Capture capture;
+    LogCapture capture;
     for (int load = 0; load < 2; ++load) {
         frames->incRefCount();
         EXPECT_TRUE(frames->processStateChange());
@@ -395,7 +396,7 @@ TEST_F(ResourceTest, FrameSheetsRegisterTheirFramesAndMissingPairsFailCleanly) {
 
     auto* broken = dynamic_cast<FrameResource*>(resource("half"));
     broken->incRefCount();
-    Log::Capture capture;
+    LogCapture capture;
     EXPECT_TRUE(broken->processStateChange());
     EXPECT_TRUE(broken->hasFailed());
     EXPECT_TRUE(capture.contains("Resource half (half): frame sheet image or list missing; paths tried: "));

@@ -11,6 +11,7 @@
 #include "game/shell/data/EncipheredPropertyList.h"
 #include "game/shell/screens/ScreenTransition.h"
 #include "support/ScopedGameServices.h"
+#include "support/LogCapture.h"
 
 using namespace pello;
 
@@ -60,7 +61,7 @@ class MenuManagerTest : public ScreenTest {
 TEST_F(MenuManagerTest, UnreadableLevelStaysOnTheCurrentScreen) {
     WendmoorsMenu* current = menus()->currentMenu();
     posted.clear();
-    Log::Capture log;
+    LogCapture log;
     EXPECT_FALSE(menus()->switchToPlayMenuFromURL("standard.plist"));
     EXPECT_TRUE(log.contains("standard.plist cannot be read"));
     EXPECT_EQ(posted, std::vector<std::string>{"START_RUN"}) << "announced first, then no switch";
@@ -98,7 +99,7 @@ TEST_F(MenuManagerTest, ReadableLevelAnnouncesTheRunDeclaresItsResourcesAndBuild
 }
 
 TEST_F(MenuManagerTest, DeveloperLevelReadsOnlyFromItsAddress) {
-    Log::Capture log;
+    LogCapture log;
     EXPECT_FALSE(menus()->switchToPlayMenuFromURL("file:///no/such/level.plist", "file:///d.plist",
                                                   "file:///w.plist"));
     EXPECT_TRUE(log.contains("cannot be read"));

@@ -9,6 +9,7 @@
 #include "game/shell/sound/SoundUtils.h"
 #include "orrery/actions/CCActionAppearance.h"
 #include "orrery/nodes/CCRGBAProtocol.h"
+#include "support/LogCapture.h"
 
 using namespace pello;
 
@@ -113,7 +114,7 @@ TEST_F(ScreenTransitionTest, SecondRequestBeforeTheSwitchBeginsReplacesTheFirstO
     EXPECT_TRUE(transition->invoke(second.get())) << "same frame: replaces the first";
     EXPECT_EQ(transition->oldScene(), old->parentScene()) << "never the transition itself";
     frame();
-    Log::Capture log;
+    LogCapture log;
     EXPECT_FALSE(transition->invoke(third.get()));
     EXPECT_TRUE(log.contains("refused"));
     for (int i = 0; i < 80 && transition->state() != ScreenTransition::kStateIdle; ++i)
@@ -149,7 +150,7 @@ TEST_F(ScreenTransitionTest, BuildThatMakesNoScreenLandsOnTheMainMenu) {
     ScreenTransition* transition = menus->screenTransition();
     Ref<Invocation> broken =
         Invocation::create(menus, "broken", [](Object*, const std::vector<Value>&) { return Value(); });
-    Log::Capture log;
+    LogCapture log;
     ASSERT_TRUE(transition->invoke(broken.get()));
     for (int i = 0; i < 80 && transition->state() != ScreenTransition::kStateIdle; ++i)
         frame();

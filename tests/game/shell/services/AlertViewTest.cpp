@@ -7,6 +7,7 @@
 #include "game/shell/services/AlertView.h"
 #include "orrery/menus/CCMenuItem.h"
 #include "orrery/support/CCArray.h"
+#include "support/LogCapture.h"
 
 using namespace pello;
 
@@ -32,7 +33,7 @@ class AlertViewTest : public DirectorTest {
 
 TEST_F(AlertViewTest, ErrorDialogIsDrawnOverTheSceneUntilItsButtonIsPressed) {
     {
-        Log::Capture log;
+        LogCapture log;
         Utils::showErrorDialog("The level could not be saved");
         EXPECT_TRUE(log.contains("nowhere to show")) << "no notification node yet";
     }

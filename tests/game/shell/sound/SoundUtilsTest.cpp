@@ -17,7 +17,7 @@
 #include "quibell/CDLongAudioSource.h"
 #include "quibell/CDSoundEngine.h"
 #include "quibell/SimpleAudioEngine.h"
-#include "quibell/SoundFixtures.h"
+#include "support/SoundFixtures.h"
 
 using namespace pello;
 

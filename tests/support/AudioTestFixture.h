@@ -7,7 +7,7 @@
 #include "quibell/CDAudioManager.h"
 #include "quibell/CDSoundEngine.h"
 #include "quibell/SimpleAudioEngine.h"
-#include "quibell/SoundFixtures.h"
+#include "support/SoundFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +45,7 @@ class AudioTestFixture : public ::testing::Test {
     LoopbackOutput loopback;
     ManualClock clock;
     AutoreleasePool pool;
-    TempFolder folder;
+    TemporaryFolder folder;
 };
 
 } // namespace soundtest

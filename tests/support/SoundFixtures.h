@@ -2,6 +2,7 @@
 // Sound files made on the spot, and OpenAL Soft's loopback device for mixing without a sound card.
 #include "foundation/AutoreleasePool.h"
 #include "platform/AudioDevice.h"
+#include "support/TemporaryFolder.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -102,49 +103,22 @@ inline std::vector<uint8_t> level16(int frames, double amplitude, int period = 0
     return out;
 }
 
-// A folder of its own under the temporary folder, removed at the end.
-class TempFolder {
-  public:
-    TempFolder() {
-        path_ = std::filesystem::temp_directory_path() /
-                ("pello-sound-" + std::to_string(::getpid()) + "-" + std::to_string(counter()++));
-        std::filesystem::create_directories(path_);
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    std::string path(const std::string& name) const { return (path_ / name).string(); }
-    std::string write(const std::string& name, const std::vector<uint8_t>& bytes) const {
-        std::filesystem::create_directories((path_ / name).parent_path());
-        std::FILE* file = std::fopen(path(name).c_str(), "wb");
-        std::fwrite(bytes.data(), 1, bytes.size(), file);
-        std::fclose(file);
-        return path(name);
-    }
-    // A file in any format libsndfile writes (SF_FORMAT_...), of 16-bit sine frames.
-    std::string writeEncoded(const std::string& name, int format, int channels, int frames, double frequency,
-                             double amplitude = 0.5) const {
-        SF_INFO info{};
-        info.samplerate = kRate;
-        info.channels = channels;
-        info.format = format;
-        SNDFILE* file = sf_open(path(name).c_str(), SFM_WRITE, &info);
-        if (!file) return "";
-        std::vector<uint8_t> bytes = sine16(frames, channels, frequency, amplitude);
-        sf_writef_short(file, reinterpret_cast<const short*>(bytes.data()), frames);
-        sf_close(file);
-        return path(name);
-    }
-    const std::filesystem::path& root() const { return path_; }
-
-  private:
-    static int& counter() {
-        static int value = 0;
-        return value;
-    }
-    std::filesystem::path path_;
-};
+// A file in any format libsndfile writes (SF_FORMAT_...), of 16-bit sine frames, in `folder`;
+// answers its path, or "" when libsndfile cannot write that format.
+inline std::string writeEncoded(const TemporaryFolder& folder, const std::string& name, int format, int channels,
+                                int frames, double frequency, double amplitude = 0.5) {
+    SF_INFO info{};
+    info.samplerate = kRate;
+    info.channels = channels;
+    info.format = format;
+    const std::string path = folder.file(name);
+    SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+    if (!file) return "";
+    std::vector<uint8_t> bytes = sine16(frames, channels, frequency, amplitude);
+    sf_writef_short(file, reinterpret_cast<const short*>(bytes.data()), frames);
+    sf_close(file);
+    return path;
+}
 
 // While alive, the engine (and everything else that opens an output) gets a loopback device.
 class LoopbackOutput {
