@@ -60,6 +60,6 @@ int main(int argc, char** argv) {
     // The bundle's fonts (the labels name them by file).
     TextRenderer::addFontFolder(Paths::bundle());
     pello::registerGameUIClasses();
-    CCDirectorHost host(options, "ui-gallery", make);
+    CCDirectorHost host(options, "ui-gallery", "Pellodrome UI gallery", make);
     return host.run();
 }

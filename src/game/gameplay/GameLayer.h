@@ -159,7 +159,7 @@ class GameLayer : public WendmoorsMenu, public GameLayerInterface {
     const std::vector<Ref<PhysicsObject>>& towers() const { return towers_; }
     const std::vector<Ref<PhysicsObject>>& coins() const { return coins_; }
     unsigned tickCount() const { return tickCount_; }
-    float delta() const { return delta_; }
+    float delta() const override { return delta_; }
     float currentTime() const { return time_; }
     float difficultyTime() const { return difficultyTime_; }
     float boostModifier() const { return boostModifier_; }

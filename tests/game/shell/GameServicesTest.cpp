@@ -32,7 +32,9 @@ TEST(GameServicesTest, TheProgramDecidesEveryServiceUnderItsOwnName) {
     for (const ServiceSlot* slot : services.slots()) {
         EXPECT_TRUE(slot->isDecided()) << slot->name();
         EXPECT_FALSE(slot->name().empty());
-        if (slot->isDeclaredAbsent()) EXPECT_FALSE(slot->absenceReason().empty()) << slot->name();
+        if (slot->isDeclaredAbsent()) {
+            EXPECT_FALSE(slot->absenceReason().empty()) << slot->name();
+        }
         EXPECT_TRUE(names.insert(slot->name()).second) << slot->name() << " twice";
     }
     EXPECT_EQ(names.size(), services.slots().size());
@@ -125,7 +127,7 @@ TEST_F(GameServicesLaunchTest, ALaunchWithAServiceMissingRefusesAndNamesIt) {
     ScopedGameServices table;
     table.services.bank.forget();
     table.install();
-    GameIOSAppDelegate delegate({/*headless=*/true, /*fixedDeltaTime=*/true});
+    GameIOSAppDelegate delegate({/*headless=*/true, /*fixedDeltaTime=*/true, "Pellodrome"});
     EXPECT_FALSE(delegate.didFinishLaunching(nullptr));
     EXPECT_NE(delegate.launchError().find("Bank"), std::string::npos) << delegate.launchError();
     EXPECT_EQ(delegate.window(), nullptr) << "refused before anything was built";

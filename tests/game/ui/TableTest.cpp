@@ -27,10 +27,10 @@ class Cell : public CCMenuItem, public TableCellProtocol {
 class TableTest : public UITest {
   protected:
     // A vertical table of n = 4 cells of 100 in view, centred at (160, 240).
-    Ref<CCTable> makeTable(int cells, float visible = 4) {
+    Ref<CCTable> makeTable(int cellCount, float visible = 4) {
         Ref<CCTable> table =
             CCTable::tableWithCells(CGPointMake(160, 240), visible, CGSizeMake(100, 100), 1, 0, 1);
-        for (int i = 0; i < cells; ++i) {
+        for (int i = 0; i < cellCount; ++i) {
             auto cell = makeRef<Cell>();
             table->addCellItem(cell);
             this->cells.push_back(cell);
@@ -143,7 +143,9 @@ TEST_F(TableTest, GranularitySnapsToPages) {
         table->stopMovement();
         table->setViewPositionByDistance(c.at);
         EXPECT_EQ(table->snapStart(), c.moves) << c.at;
-        if (c.moves) EXPECT_FLOAT_EQ(table->movementEndDistance(), c.to);
+        if (c.moves) {
+            EXPECT_FLOAT_EQ(table->movementEndDistance(), c.to);
+        }
     }
     // The last page starts at 9 cells.
     table->stopMovement();

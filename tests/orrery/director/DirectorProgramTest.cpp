@@ -150,7 +150,7 @@ TEST_F(DirectorProgramTest, DemoDrawsTheSameSceneUnderEveryDriver) {
     ASSERT_TRUE(exists(program("orrery-demo")));
     std::vector<uint8_t> reference;
     for (const char* driver : {"display-link", "timer", "fast", "threaded"}) {
-        auto shot = scratch(std::string("driver-") + driver + ".png");
+        std::filesystem::path shot = folder.file(std::string("driver-") + driver + ".png");
         Result r = run(program("orrery-demo") + " --scene actions --driver " + driver +
                        " --headless --frames 30 --fixed-dt --screenshot " + shot.string());
         ASSERT_EQ(r.exitCode, 0) << driver << "\n" << r.output;

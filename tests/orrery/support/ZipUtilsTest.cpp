@@ -98,7 +98,7 @@ TEST(ZipUtilsTest, GZipFilesReadAsZlibsFileReaderReadsThem) {
         {"an empty file", {}, 0, {}},
         {"a signature alone", {0x1F, 0x8B}, -1, {}},
     };
-    TempFolder folder;
+    TemporaryFolder folder("gzip");
     for (const Case& c : cases) {
         LogCapture capture;
         Buffer fromFile, fromMemory;

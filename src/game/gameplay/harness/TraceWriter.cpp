@@ -116,7 +116,7 @@ std::string TraceWriter::json(const Value& value) {
         }
         return out + "}";
     }
-    case Value::Type::Data:
+    case Value::Type::Bytes:
         return quoted("<data>");
     case Value::Type::Date:
         return real(value.date()->secondsSinceReferenceDate);

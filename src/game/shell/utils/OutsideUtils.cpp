@@ -127,11 +127,11 @@ void OutsideUtils::loadLevelResourcesFromURL(const std::string& address) {
     if (!level) {
         // No network layer yet: the bundle's level of the same name stands in.
         std::string name = Paths::deletingPathExtension(Paths::lastPathComponent(address));
-        std::string path = name.empty() ? std::string() : bundlePathForResource(name, "plist");
+        std::string path = name.empty() ? std::string() : BundleUtils::bundlePathForResource(name, "plist");
         if (!path.empty()) level = Decrypt::dictionaryByDecryptingFile(path, CipherKeys::kTableKey);
     }
     if (!level) logLine("Level %s cannot be read; no resources declared from it", address.c_str());
-    loadLevelResourcesFromDictionary(level.get());
+    ResourceUtils::loadLevelResourcesFromDictionary(level.get());
 }
 
 bool OutsideUtils::isGameCenterAvailable() {

@@ -13,8 +13,8 @@ std::vector<std::string> linesOf(const Dictionary* data, int tag) {
         lines.push_back(provider->stringContentFormat(*text, tag));
     } else if (Array* multiline = data->arrayForKey("multiline")) {
         for (const Value& line : *multiline)
-            if (const std::string* text = line.string())
-                lines.push_back(provider->stringContentFormat(*text, tag));
+            if (const std::string* lineText = line.string())
+                lines.push_back(provider->stringContentFormat(*lineText, tag));
     }
     return lines;
 }
