@@ -14,6 +14,7 @@
 #include "game/shell/interfaces/MenuMasterSceneInterface.h"
 #include "game/shell/resources/HybridResource.h"
 #include "game/shell/screens/MenuManager.h"
+#include "game/shell/screens/ScreenTransition.h"
 #include "game/shell/services/GameCenterLocalPlayer.h"
 #include "orrery/nodes/CCNode.h"
 #include "platform/Device.h"
@@ -63,6 +64,7 @@ Manager::~Manager() {
     // The operations hold this object; they must not outlive it.
     for (const std::string& name : HybridResource::operationNames())
         HybridResource::bindOperation(name, nullptr);
+    if (menuManager_ && menuManager_->screenTransition()) menuManager_->screenTransition()->abandon();
 }
 
 void Manager::resetForTesting() {

@@ -132,6 +132,16 @@ void ScreenTransition::forceStop() {
     unschedule("doCall:");
 }
 
+void ScreenTransition::abandon() {
+    forceStop();
+    stopAllActions();
+    invocation_ = nullptr;
+    callback_ = nullptr;
+    oldScene_ = nullptr;
+    targetScene_ = nullptr;
+    visitOldScene_ = false;
+}
+
 void ScreenTransition::firstStageComplete() {
     callback_ = nullptr;
     state_ = kStateBuilding;

@@ -46,6 +46,9 @@ class ScreenTransition : public CCScene {
     void callTick(CCScene* scene, float dt);
     // Unschedules every step of the sequence.
     void forceStop();
+    // Drops a switch in progress and the screens it holds (the pending call holds the menu
+    // manager, which holds this transition): for a game object that goes away mid-switch.
+    void abandon();
 
     CCScene* oldScene() const { return oldScene_.get(); }
     CCScene* targetScene() const { return targetScene_.get(); }
