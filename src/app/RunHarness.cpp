@@ -13,49 +13,30 @@
 #include "game/shell/data/Decrypt.h"
 #include "game/shell/screens/MenuManager.h"
 #include "game/shell/screens/SplashLoader.h"
+#include "platform/CommandLine.h"
 #include "platform/GLSurface.h"
 
 #include <cstdlib>
 
 namespace pello {
 
-namespace {
-bool takeValue(const std::vector<std::string>& args, std::size_t& i, const std::string& name,
-               std::string& value, std::string* error) {
-    const std::string& arg = args[i];
-    if (arg.rfind(name + "=", 0) == 0) {
-        value = arg.substr(name.size() + 1);
-        return true;
-    }
-    if (i + 1 >= args.size()) {
-        if (error) *error = "option " + name + " needs a value";
-        return false;
-    }
-    value = args[++i];
-    return true;
-}
-
-bool isOption(const std::string& arg, const std::string& name) {
-    return arg == name || arg.rfind(name + "=", 0) == 0;
-}
-} // namespace
 
 bool RunHarnessOptions::parse(const std::vector<std::string>& args, std::size_t& i, std::string* error) {
     const std::string& arg = args[i];
     std::string value;
     if (arg == "--debug-draw") {
         debugDraw = true;
-    } else if (isOption(arg, "--run")) {
-        if (!takeValue(args, i, "--run", value, error)) return true;
+    } else if (CommandLine::isOption(arg, "--run")) {
+        if (!CommandLine::takeValue(args, i, "--run", value, error)) return true;
         level = value;
-    } else if (isOption(arg, "--script")) {
-        if (!takeValue(args, i, "--script", value, error)) return true;
+    } else if (CommandLine::isOption(arg, "--script")) {
+        if (!CommandLine::takeValue(args, i, "--script", value, error)) return true;
         script = value;
-    } else if (isOption(arg, "--trace")) {
-        if (!takeValue(args, i, "--trace", value, error)) return true;
+    } else if (CommandLine::isOption(arg, "--trace")) {
+        if (!CommandLine::takeValue(args, i, "--trace", value, error)) return true;
         trace = value;
-    } else if (isOption(arg, "--seed")) {
-        if (!takeValue(args, i, "--seed", value, error)) return true;
+    } else if (CommandLine::isOption(arg, "--seed")) {
+        if (!CommandLine::takeValue(args, i, "--seed", value, error)) return true;
         char* end = nullptr;
         unsigned long long n = std::strtoull(value.c_str(), &end, 10);
         if (value.empty() || *end != '\0' || value[0] == '-') {

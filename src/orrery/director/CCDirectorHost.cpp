@@ -7,39 +7,12 @@
 #include "orrery/director/EAGLView.h"
 #include "orrery/nodes/CCScene.h"
 #include "platform/Application.h"
+#include "platform/CommandLine.h"
 #include "platform/FrameLimit.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-namespace {
-bool takeValue(const std::vector<std::string>& args, std::size_t& i, const std::string& name,
-               std::string& value, std::string* error) {
-    const std::string& arg = args[i];
-    if (arg.size() > name.size() && arg.compare(0, name.size() + 1, name + "=") == 0) {
-        value = arg.substr(name.size() + 1);
-        return true;
-    }
-    if (i + 1 >= args.size()) {
-        if (error) *error = "option " + name + " needs a value";
-        return false;
-    }
-    // "--screenshot --headless" is a forgotten value, not a file named "--headless"; a value that
-    // really starts with "--" is written as name=value.
-    if (args[i + 1].rfind("--", 0) == 0) {
-        if (error)
-            *error = "option " + name + " needs a value, not the option \"" + args[i + 1] + "\" (write " +
-                     name + "=VALUE for a value that starts with \"--\")";
-        return false;
-    }
-    value = args[++i];
-    return true;
-}
-
-bool isOption(const std::string& arg, const std::string& name) {
-    return arg == name || arg.rfind(name + "=", 0) == 0;
-}
-} // namespace
 
 bool CCDirectorHostOptions::parse(const std::vector<std::string>& args, std::size_t& i, std::string* error) {
     const std::string& arg = args[i];
@@ -50,8 +23,8 @@ bool CCDirectorHostOptions::parse(const std::vector<std::string>& args, std::siz
         fixedDt = true;
     } else if (arg == "--help" || arg == "-h") {
         help = true;
-    } else if (isOption(arg, "--frames")) {
-        if (!takeValue(args, i, "--frames", value, error)) return true;
+    } else if (CommandLine::isOption(arg, "--frames")) {
+        if (!CommandLine::takeValue(args, i, "--frames", value, error)) return true;
         char* end = nullptr;
         long n = std::strtol(value.c_str(), &end, 10);
         if (value.empty() || *end != '\0' || n <= 0 || n > 100000000) {
@@ -59,10 +32,10 @@ bool CCDirectorHostOptions::parse(const std::vector<std::string>& args, std::siz
             return true;
         }
         frames = unsigned(n);
-    } else if (isOption(arg, "--screenshot")) {
-        if (takeValue(args, i, "--screenshot", value, error)) screenshot = value;
-    } else if (isOption(arg, "--device")) {
-        if (!takeValue(args, i, "--device", value, error)) return true;
+    } else if (CommandLine::isOption(arg, "--screenshot")) {
+        if (CommandLine::takeValue(args, i, "--screenshot", value, error)) screenshot = value;
+    } else if (CommandLine::isOption(arg, "--device")) {
+        if (!CommandLine::takeValue(args, i, "--device", value, error)) return true;
         auto profile = Device::profileNamed(value);
         if (!profile) {
             std::string names;
@@ -72,10 +45,10 @@ bool CCDirectorHostOptions::parse(const std::vector<std::string>& args, std::siz
             return true;
         }
         device = *profile;
-    } else if (isOption(arg, "--bundle")) {
-        if (takeValue(args, i, "--bundle", value, error)) bundle = value;
-    } else if (isOption(arg, "--home")) {
-        if (takeValue(args, i, "--home", value, error)) home = value;
+    } else if (CommandLine::isOption(arg, "--bundle")) {
+        if (CommandLine::takeValue(args, i, "--bundle", value, error)) bundle = value;
+    } else if (CommandLine::isOption(arg, "--home")) {
+        if (CommandLine::takeValue(args, i, "--home", value, error)) home = value;
     } else {
         return false;
     }

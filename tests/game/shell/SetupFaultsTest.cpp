@@ -139,11 +139,15 @@ TEST_F(SetupFaultsTest, ABundleWithoutTheGamesListsStopsWithOneMessage) {
 }
 
 TEST_F(SetupFaultsTest, AnOptionsValueIsNeverTheNextOption) {
-    Result r = run("--headless --frames 2 --screenshot --headless");
-    EXPECT_EQ(r.exitCode, 2) << r.output;
-    EXPECT_NE(r.output.find("--screenshot needs a value, not the option \"--headless\""), std::string::npos)
-        << r.output;
-    EXPECT_FALSE(fs::exists("--headless"));
+    // The engine's options and the play harness's share the rule.
+    for (const char* option : {"--screenshot", "--trace", "--script"}) {
+        Result r = run(std::string("--headless --frames 2 ") + option + " --headless");
+        EXPECT_EQ(r.exitCode, 2) << option << "\n" << r.output;
+        EXPECT_NE(r.output.find(std::string(option) + " needs a value, not the option \"--headless\""),
+                  std::string::npos)
+            << r.output;
+        EXPECT_FALSE(fs::exists("--headless")) << option;
+    }
 }
 
 TEST_F(SetupFaultsTest, SavegamesThatCannotBeReadOrWrittenAreNeverLost) {
