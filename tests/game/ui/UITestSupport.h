@@ -29,6 +29,8 @@
 #include "platform/Screenshot.h"
 #include "platform/UITouch.h"
 
+#include "platform/TextRenderer.h"
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -40,6 +42,8 @@ class UITest : public DirectorCachesTest {
   protected:
     void SetUp() override {
         DirectorCachesTest::SetUp();
+        // The built bundle's fonts, which the texts of the boxes name, whichever test runs first.
+        TextRenderer::addFontFolder(std::string(PELLO_BINARY_DIR) + "/bundle");
         root_ = std::filesystem::temp_directory_path() /
                 ("pello-ui-" + std::to_string(::getpid()) + "-" +
                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
