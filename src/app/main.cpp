@@ -10,6 +10,7 @@
 #include "orrery/director/CCDirectorHost.h"
 #include "platform/Application.h"
 #include "platform/FrameLimit.h"
+#include "platform/TextRenderer.h"
 #include "quibell/SimpleAudioEngine.h"
 
 #include <cstdio>
@@ -61,6 +62,8 @@ int main(int argc, char** argv) {
         return kExitBadBundle;
     }
     if (!options.home.empty()) Paths::setHome(options.home);
+    // Labels name the bundle's fonts by file.
+    TextRenderer::addFontFolder(Paths::bundle());
     removeLeftoversOfInterruptedSaves();
     installGameModules();
 
