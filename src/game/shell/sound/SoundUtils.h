@@ -31,6 +31,9 @@ class SoundUtils : public GameSingleton<SoundUtils> {
     static constexpr float kDefaultFadeIn = 6.0f;
 
     static SoundUtils* sharedSoundUtils() { return sharedInstance(); }
+    // Tests only: the layer lives for the process, and each test's clock starts anew, so the last
+    // play times of one test must not silence the effects of the next.
+    void forgetEffectTimesForTesting() { effectTimestamps_.clear(); }
     static bool isInitialized() { return hasInstance(); }
 
     // Effects: the OpenAL source name, kCDPlayRefused, kCDSourceNone, or 0 when the layer drops

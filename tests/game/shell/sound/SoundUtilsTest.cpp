@@ -27,6 +27,9 @@ class SoundUtilsTest : public ResourceTest {
   protected:
     void SetUp() override {
         ResourceTest::SetUp();
+        // A fresh sound engine, whatever a screen test before this one left playing or faded.
+        SimpleAudioEngine::end();
+        CDAudioManager::end();
         AudioSession::sharedInstance()->resetForTesting();
         // The layer keeps its timestamps for the process: every test runs later than the last.
         base_ += 1000;
