@@ -6,8 +6,8 @@
 namespace {
 // The manager binds the resource operations to itself and sets the scale factors.
 const TestReset manager(4, "Manager", [] { pello::Manager::resetForTesting(); });
-// The sound layer lives for the process; its last play times follow each test's own clock.
+// The sound layer lives for the process; each test starts with no music and fresh play times.
 const TestReset soundUtils(4, "SoundUtils", [] {
-    if (pello::SoundUtils::hasInstance()) pello::SoundUtils::sharedSoundUtils()->forgetEffectTimesForTesting();
+    if (pello::SoundUtils::hasInstance()) pello::SoundUtils::sharedSoundUtils()->resetForTesting();
 });
 } // namespace

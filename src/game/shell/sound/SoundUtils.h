@@ -32,8 +32,15 @@ class SoundUtils : public GameSingleton<SoundUtils> {
 
     static SoundUtils* sharedSoundUtils() { return sharedInstance(); }
     // Tests only: the layer lives for the process, and each test's clock starts anew, so the last
-    // play times of one test must not silence the effects of the next.
-    void forgetEffectTimesForTesting() { effectTimestamps_.clear(); }
+    // play times, the current music and the session state of one test must not reach the next.
+    void resetForTesting() {
+        effectTimestamps_.clear();
+        currentMusicFile_.clear();
+        musicScheduledToPlay_.clear();
+        sessionEnded_ = false;
+        pendingChangeFile_.clear();
+        pendingChangeLoop_ = true;
+    }
     static bool isInitialized() { return hasInstance(); }
 
     // Effects: the OpenAL source name, kCDPlayRefused, kCDSourceNone, or 0 when the layer drops
