@@ -7,6 +7,7 @@
 #include "game/ui/DelegateToChildrenNode.h"
 #include "game/ui/GameUIClasses.h"
 #include "game/ui/frames/FrameSplitter.h"
+#include "game/ui/messagebox/MessageBoxPresenter.h"
 
 namespace pello {
 
@@ -22,6 +23,7 @@ GameServices gameServices() {
     services.skillsManager.declareAbsent("the skills are not built yet");
     services.delegateToChildrenNode.provide<DelegateToChildrenNode>();
     services.frameSplitter.provide<FrameSplitter>();
+    services.messageBoxPresenter.provide<MessageBoxPresenter>();
     return services;
 }
 
