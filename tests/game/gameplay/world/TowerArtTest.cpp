@@ -7,7 +7,10 @@
 #include "orrery/sprites/CCSpriteBatchNode.h"
 #include "orrery/sprites/CCSpriteFrame.h"
 #include "orrery/sprites/CCSpriteFrameCache.h"
+#include "orrery/nodes/CCLayerGradient.h"
+#include "orrery/nodes/CCScene.h"
 #include "orrery/support/CCArray.h"
+#include "platform/Screenshot.h"
 
 #include <filesystem>
 
@@ -154,4 +157,60 @@ TEST_F(TowerArtTest, EveryDesignOfEveryThemeBuildsATowerWithinItsBatch) {
             EXPECT_FALSE(spritesAt(tower, 900).empty());
         }
     }
+}
+
+// Towers of the three types in each theme, two of them with raised lifts, drawn over the sky and
+// saved as build/tower-gallery-themeN.png for people to look at.
+TEST_F(TowerArtTest, GalleryOfTheThemes) {
+    ResourceManager* resources = ResourceManager::sharedResourceManager();
+    resources->createResources("CommonGame-Resources");
+    resources->processResources();
+    for (const char* name : {"SFX", "Portal", "perfectLanding"}) {
+        if (Resource* image = resources->getResource(name)) {
+            image->incRefCount();
+            for (int i = 0; i < 10 && !image->processStateChange(); ++i) {
+            }
+        }
+    }
+    std::optional<Value> root = PropertyList::readFile(Utils::sharedResourcePath("themeVisuals.plist"));
+    ASSERT_TRUE(root && root->dictionary());
+    ThemeManager::sharedThemeManager()->readThemesFromDictionary(root->dictionary());
+    auto* scene = static_cast<CCScene*>(run_->parent());
+    Ref<CCLayerGradient> sky =
+        CCLayerGradient::layerWithColor(ccc4(79, 183, 240, 255), ccc4(184, 236, 255, 255), CGPointMake(0, -1));
+    scene->addChild(sky, -1);
+    if (director->runningScene())
+        director->replaceScene(scene);
+    else
+        director->runWithScene(scene);
+    // The run's own zoom shows the whole row; its bounds then keep all three towers visible.
+    const float zoom = 0.38f;
+    run_->worldNode()->setPosition(CGPointMake(0, 70));
+    Random::seed(3);
+    for (int theme = 1; theme <= 3; ++theme) {
+        SCOPED_TRACE(theme);
+        run_->setCurrTheme(theme);
+        float x = 60 + 3000.0f * float(theme - 1);
+        float w = run_->winSize().width;
+        run_->zoomNode()->setScale(zoom);
+        run_->setCameraPos((12 - 0.1f * w) / zoom - x);
+        std::vector<Tower*> row;
+        const int types[] = {Tower::TowerTypeNormal, Tower::TowerTypePerfectLanding, Tower::TowerTypeElectrified};
+        const float heights[] = {6, 8, 5};
+        for (int i = 0; i < 3; ++i) {
+            row.push_back(addTower(x, 5, heights[i], types[i]));
+            x += 5 * 43 + 45;
+        }
+        row[0]->platform()->changeGravity();
+        row[2]->platform()->changeGravity();
+        tick(24);
+        run_->zoomNode()->setScale(zoom);
+        for (int i = 0; i < 3; ++i)
+            frame();
+        std::string error;
+        std::string path = std::string(PELLO_BINARY_DIR) + "/tower-gallery-theme" + std::to_string(theme) + ".png";
+        EXPECT_TRUE(Screenshot::writePNG(path, kWidth, kHeight, Screenshot::readRGB(kWidth, kHeight), &error))
+            << error;
+    }
+    Random::useDefault();
 }
