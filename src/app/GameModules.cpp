@@ -2,6 +2,7 @@
 
 #include "game/gameplay/GameLayer.h"
 #include "game/gameplay/animation/AnimationServices.h"
+#include "game/gameplay/world/TowerClasses.h"
 #include "game/menus/MenuMasterScene.h"
 #include "game/progression/Bank.h"
 #include "game/ui/DelegateToChildrenNode.h"
@@ -30,6 +31,8 @@ GameServices gameServices() {
 void registerDataNamedClasses() {
     // The message-box pieces and buttons that "MessageBoxes.plist" names.
     registerGameUIClasses();
+    // The towers that level files and the course name ("Tower").
+    registerTowerClasses();
 }
 
 void installGameModules() {
