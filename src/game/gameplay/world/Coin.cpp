@@ -407,7 +407,7 @@ void Coin::stopAllActions() {
     }
 }
 
-void Coin::prepareDeletion() {
+void Coin::dropVisuals() {
     if (visual_) {
         visual_->removeFromParentAndCleanup(true);
         visual_ = nullptr;
@@ -423,8 +423,19 @@ void Coin::prepareDeletion() {
         dropAnimation(coinAnimation_);
         dropAnimation(diamondAnimation_);
     }
+}
+
+void Coin::prepareDeletion() {
+    dropVisuals();
     coinFixture_ = grazeFixture_ = nullptr;
     PhysicsObject::prepareDeletion();
+}
+
+void Coin::cleanup() {
+    // A coin leaving the run (culled or cleared) takes its pictures out of the layers with it.
+    dropVisuals();
+    coinFixture_ = grazeFixture_ = nullptr;
+    PhysicsObject::cleanup();
 }
 
 void Coin::copyParametersFrom(const PhysicsObject* other) {

@@ -82,6 +82,7 @@ class Coin : public PhysicsObject, public CoinInterface {
     void removeContact(RealB2Contact* contact) override;
     void stopAllActions() override;
     void prepareDeletion() override;
+    void cleanup() override;
     void copyParametersFrom(const PhysicsObject* other) override;
     Ref<PhysicsObject> copyToWorld(b2World* world) const override;
 
@@ -97,6 +98,7 @@ class Coin : public PhysicsObject, public CoinInterface {
     void updateHazard(float now);
     void playPickUpEffect();
     void dropAnimation(Ref<VSZAnimationNode>& animation);
+    void dropVisuals();
 
     int value_ = Bronze;
     int amount_ = 0;
