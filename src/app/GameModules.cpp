@@ -3,6 +3,7 @@
 #include "game/gameplay/GameLayer.h"
 #include "game/gameplay/animation/AnimationServices.h"
 #include "game/gameplay/world/TowerClasses.h"
+#include "game/gameplay/world/WorldClasses.h"
 #include "game/menus/MenuMasterScene.h"
 #include "game/progression/Bank.h"
 #include "game/ui/DelegateToChildrenNode.h"
@@ -33,6 +34,8 @@ void registerDataNamedClasses() {
     registerGameUIClasses();
     // The towers that level files and the course name ("Tower").
     registerTowerClasses();
+    // The level entities and the coins that level files name.
+    registerWorldClasses();
 }
 
 void installGameModules() {

@@ -15,6 +15,7 @@
 #include "game/gameplay/physics/MyDestructionListener.h"
 #include "game/gameplay/physics/PhysicsObject.h"
 #include "game/gameplay/world/ChildLayerForColliders.h"
+#include "game/gameplay/world/CourseGenerator.h"
 #include "game/gameplay/world/LevelEntity.h"
 #include "game/shell/Manager.h"
 #include "game/shell/Utils.h"
@@ -109,6 +110,7 @@ bool GameLayer::initGameScene() {
     pickingObjectsById_ = Dictionary::create();
     pickingMapAlive_ = true;
     pauseSystem_ = PauseSystem::create();
+    setupCourse();
     return true;
 }
 
@@ -167,7 +169,7 @@ void GameLayer::readFromDictionary(const Dictionary* level) {
                 Ref<Object> entity = ClassRegistry::shared().create(type);
                 auto* readable = dynamic_cast<LevelEntity*>(entity.get());
                 if (!readable || !readable->initWithDictionary(description)) {
-                    logLine("GameLayer: entity type \"%s\" is not a level entity; skipped", type.c_str());
+                    logLine("GameLayer: entity of type \"%s\" not read; skipped", type.c_str());
                     continue;
                 }
                 made.push_back(entity);
@@ -292,6 +294,7 @@ void GameLayer::resetGame() {
     resetting_ = false;
     startGame();
     NotificationCenter::defaultCenter()->post(events::playModeChanged, this);
+    if (course()) course()->initialCoinLineSetup();
 }
 
 void GameLayer::endGameReset() {
@@ -315,6 +318,7 @@ void GameLayer::endGame() {
     movingPlatform_ = nullptr;
     time_ = difficultyTime_ = 0;
     boostModifier_ = 1.0f;
+    if (course()) course()->resetCoinVariables();
     if (zoomNode_) zoomNode_->setScale(1.0f);
 }
 

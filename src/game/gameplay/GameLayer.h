@@ -27,6 +27,7 @@ namespace pello {
 
 class ChildLayer;
 class ContactManager;
+class CourseGenerator;
 class GLESDebugDraw;
 class MyDestructionListener;
 class PhysicsObject;
@@ -186,6 +187,13 @@ class GameLayer : public WendmoorsMenu, public GameLayerInterface {
     // The run result once the run has ended ({"distance", "coins"}), else none.
     Dictionary* gameOverInfo() const { return gameOverInfo_.get(); }
 
+    // The endless course (GameLayerCourse.cpp).
+    CourseGenerator* course() const;
+    void setupCourse();
+    void spawnCourse();
+    float boostTargetX() const { return boostTargetX_; }
+    void setBoostTargetX(float x) { boostTargetX_ = x; }
+
     // Test hooks: the travel marks.
     float lastDJDistance() const { return lastDJDistance_; }
     float lastLRDistance() const { return lastLRDistance_; }
@@ -239,6 +247,7 @@ class GameLayer : public WendmoorsMenu, public GameLayerInterface {
     Ref<Object> controls_;
     Ref<PauseSystem> pauseSystem_;
     Ref<Dictionary> gameOverInfo_;
+    Ref<Object> course_; // a CourseGenerator
 
     unsigned tickCount_ = 0;
     float delta_ = 0;

@@ -80,6 +80,7 @@ void GameLayer::runTick(float dt) {
         if (!(runner_ && runner_->isDead())) scaleView(dt);
         cullOldestTower();
         cullOldestCoin();
+        spawnCourse();
     }
     ++tickCount_;
     delta_ = kTickSeconds * timeTransformation_;
