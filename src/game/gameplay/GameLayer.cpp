@@ -109,6 +109,7 @@ bool GameLayer::initGameScene() {
     pickingObjectsById_ = Dictionary::create();
     pickingMapAlive_ = true;
     pauseSystem_ = PauseSystem::create();
+    createHud();
     return true;
 }
 
@@ -274,6 +275,7 @@ void GameLayer::startGame() {
     tickCount_ = 0;
     wonLevel_ = failedLevel_ = shownEndScreen_ = false;
     gameOverInfo_ = nullptr;
+    bindHud();
 }
 
 void GameLayer::afterStartGame() {
@@ -300,6 +302,7 @@ void GameLayer::endGameReset() {
 }
 
 void GameLayer::endGame() {
+    unbindHud();
     amplifierEnabled_ = false;
     if (gameObjectFrontBatchNode_) gameObjectFrontBatchNode_->removeAllChildrenWithCleanup(true);
     setIsTouchEnabled(true);

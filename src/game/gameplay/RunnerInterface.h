@@ -21,6 +21,19 @@ class RunnerInterface {
     virtual float getCorrectRightBound() = 0;
     virtual int numCoins() const = 0;
     virtual int state() const = 0;
+
+    // Lives and the end of a run. The defaults are those of a runner without lives that cannot
+    // revive: a failure ends the run.
+    virtual int numLives() const { return 0; }
+    virtual void grantExtraLives(int) {}
+    // Uses a life and brings the runner back; the run then calls GameLayer::notifyPlayerRevive.
+    virtual void revive() {}
+    // The death of a runner that fell off the bottom of the screen.
+    virtual void dieByFalling() {}
+    // The revive boost: flies the runner until its x (scene pixels) reaches the target.
+    virtual void startBoostingTillXIs(float) {}
+    // The tower the runner lands on after the tutorial's revive.
+    virtual void notifyLandingTowerCreated(Object*) {}
 };
 
 } // namespace pello
