@@ -7,6 +7,7 @@
 #include "game/gameplay/GameLayer.h"
 #include "game/gameplay/GameplayEvents.h"
 #include "game/gameplay/RunnerInterface.h"
+#include "game/gameplay/hud/GameHUD.h"
 #include "game/shell/Manager.h"
 #include "game/shell/Utils.h"
 #include "game/shell/data/CipherKeys.h"
@@ -93,8 +94,14 @@ unsigned RunHarness::tick() const {
 void RunHarness::attach(GLSurface* surface) {
     surface_ = surface;
     if (trace_.isOpen())
-        NotificationTrace::setHook([this](const Notification& n) { trace_.record(tick(), n); });
+        NotificationTrace::setHook([this](const Notification& n) {
+            trace_.record(tick(), n);
+            if (n.name == events::COLLECT_COIN && n.userInfo)
+                collectedCoinValues_ += n.userInfo->valueForKey(eventKeys::value).intValue();
+        });
     NotificationCenter* center = NotificationCenter::defaultCenter();
+    center->addObserver(this, events::levelUnloadStarted,
+                        [this](const Notification& n) { rememberEndedRun(dynamic_cast<GameLayer*>(n.sender)); });
     if (!options_.level.empty()) {
         // The splash asks for the main menu once the game's resources are loaded; the run takes
         // the main menu's place in the same switch.
@@ -141,6 +148,12 @@ void RunHarness::poll() {
     }
 }
 
+void RunHarness::rememberEndedRun(GameLayer* run) {
+    if (!run || !run->gameOverInfo()) return;
+    endedRunInfo_ = run->gameOverInfo();
+    endedRunHudCoins_ = run->hud() ? run->hud()->coinsText() : std::string();
+}
+
 void RunHarness::finish() {
     if (finished_) return;
     finished_ = true;
@@ -158,7 +171,13 @@ void RunHarness::finish() {
         summary->set("coins", runner ? Value(runner->numCoins()) : Value());
         summary->set("playerState", runner ? Value(runner->state()) : Value());
         if (Dictionary* info = run->gameOverInfo()) summary->set("gameOverInfo", Value(info));
+        if (run->hud()) summary->set("hudCoins", Value(run->hud()->coinsText()));
+    } else if (endedRunInfo_) {
+        summary->set("gameOverInfo", Value(endedRunInfo_.get()));
+        summary->set("hudCoins", Value(endedRunHudCoins_));
     }
+    summary->set("collectedCoins", Value(collectedCoinValues_));
+    summary->set("menuShown", Value(run == nullptr && Manager::sharedManager()->menuMaster() != nullptr));
     trace_.writeSummary(tick(), summary.get());
     trace_.close();
 }

@@ -10,9 +10,12 @@
 #include <string>
 #include <vector>
 
+class Dictionary;
 class GLSurface;
 
 namespace pello {
+
+class GameLayer;
 
 struct RunHarnessOptions {
     std::string level;
@@ -54,6 +57,12 @@ class RunHarness {
     std::size_t nextTouch_ = 0;
     bool runRequested_ = false;
     bool finished_ = false;
+    // The last run that ended (it is gone by the summary): its result and the HUD's coin text,
+    // and the sum of the coin values collected, to check the three agree.
+    void rememberEndedRun(GameLayer* run);
+    Ref<Dictionary> endedRunInfo_;
+    std::string endedRunHudCoins_;
+    int64_t collectedCoinValues_ = 0;
 };
 
 } // namespace pello

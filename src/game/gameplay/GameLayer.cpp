@@ -111,6 +111,7 @@ bool GameLayer::initGameScene() {
     pickingMapAlive_ = true;
     pauseSystem_ = PauseSystem::create();
     setupCourse();
+    createHud();
     return true;
 }
 
@@ -276,6 +277,7 @@ void GameLayer::startGame() {
     tickCount_ = 0;
     wonLevel_ = failedLevel_ = shownEndScreen_ = false;
     gameOverInfo_ = nullptr;
+    bindHud();
 }
 
 void GameLayer::afterStartGame() {
@@ -303,6 +305,7 @@ void GameLayer::endGameReset() {
 }
 
 void GameLayer::endGame() {
+    unbindHud();
     amplifierEnabled_ = false;
     if (gameObjectFrontBatchNode_) gameObjectFrontBatchNode_->removeAllChildrenWithCleanup(true);
     setIsTouchEnabled(true);

@@ -28,6 +28,7 @@ namespace pello {
 class ChildLayer;
 class ContactManager;
 class CourseGenerator;
+class GameHUD;
 class GLESDebugDraw;
 class MyDestructionListener;
 class PhysicsObject;
@@ -193,6 +194,30 @@ class GameLayer : public WendmoorsMenu, public GameLayerInterface {
     void spawnCourse();
     float boostTargetX() const { return boostTargetX_; }
     void setBoostTargetX(float x) { boostTargetX_ = x; }
+    // The end of a run, revives and the HUD (GameLayerEnd.cpp).
+    void checkIfLevelFailed(float dt);
+    void notifyLevelFailed();
+    void levelFailed();
+    void showLevelFailedScreen();
+    void notifyReviveActivation();
+    void notifyPlayerRevive();
+    // The tutorial's revive: 1.5 s of unpaused run time after the death, then the landing.
+    void startCountTimeToNotifyReviveEndTutorial();
+    void countTimeToNotifyReviveEndTutorial(float dt);
+    void notifyReviveEndTutorial();
+    bool shownEndScreen() const { return shownEndScreen_; }
+    // {"distance": float units, "coins": int}.
+    static Ref<Dictionary> makeGameOverInfo(float distance, int coins);
+    // What is left of a danger explanation after a run: 2 or more become 3, 0 or 1 become 0.
+    static int32_t dangerCountAfterRun(int32_t remaining);
+    void createHud();
+    void bindHud();
+    void unbindHud();
+    GameHUD* hud() const;
+    GameHUDInterface* gameHud() const override;
+    void notifyCaughtCoin();
+    // Every sixth tick the HUD shows the distance.
+    void refreshHudDistance();
 
     // Test hooks: the travel marks.
     float lastDJDistance() const { return lastDJDistance_; }
@@ -273,6 +298,7 @@ class GameLayer : public WendmoorsMenu, public GameLayerInterface {
     float amplifierPercentage_ = 0;
     float countTimeTutorial_ = 0;
     CGSize winSize_ = CGSizeZero;
+    WeakRef<GameHUD> hud_; // a child of the world node
 };
 
 } // namespace pello

@@ -99,6 +99,8 @@ void GameLayer::runTick(float dt) {
     if (debugDraw_) debugDraw_->UpdateRays(dt);
     if (logicLayer_) distance_ = logicLayer_->position().x / (-kUnitPixels * deviceScale);
     if (Savegame::sharedSavegame()->showedTutorial()) postTravelEvents();
+    refreshHudDistance();
+    if (!failedLevel_) checkIfLevelFailed(dt);
 }
 
 void GameLayer::postTravelEvents() {

@@ -44,6 +44,16 @@ class RunnerInterface {
     virtual void dieByFalling() {}
     virtual void dieElectrified() {}
     virtual void dieByET() {}
+    // Lives and the end of a run. The defaults are those of a runner without lives that cannot
+    // revive: a failure ends the run.
+    virtual int numLives() const { return 0; }
+    virtual void grantExtraLives(int) {}
+    // Uses a life and brings the runner back; the run then calls GameLayer::notifyPlayerRevive.
+    virtual void revive() {}
+    // The revive boost: flies the runner until its x (scene pixels) reaches the target.
+    virtual void startBoostingTillXIs(float) {}
+    // The tower the runner lands on after the tutorial's revive.
+    virtual void notifyLandingTowerCreated(Object*) {}
 };
 
 } // namespace pello
