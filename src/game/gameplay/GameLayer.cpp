@@ -177,6 +177,7 @@ void GameLayer::readFromDictionary(const Dictionary* level) {
             createdEntities_.insert(createdEntities_.end(), made.begin(), made.end());
         }
     }
+    createParallax();
     renderBox2d_ = false;
 }
 
@@ -274,6 +275,7 @@ void GameLayer::startGame() {
     tickCount_ = 0;
     wonLevel_ = failedLevel_ = shownEndScreen_ = false;
     gameOverInfo_ = nullptr;
+    resetParallax();
 }
 
 void GameLayer::afterStartGame() {
@@ -297,6 +299,7 @@ void GameLayer::resetGame() {
 void GameLayer::endGameReset() {
     endGame();
     setCameraPos(-kPlayerScreenFraction * winSize_.width);
+    resetParallax();
 }
 
 void GameLayer::endGame() {
@@ -332,6 +335,7 @@ bool GameLayer::destroyData() {
     worldNode_ = nullptr;
     zoomNode_ = zoomInner_ = nullptr;
     backLayer_ = logicLayer_ = frontLayer_ = debugLayer_ = nullptr;
+    parallax_ = nullptr;
     gameObjectBatchNode_ = gameObjectFrontBatchNode_ = nullptr;
     childLayers_ = nullptr;
     physicsObjects_.clear();
