@@ -28,6 +28,10 @@ bool ParallaxVSZNode::initWithVSZPreprocessing(VSZParallaxPreProcessing* preproc
     return true;
 }
 
+void ParallaxVSZNode::onEnter() {
+    CCNode::onEnter();
+}
+
 CCTexture2D* ParallaxVSZNode::textureForMeshNamed(const std::string& objectName) {
     if (!ResourceManager::isInitialized()) return nullptr;
     auto* image = dynamic_cast<ImageResource*>(

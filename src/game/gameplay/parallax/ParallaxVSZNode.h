@@ -15,6 +15,8 @@ class ParallaxVSZNode : public VSZAnimationNode, public ParallaxItem {
     static Ref<ParallaxVSZNode> parallaxVSZNodeWithVSZPreprocessing(VSZParallaxPreProcessing* preprocessing);
     bool initWithVSZPreprocessing(VSZParallaxPreProcessing* preprocessing);
 
+    // A mesh tile holds still: it takes no per-frame update.
+    void onEnter() override;
     // x in the parent's coordinates.
     void cutToTheLeftOf(float x) override;
     void cutToTheRightOf(float x) override;
