@@ -180,6 +180,7 @@ void GameLayer::readFromDictionary(const Dictionary* level) {
             createdEntities_.insert(createdEntities_.end(), made.begin(), made.end());
         }
     }
+    createParallax();
     renderBox2d_ = false;
 }
 
@@ -278,6 +279,7 @@ void GameLayer::startGame() {
     wonLevel_ = failedLevel_ = shownEndScreen_ = false;
     gameOverInfo_ = nullptr;
     bindHud();
+    resetParallax();
 }
 
 void GameLayer::afterStartGame() {
@@ -302,6 +304,7 @@ void GameLayer::resetGame() {
 void GameLayer::endGameReset() {
     endGame();
     setCameraPos(-kPlayerScreenFraction * winSize_.width);
+    resetParallax();
 }
 
 void GameLayer::endGame() {
@@ -339,6 +342,7 @@ bool GameLayer::destroyData() {
     worldNode_ = nullptr;
     zoomNode_ = zoomInner_ = nullptr;
     backLayer_ = logicLayer_ = frontLayer_ = debugLayer_ = nullptr;
+    parallax_ = nullptr;
     gameObjectBatchNode_ = gameObjectFrontBatchNode_ = nullptr;
     childLayers_ = nullptr;
     physicsObjects_.clear();

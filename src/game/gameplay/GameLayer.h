@@ -31,6 +31,7 @@ class CourseGenerator;
 class GameHUD;
 class GLESDebugDraw;
 class MyDestructionListener;
+class ParallaxController;
 class PhysicsObject;
 class RunnerInterface;
 class WorldNode;
@@ -175,6 +176,8 @@ class GameLayer : public WendmoorsMenu, public GameLayerInterface {
     bool failedLevel() const { return failedLevel_; }
     void setFailedLevel(bool failed) { failedLevel_ = failed; }
     int currTheme() const { return currTheme_; }
+    // The themed background (a child of the world node), or none before the level is read.
+    ParallaxController* parallax() const { return parallax_; }
     void setCurrTheme(int theme) { currTheme_ = theme; }
     CGSize winSize() const { return winSize_; }
     bool amplifierEnabled() const { return amplifierEnabled_; }
@@ -237,6 +240,10 @@ class GameLayer : public WendmoorsMenu, public GameLayerInterface {
     void landedOnTower(const Notification& notification);
     void observeNotifications();
     CGPoint playerPosition() const;
+    // The themed background (GameLayerParallax.cpp).
+    void createParallax();
+    void resetParallax();
+    void updateParallaxCamera(bool moved);
 
     std::unique_ptr<Box2DAdapter> physics_;
     std::unique_ptr<Box2DAdapter> physicsCopy_;
@@ -252,6 +259,7 @@ class GameLayer : public WendmoorsMenu, public GameLayerInterface {
     ChildLayer* logicLayer_ = nullptr;
     ChildLayer* frontLayer_ = nullptr;
     ChildLayer* debugLayer_ = nullptr;
+    ParallaxController* parallax_ = nullptr; // a child of the world node
     Ref<Dictionary> childLayers_;
     CCSpriteBatchNode* gameObjectBatchNode_ = nullptr;
     CCSpriteBatchNode* gameObjectFrontBatchNode_ = nullptr;
