@@ -63,6 +63,7 @@ GameLayer::GameLayer() {
     coins_.reserve(kObjectCapacity);
     observeNotifications();
     SoundUtils::sharedSoundUtils()->playMusic("musicGame", 0.5f, true, false);
+    createComboSystem();
 }
 
 GameLayer::~GameLayer() {
@@ -268,6 +269,7 @@ void GameLayer::levelLoadComplete() {
 }
 
 void GameLayer::startGame() {
+    if (comboSystem_) comboSystem_->startActivity();
     setIsTouchEnabled(true);
     if (!player_) createPlayer();
     boostModifier_ = 1.0f;
@@ -292,6 +294,7 @@ void GameLayer::resetGame() {
     resetting_ = false;
     startGame();
     NotificationCenter::defaultCenter()->post(events::playModeChanged, this);
+    if (Savegame::sharedSavegame()->showedTutorial()) checkForActiveConsumablesAndActivateThem();
 }
 
 void GameLayer::endGameReset() {
@@ -301,6 +304,7 @@ void GameLayer::endGameReset() {
 
 void GameLayer::endGame() {
     amplifierEnabled_ = false;
+    if (comboSystem_) comboSystem_->stopActivity();
     if (gameObjectFrontBatchNode_) gameObjectFrontBatchNode_->removeAllChildrenWithCleanup(true);
     setIsTouchEnabled(true);
     stopAllActions();

@@ -21,6 +21,17 @@ class RunnerInterface {
     virtual float getCorrectRightBound() = 0;
     virtual int numCoins() const = 0;
     virtual int state() const = 0;
+
+    // What the run's progression asks of the runner (awards and consumables). A runner that
+    // cannot do one of them says so in the log; the run goes on without it.
+    // Adds coins to the run and posts "COLLECT_COIN" {"coins", "value"}.
+    virtual void incrementCoinCount(int coins);
+    // Flies the runner ahead until its x (scene pixels) reaches `x`.
+    virtual void startBoostingTillXIs(float x);
+    // A sensor that pulls coins within `reach` world units.
+    virtual void activateMagnetWithReach(float reach);
+    // Lives that revive the runner after a death.
+    virtual void grantExtraLives(int lives);
 };
 
 } // namespace pello

@@ -11,6 +11,7 @@
 #include "foundation/Object.h"
 #include "foundation/Ref.h"
 #include "game/shell/interfaces/BankInterface.h"
+#include "game/shell/interfaces/ComboSystemInterface.h"
 #include "game/shell/interfaces/FrameSplitterInterface.h"
 #include "game/shell/interfaces/GKGameCenterSubmitterInterface.h"
 #include "game/shell/interfaces/GameLayerInterface.h"
@@ -141,6 +142,8 @@ class GameServices {
     Service<CCNode, CCRGBAProtocol> delegateToChildrenNode{this, "DelegateToChildrenNode"};
     // Cuts the stretchable button images into three-slice pieces (UI toolkit).
     Service<Object, FrameSplitterInterface> frameSplitter{this, "FrameSplitter"};
+    // The run's combo of awards (progression), a new one for each run's game layer.
+    Service<Object, ComboSystemInterface> comboSystem{this, "ComboSystem"};
 
     // The table the shell uses. Empty (every service undecided) until one is installed.
     static const GameServices& shared();
