@@ -4,6 +4,8 @@
 #include "game/gameplay/support/RemoveFromParentAction.h"
 #include "game/progression/FeedbackLabel.h"
 #include "game/shell/Manager.h"
+#include "game/shell/resources/ImageResource.h"
+#include "game/shell/resources/ResourceManager.h"
 #include "orrery/actions/CCActionAppearance.h"
 #include "orrery/actions/CCActionInterval.h"
 
@@ -21,7 +23,13 @@ Ref<CCLabelTTF> LabelPieces::glowLabel(const std::string& text, CGSize box) {
 }
 
 Ref<CCSprite> LabelPieces::effectSprite(const char* image) {
-    Ref<CCSprite> sprite = CCSprite::spriteWithFile(image);
+    // The image resource is named without its extension; its file carries the device suffix.
+    std::string name = image;
+    if (name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0) name.resize(name.size() - 4);
+    auto* resource =
+        dynamic_cast<ImageResource*>(ResourceManager::sharedResourceManager()->getResource(name));
+    std::string path = resource ? resource->pathToPng() : std::string();
+    Ref<CCSprite> sprite = path.empty() ? nullptr : CCSprite::spriteWithFile(path);
     if (!sprite) {
         logLine(LogLevel::Warning, "FeedbackLabel: the image %s is missing; its effect is left out", image);
         sprite = makeAutoreleased<CCSprite>();

@@ -111,13 +111,15 @@ void PurchaseHelper::purchaseCanceled() {
 bool PurchaseHelper::showConfirmation(const std::string& productId, int cost, PurchaseDelegate* buyer) {
     MenuManager* menus = Manager::sharedManager()->menuManager();
     CCNode* screen = menus ? menus->currentMenu() : nullptr;
-    if (!screen) {
-        logLine(LogLevel::Warning, "PurchaseHelper: no screen to ask on; %s is bought unconfirmed",
-                productId.c_str());
-        return false;
-    }
     forgetAnsweredConfirmations();
     Ref<PurchaseConfirmation> confirmation = makeRef<PurchaseConfirmation>(productId, cost, buyer);
+    if (!screen) {
+        // A purchase the player could not confirm is refused rather than made unasked.
+        logLine(LogLevel::Warning, "PurchaseHelper: no screen to ask on; %s is not bought",
+                productId.c_str());
+        confirmation->failedPurchase();
+        return true;
+    }
     Ref<Dictionary> tags = Dictionary::create(
         {{std::to_string(kPriceTag), Value(Utils::sharedUtils()->formattedNumberStringFromInt(cost))}});
     Ref<MessageBoxLocalizationContentProvider> provider =
