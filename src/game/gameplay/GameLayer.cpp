@@ -64,6 +64,7 @@ GameLayer::GameLayer() {
     coins_.reserve(kObjectCapacity);
     observeNotifications();
     SoundUtils::sharedSoundUtils()->playMusic("musicGame", 0.5f, true, false);
+    createComboSystem();
 }
 
 GameLayer::~GameLayer() {
@@ -272,6 +273,7 @@ void GameLayer::levelLoadComplete() {
 }
 
 void GameLayer::startGame() {
+    if (comboSystem_) comboSystem_->startActivity();
     setIsTouchEnabled(true);
     if (!player_) createPlayer();
     boostModifier_ = 1.0f;
@@ -299,6 +301,7 @@ void GameLayer::resetGame() {
     startGame();
     NotificationCenter::defaultCenter()->post(events::playModeChanged, this);
     if (course()) course()->initialCoinLineSetup();
+    if (Savegame::sharedSavegame()->showedTutorial()) checkForActiveConsumablesAndActivateThem();
 }
 
 void GameLayer::endGameReset() {
@@ -310,6 +313,7 @@ void GameLayer::endGameReset() {
 void GameLayer::endGame() {
     unbindHud();
     amplifierEnabled_ = false;
+    if (comboSystem_) comboSystem_->stopActivity();
     if (gameObjectFrontBatchNode_) gameObjectFrontBatchNode_->removeAllChildrenWithCleanup(true);
     setIsTouchEnabled(true);
     stopAllActions();

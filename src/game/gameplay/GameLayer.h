@@ -13,6 +13,8 @@
 #include "foundation/NotificationCenter.h"
 #include "foundation/WeakRef.h"
 #include "game/gameplay/physics/Box2DAdapter.h"
+#include "game/shell/interfaces/ComboSystemInterface.h"
+#include "game/shell/interfaces/ConsumableInterface.h"
 #include "game/shell/interfaces/GameLayerInterface.h"
 #include "game/shell/screens/PauseSystem.h"
 #include "game/shell/screens/WendmoorsMenu.h"
@@ -221,6 +223,22 @@ class GameLayer : public WendmoorsMenu, public GameLayerInterface {
     void notifyCaughtCoin();
     // Every sixth tick the HUD shows the distance.
     void refreshHudDistance();
+    // Awards, combos and consumables (GameLayerProgression.cpp).
+    // An award: the combo system pays it; `format` is the localised award text.
+    void notifyAwardBonusWithFormat(const std::string& format);
+    // The open streak's level, 0 without one.
+    int getStreak() const;
+    ComboSystemInterface* comboSystem() const { return comboSystem_; }
+    // Activates every equipped consumable (the run's start once the tutorial was shown).
+    void checkForActiveConsumablesAndActivateThem();
+    void notifyBoostActivation(ConsumableInterface* consumable);
+    void notifyMagnetActivation(ConsumableInterface* consumable);
+    void notifyJewelBoxActivation(ConsumableInterface* consumable);
+    void notifyAmplifierActivation(ConsumableInterface* consumable);
+    void notifyReviveActivation(ConsumableInterface* consumable);
+    float jewelChanceOfSpawning() const { return jewelChanceOfSpawning_; }
+    bool overrideCoinValue() const { return overrideCoinValue_; }
+    void openTheBankSafe() { overrideCoinValue_ = true; }
 
     // Test hooks: the travel marks.
     float lastDJDistance() const { return lastDJDistance_; }
@@ -244,6 +262,7 @@ class GameLayer : public WendmoorsMenu, public GameLayerInterface {
     void createParallax();
     void resetParallax();
     void updateParallaxCamera(bool moved);
+    void createComboSystem();
 
     std::unique_ptr<Box2DAdapter> physics_;
     std::unique_ptr<Box2DAdapter> physicsCopy_;
@@ -307,6 +326,10 @@ class GameLayer : public WendmoorsMenu, public GameLayerInterface {
     float countTimeTutorial_ = 0;
     CGSize winSize_ = CGSizeZero;
     WeakRef<GameHUD> hud_; // a child of the world node
+    Ref<Object> comboSystemObject_;
+    ComboSystemInterface* comboSystem_ = nullptr; // the same object as comboSystemObject_
+    float jewelChanceOfSpawning_ = 0;
+    bool overrideCoinValue_ = false;
 };
 
 } // namespace pello

@@ -11,6 +11,7 @@
 #include "foundation/Object.h"
 #include "foundation/Ref.h"
 #include "game/shell/interfaces/BankInterface.h"
+#include "game/shell/interfaces/ComboSystemInterface.h"
 #include "game/shell/interfaces/FrameSplitterInterface.h"
 #include "game/shell/interfaces/GKGameCenterSubmitterInterface.h"
 #include "game/shell/interfaces/GameLayerInterface.h"
@@ -144,6 +145,8 @@ class GameServices {
     Service<Object, FrameSplitterInterface> frameSplitter{this, "FrameSplitter"};
     // Shows a message box by name on the current screen (UI toolkit).
     Service<Object, MessageBoxPresenterInterface> messageBoxPresenter{this, "MessageBoxPresenter"};
+    // The run's combo of awards (progression), a new one for each run's game layer.
+    Service<Object, ComboSystemInterface> comboSystem{this, "ComboSystem"};
 
     // The table the shell uses. Empty (every service undecided) until one is installed.
     static const GameServices& shared();
