@@ -2,6 +2,7 @@
 
 #include "game/gameplay/GameLayer.h"
 #include "game/gameplay/animation/AnimationServices.h"
+#include "game/menus/MenuClasses.h"
 #include "game/menus/MenuMasterScene.h"
 #include "game/progression/Bank.h"
 #include "game/ui/DelegateToChildrenNode.h"
@@ -28,6 +29,8 @@ GameServices gameServices() {
 void registerDataNamedClasses() {
     // The message-box pieces and buttons that "MessageBoxes.plist" names.
     registerGameUIClasses();
+    // The operations the front end's boxes name.
+    registerMenuClasses();
 }
 
 void installGameModules() {
