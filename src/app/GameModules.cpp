@@ -2,6 +2,7 @@
 
 #include "game/gameplay/GameLayer.h"
 #include "game/gameplay/animation/AnimationServices.h"
+#include "game/gameplay/player/PlayerClasses.h"
 #include "game/menus/MenuMasterScene.h"
 #include "game/progression/Bank.h"
 #include "game/ui/DelegateToChildrenNode.h"
@@ -28,6 +29,8 @@ GameServices gameServices() {
 void registerDataNamedClasses() {
     // The message-box pieces and buttons that "MessageBoxes.plist" names.
     registerGameUIClasses();
+    // The runner, which the run makes by its class name.
+    registerPlayerClasses();
 }
 
 void installGameModules() {

@@ -10,6 +10,8 @@
 #include "game/gameplay/LiftInterface.h"
 #include "game/gameplay/RunnerInterface.h"
 #include "game/gameplay/WorldNode.h"
+#include "game/gameplay/controls/AutoTapArea.h"
+#include "game/gameplay/controls/GameControlsManager.h"
 #include "game/gameplay/physics/ContactManager.h"
 #include "game/gameplay/physics/GLESDebugDraw.h"
 #include "game/gameplay/physics/MyDestructionListener.h"
@@ -62,6 +64,7 @@ GameLayer::GameLayer() {
     towers_.reserve(kObjectCapacity);
     coins_.reserve(kObjectCapacity);
     observeNotifications();
+    createControls();
     SoundUtils::sharedSoundUtils()->playMusic("musicGame", 0.5f, true, false);
 }
 
@@ -274,6 +277,7 @@ void GameLayer::startGame() {
     tickCount_ = 0;
     wonLevel_ = failedLevel_ = shownEndScreen_ = false;
     gameOverInfo_ = nullptr;
+    createTapAreas();
 }
 
 void GameLayer::afterStartGame() {
@@ -292,6 +296,7 @@ void GameLayer::resetGame() {
     resetting_ = false;
     startGame();
     NotificationCenter::defaultCenter()->post(events::playModeChanged, this);
+    if (Savegame::sharedSavegame()->showedTutorial()) GameControlsManager::sharedGameControlsManager()->enableAll();
 }
 
 void GameLayer::endGameReset() {
@@ -313,6 +318,7 @@ void GameLayer::endGame() {
     if (contactManager_) contactManager_->clearAllContacts();
     deletePlayer();
     movingPlatform_ = nullptr;
+    clearTapAreas();
     time_ = difficultyTime_ = 0;
     boostModifier_ = 1.0f;
     if (zoomNode_) zoomNode_->setScale(1.0f);
@@ -339,6 +345,7 @@ bool GameLayer::destroyData() {
     towers_.clear();
     coins_.clear(); // their bodies went with the scene's clean-up, before the world
     movingPlatform_ = lastTower_ = nullptr;
+    tapAreas_.clear();
     if (player_) {
         player_->prepareDeletion();
         player_ = nullptr;
@@ -503,6 +510,7 @@ void GameLayer::ccTouchesBegan(const TouchSet& touches, UIEvent* event) {
     if (!runner_ || !runner_->canAcceptInput()) return;
     if (auto* controls = dynamic_cast<CCStandardTouchDelegate*>(controls_.get()))
         controls->ccTouchesBegan(touches, event);
+    tapAreasTouchesBegan(touches, event);
 }
 
 void GameLayer::ccTouchesMoved(const TouchSet& touches, UIEvent* event) {
@@ -515,6 +523,7 @@ void GameLayer::ccTouchesEnded(const TouchSet& touches, UIEvent* event) {
     if (!runner_ || !runner_->canAcceptInput()) return;
     if (auto* controls = dynamic_cast<CCStandardTouchDelegate*>(controls_.get()))
         controls->ccTouchesEnded(touches, event);
+    tapAreasTouchesEnded(touches, event);
 }
 
 } // namespace pello

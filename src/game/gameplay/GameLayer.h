@@ -12,6 +12,7 @@
 #include "foundation/Geometry.h"
 #include "foundation/NotificationCenter.h"
 #include "foundation/WeakRef.h"
+#include "game/gameplay/controls/GameControlsDelegate.h"
 #include "game/gameplay/physics/Box2DAdapter.h"
 #include "game/shell/interfaces/GameLayerInterface.h"
 #include "game/shell/screens/PauseSystem.h"
@@ -25,6 +26,7 @@ class CCSpriteBatchNode;
 
 namespace pello {
 
+class AutoTapArea;
 class ChildLayer;
 class ContactManager;
 class GLESDebugDraw;
@@ -33,7 +35,7 @@ class PhysicsObject;
 class RunnerInterface;
 class WorldNode;
 
-class GameLayer : public WendmoorsMenu, public GameLayerInterface {
+class GameLayer : public WendmoorsMenu, public GameLayerInterface, public GameControlsDelegate {
   public:
     static constexpr float kTickSeconds = 1.0f / 60.0f;
     static constexpr float kPlayerScreenFraction = 0.1f; // where the player runs, from the left
@@ -112,19 +114,28 @@ class GameLayer : public WendmoorsMenu, public GameLayerInterface {
     RunnerInterface* runner() const { return runner_; }
 
     // Controls.
-    void notifyPlayerJump();
-    void notifyPlatformsGravityChanged();
-    void changeGravityOfMovingPlatform();
+    void notifyPlayerJump() override;
+    void notifyPlatformsGravityChanged() override;
+    void changeGravityOfMovingPlatform() override;
     void setInputPause(bool paused) override;
     void setEnableInput(bool);
     bool canPauseGame() const override { return !shownEndScreen_; }
-    void notifyResignActive() override {}
+    void notifyResignActive() override;
     void ccTouchesBegan(const TouchSet& touches, UIEvent* event) override;
     void ccTouchesMoved(const TouchSet& touches, UIEvent* event) override;
     void ccTouchesEnded(const TouchSet& touches, UIEvent* event) override;
     // The touch controls (a standard touch delegate), held.
     void setControls(Object* controls) { controls_ = controls; }
     Object* controls() const { return controls_.get(); }
+    // Split-screen controls for the saved control type 0, swipe controls for any other.
+    void createControls();
+    // The two on-screen tap areas (once the tutorial was shown), held until the run ends.
+    void createTapAreas();
+    void clearTapAreas();
+    void removeTapArea(AutoTapArea* area);
+    void tapAreasTouchesBegan(const TouchSet& touches, UIEvent* event);
+    void tapAreasTouchesEnded(const TouchSet& touches, UIEvent* event);
+    const std::vector<Ref<AutoTapArea>>& tapAreas() const { return tapAreas_; }
 
     // Debug drawing.
     void drawCollisionLayer();
@@ -235,6 +246,7 @@ class GameLayer : public WendmoorsMenu, public GameLayerInterface {
     PhysicsObject* lastTower_ = nullptr;      // held by towers_
     WeakRef<PhysicsObject> previousLandedTower_;
     Ref<Object> controls_;
+    std::vector<Ref<AutoTapArea>> tapAreas_;
     Ref<PauseSystem> pauseSystem_;
     Ref<Dictionary> gameOverInfo_;
 
