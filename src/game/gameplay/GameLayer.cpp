@@ -296,7 +296,8 @@ void GameLayer::resetGame() {
     resetting_ = false;
     startGame();
     NotificationCenter::defaultCenter()->post(events::playModeChanged, this);
-    if (Savegame::sharedSavegame()->showedTutorial()) GameControlsManager::sharedGameControlsManager()->enableAll();
+    if (Savegame::sharedSavegame()->showedTutorial())
+        GameControlsManager::sharedGameControlsManager()->enableAll();
 }
 
 void GameLayer::endGameReset() {

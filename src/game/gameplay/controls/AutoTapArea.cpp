@@ -1,5 +1,6 @@
 #include "game/gameplay/controls/AutoTapArea.h"
 
+#include "foundation/Log.h"
 #include "foundation/NotificationCenter.h"
 #include "game/gameplay/GameLayer.h"
 #include "game/gameplay/GameplayEvents.h"
@@ -16,7 +17,6 @@
 #include "orrery/director/CCDirector.h"
 #include "orrery/sprites/CCSprite.h"
 #include "orrery/sprites/CCSpriteFrameCache.h"
-#include "foundation/Log.h"
 #include "platform/UITouch.h"
 
 namespace pello {
@@ -59,7 +59,8 @@ void AutoTapArea::initWithParent(CCNode* parent, int side, int z) {
     NotificationCenter* center = NotificationCenter::defaultCenter();
     if (side == Right) {
         factor_ = -1;
-        center->addObserver(this, events::TOWER_LEFT_SCREEN, [this](const Notification&) { notifyGameImpactEnded(); });
+        center->addObserver(this, events::TOWER_LEFT_SCREEN,
+                            [this](const Notification&) { notifyGameImpactEnded(); });
     } else {
         factor_ = 1;
         center->addObserver(this, events::CAN_JUMP,
@@ -84,7 +85,8 @@ void AutoTapArea::createVisuals() {
     if (side_ == Right) {
         buttonVisuals_ = spriteOfFrame("liftButton.png");
         if (!buttonVisuals_) return;
-        buttonVisuals_->setPosition(CGPointMake(-42 * deviceScale, 0.25f * buttonVisuals_->contentSize().height));
+        buttonVisuals_->setPosition(
+            CGPointMake(-42 * deviceScale, 0.25f * buttonVisuals_->contentSize().height));
         addChild(buttonVisuals_.get(), 1);
         buttonVisualsHL_ = spriteOfFrame("HighlightButton.png");
         if (buttonVisualsHL_) {
@@ -95,7 +97,8 @@ void AutoTapArea::createVisuals() {
     } else {
         buttonVisuals_ = spriteOfFrame("doubleJumpButton.png");
         if (!buttonVisuals_) return;
-        buttonVisuals_->setPosition(CGPointMake(38 * deviceScale, 0.25f * buttonVisuals_->contentSize().height));
+        buttonVisuals_->setPosition(
+            CGPointMake(38 * deviceScale, 0.25f * buttonVisuals_->contentSize().height));
         addChild(buttonVisuals_.get(), 1);
     }
 }
@@ -142,7 +145,8 @@ bool AutoTapArea::isPointInside(float x) {
 
 void AutoTapArea::startHL() {
     removeColor();
-    if (buttonVisualsHL_) buttonVisualsHL_->runAction(CCScaleTo::actionWithDuration(kHighlightSeconds, 1.0f).get());
+    if (buttonVisualsHL_)
+        buttonVisualsHL_->runAction(CCScaleTo::actionWithDuration(kHighlightSeconds, 1.0f).get());
 }
 
 void AutoTapArea::endHL() {
@@ -151,9 +155,10 @@ void AutoTapArea::endHL() {
         return;
     }
     buttonVisualsHL_->runAction(
-        CCSequence::actions({CCScaleTo::actionWithDuration(kHighlightSeconds, kHighlightRestScale).get(),
-                             CCCallFunc::actionWithTarget(this, VoidSelector(this, "removeColor", [this] { removeColor(); }))
-                                 .get()})
+        CCSequence::actions(
+            {CCScaleTo::actionWithDuration(kHighlightSeconds, kHighlightRestScale).get(),
+             CCCallFunc::actionWithTarget(this, VoidSelector(this, "removeColor", [this] { removeColor(); }))
+                 .get()})
             .get());
 }
 
@@ -171,11 +176,12 @@ void AutoTapArea::startFade() {
             flash->setScale(kHighlightRestScale);
             addChild(flash.get(), 0);
             flash->runAction(
-                CCSequence::actions({CCScaleTo::actionWithDuration(kHighlightSeconds, 1.0f).get(),
-                                     CCSpawn::actions({CCScaleTo::actionWithDuration(kHighlightSeconds, 1.5f).get(),
-                                                       CCFadeOut::actionWithDuration(kHighlightSeconds).get()})
-                                         .get(),
-                                     RemoveFromParentAction::action().get()})
+                CCSequence::actions(
+                    {CCScaleTo::actionWithDuration(kHighlightSeconds, 1.0f).get(),
+                     CCSpawn::actions({CCScaleTo::actionWithDuration(kHighlightSeconds, 1.5f).get(),
+                                       CCFadeOut::actionWithDuration(kHighlightSeconds).get()})
+                         .get(),
+                     RemoveFromParentAction::action().get()})
                     .get());
         }
     }
@@ -198,8 +204,10 @@ void AutoTapArea::canJump(bool can) {
 }
 
 void AutoTapArea::notifyGameImpactEnded() {
-    if (buttonVisuals_) buttonVisuals_->runAction(CCTintTo::actionWithDuration(kRedSeconds, 255, 80, 80).get());
-    if (buttonVisualsHL_) buttonVisualsHL_->runAction(CCTintTo::actionWithDuration(kRedSeconds, 255, 80, 80).get());
+    if (buttonVisuals_)
+        buttonVisuals_->runAction(CCTintTo::actionWithDuration(kRedSeconds, 255, 80, 80).get());
+    if (buttonVisualsHL_)
+        buttonVisualsHL_->runAction(CCTintTo::actionWithDuration(kRedSeconds, 255, 80, 80).get());
 }
 
 void AutoTapArea::playerDied() {

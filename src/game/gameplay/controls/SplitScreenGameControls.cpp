@@ -17,7 +17,8 @@ bool jumpsOnRight() {
 }
 
 bool removeTouch(std::vector<Ref<UITouch>>& list, const UITouch* touch) {
-    auto found = std::find_if(list.begin(), list.end(), [touch](const Ref<UITouch>& t) { return t.get() == touch; });
+    auto found =
+        std::find_if(list.begin(), list.end(), [touch](const Ref<UITouch>& t) { return t.get() == touch; });
     if (found == list.end()) return false;
     list.erase(found);
     return true;

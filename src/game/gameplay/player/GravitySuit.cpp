@@ -64,7 +64,8 @@ void GravitySuit::updateSuitPosition(CGPoint position) {
 void GravitySuit::playAnimationWithName(const std::string& name) {
     animOffset_ = CGPointZero;
     if (!suitAnimNode_) return;
-    suitAnimNode_->playNewAnimationData(VSZAnimationCache::sharedVSZAnimationCache()->getAnimationDataForName(name));
+    suitAnimNode_->playNewAnimationData(
+        VSZAnimationCache::sharedVSZAnimationCache()->getAnimationDataForName(name));
 }
 
 void GravitySuit::vszAnimationEnded(VSZAnimationNode*) {

@@ -143,8 +143,9 @@ void Player::createBodyAt(CGPoint position) {
 }
 
 void Player::registerForNotifications() {
-    NotificationCenter::defaultCenter()->addObserver(this, events::DefaultVariablesChanged,
-                                                     [this](const Notification& n) { valuesChanged(n.userInfo.get()); });
+    NotificationCenter::defaultCenter()->addObserver(
+        this, events::DefaultVariablesChanged,
+        [this](const Notification& n) { valuesChanged(n.userInfo.get()); });
 }
 
 void Player::valuesChanged(const Dictionary* values) {
@@ -267,7 +268,7 @@ void Player::enterState(int previous) {
     }
     case PlayerStateFall:
         playAnimationWithName(previous == PlayerStateRun || previous == PlayerStateMaxHeight ? "ledgeFall"
-                                                                                              : "fall");
+                                                                                             : "fall");
         updateSpeed();
         turnToDynamicAndContinue();
         break;
@@ -321,7 +322,8 @@ void Player::enterState(int previous) {
         break;
     }
     case PlayerStateBoostFlight:
-        if (boostSoundId_ == 0) boostSoundId_ = SoundUtils::sharedSoundUtils()->playEffect("boostLoop", 1.0f, true);
+        if (boostSoundId_ == 0)
+            boostSoundId_ = SoundUtils::sharedSoundUtils()->playEffect("boostLoop", 1.0f, true);
         break;
     case PlayerStateBoostEnd:
         if (suit_) suit_->changeSuitStateTo(GravitySuit::BoostEnd);
@@ -364,7 +366,8 @@ void Player::update() {
         warpEndPos_ = calcPlatformLandingPos();
         warpPolygonXandYToAttachedPlatformWithDuration(false, true, kRollSeconds);
         if (PhysicsObject* platform = attachedPlatform())
-            animOffset_ = CGPointMake(0, platform->position().y - position().y + kRollOffsetPixels * deviceScale);
+            animOffset_ =
+                CGPointMake(0, platform->position().y - position().y + kRollOffsetPixels * deviceScale);
         checkKinematicCollisions();
         break;
     case PlayerStateBoostStart:
@@ -400,7 +403,8 @@ void Player::jump() {
             body_->SetAwake(true);
         }
     }
-    if (playerState_ == PlayerStateRun || playerState_ == PlayerStateLand || playerState_ == PlayerStateLiftRoll) {
+    if (playerState_ == PlayerStateRun || playerState_ == PlayerStateLand ||
+        playerState_ == PlayerStateLiftRoll) {
         changePlayerStateTo(PlayerStateJump);
         post(events::JUMP);
         if (!GameControlsManager::sharedGameControlsManager()->doubleJumpEnabled()) {
@@ -435,7 +439,8 @@ void Player::detachFromPlatform(PhysicsObject*) {
         float t0 = lifted ? lifted->lastChangedGravityTime() : t1;
         updateSpeed();
         turnToDynamicAndContinue();
-        if (body_ && lifted) body_->SetLinearVelocity(b2Vec2(body_->GetLinearVelocity().x, lifted->platformSpeed()));
+        if (body_ && lifted)
+            body_->SetLinearVelocity(b2Vec2(body_->GetLinearVelocity().x, lifted->platformSpeed()));
         applyLeavingImpulseWithDuration(t1 - t0);
     }
     if (lifted) lifted->setNotColliding();
@@ -443,7 +448,8 @@ void Player::detachFromPlatform(PhysicsObject*) {
 }
 
 void Player::landedOnPlatform(bool perfect) {
-    if (playerState_ != PlayerStateJump && playerState_ != PlayerStateDoubleJump && playerState_ != PlayerStateFall)
+    if (playerState_ != PlayerStateJump && playerState_ != PlayerStateDoubleJump &&
+        playerState_ != PlayerStateFall)
         return;
     playSound(perfect ? "perfectLand" : "land");
     changePlayerStateTo(PlayerStateLand);
@@ -478,8 +484,8 @@ void Player::applyLeavingImpulseWithValue(float value) {
 void Player::applyLeavingImpulse() {
     if (!body_ || body_->GetType() != b2_dynamicBody) return;
     GlobalVariables* globals = GlobalVariables::sharedGlobalVariables();
-    body_->ApplyLinearImpulseToCenter(b2Vec2(globals->playerLeavingImpulseX(), globals->playerLeavingImpulseY()),
-                                      true);
+    body_->ApplyLinearImpulseToCenter(
+        b2Vec2(globals->playerLeavingImpulseX(), globals->playerLeavingImpulseY()), true);
 }
 
 void Player::warpPolygonPosFrom(b2Vec2 from, b2Vec2 to, bool warpX, bool warpY, float factor) {
@@ -499,7 +505,8 @@ void Player::warpPolygonXandYToAttachedPlatformWithDuration(bool warpX, bool war
 void Player::playAnimationWithName(const std::string& name) {
     animOffset_ = CGPointZero;
     if (!playerAnimNode_) return;
-    playerAnimNode_->playNewAnimationData(VSZAnimationCache::sharedVSZAnimationCache()->getAnimationDataForName(name));
+    playerAnimNode_->playNewAnimationData(
+        VSZAnimationCache::sharedVSZAnimationCache()->getAnimationDataForName(name));
 }
 
 void Player::vszAnimationEnded(VSZAnimationNode* node) {

@@ -1,19 +1,17 @@
 // The runner (continued): the marker that shows the player's best distance ahead in the course.
-#include "game/gameplay/GameLayer.h"
-#include "game/gameplay/player/Player.h"
-#include "game/gameplay/player/CoinCustomQueryCallback.h"
-#include "orrery/sprites/CCSprite.h"
-#include "orrery/sprites/CCSpriteFrameCache.h"
 #include "foundation/Log.h"
-#include "orrery/text/CCLabelTTF.h"
-#include "orrery/textures/CCTexture2D.h"
+#include "game/gameplay/GameLayer.h"
+#include "game/gameplay/player/CoinCustomQueryCallback.h"
+#include "game/gameplay/player/Player.h"
 #include "game/gameplay/world/ChildLayer.h"
 #include "game/shell/Manager.h"
 #include "game/shell/Utils.h"
 #include "game/shell/data/LocalizationManager.h"
 #include "game/shell/data/Savegame.h"
 #include "orrery/sprites/CCSprite.h"
+#include "orrery/sprites/CCSpriteFrameCache.h"
 #include "orrery/text/CCLabelTTF.h"
+#include "orrery/textures/CCTexture2D.h"
 
 #include <cmath>
 
@@ -46,8 +44,8 @@ void Player::bestDistanceMarkerStep() {
     float best = float(savegame->bestDistance());
     float bx = std::trunc(best * unitPixels());
     float left = PhysicsObject::getLeftBound();
-    if (!bestDistanceMarker_ && !bestMarkerUnavailable_ && bx != 0 && bx > left && bx - kCreateAheadPixels * deviceScale < left &&
-        savegame->showedTutorial()) {
+    if (!bestDistanceMarker_ && !bestMarkerUnavailable_ && bx != 0 && bx > left &&
+        bx - kCreateAheadPixels * deviceScale < left && savegame->showedTutorial()) {
         createBestDistanceMarker();
     } else if (bestDistanceMarker_ && bx != 0) {
         if (best * unitPixels() + kRemoveBehindPixels * deviceScale < position().x)
@@ -112,10 +110,10 @@ void Player::updateBestDistanceMarker() {
     if (bestLabel_) bestLabel_->setScale(scale);
     float y = (window.height - kMarkerTopMargin * deviceScale) / (zoomY != 0.0f ? zoomY : 1.0f);
     bestDistanceMarker_->setPosition(CGPointMake(bestDistanceMarker_->position().x, y));
-    bestDistanceCharacter_->setPosition(CGPointMake(
-        bestDistanceCharacter_->position().x, y - 0.3f * bestDistanceCharacter_->contentSize().height));
-    bestDistanceLine_->setPosition(CGPointMake(bestDistanceLine_->position().x,
-                                               y - 0.4f * bestDistanceMarker_->contentSize().height));
+    bestDistanceCharacter_->setPosition(CGPointMake(bestDistanceCharacter_->position().x,
+                                                    y - 0.3f * bestDistanceCharacter_->contentSize().height));
+    bestDistanceLine_->setPosition(
+        CGPointMake(bestDistanceLine_->position().x, y - 0.4f * bestDistanceMarker_->contentSize().height));
     if (bestLabel_) bestLabel_->setPosition(CGPointMake(bestDistanceLine_->position().x, y));
 }
 

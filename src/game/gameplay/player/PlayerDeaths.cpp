@@ -10,15 +10,14 @@
 #include "game/gameplay/player/CoinCustomQueryCallback.h"
 #include "game/gameplay/player/GravitySuit.h"
 #include "game/gameplay/player/Player.h"
-#include "game/gameplay/player/CoinCustomQueryCallback.h"
-#include "orrery/sprites/CCSprite.h"
-#include "orrery/text/CCLabelTTF.h"
-#include "orrery/textures/CCTexture2D.h"
 #include "game/gameplay/support/BooleanNumber.h"
 #include "game/shell/Manager.h"
 #include "game/shell/Utils.h"
 #include "game/shell/data/Savegame.h"
 #include "game/shell/sound/SoundUtils.h"
+#include "orrery/sprites/CCSprite.h"
+#include "orrery/text/CCLabelTTF.h"
+#include "orrery/textures/CCTexture2D.h"
 
 #include <algorithm>
 
@@ -50,7 +49,8 @@ void Player::catchCoin(PhysicsObject* object) {
         dieByHazard();
     } else {
         incrementCoinCount(coin->amount());
-        if (value == CoinInterface::kJewelValue) NotificationCenter::defaultCenter()->post(events::COLLECT_JEWEL);
+        if (value == CoinInterface::kJewelValue)
+            NotificationCenter::defaultCenter()->post(events::COLLECT_JEWEL);
     }
     coin->catchMe();
 }
@@ -72,7 +72,8 @@ bool Player::die() {
 
 void Player::finalDeath(const char* type, bool zapEffect) {
     NotificationCenter* center = NotificationCenter::defaultCenter();
-    center->post(events::DIE_TRUE, nullptr, Dictionary::create({{eventKeys::type, Value(std::string(type))}}));
+    center->post(events::DIE_TRUE, nullptr,
+                 Dictionary::create({{eventKeys::type, Value(std::string(type))}}));
     center->post(events::END_RUN);
     center->post(type);
     SoundUtils* sounds = SoundUtils::sharedSoundUtils();
@@ -206,7 +207,8 @@ void Player::activateMagnetWithReach(float units) {
     float reach = magnetReach_ / physicsScale;
     b2PolygonShape box;
     box.SetAsBox((kMagnetSensorHalfWidthPixels * deviceScale + reach) / kPixelsPerMetre,
-                 (unitPixels() + reach) / kPixelsPerMetre, b2Vec2(0, unitPixels() / physicsScale / kPixelsPerMetre), 0);
+                 (unitPixels() + reach) / kPixelsPerMetre,
+                 b2Vec2(0, unitPixels() / physicsScale / kPixelsPerMetre), 0);
     b2FixtureDef fixture;
     fixture.shape = &box;
     fixture.isSensor = true;
@@ -260,7 +262,8 @@ void Player::playDeathEffectsAnimationWithName(const std::string& name) {
     if (!sfxDeathAnim_) return;
     sfxDeathAnim_->setPosition(visualPosition());
     sfxDeathAnim_->setVisible(true);
-    sfxDeathAnim_->playNewAnimationData(VSZAnimationCache::sharedVSZAnimationCache()->getAnimationDataForName(name));
+    sfxDeathAnim_->playNewAnimationData(
+        VSZAnimationCache::sharedVSZAnimationCache()->getAnimationDataForName(name));
 }
 
 } // namespace pello

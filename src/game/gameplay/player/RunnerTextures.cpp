@@ -8,9 +8,10 @@
 namespace pello {
 
 CCTexture2D* runnerTextureForResource(const std::string& name) {
-    auto* image = ResourceManager::isInitialized()
-                      ? dynamic_cast<ImageResource*>(ResourceManager::sharedResourceManager()->getResource(name))
-                      : nullptr;
+    auto* image =
+        ResourceManager::isInitialized()
+            ? dynamic_cast<ImageResource*>(ResourceManager::sharedResourceManager()->getResource(name))
+            : nullptr;
     if (image && image->texture()) return image->texture();
     std::string path = image ? image->pathToPng() : std::string();
     CCTexture2D* texture = path.empty() ? nullptr : CCTextureCache::sharedTextureCache()->addImage(path);

@@ -40,8 +40,12 @@ class GameControlsTest : public ScreenTest {
         ScreenTest::TearDown();
     }
     // A touch at (x, y) in view points (y grows downward).
-    static Ref<UITouch> touchAt(float x, float y) { return makeRef<UITouch>(nullptr, CGPointMake(x, y), 0.0); }
-    static void move(UITouch* touch, float x, float y) { touch->update(UITouchPhase::Moved, CGPointMake(x, y), 0.1); }
+    static Ref<UITouch> touchAt(float x, float y) {
+        return makeRef<UITouch>(nullptr, CGPointMake(x, y), 0.0);
+    }
+    static void move(UITouch* touch, float x, float y) {
+        touch->update(UITouchPhase::Moved, CGPointMake(x, y), 0.1);
+    }
     static TouchSet set(UITouch* touch) { return TouchSet{touch}; }
     float width() const { return float(kWidth); }
 
@@ -56,9 +60,8 @@ TEST_F(GameControlsTest, SplitHalvesFollowTheJumpType) {
         Calls ended;
     };
     const Row rows[] = {
-        {0, 10, {"jump"}, {}},          {0, 300, {"raise"}, {"lower"}},
-        {1, 10, {"raise"}, {"lower"}},  {1, 300, {"jump"}, {}},
-        {0, 159, {"jump"}, {}},         {0, 160, {"raise"}, {"lower"}},
+        {0, 10, {"jump"}, {}},  {0, 300, {"raise"}, {"lower"}}, {1, 10, {"raise"}, {"lower"}},
+        {1, 300, {"jump"}, {}}, {0, 159, {"jump"}, {}},         {0, 160, {"raise"}, {"lower"}},
     };
     for (const Row& row : rows) {
         Savegame::sharedSavegame()->setJumpType(row.jumpType);
@@ -105,7 +108,8 @@ TEST_F(GameControlsTest, PermissionsGateEachRequestAndCancellingStillLowersTheLi
     EXPECT_TRUE(delegate->calls.empty()) << "the lift half does nothing, on touch or release";
 
     permissions->enableDoubleJump();
-    EXPECT_TRUE(permissions->jumpEnabled() && permissions->doubleJumpEnabled() && !permissions->liftEnabled());
+    EXPECT_TRUE(permissions->jumpEnabled() && permissions->doubleJumpEnabled() &&
+                !permissions->liftEnabled());
     permissions->enableLift();
     EXPECT_TRUE(!permissions->jumpEnabled() && permissions->liftEnabled());
 
@@ -117,7 +121,8 @@ TEST_F(GameControlsTest, PermissionsGateEachRequestAndCancellingStillLowersTheLi
     delegate->calls.clear();
     permissions->cancelControls();
     EXPECT_EQ(delegate->calls, Calls{"lower"});
-    EXPECT_FALSE(permissions->jumpEnabled() || permissions->doubleJumpEnabled() || permissions->liftEnabled());
+    EXPECT_FALSE(permissions->jumpEnabled() || permissions->doubleJumpEnabled() ||
+                 permissions->liftEnabled());
     run->destroyData();
 }
 
@@ -128,11 +133,11 @@ TEST_F(GameControlsTest, ASwipeJumpsOnlyUpwardsBeyondTheThresholdAndOncePerTouch
         bool jumps;
     };
     const Row rows[] = {
-        {1, 0, -24, false},  // exactly 576: not beyond
-        {1, 0, -25, true},   {1, 0, 40, false}, // downward
-        {1, 20, -15, true},  // 400 + 225 = 625 > 576
-        {1, 30, 5, false},   // long but not upward
-        {2, 0, -33, false},  // 1089 <= 1152
+        {1, 0, -24, false},                    // exactly 576: not beyond
+        {1, 0, -25, true},  {1, 0, 40, false}, // downward
+        {1, 20, -15, true},                    // 400 + 225 = 625 > 576
+        {1, 30, 5, false},                     // long but not upward
+        {2, 0, -33, false},                    // 1089 <= 1152
         {2, 0, -34, true},
     };
     float saved = deviceScale;

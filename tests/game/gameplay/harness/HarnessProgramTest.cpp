@@ -115,13 +115,15 @@ TEST_F(HarnessProgramTest, ScriptedTapsOnTheJumpHalfMakeTheRunnerJump) {
     std::vector<std::string> names = namesIn(read(trace));
     auto started = std::find(names.begin(), names.end(), "levelAfterLoadComplete");
     ASSERT_NE(started, names.end());
-    auto jumped = std::find_if(started, names.end(),
-                               [](const std::string& name) { return name == "JUMP" || name == "DOUBLE_JUMP"; });
+    auto jumped = std::find_if(started, names.end(), [](const std::string& name) {
+        return name == "JUMP" || name == "DOUBLE_JUMP";
+    });
     ASSERT_NE(jumped, names.end()) << "a tap on the jump half jumps";
     // Without the taps, nobody jumps.
     std::string quiet = path("quiet.jsonl");
     ASSERT_EQ(run("--run standard --seed 1 --fixed-dt --frames 400 --trace " + quiet), 0);
     std::vector<std::string> still = namesIn(read(quiet));
-    EXPECT_EQ(std::count(still.begin(), still.end(), "JUMP") + std::count(still.begin(), still.end(), "DOUBLE_JUMP"),
+    EXPECT_EQ(std::count(still.begin(), still.end(), "JUMP") +
+                  std::count(still.begin(), still.end(), "DOUBLE_JUMP"),
               0);
 }

@@ -3,8 +3,8 @@
 #include "game/gameplay/GameplayEvents.h"
 #include "game/gameplay/animation/VSZAnimationNode.h"
 #include "game/gameplay/player/GravitySuit.h"
-#include "game/shell/resources/Resource.h"
 #include "game/gameplay/world/ChildLayer.h"
+#include "game/shell/resources/Resource.h"
 #include "orrery/sprites/CCSprite.h"
 
 #include <cmath>

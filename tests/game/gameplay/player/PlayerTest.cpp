@@ -59,7 +59,8 @@ TEST_F(PlayerTest, TheBodyIsABoxOfOneByTwoUnitsStandingOnItsOriginWithFrictionAn
 
 TEST_F(PlayerTest, TheTuningValuesReplaceTheMaterial) {
     player->valuesChanged(
-        Dictionary::create({{"playerDensity", 2.0f}, {"playerRestitution", 0.1f}, {"playerFriction", 0.0f}}).get());
+        Dictionary::create({{"playerDensity", 2.0f}, {"playerRestitution", 0.1f}, {"playerFriction", 0.0f}})
+            .get());
     b2Fixture* fixture = player->body()->GetFixtureList();
     EXPECT_FLOAT_EQ(fixture->GetDensity(), 2.0f);
     EXPECT_FLOAT_EQ(fixture->GetRestitution(), 0.1f);
@@ -76,10 +77,10 @@ TEST_F(PlayerTest, WhichStatesAcceptInputAndWhichAreDead) {
         bool input;
         bool dead;
     };
-    const Row rows[] = {{0, true, false},   {1, true, false},   {2, true, false},   {3, true, false},
-                        {4, true, false},   {5, true, false},   {6, false, false},  {7, false, false},
-                        {8, false, false},  {9, false, false},  {10, false, false}, {11, false, false},
-                        {12, false, false}, {13, true, true},   {14, false, true},  {15, false, true},
+    const Row rows[] = {{0, true, false},   {1, true, false},  {2, true, false},   {3, true, false},
+                        {4, true, false},   {5, true, false},  {6, false, false},  {7, false, false},
+                        {8, false, false},  {9, false, false}, {10, false, false}, {11, false, false},
+                        {12, false, false}, {13, true, true},  {14, false, true},  {15, false, true},
                         {16, true, false}};
     for (const Row& row : rows) {
         Ref<Player> runner = makeRef<Player>();
@@ -259,7 +260,8 @@ TEST_F(PlayerTest, TheFinalDeathPostsItsEventsInOrderOnce) {
         runner->dieByFalling();
         EXPECT_EQ(events(), std::vector<std::string>{"DIE_ANY"});
         // The dying ends with the death animation.
-        VSZAnimationNode* ending = std::string(row.type) == "DIE_FALL" ? runner->playerAnimNode() : runner->sfxDeathAnim();
+        VSZAnimationNode* ending =
+            std::string(row.type) == "DIE_FALL" ? runner->playerAnimNode() : runner->sfxDeathAnim();
         runner->vszAnimationEnded(ending);
         EXPECT_EQ(runner->state(), PlayerStateDead);
         EXPECT_FALSE(runner->sfxDeathAnim()->visible());
