@@ -100,6 +100,8 @@ bool Player::initWithWorld(b2World* world, CGPoint position, Object* delegate) {
     playerTexture_ = runnerTextureForResource(
         Utils::inGameSuitTextureNameFromSuitId(Savegame::sharedSavegame()->suitId()));
     playerAnimNode_->setTexture(playerTexture_.get());
+    playerAnimNode_->setScale(kCharacterScale);
+    if (suit_ && suit_->suitAnimNode()) suit_->suitAnimNode()->setScale(kCharacterScale);
     playerAnimNode_->setDelegate(this);
     sfxDeathAnim_ = VSZAnimationNode::node();
     if (front) front->addChild(sfxDeathAnim_.get(), kEffectsZ);

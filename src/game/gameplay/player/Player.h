@@ -58,6 +58,9 @@ class Player : public PhysicsObject, public RunnerInterface, public VSZAnimation
     static constexpr float kBoostBrakeUnits = 48.0f;
     static constexpr float kRollSeconds = 0.3f;
     static constexpr int kEffectsZ = 100000;
+    // The runner's rig is drawn about 300 units tall; this brings the character to about 1.3 times
+    // its two-unit body.
+    static constexpr float kCharacterScale = 0.36f;
     static constexpr int kBestMarkerZ = 2;
 
     Player();
