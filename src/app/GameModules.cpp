@@ -5,6 +5,7 @@
 #include "game/gameplay/world/TowerClasses.h"
 #include "game/gameplay/world/WorldClasses.h"
 #include "game/menus/MenuClasses.h"
+#include "game/gameplay/player/PlayerClasses.h"
 #include "game/menus/MenuMasterScene.h"
 #include "game/progression/Bank.h"
 #include "game/progression/ComboSystem.h"
@@ -44,6 +45,8 @@ void registerDataNamedClasses() {
     registerWorldClasses();
     // The operations the front end's boxes name.
     registerMenuClasses();
+    // The runner, which the run makes by its class name.
+    registerPlayerClasses();
 }
 
 void installGameModules() {
