@@ -21,10 +21,9 @@ class ParallaxControllerTest : public ScreenTest {
   protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        {
-            LogCapture quiet;
-            Utils::initResourceManager();
-        }
+        // The tile sheets are not loaded here (the backgrounds are what these tests look at).
+        LogCapture quiet;
+        Utils::initResourceManager();
         Savegame::sharedSavegame()->setShowedTutorial(true);
         world = CCNode::node();
         logic = CCNode::node();
