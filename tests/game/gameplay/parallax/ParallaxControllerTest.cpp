@@ -180,3 +180,16 @@ TEST_F(ParallaxControllerTest, WithoutRunLayersTheSeamStaysAtTheScreensLeftEdge)
     ASSERT_TRUE(AntiPortal::getActivePortal());
     EXPECT_FLOAT_EQ(AntiPortal::getActivePortal()->minX(), 0);
 }
+
+TEST_F(ParallaxControllerTest, TheSceneThatBecomesTheLeftOneKeepsNoCutOnItsLeft) {
+    seamAt(100);
+    refresh();
+    Parallax* right = controller->rightParallax();
+    ASSERT_TRUE(right && background(right));
+    EXPECT_FLOAT_EQ(background(right)->tl.vertices.x, 300);
+    seamAt(-600); // passed in one refresh: the last cut on its left was well inside it
+    refresh();
+    ASSERT_EQ(controller->leftParallax(), right);
+    EXPECT_FLOAT_EQ(background(right)->tl.vertices.x, 0);
+    EXPECT_FLOAT_EQ(background(right)->bl.vertices.x, 0);
+}
