@@ -80,6 +80,7 @@ void GameLayer::runTick(float dt) {
         if (!(runner_ && runner_->isDead())) scaleView(dt);
         cullOldestTower();
         cullOldestCoin();
+        spawnCourse();
     }
     ++tickCount_;
     delta_ = kTickSeconds * timeTransformation_;
@@ -101,6 +102,8 @@ void GameLayer::runTick(float dt) {
     if (debugDraw_) debugDraw_->UpdateRays(dt);
     if (logicLayer_) distance_ = logicLayer_->position().x / (-kUnitPixels * deviceScale);
     if (Savegame::sharedSavegame()->showedTutorial()) postTravelEvents();
+    refreshHudDistance();
+    if (!failedLevel_) checkIfLevelFailed(dt);
 }
 
 void GameLayer::postTravelEvents() {
