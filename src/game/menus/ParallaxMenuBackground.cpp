@@ -1,10 +1,13 @@
 #include "game/menus/ParallaxMenuBackground.h"
 
+#include "orrery/support/CCArray.h"
+
 namespace pello {
 
 Ref<MenuBackground> ParallaxMenuBackground::make(const std::string& fileName) {
     Ref<Parallax> scene = Parallax::parallaxFromFile(fileName);
-    if (!scene) return nullptr;
+    // A description that gave nothing leaves the menus their plain sky.
+    if (!scene || !scene->children() || scene->children()->count() == 0) return nullptr;
     Ref<ParallaxMenuBackground> made = makeRef<ParallaxMenuBackground>();
     made->scene_ = scene;
     made->cutToTheRightOfScreenX(made->cutX_);

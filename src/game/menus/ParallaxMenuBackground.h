@@ -11,7 +11,7 @@ namespace pello {
 class ParallaxMenuBackground : public MenuBackground {
   public:
     // The maker the menu background asks (installed by installGameModules); nothing when the file
-    // gives no scene.
+    // gives neither layers nor a background.
     static Ref<MenuBackground> make(const std::string& fileName);
 
     CCNode* node() const override { return scene_.get(); }
