@@ -7,6 +7,7 @@
 #include "game/menus/MenuClasses.h"
 #include "game/gameplay/player/PlayerClasses.h"
 #include "game/menus/MenuMasterScene.h"
+#include "game/menus/ParallaxMenuBackground.h"
 #include "game/progression/Bank.h"
 #include "game/progression/ComboSystem.h"
 #include "game/progression/ConsumablesManager.h"
@@ -54,6 +55,8 @@ void installGameModules() {
     // The vector-animation cache behind the shell's animation interface.
     registerAnimationServices();
     registerDataNamedClasses();
+    // The menu host's background is a parallax scene.
+    MenuBackground::setMaker(&ParallaxMenuBackground::make);
 }
 
 } // namespace pello
