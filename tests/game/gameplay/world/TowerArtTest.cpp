@@ -1,6 +1,7 @@
 #include "TowerTestSupport.h"
 
 #include "foundation/PropertyList.h"
+#include "game/gameplay/world/ChildLayer.h"
 #include "game/gameplay/world/TowerResources.h"
 #include "game/shell/resources/ResourceManager.h"
 #include "orrery/sprites/CCSprite.h"
@@ -60,7 +61,7 @@ TEST_F(TowerArtTest, AnEightUnitTowerHasOneWidenedColumnBetweenItsEdgePillars) {
     useDesign(0);
     Tower* tower = addTower(100, 8, 5);
     ASSERT_TRUE(tower->visuals());
-    EXPECT_EQ(tower->visuals()->parent(), run_->frontLayer());
+    EXPECT_EQ(tower->visuals()->parent(), static_cast<CCNode*>(run_->frontLayer()));
     // 8 x 43 / 52 = 6.6 art units: pillar 1, then one column of wall (2 + 2.6) and pillar 1.
     std::vector<CCSprite*> leftPillar = spritesAt(tower, 900), area = spritesAt(tower, 899),
                            rightPillar = spritesAt(tower, 898);

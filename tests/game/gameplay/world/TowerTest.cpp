@@ -111,7 +111,7 @@ TEST_F(TowerRunTest, ARaiseAboveTheMaximumHeightStopsTheLiftOnEveryTickWhileHeld
     EXPECT_TRUE(lift->isInInitPos()) << "a lowered lift snaps home";
 }
 
-TEST_F(TowerRunTest, TheFieldUnderARaisedLiftFollowsTheGapAndKillsOnlyAirbornePlayers) {
+TEST_F(TowerRunTest, TheFieldUnderAMovingLiftStandsInTheGap) {
     Tower* tower = addTower(200, 6, 5);
     LiftPlatform* lift = tower->platform();
     float h = 5 * 43;
