@@ -185,7 +185,8 @@ TEST_F(TowerArtTest, GalleryOfTheThemes) {
     else
         director->runWithScene(scene);
     // The run's own zoom shows the whole row; its bounds then keep all three towers visible.
-    const float zoom = 0.38f;
+    const float zoom = std::getenv("TOWER_GALLERY_ZOOM") ? std::stof(std::getenv("TOWER_GALLERY_ZOOM")) : 0.38f;
+    run_->setRenderBox2d(false);
     run_->worldNode()->setPosition(CGPointMake(0, 70));
     Random::seed(3);
     for (int theme = 1; theme <= 3; ++theme) {
