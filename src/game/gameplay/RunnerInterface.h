@@ -44,6 +44,23 @@ class RunnerInterface {
     virtual void dieByFalling() {}
     virtual void dieElectrified() {}
     virtual void dieByET() {}
+    // Lives and the end of a run. The defaults are those of a runner without lives that cannot
+    // revive: a failure ends the run.
+    virtual int numLives() const { return 0; }
+    // Uses a life and brings the runner back; the run then calls GameLayer::notifyPlayerRevive.
+    virtual void revive() {}
+    // The tower the runner lands on after the tutorial's revive.
+    virtual void notifyLandingTowerCreated(Object*) {}
+    // What the run's progression asks of the runner (awards and consumables). A runner that
+    // cannot do one of them says so in the log; the run goes on without it.
+    // Adds coins to the run and posts "COLLECT_COIN" {"coins", "value"}.
+    virtual void incrementCoinCount(int coins);
+    // Flies the runner ahead until its x (scene pixels) reaches `x`.
+    virtual void startBoostingTillXIs(float x);
+    // A sensor that pulls coins within `reach` world units.
+    virtual void activateMagnetWithReach(float reach);
+    // Lives that revive the runner after a death.
+    virtual void grantExtraLives(int lives);
 };
 
 } // namespace pello
