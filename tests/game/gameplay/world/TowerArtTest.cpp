@@ -4,12 +4,12 @@
 #include "game/gameplay/world/ChildLayer.h"
 #include "game/gameplay/world/TowerResources.h"
 #include "game/shell/resources/ResourceManager.h"
+#include "orrery/nodes/CCLayerGradient.h"
+#include "orrery/nodes/CCScene.h"
 #include "orrery/sprites/CCSprite.h"
 #include "orrery/sprites/CCSpriteBatchNode.h"
 #include "orrery/sprites/CCSpriteFrame.h"
 #include "orrery/sprites/CCSpriteFrameCache.h"
-#include "orrery/nodes/CCLayerGradient.h"
-#include "orrery/nodes/CCScene.h"
 #include "orrery/support/CCArray.h"
 #include "platform/Screenshot.h"
 
@@ -75,7 +75,8 @@ TEST_F(TowerArtTest, AnEightUnitTowerHasOneWidenedColumnBetweenItsEdgePillars) {
     float extra = 8 * 43 / 52.0f - 1 - 3;
     CCSprite* centre = area[1];
     EXPECT_NEAR(centre->scaleX(), (7 + extra * 52) / 7, 1e-3);
-    EXPECT_NEAR(rightPillar[0]->position().x, 100 + 8 * 43 - 52, 0.01f) << "the right pillar ends at the edge";
+    EXPECT_NEAR(rightPillar[0]->position().x, 100 + 8 * 43 - 52, 0.01f)
+        << "the right pillar ends at the edge";
     // 5 x 43 / 52 = 4.1 art units: five rows down the whole height, each 10 further back.
     for (int row = 1; row < 5; ++row) {
         EXPECT_EQ(spritesAt(tower, 900 - 10 * row).size(), 1u) << row;
@@ -177,15 +178,16 @@ TEST_F(TowerArtTest, GalleryOfTheThemes) {
     ASSERT_TRUE(root && root->dictionary());
     ThemeManager::sharedThemeManager()->readThemesFromDictionary(root->dictionary());
     auto* scene = static_cast<CCScene*>(run_->parent());
-    Ref<CCLayerGradient> sky =
-        CCLayerGradient::layerWithColor(ccc4(79, 183, 240, 255), ccc4(184, 236, 255, 255), CGPointMake(0, -1));
+    Ref<CCLayerGradient> sky = CCLayerGradient::layerWithColor(ccc4(79, 183, 240, 255),
+                                                               ccc4(184, 236, 255, 255), CGPointMake(0, -1));
     scene->addChild(sky, -1);
     if (director->runningScene())
         director->replaceScene(scene);
     else
         director->runWithScene(scene);
     // The run's own zoom shows the whole row; its bounds then keep all three towers visible.
-    const float zoom = std::getenv("TOWER_GALLERY_ZOOM") ? std::stof(std::getenv("TOWER_GALLERY_ZOOM")) : 0.38f;
+    const float zoom =
+        std::getenv("TOWER_GALLERY_ZOOM") ? std::stof(std::getenv("TOWER_GALLERY_ZOOM")) : 0.38f;
     run_->setRenderBox2d(false);
     run_->worldNode()->setPosition(CGPointMake(0, 70));
     Random::seed(3);
@@ -197,7 +199,8 @@ TEST_F(TowerArtTest, GalleryOfTheThemes) {
         run_->zoomNode()->setScale(zoom);
         run_->setCameraPos((12 - 0.1f * w) / zoom - x);
         std::vector<Tower*> row;
-        const int types[] = {Tower::TowerTypeNormal, Tower::TowerTypePerfectLanding, Tower::TowerTypeElectrified};
+        const int types[] = {Tower::TowerTypeNormal, Tower::TowerTypePerfectLanding,
+                             Tower::TowerTypeElectrified};
         const float heights[] = {6, 8, 5};
         for (int i = 0; i < 3; ++i) {
             row.push_back(addTower(x, 5, heights[i], types[i]));
@@ -210,7 +213,8 @@ TEST_F(TowerArtTest, GalleryOfTheThemes) {
         for (int i = 0; i < 3; ++i)
             frame();
         std::string error;
-        std::string path = std::string(PELLO_BINARY_DIR) + "/tower-gallery-theme" + std::to_string(theme) + ".png";
+        std::string path =
+            std::string(PELLO_BINARY_DIR) + "/tower-gallery-theme" + std::to_string(theme) + ".png";
         EXPECT_TRUE(Screenshot::writePNG(path, kWidth, kHeight, Screenshot::readRGB(kWidth, kHeight), &error))
             << error;
     }

@@ -135,7 +135,8 @@ class TowerRunTest : public ScreenTest {
     // ground line, registered as the course does.
     Tower* addTower(float x, float widthUnits, float heightUnits, int type = Tower::TowerTypeNormal) {
         Ref<Tower> tower = Tower::create();
-        tower->initWithWorld(run_->world(), CGPointMake(x, 0), widthUnits * 43, heightUnits * 43, run_.get(), type);
+        tower->initWithWorld(run_->world(), CGPointMake(x, 0), widthUnits * 43, heightUnits * 43, run_.get(),
+                             type);
         tower->registerPlatform();
         run_->registerPhysicsObject(tower.get());
         towers_.push_back(tower);
