@@ -64,6 +64,7 @@ GameLayer::GameLayer() {
     coins_.reserve(kObjectCapacity);
     observeNotifications();
     SoundUtils::sharedSoundUtils()->playMusic("musicGame", 0.5f, true, false);
+    createComboSystem();
 }
 
 GameLayer::~GameLayer() {
@@ -111,6 +112,7 @@ bool GameLayer::initGameScene() {
     pickingMapAlive_ = true;
     pauseSystem_ = PauseSystem::create();
     setupCourse();
+    createHud();
     return true;
 }
 
@@ -179,6 +181,7 @@ void GameLayer::readFromDictionary(const Dictionary* level) {
             createdEntities_.insert(createdEntities_.end(), made.begin(), made.end());
         }
     }
+    createParallax();
     renderBox2d_ = false;
 }
 
@@ -270,12 +273,15 @@ void GameLayer::levelLoadComplete() {
 }
 
 void GameLayer::startGame() {
+    if (comboSystem_) comboSystem_->startActivity();
     setIsTouchEnabled(true);
     if (!player_) createPlayer();
     boostModifier_ = 1.0f;
     tickCount_ = 0;
     wonLevel_ = failedLevel_ = shownEndScreen_ = false;
     gameOverInfo_ = nullptr;
+    bindHud();
+    resetParallax();
 }
 
 void GameLayer::afterStartGame() {
@@ -295,15 +301,19 @@ void GameLayer::resetGame() {
     startGame();
     NotificationCenter::defaultCenter()->post(events::playModeChanged, this);
     if (course()) course()->initialCoinLineSetup();
+    if (Savegame::sharedSavegame()->showedTutorial()) checkForActiveConsumablesAndActivateThem();
 }
 
 void GameLayer::endGameReset() {
     endGame();
     setCameraPos(-kPlayerScreenFraction * winSize_.width);
+    resetParallax();
 }
 
 void GameLayer::endGame() {
+    unbindHud();
     amplifierEnabled_ = false;
+    if (comboSystem_) comboSystem_->stopActivity();
     if (gameObjectFrontBatchNode_) gameObjectFrontBatchNode_->removeAllChildrenWithCleanup(true);
     setIsTouchEnabled(true);
     stopAllActions();
@@ -336,6 +346,7 @@ bool GameLayer::destroyData() {
     worldNode_ = nullptr;
     zoomNode_ = zoomInner_ = nullptr;
     backLayer_ = logicLayer_ = frontLayer_ = debugLayer_ = nullptr;
+    parallax_ = nullptr;
     gameObjectBatchNode_ = gameObjectFrontBatchNode_ = nullptr;
     childLayers_ = nullptr;
     physicsObjects_.clear();
