@@ -3,6 +3,7 @@
 #include "foundation/ClassRegistry.h"
 #include "foundation/Log.h"
 #include "game/gameplay/GameLayer.h"
+#include "game/gameplay/world/DynamicTower.h"
 #include "game/gameplay/world/LiftPlatform.h"
 #include "game/gameplay/world/Tower.h"
 
@@ -24,6 +25,19 @@ void installTowerMaker(CourseGenerator::TowerMaker& maker) {
         run->registerPhysicsObject(tower.get());
         return tower.get();
     };
+    maker.dynamicTower = [](CGPoint position, float width, float height) -> PhysicsObject* {
+        GameLayer* run = GameLayer::current();
+        if (!run || !run->world()) return nullptr;
+        Ref<DynamicTower> tower = makeAutoreleased<DynamicTower>();
+        if (!tower->initWithWorld(run->world(), position, width, height, run)) return nullptr;
+        tower->registerPlatform();
+        run->registerPhysicsObject(tower.get());
+        return tower.get();
+    };
+    maker.notifyLandingTowerCreated = [](PhysicsObject* tower) {
+        GameLayer* run = GameLayer::current();
+        if (run && run->runner()) run->runner()->notifyLandingTowerCreated(tower);
+    };
     maker.isXInsideRedArea = [](PhysicsObject* tower, float x) {
         auto* made = dynamic_cast<Tower*>(tower);
         return made && made->isXInsideRedArea(x);
@@ -44,8 +58,12 @@ void installTowerMaker(CourseGenerator::TowerMaker& maker) {
         tower->initWithWorld(world, position, width, height, GameLayer::current());
         return Ref<PhysicsObject>(tower.get());
     };
-    maker.setDimensions = [](PhysicsObject* tower, CGSize size, bool) {
-        if (auto* made = dynamic_cast<Tower*>(tower)) made->setDimensions(size);
+    maker.setDimensions = [](PhysicsObject* tower, CGSize size, bool isCopy) {
+        auto* made = dynamic_cast<Tower*>(tower);
+        if (!made) return;
+        made->setDimensions(size);
+        // A copy in the spare world is never drawn.
+        if (isCopy) made->cleanupVisuals();
     };
     maker.createVisuals = [](PhysicsObject* tower) {
         if (auto* made = dynamic_cast<Tower*>(tower)) made->createVisuals();

@@ -6,8 +6,7 @@
 namespace pello {
 
 void registerTowerClasses();
-// Fills the generator's tower operations with the Tower class (the dynamic tower is not among
-// them).
+// Fills the generator's tower operations with the Tower and DynamicTower classes.
 void installTowerMaker(CourseGenerator::TowerMaker& maker);
 
 } // namespace pello
