@@ -24,6 +24,9 @@ struct RunHarnessOptions {
     bool seeded = false;
     uint64_t seed = 0;
     bool debugDraw = false;
+    // Consumables equipped for the run, by table key ("Boost,Magnet,Revive"); their levels come
+    // from the savegame.
+    std::vector<std::string> equip;
 
     // Reads the option at args[i] when it is one of the harness's; advances i past it. Answers
     // false when args[i] is not one; sets `error` when its value is missing or wrong.
@@ -49,6 +52,7 @@ class RunHarness {
   private:
     unsigned tick() const;
     void startRun();
+    void equipConsumables();
 
     RunHarnessOptions options_;
     TouchScript script_;
