@@ -93,8 +93,6 @@ class GameLayer : public WendmoorsMenu, public GameLayerInterface {
     void notifyBoostEnd() { boostModifier_ = 1.0f; }
     // The boost of `units` game units ahead of the player: difficulty time runs 3.5 times faster.
     void startBoostOverUnits(float units);
-    // An award earned in the run (a perfect landing, ...), paid by the run's combo system.
-    void notifyAwardBonusWithFormat(const std::string& format);
 
     // Registries.
     void registerGameObject(CCNode* node);
@@ -204,7 +202,6 @@ class GameLayer : public WendmoorsMenu, public GameLayerInterface {
     void notifyLevelFailed();
     void levelFailed();
     void showLevelFailedScreen();
-    void notifyReviveActivation();
     void notifyPlayerRevive();
     // The tutorial's revive: 1.5 s of unpaused run time after the death, then the landing.
     void startCountTimeToNotifyReviveEndTutorial();
@@ -223,6 +220,8 @@ class GameLayer : public WendmoorsMenu, public GameLayerInterface {
     void notifyCaughtCoin();
     // Every sixth tick the HUD shows the distance.
     void refreshHudDistance();
+    // Hazard clusters within the warning distance of the screen's right edge get their warning.
+    void warnAboutComingHazards();
     // Awards, combos and consumables (GameLayerProgression.cpp).
     // An award: the combo system pays it; `format` is the localised award text.
     void notifyAwardBonusWithFormat(const std::string& format);
