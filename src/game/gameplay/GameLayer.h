@@ -217,7 +217,6 @@ class GameLayer : public WendmoorsMenu,
     void notifyLevelFailed();
     void levelFailed();
     void showLevelFailedScreen();
-    void notifyReviveActivation();
     void notifyPlayerRevive() override;
     // The tutorial's revive: 1.5 s of unpaused run time after the death, then the landing.
     void startCountTimeToNotifyReviveEndTutorial();
@@ -236,6 +235,8 @@ class GameLayer : public WendmoorsMenu,
     void notifyCaughtCoin();
     // Every sixth tick the HUD shows the distance.
     void refreshHudDistance();
+    // Hazard clusters within the warning distance of the screen's right edge get their warning.
+    void warnAboutComingHazards();
     // Awards, combos and consumables (GameLayerProgression.cpp).
     // An award: the combo system pays it; `format` is the localised award text.
     void notifyAwardBonusWithFormat(const std::string& format);

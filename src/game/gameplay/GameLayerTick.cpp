@@ -102,6 +102,7 @@ void GameLayer::runTick(float dt) {
     if (debugDraw_) debugDraw_->UpdateRays(dt);
     if (logicLayer_) distance_ = logicLayer_->position().x / (-kUnitPixels * deviceScale);
     if (Savegame::sharedSavegame()->showedTutorial()) postTravelEvents();
+    warnAboutComingHazards();
     refreshHudDistance();
     if (!failedLevel_) checkIfLevelFailed(dt);
 }

@@ -16,8 +16,6 @@ class SkillsManagerInterface {
   public:
     virtual ~SkillsManagerInterface() = default;
     virtual void setupFromPlistPath(const std::string& tableName) = 0;
-    // The icon frame of the equipped suit's active skill for the run's HUD; empty for none.
-    virtual std::string activeSkillIconFilename() const { return {}; }
 
     // The skill of the equipped, owned suit, or none.
     virtual SkillInterface* getActiveSkill() const { return nullptr; }
