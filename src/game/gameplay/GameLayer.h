@@ -93,8 +93,6 @@ class GameLayer : public WendmoorsMenu, public GameLayerInterface {
     void notifyBoostEnd() { boostModifier_ = 1.0f; }
     // The boost of `units` game units ahead of the player: difficulty time runs 3.5 times faster.
     void startBoostOverUnits(float units);
-    // An award earned in the run (a perfect landing, ...), paid by the run's combo system.
-    void notifyAwardBonusWithFormat(const std::string& format);
 
     // Registries.
     void registerGameObject(CCNode* node);
@@ -236,9 +234,6 @@ class GameLayer : public WendmoorsMenu, public GameLayerInterface {
     void notifyJewelBoxActivation(ConsumableInterface* consumable);
     void notifyAmplifierActivation(ConsumableInterface* consumable);
     void notifyReviveActivation(ConsumableInterface* consumable);
-    float jewelChanceOfSpawning() const { return jewelChanceOfSpawning_; }
-    bool overrideCoinValue() const { return overrideCoinValue_; }
-    void openTheBankSafe() { overrideCoinValue_ = true; }
 
     // Test hooks: the travel marks.
     float lastDJDistance() const { return lastDJDistance_; }
@@ -328,8 +323,6 @@ class GameLayer : public WendmoorsMenu, public GameLayerInterface {
     WeakRef<GameHUD> hud_; // a child of the world node
     Ref<Object> comboSystemObject_;
     ComboSystemInterface* comboSystem_ = nullptr; // the same object as comboSystemObject_
-    float jewelChanceOfSpawning_ = 0;
-    bool overrideCoinValue_ = false;
 };
 
 } // namespace pello

@@ -12,6 +12,7 @@
 #include "game/shell/Manager.h"
 #include "game/shell/data/Savegame.h"
 #include "game/shell/interfaces/RunConsumablesInterface.h"
+#include "game/shell/interfaces/SkillsManagerInterface.h"
 #include "game/shell/screens/MenuManager.h"
 #include "orrery/actions/CCActionInstant.h"
 #include "orrery/actions/CCActionInterval.h"
@@ -115,6 +116,8 @@ void GameLayer::notifyPlayerRevive() {
         dynamic_cast<RunConsumablesInterface*>(Manager::sharedManager()->consumablesManager());
     float units = 0;
     if (!consumables || !consumables->valueForCurrentLevelOfConsumable(kReviveConsumable, &units)) return;
+    if (auto* skill = SkillsManagerInterface::activeSkillAs<DistanceSkillProtocol>())
+        units = static_cast<float>(skill->applySkillInValue(static_cast<int>(units)));
     float x = player_->position().x;
     boostTargetX_ = tutorialShown ? x + units * kUnitPixels * deviceScale : x;
     runner_->startBoostingTillXIs(boostTargetX_);
