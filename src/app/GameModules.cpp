@@ -4,6 +4,7 @@
 #include "game/gameplay/animation/AnimationServices.h"
 #include "game/gameplay/world/TowerClasses.h"
 #include "game/gameplay/world/WorldClasses.h"
+#include "game/menus/MenuClasses.h"
 #include "game/menus/MenuMasterScene.h"
 #include "game/progression/Bank.h"
 #include "game/progression/ComboSystem.h"
@@ -41,6 +42,8 @@ void registerDataNamedClasses() {
     registerTowerClasses();
     // The level entities and the coins that level files name.
     registerWorldClasses();
+    // The operations the front end's boxes name.
+    registerMenuClasses();
 }
 
 void installGameModules() {

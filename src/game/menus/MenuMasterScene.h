@@ -1,28 +1,60 @@
 #pragma once
-// The menu host: the screen that shows one front-end menu at a time. So far it has the main menu
-// alone; it plays the menu music while it is on screen.
+// The one screen of the front end: it holds every menu for its life, shows one at a time, and
+// moves between them by sliding the outgoing and the incoming menu by one window in the same
+// direction while the menu background scrolls by one window with them.
+#include "game/menus/MenuBackground.h"
+#include "game/menus/MenuScene.h"
 #include "game/shell/interfaces/MenuMasterSceneInterface.h"
 #include "game/shell/screens/WendmoorsMenu.h"
 
 namespace pello {
 
+class MainMenu;
+class ConsumablesMenu;
+
 class MenuMasterScene : public WendmoorsMenu, public MenuMasterSceneInterface {
   public:
+    static constexpr const char* kParallaxFile = "MenuParallax.plist";
+
     static Ref<MenuMasterScene> scene() { return WendmoorsMenu::scene<MenuMasterScene>(); }
+    MenuMasterScene();
+    ~MenuMasterScene() override;
+
+    void onEnterTransitionDidFinish() override;
+    void update(float dt) override;
 
     CCNode* activeMenu() const override { return activeMenu_; }
-    // Shows the menu in place of the active one.
-    void activateMenu(CCNode* menu);
-    void switchToMainMenu() override;
-    // There is no results screen yet: the main menu stands in.
-    void switchToGameOverMenu() override;
-    // There is no consumables screen yet to pass the run result to.
-    void notifyEndingGameInfo(Dictionary*) override {}
+    MenuScene* activeMenuScene() const { return activeMenu_; }
+    MenuScene* previousMenu() const { return previousMenu_; }
 
-    void onEnter() override;
+    void activateMenu(MenuScene* menu, float delay = 0);
+    void switchToMenu(MenuScene* menu, int orientation, float delay = 0);
+    void hideComplete(MenuScene* menu);
+    void moveParallax(int orientation, float delay);
+    void setParallaxPos(CGPoint position);
+
+    void switchToMainMenu() override;
+    void switchToMainMenuWithOrientation(int orientation, float delay = 0);
+    void switchToConsumablesMenuWithOrientation(int orientation, float delay = 0);
+    void switchToGameOverMenu() override { switchToGameOverMenuWithDelay(0); }
+    void switchToGameOverMenuWithDelay(float delay);
+    void notifyEndingGameInfo(Dictionary* gameOverInfo) override;
+
+    MainMenu* mainMenu() const;
+    ConsumablesMenu* consumablesMenu() const;
+    MenuBackground* parallax() const { return parallax_.get(); }
+    CGPoint startParallaxPos() const { return startParallaxPos_; }
+    CGPoint endParallaxPos() const { return endParallaxPos_; }
 
   private:
-    CCNode* activeMenu_ = nullptr; // a child of the host, which holds it
+    MenuScene* activeMenu_ = nullptr;   // held by its own field below
+    MenuScene* previousMenu_ = nullptr; // held by its own field below
+    Ref<MenuScene> mainMenu_;
+    Ref<MenuScene> consumablesMenu_;
+    Ref<MenuBackground> parallax_;
+    CGPoint startParallaxPos_ = CGPointZero;
+    CGPoint endParallaxPos_ = CGPointZero;
+    float currentTimer_ = 0;
 };
 
 } // namespace pello

@@ -81,17 +81,15 @@ class StartupTest : public ::testing::Test {
         return {pixels[i], pixels[i + 1], pixels[i + 2]};
     }
 
-    // The placeholder main menu: the sky, light blue at the top and lighter at the bottom,
-    // where the splash has its grass.
+    // The front end: the violet covers along the top and bottom edges of every menu, or, when
+    // the menu's sheet is missing, the sky behind it; never the splash's grass.
     void expectMainMenu(const std::string& output) {
         ASSERT_EQ(width, 1024);
-        Pixel top = at(8, 8), bottom = at(8, height - 8);
-        EXPECT_NEAR(top.r, 0x4F, 12) << output;
-        EXPECT_NEAR(top.g, 0xB7, 12);
-        EXPECT_NEAR(top.b, 0xF0, 12);
-        EXPECT_NEAR(bottom.r, 0xB8, 12);
-        EXPECT_NEAR(bottom.g, 0xEC, 12);
-        EXPECT_NEAR(bottom.b, 0xFF, 12);
+        for (Pixel p : {at(8, 8), at(8, height - 8)}) {
+            EXPECT_GT(p.b, 150) << output;
+            EXPECT_GT(p.b, p.r);
+            EXPECT_GT(p.b, p.g);
+        }
     }
 
     std::unique_ptr<TemporaryFolder> folder;

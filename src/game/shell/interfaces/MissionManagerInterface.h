@@ -8,6 +8,9 @@ class MissionManagerInterface {
     virtual ~MissionManagerInterface() = default;
     static MissionManagerInterface* existingInstance() { return instance_; }
     virtual void save() = 0;
+    // What the results screen asks (the defaults answer as a manager without active missions).
+    virtual bool allActiveMissionsCompleted() { return false; }
+    virtual void fetchNewMissions() {}
 
   protected:
     static inline MissionManagerInterface* instance_ = nullptr;

@@ -5,11 +5,16 @@
 namespace pello {
 
 class Savegame;
+class LevelUpEntry;
 
 class ProgressManagerInterface {
   public:
     virtual ~ProgressManagerInterface() = default;
     virtual void setupFromPlistPath(const std::string& tableName, Savegame* savegame) = 0;
+    // The level-up list's entry at the saved index (the index moves on; past the end, the last
+    // entry again), or none without a list; and the list's length.
+    virtual LevelUpEntry* getNextLevelUp() { return nullptr; }
+    virtual int levelUpCount() const { return 0; }
 };
 
 } // namespace pello

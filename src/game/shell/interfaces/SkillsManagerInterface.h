@@ -4,7 +4,11 @@
 // the active skill never makes it: without a manager there is no skill and no value changes.
 #include "game/shell/interfaces/SkillProtocols.h"
 
+#include <functional>
+
 #include <string>
+
+class CCNode;
 
 namespace pello {
 
@@ -27,6 +31,16 @@ class SkillsManagerInterface {
     static SkillInterface* activeSkill() { return instance_ ? instance_->getActiveSkill() : nullptr; }
     // The active skill when it answers protocol P, else none.
     template <class P> static P* activeSkillAs() { return dynamic_cast<P*>(activeSkill()); }
+
+    // What the front end's skill symbol asks: the icon frame of the skill of a suit (empty when
+    // the suit has no skill or the skill no icon), and the skill pop-up, added to the parent,
+    // that calls `accepted` when its accept button is pressed (none when it cannot be shown).
+    virtual std::string skillIconFilenameForSuitId(int /*suitId*/) { return {}; }
+    virtual CCNode* showSkillPopup(CCNode* /*parent*/, int /*suitId*/, std::function<void()> /*accepted*/) {
+        return nullptr;
+    }
+    // Plays the pop-up's closing animation, after which it removes itself.
+    virtual void dismissSkillPopup(CCNode* /*popup*/) {}
 
   protected:
     static inline SkillsManagerInterface* instance_ = nullptr;

@@ -1,0 +1,23 @@
+#pragma once
+// The menu host's moving background: the menu parallax ("MenuParallax.plist") seen through what
+// the host asks of it, its simulated position and its cut at the window's right edge. Until the
+// parallax backgrounds are part of the build, a sky of the game's palette stands in.
+#include "orrery/nodes/CCNode.h"
+
+namespace pello {
+
+class MenuBackground : public Object {
+  public:
+    using Maker = Ref<MenuBackground> (*)(const std::string& fileName);
+    // The background of the layout file, from the installed maker or else the sky.
+    static Ref<MenuBackground> backgroundFromFile(const std::string& fileName);
+    // The parallax module installs its maker here.
+    static void setMaker(Maker maker);
+
+    virtual CCNode* node() const = 0;
+    virtual void setSimulatedPosition(CGPoint position) = 0;
+    virtual CGPoint simulatedPosition() const = 0;
+    virtual void cutToTheRightOfScreenX(float x) = 0;
+};
+
+} // namespace pello

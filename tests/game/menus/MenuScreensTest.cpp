@@ -1,0 +1,79 @@
+// Pictures of every screen of the front end at the default tablet layout, written beside the
+// build ("menu-NAME.png") to be looked at side by side; each also checks that the screen drew
+// its covers.
+#include "game/menus/BuySuitMenu.h"
+#include "game/shell/data/SavegameSuitInfo.h"
+#include "platform/Screenshot.h"
+
+#include "MenuTestSupport.h"
+
+using namespace pello;
+
+namespace {
+constexpr int kShotWidth = 1024, kShotHeight = 768;
+
+GLSurface* tabletSurface() {
+    static std::unique_ptr<GLSurface> shared = [] {
+        std::string error;
+        auto s = GLSurface::createHeadless(kShotWidth, kShotHeight, &error);
+        if (!s) ADD_FAILURE() << error;
+        return s;
+    }();
+    return shared.get();
+}
+} // namespace
+
+class MenuScreensTest : public MenuTest {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(tabletSurface());
+        MenuTest::SetUp();
+        view = EAGLView::create(tabletSurface(), CGRectMake(0, 0, kShotWidth, kShotHeight));
+        director->setOpenGLView(view);
+        winOk_ = Utils::winSize().width == kShotWidth;
+    }
+    void shoot(const std::string& name) {
+        std::string error;
+        std::vector<uint8_t> rgb = Screenshot::readRGB(kShotWidth, kShotHeight);
+        std::string path = std::string(PELLO_BINARY_DIR) + "/menu-" + name + ".png";
+        EXPECT_TRUE(Screenshot::writePNG(path, kShotWidth, kShotHeight, rgb, &error)) << error;
+        // The violet cover along the top edge.
+        std::size_t top = (std::size_t(8) * kShotWidth + 8) * 3;
+        EXPECT_GT(rgb[top + 2], rgb[top]) << name;
+    }
+    bool winOk_ = false;
+};
+
+TEST_F(MenuScreensTest, EveryScreenOfTheFrontEnd) {
+    if (!winOk_) GTEST_SKIP() << "the window size was fixed before the tablet surface";
+    save()->setIsInit(true);
+    save()->setCloneCount(41);
+    save()->setLastRunCoins(320);
+    save()->setLastRunDistance(1875);
+    Manager::sharedManager()->bank()->setCurrentAmount(12500);
+    MenuMasterScene* host = makeHost();
+    host->switchToMainMenu();
+    seconds(1.2f);
+    shoot("logo");
+    host->mainMenu()->ccTouchEnded(nullptr, nullptr);
+    seconds(1.5f);
+    shoot("main");
+    save()->getInfoForSuitWithId(2)->setPurchased(false);
+    host->mainMenu()->suitMiniMenu()->selectSuitWithId(2);
+    seconds(1.0f);
+    shoot("suit-picker");
+    host->mainMenu()->suitMiniMenu()->selectSuitWithId(0);
+    host->mainMenu()->playPressed();
+    seconds(1.6f);
+    shoot("consumables");
+
+    host_ = nullptr;
+    Manager::sharedManager()->setMenuMaster(nullptr);
+    pool_.drain();
+    host = makeHost();
+    Ref<Dictionary> result = Dictionary::create({{"coins", Value(150)}, {"distance", Value(2210.4)}});
+    host->notifyEndingGameInfo(result.get());
+    host->switchToGameOverMenu();
+    seconds(0.4f);
+    shoot("results");
+}

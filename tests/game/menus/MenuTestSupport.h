@@ -1,0 +1,78 @@
+#pragma once
+// The front end under a real director: the built bundle's menu resources loaded, a fresh
+// savegame, every menu sound recorded instead of played, and a menu host made as the screen
+// switcher makes it.
+#include "game/shell/ScreenTestSupport.h"
+
+#include "game/menus/ConsumablesMenu.h"
+#include "game/menus/MainMenu.h"
+#include "game/menus/MenuMasterScene.h"
+#include "game/menus/MenuSound.h"
+#include "game/shell/Utils.h"
+#include "game/shell/data/Savegame.h"
+#include "orrery/director/CCDirector.h"
+#include "orrery/nodes/CCScene.h"
+
+#include <string>
+#include <vector>
+
+using namespace pello;
+
+class MenuTest : public ScreenTest {
+  protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        Utils::initResourceManager();
+        ResourceManager* resources = ResourceManager::sharedResourceManager();
+        for (int i = 0; i < 10000 && !resources->loadGlobalResource(); ++i) {
+        }
+        for (int i = 0; i < 10000 && !resources->changeResource("Main_Menu"); ++i) {
+        }
+        save()->setIsInit(false);
+        save()->setShowedTutorial(true);
+        MenuSound::setObserver([this](const std::string& line) -> unsigned {
+            sounds.push_back(line);
+            return ++nextSource_;
+        });
+    }
+    void TearDown() override {
+        MenuSound::setObserver(nullptr);
+        host_ = nullptr;
+        pool_.drain();
+        ScreenTest::TearDown();
+    }
+
+    static Savegame* save() { return Savegame::sharedSavegame(); }
+
+    // A new host on the stage, stored as the current one.
+    MenuMasterScene* makeHost() {
+        host_ = MenuMasterScene::scene();
+        Manager::sharedManager()->setMenuMaster(host_.get());
+        if (director->runningScene())
+            director->replaceScene(host_->parentScene());
+        else
+            director->runWithScene(host_->parentScene());
+        frame();
+        return host_.get();
+    }
+    void frames(int count) {
+        for (int i = 0; i < count; ++i)
+            frame();
+    }
+    // Frames covering the seconds (1/60 s each).
+    void seconds(float s) { frames(int(s * 60 + 0.5f)); }
+
+    int countSound(const std::string& prefix) const {
+        int n = 0;
+        for (const std::string& line : sounds)
+            if (line.rfind(prefix, 0) == 0) ++n;
+        return n;
+    }
+    std::vector<std::string> postedFrom(std::size_t start) const {
+        return std::vector<std::string>(posted.begin() + long(start), posted.end());
+    }
+
+    Ref<MenuMasterScene> host_;
+    std::vector<std::string> sounds;
+    unsigned nextSource_ = 0;
+};
