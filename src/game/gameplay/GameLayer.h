@@ -250,9 +250,6 @@ class GameLayer : public WendmoorsMenu,
     void notifyJewelBoxActivation(ConsumableInterface* consumable);
     void notifyAmplifierActivation(ConsumableInterface* consumable);
     void notifyReviveActivation(ConsumableInterface* consumable);
-    float jewelChanceOfSpawning() const { return jewelChanceOfSpawning_; }
-    bool overrideCoinValue() const { return overrideCoinValue_; }
-    void openTheBankSafe() { overrideCoinValue_ = true; }
 
     // Test hooks: the travel marks.
     float lastDJDistance() const { return lastDJDistance_; }
@@ -343,8 +340,6 @@ class GameLayer : public WendmoorsMenu,
     WeakRef<GameHUD> hud_; // a child of the world node
     Ref<Object> comboSystemObject_;
     ComboSystemInterface* comboSystem_ = nullptr; // the same object as comboSystemObject_
-    float jewelChanceOfSpawning_ = 0;
-    bool overrideCoinValue_ = false;
 };
 
 } // namespace pello
