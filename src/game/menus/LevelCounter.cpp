@@ -58,8 +58,10 @@ void LevelCounter::refreshStats() {
     levelValue_->setString(MenuScene::textWithNumber("consumablesMenu_levelFormat", save->playerLevel()));
     // The frames' tops are the panel's top; the numbers sit on the frames' middle.
     float y = contentSize().height / 2 + cloneValue_->contentSize().height / 2;
-    cloneValue_->setPosition(CGPointMake(backgroundL_->position().x + backgroundL_->contentSize().width / 2, y));
-    levelValue_->setPosition(CGPointMake(backgroundR_->position().x - backgroundR_->contentSize().width / 2, y));
+    cloneValue_->setPosition(
+        CGPointMake(backgroundL_->position().x + backgroundL_->contentSize().width / 2, y));
+    levelValue_->setPosition(
+        CGPointMake(backgroundR_->position().x - backgroundR_->contentSize().width / 2, y));
 }
 
 void LevelCounter::onEnter() {

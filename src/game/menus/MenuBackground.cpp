@@ -39,6 +39,8 @@ Ref<MenuBackground> MenuBackground::backgroundFromFile(const std::string& fileNa
     return makeRef<SkyBackground>();
 }
 
-void MenuBackground::setMaker(Maker replacement) { maker() = replacement; }
+void MenuBackground::setMaker(Maker replacement) {
+    maker() = replacement;
+}
 
 } // namespace pello

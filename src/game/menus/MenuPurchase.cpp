@@ -13,7 +13,8 @@ void purchase(const std::string& name, int cost, Object* buyerObject, bool /*con
     if (!buyer) return;
     BankInterface* bank = Manager::sharedManager()->bank();
     if (!bank || cost < 0 || bank->currentAmount() - cost < 0) {
-        logLine(LogLevel::Info, "%s", std::string("MenuPurchase: not enough coins for \"" + name + "\"").c_str());
+        logLine(LogLevel::Info, "%s",
+                std::string("MenuPurchase: not enough coins for \"" + name + "\"").c_str());
         buyer->failedPurchase();
         return;
     }

@@ -98,13 +98,16 @@ void SkillInfo::refreshSymbol() {
     WeakRef<Object> weak(this);
     runAction(CCSequence::actions({hideAction_->copyAs<CCFiniteTimeAction>().get(),
                                    CCCallBlock::actionWithBlock([weak] {
-                                       if (auto* self = dynamic_cast<SkillInfo*>(weak.get())) self->updateIcon();
+                                       if (auto* self = dynamic_cast<SkillInfo*>(weak.get()))
+                                           self->updateIcon();
                                    }).get(),
                                    showAction_->copyAs<CCFiniteTimeAction>().get()})
                   .get());
 }
 
-void SkillInfo::resetPosition() { setPosition(skillInitPos_); }
+void SkillInfo::resetPosition() {
+    setPosition(skillInitPos_);
+}
 
 void SkillInfo::updateIcon() {
     std::string icon = equippedSkillIcon();

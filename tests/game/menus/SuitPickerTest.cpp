@@ -13,8 +13,16 @@ struct Recorder : BuySuitMenuDelegate {
     void clonePurchaseFailed() override { ++failed; }
 };
 
-int suitIdAt(int position) { return Savegame::sharedSavegame()->suitsConfig()->at(std::size_t(position)).dictionary()->intForKey("index"); }
-int suitTableSize() { return int(Savegame::sharedSavegame()->suitsConfig()->count()); }
+int suitIdAt(int position) {
+    return Savegame::sharedSavegame()
+        ->suitsConfig()
+        ->at(std::size_t(position))
+        .dictionary()
+        ->intForKey("index");
+}
+int suitTableSize() {
+    return int(Savegame::sharedSavegame()->suitsConfig()->count());
+}
 } // namespace
 
 class SuitPickerTest : public MenuTest {
