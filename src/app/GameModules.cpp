@@ -2,12 +2,18 @@
 
 #include "game/gameplay/GameLayer.h"
 #include "game/gameplay/animation/AnimationServices.h"
+#include "game/gameplay/world/TowerClasses.h"
+#include "game/gameplay/world/WorldClasses.h"
 #include "game/menus/MenuClasses.h"
 #include "game/menus/MenuMasterScene.h"
 #include "game/progression/Bank.h"
+#include "game/progression/ComboSystem.h"
+#include "game/progression/ConsumablesManager.h"
+#include "game/progression/SkillsManager.h"
 #include "game/ui/DelegateToChildrenNode.h"
 #include "game/ui/GameUIClasses.h"
 #include "game/ui/frames/FrameSplitter.h"
+#include "game/ui/messagebox/MessageBoxPresenter.h"
 
 namespace pello {
 
@@ -17,18 +23,25 @@ GameServices gameServices() {
     services.gameLayer.provide<GameLayer>();
     services.menuMasterScene.provide<MenuMasterScene>();
     services.bank.provide<Bank>();
-    services.consumablesManager.declareAbsent("the consumables are not built yet");
+    services.consumablesManager.provide<ConsumablesManager>();
     services.gameCenterSubmitter.declareAbsent("the game-service submitter is not built yet");
     services.progressManager.declareAbsent("the level-ups are not built yet");
-    services.skillsManager.declareAbsent("the skills are not built yet");
+    services.skillsManager.provide<SkillsManager>(
+        [] { return Ref<SkillsManager>(SkillsManager::sharedSkillsManager()); });
     services.delegateToChildrenNode.provide<DelegateToChildrenNode>();
     services.frameSplitter.provide<FrameSplitter>();
+    services.messageBoxPresenter.provide<MessageBoxPresenter>();
+    services.comboSystem.provide<ComboSystem>();
     return services;
 }
 
 void registerDataNamedClasses() {
     // The message-box pieces and buttons that "MessageBoxes.plist" names.
     registerGameUIClasses();
+    // The towers that level files and the course name ("Tower").
+    registerTowerClasses();
+    // The level entities and the coins that level files name.
+    registerWorldClasses();
     // The operations the front end's boxes name.
     registerMenuClasses();
 }

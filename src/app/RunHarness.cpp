@@ -1,5 +1,6 @@
 #include "app/RunHarness.h"
 
+#include "foundation/Log.h"
 #include "foundation/NotificationCenter.h"
 #include "foundation/NotificationTrace.h"
 #include "foundation/Paths.h"
@@ -7,10 +8,12 @@
 #include "game/gameplay/GameLayer.h"
 #include "game/gameplay/GameplayEvents.h"
 #include "game/gameplay/RunnerInterface.h"
+#include "game/gameplay/hud/GameHUD.h"
 #include "game/shell/Manager.h"
 #include "game/shell/Utils.h"
 #include "game/shell/data/CipherKeys.h"
 #include "game/shell/data/Decrypt.h"
+#include "game/shell/interfaces/ConsumablesManagerInterface.h"
 #include "game/shell/screens/MenuManager.h"
 #include "game/shell/screens/SplashLoader.h"
 #include "platform/CommandLine.h"
@@ -19,7 +22,6 @@
 #include <cstdlib>
 
 namespace pello {
-
 
 bool RunHarnessOptions::parse(const std::vector<std::string>& args, std::size_t& i, std::string* error) {
     const std::string& arg = args[i];
@@ -35,6 +37,17 @@ bool RunHarnessOptions::parse(const std::vector<std::string>& args, std::size_t&
     } else if (CommandLine::isOption(arg, "--trace")) {
         if (!CommandLine::takeValue(args, i, "--trace", value, error)) return true;
         trace = value;
+    } else if (CommandLine::isOption(arg, "--equip")) {
+        if (!CommandLine::takeValue(args, i, "--equip", value, error)) return true;
+        std::size_t start = 0;
+        while (start <= value.size()) {
+            std::size_t comma = value.find(',', start);
+            std::string name =
+                value.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+            if (!name.empty()) equip.push_back(name);
+            if (comma == std::string::npos) break;
+            start = comma + 1;
+        }
     } else if (CommandLine::isOption(arg, "--seed")) {
         if (!CommandLine::takeValue(args, i, "--seed", value, error)) return true;
         char* end = nullptr;
@@ -58,7 +71,9 @@ std::string RunHarnessOptions::helpText() {
            "points)\n"
            "  --trace FILE        write every notification as a JSON line, then a summary line\n"
            "  --seed N            make every random draw repeatable\n"
-           "  --debug-draw        show the run's physics bodies over the run\n";
+           "  --debug-draw        show the run's physics bodies over the run\n"
+           "  --equip A,B         equip consumables for the run by table key (\"Boost,Magnet,Revive\"); "
+           "their levels come from the savegame\n";
 }
 
 RunHarness::~RunHarness() {
@@ -93,8 +108,14 @@ unsigned RunHarness::tick() const {
 void RunHarness::attach(GLSurface* surface) {
     surface_ = surface;
     if (trace_.isOpen())
-        NotificationTrace::setHook([this](const Notification& n) { trace_.record(tick(), n); });
+        NotificationTrace::setHook([this](const Notification& n) {
+            trace_.record(tick(), n);
+            if (n.name == events::COLLECT_COIN && n.userInfo)
+                collectedCoinValues_ += n.userInfo->valueForKey(eventKeys::value).intValue();
+        });
     NotificationCenter* center = NotificationCenter::defaultCenter();
+    center->addObserver(this, events::levelUnloadStarted,
+                        [this](const Notification& n) { rememberEndedRun(dynamic_cast<GameLayer*>(n.sender)); });
     if (!options_.level.empty()) {
         // The splash asks for the main menu once the game's resources are loaded; the run takes
         // the main menu's place in the same switch.
@@ -113,7 +134,30 @@ void RunHarness::attach(GLSurface* surface) {
 
 void RunHarness::startRun() {
     runRequested_ = true;
+    if (!options_.equip.empty()) equipConsumables();
     Manager::sharedManager()->menuManager()->switchToPlayMenuFromURL(options_.level + ".plist");
+}
+
+// As the consumables screen does before a run: the manager is made and the named ones marked
+// active, so the run's start activates them.
+void RunHarness::equipConsumables() {
+    Manager::sharedManager()->initConsumablesManager();
+    ConsumablesManagerInterface* consumables = ConsumablesManagerInterface::ofManager();
+    if (!consumables) {
+        logLine(LogLevel::Warning, "RunHarness: no consumables in this build; --equip does nothing");
+        return;
+    }
+    for (const std::string& name : options_.equip) {
+        ConsumableInterface* consumable = consumables->getConsumableWithName(name);
+        if (!consumable) {
+            logLine(LogLevel::Warning, "RunHarness: no consumable \"%s\" to equip", name.c_str());
+            continue;
+        }
+        if (consumable->isLocked())
+            logLine(LogLevel::Warning, "RunHarness: %s is locked (level 0) in the savegame; it does nothing",
+                    name.c_str());
+        consumable->setActive();
+    }
 }
 
 void RunHarness::poll() {
@@ -141,6 +185,12 @@ void RunHarness::poll() {
     }
 }
 
+void RunHarness::rememberEndedRun(GameLayer* run) {
+    if (!run || !run->gameOverInfo()) return;
+    endedRunInfo_ = run->gameOverInfo();
+    endedRunHudCoins_ = run->hud() ? run->hud()->coinsText() : std::string();
+}
+
 void RunHarness::finish() {
     if (finished_) return;
     finished_ = true;
@@ -158,7 +208,13 @@ void RunHarness::finish() {
         summary->set("coins", runner ? Value(runner->numCoins()) : Value());
         summary->set("playerState", runner ? Value(runner->state()) : Value());
         if (Dictionary* info = run->gameOverInfo()) summary->set("gameOverInfo", Value(info));
+        if (run->hud()) summary->set("hudCoins", Value(run->hud()->coinsText()));
+    } else if (endedRunInfo_) {
+        summary->set("gameOverInfo", Value(endedRunInfo_.get()));
+        summary->set("hudCoins", Value(endedRunHudCoins_));
     }
+    summary->set("collectedCoins", Value(collectedCoinValues_));
+    summary->set("menuShown", Value(run == nullptr && Manager::sharedManager()->menuMaster() != nullptr));
     trace_.writeSummary(tick(), summary.get());
     trace_.close();
 }

@@ -10,9 +10,12 @@
 #include <string>
 #include <vector>
 
+class Dictionary;
 class GLSurface;
 
 namespace pello {
+
+class GameLayer;
 
 struct RunHarnessOptions {
     std::string level;
@@ -21,6 +24,9 @@ struct RunHarnessOptions {
     bool seeded = false;
     uint64_t seed = 0;
     bool debugDraw = false;
+    // Consumables equipped for the run, by table key ("Boost,Magnet,Revive"); their levels come
+    // from the savegame.
+    std::vector<std::string> equip;
 
     // Reads the option at args[i] when it is one of the harness's; advances i past it. Answers
     // false when args[i] is not one; sets `error` when its value is missing or wrong.
@@ -46,6 +52,7 @@ class RunHarness {
   private:
     unsigned tick() const;
     void startRun();
+    void equipConsumables();
 
     RunHarnessOptions options_;
     TouchScript script_;
@@ -54,6 +61,12 @@ class RunHarness {
     std::size_t nextTouch_ = 0;
     bool runRequested_ = false;
     bool finished_ = false;
+    // The last run that ended (it is gone by the summary): its result and the HUD's coin text,
+    // and the sum of the coin values collected, to check the three agree.
+    void rememberEndedRun(GameLayer* run);
+    Ref<Dictionary> endedRunInfo_;
+    std::string endedRunHudCoins_;
+    int64_t collectedCoinValues_ = 0;
 };
 
 } // namespace pello

@@ -22,4 +22,13 @@ void AnalyticsMixpanel::logEvent(const std::string& name, Dictionary* params) {
     events_.push_back({name, Ref<Dictionary>(params)});
 }
 
+void AnalyticsMixpanel::registerSuperProperty(const std::string& name, const Value& value) {
+    superProperties_->set(name, value);
+    registrations_->set(name, Value(superPropertyRegistrations(name) + 1));
+}
+
+int AnalyticsMixpanel::superPropertyRegistrations(const std::string& name) const {
+    return static_cast<int>(registrations_->valueForKey(name).intValue(0));
+}
+
 } // namespace pello

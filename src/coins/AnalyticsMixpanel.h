@@ -23,6 +23,13 @@ class AnalyticsMixpanel : public GameSingleton<AnalyticsMixpanel> {
     // Tracks "Session" with its length when a session runs, then clears it.
     void endSession();
     void logEvent(const std::string& name, Dictionary* params);
+    // Properties sent with every later event; each registration replaces the value.
+    void registerSuperProperty(const std::string& name, const Value& value);
+    const Dictionary* superProperties() const { return superProperties_.get(); }
+    // How often a property was registered (also with an unchanged value).
+    int superPropertyRegistrations(const std::string& name) const;
+    // The player's balance changed: re-registers "Coin Count".
+    void coinAmountChanged(int coinCount) { registerSuperProperty("Coin Count", Value(coinCount)); }
 
     bool isSessionRunning() const { return sessionRunning_; }
     const std::vector<Event>& events() const { return events_; }
@@ -32,6 +39,8 @@ class AnalyticsMixpanel : public GameSingleton<AnalyticsMixpanel> {
     bool sessionRunning_ = false;
     std::chrono::steady_clock::time_point sessionStart_;
     std::vector<Event> events_;
+    Ref<Dictionary> superProperties_ = Dictionary::create();
+    Ref<Dictionary> registrations_ = Dictionary::create();
 };
 
 } // namespace pello

@@ -3,6 +3,7 @@
 //   pello-tool table encode|decode IN OUT     bundle tables (table key)
 //   pello-tool docfile encode|decode IN OUT   "_b" documents files (documents-file key)
 //   pello-tool savegame dump [--home DIR]     the savegame of a home folder, as XML on stdout
+//   pello-tool savegame load FILE [--home DIR]  a savegame (a dump, edited) into a home folder
 //   pello-tool plist convert --xml|--binary IN OUT
 //
 // Encoding reads a plain property list in either form and stores it in the binary form, as the
@@ -33,6 +34,7 @@ void printUsage(FILE* to) {
     std::fputs("usage: pello-tool table encode|decode IN OUT\n"
                "       pello-tool docfile encode|decode IN OUT\n"
                "       pello-tool savegame dump [--home DIR]\n"
+               "       pello-tool savegame load FILE [--home DIR]\n"
                "       pello-tool plist convert --xml|--binary IN OUT\n"
                "       pello-tool --help\n",
                to);
@@ -100,6 +102,27 @@ int dumpSavegame(const std::vector<std::string>& arguments) {
     return kDone;
 }
 
+// The inverse of dump: a play-test or a harness run starts from a prepared savegame.
+int loadSavegame(const std::vector<std::string>& arguments) {
+    if (arguments.size() == 4 && arguments[2] == "--home")
+        Paths::setHome(arguments[3]);
+    else if (arguments.size() != 2)
+        return usage();
+    std::optional<Value> root = PropertyList::readFile(arguments[1]);
+    if (!root || !root->dictionary()) return fail("%s holds no savegame dictionary", arguments[1].c_str());
+    std::optional<Data> plist = PropertyList::write(*root, PropertyList::Format::Binary);
+    if (!plist) return fail("the savegame of %s cannot be written", arguments[1].c_str());
+    UserDefaults* defaults = UserDefaults::standard();
+    defaults->setObject(Savegame::kDefaultsKey, Value(SavegameBlob::encipher(*plist)));
+    if (!defaults->synchronize()) return fail("cannot write %s", defaults->filePath());
+    return kDone;
+}
+
+int savegameCommand(const std::vector<std::string>& arguments) {
+    if (!arguments.empty() && arguments[0] == "load") return loadSavegame(arguments);
+    return dumpSavegame(arguments);
+}
+
 int convert(const std::vector<std::string>& arguments) {
     if (arguments.size() != 4 || arguments[0] != "convert") return usage();
     PropertyList::Format format;
@@ -129,7 +152,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 2, argv + argc);
     if (command == "table") return cipherCommand(CipherKeys::kTableKey, arguments);
     if (command == "docfile") return cipherCommand(CipherKeys::kDocumentsKey, arguments);
-    if (command == "savegame") return dumpSavegame(arguments);
+    if (command == "savegame") return savegameCommand(arguments);
     if (command == "plist") return convert(arguments);
     return usage();
 }

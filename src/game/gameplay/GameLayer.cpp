@@ -15,6 +15,7 @@
 #include "game/gameplay/physics/MyDestructionListener.h"
 #include "game/gameplay/physics/PhysicsObject.h"
 #include "game/gameplay/world/ChildLayerForColliders.h"
+#include "game/gameplay/world/CourseGenerator.h"
 #include "game/gameplay/world/LevelEntity.h"
 #include "game/shell/Manager.h"
 #include "game/shell/Utils.h"
@@ -63,6 +64,7 @@ GameLayer::GameLayer() {
     coins_.reserve(kObjectCapacity);
     observeNotifications();
     SoundUtils::sharedSoundUtils()->playMusic("musicGame", 0.5f, true, false);
+    createComboSystem();
 }
 
 GameLayer::~GameLayer() {
@@ -109,6 +111,8 @@ bool GameLayer::initGameScene() {
     pickingObjectsById_ = Dictionary::create();
     pickingMapAlive_ = true;
     pauseSystem_ = PauseSystem::create();
+    setupCourse();
+    createHud();
     return true;
 }
 
@@ -167,7 +171,7 @@ void GameLayer::readFromDictionary(const Dictionary* level) {
                 Ref<Object> entity = ClassRegistry::shared().create(type);
                 auto* readable = dynamic_cast<LevelEntity*>(entity.get());
                 if (!readable || !readable->initWithDictionary(description)) {
-                    logLine("GameLayer: entity type \"%s\" is not a level entity; skipped", type.c_str());
+                    logLine("GameLayer: entity of type \"%s\" not read; skipped", type.c_str());
                     continue;
                 }
                 made.push_back(entity);
@@ -177,6 +181,7 @@ void GameLayer::readFromDictionary(const Dictionary* level) {
             createdEntities_.insert(createdEntities_.end(), made.begin(), made.end());
         }
     }
+    createParallax();
     renderBox2d_ = false;
 }
 
@@ -268,12 +273,15 @@ void GameLayer::levelLoadComplete() {
 }
 
 void GameLayer::startGame() {
+    if (comboSystem_) comboSystem_->startActivity();
     setIsTouchEnabled(true);
     if (!player_) createPlayer();
     boostModifier_ = 1.0f;
     tickCount_ = 0;
     wonLevel_ = failedLevel_ = shownEndScreen_ = false;
     gameOverInfo_ = nullptr;
+    bindHud();
+    resetParallax();
 }
 
 void GameLayer::afterStartGame() {
@@ -292,15 +300,20 @@ void GameLayer::resetGame() {
     resetting_ = false;
     startGame();
     NotificationCenter::defaultCenter()->post(events::playModeChanged, this);
+    if (course()) course()->initialCoinLineSetup();
+    if (Savegame::sharedSavegame()->showedTutorial()) checkForActiveConsumablesAndActivateThem();
 }
 
 void GameLayer::endGameReset() {
     endGame();
     setCameraPos(-kPlayerScreenFraction * winSize_.width);
+    resetParallax();
 }
 
 void GameLayer::endGame() {
+    unbindHud();
     amplifierEnabled_ = false;
+    if (comboSystem_) comboSystem_->stopActivity();
     if (gameObjectFrontBatchNode_) gameObjectFrontBatchNode_->removeAllChildrenWithCleanup(true);
     setIsTouchEnabled(true);
     stopAllActions();
@@ -315,6 +328,7 @@ void GameLayer::endGame() {
     movingPlatform_ = nullptr;
     time_ = difficultyTime_ = 0;
     boostModifier_ = 1.0f;
+    if (course()) course()->resetCoinVariables();
     if (zoomNode_) zoomNode_->setScale(1.0f);
 }
 
@@ -332,6 +346,7 @@ bool GameLayer::destroyData() {
     worldNode_ = nullptr;
     zoomNode_ = zoomInner_ = nullptr;
     backLayer_ = logicLayer_ = frontLayer_ = debugLayer_ = nullptr;
+    parallax_ = nullptr;
     gameObjectBatchNode_ = gameObjectFrontBatchNode_ = nullptr;
     childLayers_ = nullptr;
     physicsObjects_.clear();

@@ -13,6 +13,8 @@
 #include "foundation/NotificationCenter.h"
 #include "foundation/WeakRef.h"
 #include "game/gameplay/physics/Box2DAdapter.h"
+#include "game/shell/interfaces/ComboSystemInterface.h"
+#include "game/shell/interfaces/ConsumableInterface.h"
 #include "game/shell/interfaces/GameLayerInterface.h"
 #include "game/shell/screens/PauseSystem.h"
 #include "game/shell/screens/WendmoorsMenu.h"
@@ -27,8 +29,11 @@ namespace pello {
 
 class ChildLayer;
 class ContactManager;
+class CourseGenerator;
+class GameHUD;
 class GLESDebugDraw;
 class MyDestructionListener;
+class ParallaxController;
 class PhysicsObject;
 class RunnerInterface;
 class WorldNode;
@@ -88,6 +93,8 @@ class GameLayer : public WendmoorsMenu, public GameLayerInterface {
     void notifyBoostEnd() { boostModifier_ = 1.0f; }
     // The boost of `units` game units ahead of the player: difficulty time runs 3.5 times faster.
     void startBoostOverUnits(float units);
+    // An award earned in the run (a perfect landing, ...), paid by the run's combo system.
+    void notifyAwardBonusWithFormat(const std::string& format);
 
     // Registries.
     void registerGameObject(CCNode* node);
@@ -171,6 +178,8 @@ class GameLayer : public WendmoorsMenu, public GameLayerInterface {
     bool failedLevel() const { return failedLevel_; }
     void setFailedLevel(bool failed) { failedLevel_ = failed; }
     int currTheme() const { return currTheme_; }
+    // The themed background (a child of the world node), or none before the level is read.
+    ParallaxController* parallax() const { return parallax_; }
     void setCurrTheme(int theme) { currTheme_ = theme; }
     CGSize winSize() const { return winSize_; }
     bool amplifierEnabled() const { return amplifierEnabled_; }
@@ -183,6 +192,53 @@ class GameLayer : public WendmoorsMenu, public GameLayerInterface {
     void setCountTimeTutorial(float seconds) { countTimeTutorial_ = seconds; }
     // The run result once the run has ended ({"distance", "coins"}), else none.
     Dictionary* gameOverInfo() const { return gameOverInfo_.get(); }
+
+    // The endless course (GameLayerCourse.cpp).
+    CourseGenerator* course() const;
+    void setupCourse();
+    void spawnCourse();
+    float boostTargetX() const { return boostTargetX_; }
+    void setBoostTargetX(float x) { boostTargetX_ = x; }
+    // The end of a run, revives and the HUD (GameLayerEnd.cpp).
+    void checkIfLevelFailed(float dt);
+    void notifyLevelFailed();
+    void levelFailed();
+    void showLevelFailedScreen();
+    void notifyReviveActivation();
+    void notifyPlayerRevive();
+    // The tutorial's revive: 1.5 s of unpaused run time after the death, then the landing.
+    void startCountTimeToNotifyReviveEndTutorial();
+    void countTimeToNotifyReviveEndTutorial(float dt);
+    void notifyReviveEndTutorial();
+    bool shownEndScreen() const { return shownEndScreen_; }
+    // {"distance": float units, "coins": int}.
+    static Ref<Dictionary> makeGameOverInfo(float distance, int coins);
+    // What is left of a danger explanation after a run: 2 or more become 3, 0 or 1 become 0.
+    static int32_t dangerCountAfterRun(int32_t remaining);
+    void createHud();
+    void bindHud();
+    void unbindHud();
+    GameHUD* hud() const;
+    GameHUDInterface* gameHud() const override;
+    void notifyCaughtCoin();
+    // Every sixth tick the HUD shows the distance.
+    void refreshHudDistance();
+    // Awards, combos and consumables (GameLayerProgression.cpp).
+    // An award: the combo system pays it; `format` is the localised award text.
+    void notifyAwardBonusWithFormat(const std::string& format);
+    // The open streak's level, 0 without one.
+    int getStreak() const;
+    ComboSystemInterface* comboSystem() const { return comboSystem_; }
+    // Activates every equipped consumable (the run's start once the tutorial was shown).
+    void checkForActiveConsumablesAndActivateThem();
+    void notifyBoostActivation(ConsumableInterface* consumable);
+    void notifyMagnetActivation(ConsumableInterface* consumable);
+    void notifyJewelBoxActivation(ConsumableInterface* consumable);
+    void notifyAmplifierActivation(ConsumableInterface* consumable);
+    void notifyReviveActivation(ConsumableInterface* consumable);
+    float jewelChanceOfSpawning() const { return jewelChanceOfSpawning_; }
+    bool overrideCoinValue() const { return overrideCoinValue_; }
+    void openTheBankSafe() { overrideCoinValue_ = true; }
 
     // Test hooks: the travel marks.
     float lastDJDistance() const { return lastDJDistance_; }
@@ -202,6 +258,11 @@ class GameLayer : public WendmoorsMenu, public GameLayerInterface {
     void landedOnTower(const Notification& notification);
     void observeNotifications();
     CGPoint playerPosition() const;
+    // The themed background (GameLayerParallax.cpp).
+    void createParallax();
+    void resetParallax();
+    void updateParallaxCamera(bool moved);
+    void createComboSystem();
 
     std::unique_ptr<Box2DAdapter> physics_;
     std::unique_ptr<Box2DAdapter> physicsCopy_;
@@ -217,6 +278,7 @@ class GameLayer : public WendmoorsMenu, public GameLayerInterface {
     ChildLayer* logicLayer_ = nullptr;
     ChildLayer* frontLayer_ = nullptr;
     ChildLayer* debugLayer_ = nullptr;
+    ParallaxController* parallax_ = nullptr; // a child of the world node
     Ref<Dictionary> childLayers_;
     CCSpriteBatchNode* gameObjectBatchNode_ = nullptr;
     CCSpriteBatchNode* gameObjectFrontBatchNode_ = nullptr;
@@ -237,6 +299,7 @@ class GameLayer : public WendmoorsMenu, public GameLayerInterface {
     Ref<Object> controls_;
     Ref<PauseSystem> pauseSystem_;
     Ref<Dictionary> gameOverInfo_;
+    Ref<Object> course_; // a CourseGenerator
 
     unsigned tickCount_ = 0;
     float delta_ = 0;
@@ -262,6 +325,11 @@ class GameLayer : public WendmoorsMenu, public GameLayerInterface {
     float amplifierPercentage_ = 0;
     float countTimeTutorial_ = 0;
     CGSize winSize_ = CGSizeZero;
+    WeakRef<GameHUD> hud_; // a child of the world node
+    Ref<Object> comboSystemObject_;
+    ComboSystemInterface* comboSystem_ = nullptr; // the same object as comboSystemObject_
+    float jewelChanceOfSpawning_ = 0;
+    bool overrideCoinValue_ = false;
 };
 
 } // namespace pello

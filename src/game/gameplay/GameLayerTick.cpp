@@ -80,6 +80,7 @@ void GameLayer::runTick(float dt) {
         if (!(runner_ && runner_->isDead())) scaleView(dt);
         cullOldestTower();
         cullOldestCoin();
+        spawnCourse();
     }
     ++tickCount_;
     delta_ = kTickSeconds * timeTransformation_;
@@ -94,10 +95,15 @@ void GameLayer::runTick(float dt) {
     std::erase_if(physicsObjects_, [](const Ref<PhysicsObject>& o) { return o->parent() == nullptr; });
 
     float playerX = playerPosition().x;
-    if (playerX > kPlayerScreenFraction * winSize_.width) setCameraPos(-playerX);
+    if (playerX > kPlayerScreenFraction * winSize_.width)
+        setCameraPos(-playerX);
+    else
+        updateParallaxCamera(false);
     if (debugDraw_) debugDraw_->UpdateRays(dt);
     if (logicLayer_) distance_ = logicLayer_->position().x / (-kUnitPixels * deviceScale);
     if (Savegame::sharedSavegame()->showedTutorial()) postTravelEvents();
+    refreshHudDistance();
+    if (!failedLevel_) checkIfLevelFailed(dt);
 }
 
 void GameLayer::postTravelEvents() {
@@ -200,6 +206,7 @@ void GameLayer::setCameraPos(float x) {
     if (frontLayer_) frontLayer_->setPosition(position);
     float s = zoomFactor();
     rightBound_ = (kPlayerScreenFraction * w - position.x) - kPlayerScreenFraction * w / s + w / s;
+    updateParallaxCamera(true);
 }
 
 void GameLayer::playerTravelTypeChangedTo(int type) {

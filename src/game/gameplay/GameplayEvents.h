@@ -90,6 +90,9 @@ inline constexpr const char* COIN_OVERRUN = "COIN_OVERRUN";
 inline constexpr const char* BEAT_SCORE = "BEAT_SCORE";
 inline constexpr const char* PLAYER_LEVEL_CHANGED = "PLAYER_LEVEL_CHANGED";
 
+// The run's background passed a seam and handed on a theme ({"value": the theme}); for traces.
+inline constexpr const char* parallaxThemeChanged = "parallaxThemeChanged";
+
 } // namespace pello::events
 
 namespace pello::eventKeys {

@@ -5,9 +5,12 @@
 #include "foundation/Geometry.h"
 
 class Object;
+class b2Fixture;
 class b2World;
 
 namespace pello {
+
+class PhysicsObject;
 
 class RunnerInterface {
   public:
@@ -21,6 +24,43 @@ class RunnerInterface {
     virtual float getCorrectRightBound() = 0;
     virtual int numCoins() const = 0;
     virtual int state() const = 0;
+
+    // What towers and lifts ask of the runner. The defaults are those of a runner that never
+    // rides a lift (a bare body); the player overrides them all.
+    // The magnet's sensor fixture, or none.
+    virtual b2Fixture* magnet() const { return nullptr; }
+    // The lift the runner touches (a physics object that is a LiftInterface), or none.
+    virtual PhysicsObject* attachedPlatform() const { return nullptr; }
+    virtual void attachToPlatform(PhysicsObject*) {}
+    virtual void detachFromPlatform(PhysicsObject*) {}
+    // The lift under the runner stopped above its rest height: ride it standing still.
+    virtual void reachedMaxHeight() {}
+    virtual void setFalling() {}
+    // The push off a rising lift that has carried the runner for `seconds`.
+    virtual void applyLeavingImpulseWithDuration(float) {}
+    virtual void didPerfectLanding() {}
+    virtual void landedOnPlatform(bool) {}
+    virtual bool canDie() const { return false; }
+    virtual void dieByFalling() {}
+    virtual void dieElectrified() {}
+    virtual void dieByET() {}
+    // Lives and the end of a run. The defaults are those of a runner without lives that cannot
+    // revive: a failure ends the run.
+    virtual int numLives() const { return 0; }
+    // Uses a life and brings the runner back; the run then calls GameLayer::notifyPlayerRevive.
+    virtual void revive() {}
+    // The tower the runner lands on after the tutorial's revive.
+    virtual void notifyLandingTowerCreated(Object*) {}
+    // What the run's progression asks of the runner (awards and consumables). A runner that
+    // cannot do one of them says so in the log; the run goes on without it.
+    // Adds coins to the run and posts "COLLECT_COIN" {"coins", "value"}.
+    virtual void incrementCoinCount(int coins);
+    // Flies the runner ahead until its x (scene pixels) reaches `x`.
+    virtual void startBoostingTillXIs(float x);
+    // A sensor that pulls coins within `reach` world units.
+    virtual void activateMagnetWithReach(float reach);
+    // Lives that revive the runner after a death.
+    virtual void grantExtraLives(int lives);
 };
 
 } // namespace pello

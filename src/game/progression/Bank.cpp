@@ -1,6 +1,11 @@
 #include "game/progression/Bank.h"
 
+#include "coins/AnalyticsMixpanel.h"
+#include "foundation/Log.h"
 #include "game/shell/data/Savegame.h"
+
+#include <cstdint>
+#include <limits>
 
 namespace pello {
 
@@ -10,10 +15,31 @@ int Bank::currentAmount() const {
 
 void Bank::setCurrentAmount(int amount) {
     Savegame::sharedSavegame()->setCoinCount(amount);
+    AnalyticsMixpanel::sharedAnalyticsMixpanel()->coinAmountChanged(amount);
+}
+
+bool Bank::canMakePaymentWithCoinValue(float cost) const {
+    return static_cast<float>(currentAmount()) - cost >= 0.0f;
+}
+
+bool Bank::makePaymentWithCoinValue(int cost) {
+    if (!canMakePaymentWithCoinValue(static_cast<float>(cost))) return false;
+    // Computed wide: a negative cost on a full balance must not wrap.
+    int64_t balance = static_cast<int64_t>(currentAmount()) - cost;
+    if (balance > std::numeric_limits<int32_t>::max()) balance = std::numeric_limits<int32_t>::max();
+    setCurrentAmount(static_cast<int>(balance));
+    return true;
 }
 
 void Bank::addIncome(int coins) {
-    setCurrentAmount(currentAmount() + coins);
+    if (coins < 0) {
+        logLine(LogLevel::Warning, "Bank: refused an income of %d coins; income cannot lower the balance",
+                coins);
+        return;
+    }
+    int64_t balance = static_cast<int64_t>(currentAmount()) + coins;
+    if (balance > std::numeric_limits<int32_t>::max()) balance = std::numeric_limits<int32_t>::max();
+    setCurrentAmount(static_cast<int>(balance));
 }
 
 } // namespace pello

@@ -11,10 +11,12 @@
 #include "foundation/Object.h"
 #include "foundation/Ref.h"
 #include "game/shell/interfaces/BankInterface.h"
+#include "game/shell/interfaces/ComboSystemInterface.h"
 #include "game/shell/interfaces/FrameSplitterInterface.h"
 #include "game/shell/interfaces/GKGameCenterSubmitterInterface.h"
 #include "game/shell/interfaces/GameLayerInterface.h"
 #include "game/shell/interfaces/MenuMasterSceneInterface.h"
+#include "game/shell/interfaces/MessageBoxPresenterInterface.h"
 #include "game/shell/interfaces/ProgressManagerInterface.h"
 #include "game/shell/interfaces/SkillsManagerInterface.h"
 #include "game/shell/screens/WendmoorsMenu.h"
@@ -141,6 +143,10 @@ class GameServices {
     Service<CCNode, CCRGBAProtocol> delegateToChildrenNode{this, "DelegateToChildrenNode"};
     // Cuts the stretchable button images into three-slice pieces (UI toolkit).
     Service<Object, FrameSplitterInterface> frameSplitter{this, "FrameSplitter"};
+    // Shows a message box by name on the current screen (UI toolkit).
+    Service<Object, MessageBoxPresenterInterface> messageBoxPresenter{this, "MessageBoxPresenter"};
+    // The run's combo of awards (progression), a new one for each run's game layer.
+    Service<Object, ComboSystemInterface> comboSystem{this, "ComboSystem"};
 
     // The table the shell uses. Empty (every service undecided) until one is installed.
     static const GameServices& shared();

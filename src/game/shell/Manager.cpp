@@ -219,10 +219,10 @@ void Manager::localPlayerAuthenticationFinished(int error) {
     }
     if (warnAboutGameCenter_) {
         warnAboutGameCenter_ = false;
-        // The message box "canceledGameCenter" belongs to the UI toolkit's message boxes.
-        logLine(LogLevel::Warning, "Manager: game-service sign-in failed (error %d); message box \"canceledGameCenter\" "
-                "is not available in this build",
-                error);
+        logLine(LogLevel::Warning,
+                "Manager: game-service sign-in failed (error %d); showing \"canceledGameCenter\"", error);
+        if (auto presenter = GameServices::shared().messageBoxPresenter.make())
+            presenter->showMessageBox("canceledGameCenter", this);
     }
 }
 

@@ -8,10 +8,22 @@
 #include "game/shell/data/Savegame.h"
 #include "game/shell/services/GameCenterLocalPlayer.h"
 #include "platform/Device.h"
-#include "support/ScopedGameServices.h"
 #include "support/LogCapture.h"
+#include "support/ScopedGameServices.h"
 
 using namespace pello;
+
+// Records the boxes the shell asks to show.
+class RecordingPresenter : public Object, public MessageBoxPresenterInterface {
+  public:
+    bool showMessageBox(const std::string& name, Object* boxTarget) override {
+        shown.push_back(name);
+        target = boxTarget;
+        return true;
+    }
+    std::vector<std::string> shown;
+    Object* target = nullptr;
+};
 
 class ManagerTest : public ShellTest {
   protected:
@@ -99,20 +111,27 @@ TEST_F(ManagerTest, SignInErrors) {
         EXPECT_TRUE(manager()->warnAboutGameCenter());
         EXPECT_FALSE(log.contains("canceledGameCenter"));
     }
-    // Another error (here the data folder cannot be made) warns once, then stays silent; the
-    // request stays outstanding.
+    // Another error (here the data folder cannot be made) shows the box once, then stays
+    // silent; the request stays outstanding.
+    ScopedGameServices services;
+    auto presenter = makeRef<RecordingPresenter>();
+    services.services.messageBoxPresenter.provide<RecordingPresenter>([presenter] { return presenter; });
+    services.install();
     ASSERT_TRUE(FileUtils::writeFileAtomically((root_ / "blocked").string(), std::string("a file")));
     Paths::setHome((root_ / "blocked" / "home").string());
     GameCenterLocalPlayer::localPlayer()->reset();
     LogCapture log;
     manager()->initGameCenter();
     EXPECT_TRUE(log.contains("canceledGameCenter"));
+    EXPECT_EQ(presenter->shown, (std::vector<std::string>{"canceledGameCenter"}));
+    EXPECT_EQ(presenter->target, manager());
     EXPECT_FALSE(manager()->warnAboutGameCenter());
     EXPECT_TRUE(manager()->isWaitingForAuthentication());
     EXPECT_FALSE(manager()->isLocalPlayerAuthenticated());
     log.clear();
     manager()->initGameCenter();
     EXPECT_FALSE(log.contains("canceledGameCenter"));
+    EXPECT_EQ(presenter->shown.size(), 1u);
     EXPECT_TRUE(posted_.empty());
     Paths::setHome((root_ / "home").string());
     manager()->initGameCenter(); // signed in again for the tests after this one

@@ -91,7 +91,7 @@ TEST_F(GalleryTest, EveryWidgetFromTheBundle) {
     frame();
     Ref<MessageBoxLocalizationContentProvider> provider =
         MessageBoxLocalizationContentProvider::contentProviderWithTagDictonary(
-            Dictionary::create({{"1", 250}}));
+            Dictionary::create({{"2", 250}}));
     Ref<MessageBox> box =
         MessageBoxDescriptionCache::messageBoxWithDescriptionName("spendCoinsWarning", scene_, provider);
     ASSERT_TRUE(box);

@@ -6,6 +6,7 @@
 #include "game/ui/messagebox/MessageBoxGenericButtonDescription.h"
 #include "game/ui/messagebox/MessageBoxLocalizationContentProvider.h"
 #include "game/ui/messagebox/MessageBoxOperations.h"
+#include "game/ui/messagebox/MessageBoxPresenter.h"
 #include "game/ui/messagebox/MessageBoxTarget.h"
 #include "game/ui/messagebox/MessageBoxTitleDescription.h"
 #include "support/LogCapture.h"
@@ -312,3 +313,21 @@ TEST_F(MessageBoxTest, TitleSectionsMeasureFrontWithBordersOverBack) {
 }
 
 } // namespace
+
+TEST_F(MessageBoxTest, ThePresenterPutsTheNamedBoxAboveTheScreenOrRefuses) {
+    EXPECT_TRUE(MessageBoxPresenter::showMessageBoxOn(scene_, "question", target));
+    CCArray* children = scene_->children();
+    ASSERT_TRUE(children);
+    int boxes = 0;
+    for (uint32_t i = 0; i < children->count(); ++i)
+        if (auto* box = dynamic_cast<MessageBox*>(children->at<CCNode>(i))) {
+            ++boxes;
+            EXPECT_EQ(box->zOrder(), MessageBox::kZOrder);
+            EXPECT_EQ(box->target(), target.get());
+        }
+    EXPECT_EQ(boxes, 1);
+    LogCapture log;
+    EXPECT_FALSE(MessageBoxPresenter::showMessageBoxOn(scene_, "noSuchBox", target));
+    EXPECT_FALSE(MessageBoxPresenter::showMessageBoxOn(nullptr, "question", target));
+    EXPECT_TRUE(log.contains("no screen"));
+}

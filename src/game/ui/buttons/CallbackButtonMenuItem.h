@@ -3,6 +3,7 @@
 // optional select operation on a target it does not hold, an optional click sound, and a hit
 // rectangle kept in its parent's coordinates.
 #include "foundation/Callable.h"
+#include "foundation/WeakRef.h"
 #include "orrery/menus/CCMenuItem.h"
 #include "orrery/nodes/CCRGBAProtocol.h"
 
@@ -56,7 +57,7 @@ class CallbackButtonMenuItem : public CCMenuItem, public CCRGBAProtocol {
     Ref<Object> userData_;
     bool customEnable_ = true;
     bool drawArea_ = false;
-    Object* cbTarget_ = nullptr; // not held
+    WeakRef<Object> cbTarget_; // not held: a gone target is skipped
     ObjectSelector cbSelector_;
     std::string clickSound_;
 };

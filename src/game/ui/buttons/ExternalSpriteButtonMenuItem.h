@@ -41,7 +41,7 @@ class ExternalSpriteButtonMenuItem : public CallbackButtonMenuItem {
     Ref<CCSprite> hlSprite_;
     Ref<CCSprite> disabledSprite_;
     Ref<CCSprite> alwaysVisibleSprite_;
-    Object* extTarget_ = nullptr; // not held
+    WeakRef<Object> extTarget_; // not held: a gone target is skipped
     ObjectSelector extClickSelector_;
     ObjectSelector extSelectSelector_;
 };

@@ -1,0 +1,23 @@
+// The run's endless course (GameLayer, continued): the generator that places towers, coins and
+// hazard clusters ahead of the view.
+#include "game/gameplay/GameLayer.h"
+#include "game/gameplay/world/CourseGenerator.h"
+
+namespace pello {
+
+CourseGenerator* GameLayer::course() const {
+    return static_cast<CourseGenerator*>(course_.get());
+}
+
+void GameLayer::setupCourse() {
+    Ref<CourseGenerator> generator = CourseGenerator::generatorForRun(this);
+    generator->loadCoinPatterns();
+    generator->resetCoinVariables();
+    course_ = Ref<Object>(generator.get());
+}
+
+void GameLayer::spawnCourse() {
+    if (CourseGenerator* generator = course()) generator->spawnStep();
+}
+
+} // namespace pello

@@ -1,0 +1,13 @@
+#pragma once
+// A track display: "trackName" (the tuning track to show; "difficulty" when missing).
+#include "game/gameplay/world/PickingObjectEntity.h"
+
+namespace pello {
+
+class AnimationTrackPickingObjectEntity : public PickingObjectEntity {
+  public:
+    bool initWithDictionary(const Dictionary* dictionary) override;
+    void processParameters(Dictionary* parameters, ChildLayer* layer) override;
+};
+
+} // namespace pello

@@ -1,0 +1,33 @@
+#pragma once
+// One coin formation of the table "coinPatterns": its coins in units from its lower-left corner,
+// its size in units (at least as large as its coins reach) and how many copies are laid side by
+// side and in rows.
+#include "foundation/Geometry.h"
+#include "foundation/Object.h"
+
+#include <vector>
+
+class Dictionary;
+
+namespace pello {
+
+class CoinPattern : public Object {
+  public:
+    static Ref<CoinPattern> patternWithDictionary(const Dictionary* dictionary);
+    CoinPattern() = default;
+    void initWithDictionary(const Dictionary* dictionary);
+
+    CGSize size() const { return size_; }
+    const std::vector<CGPoint>& coins() const { return coins_; }
+    // x: columns, y: rows.
+    CGPoint minRepeat() const { return minRepeat_; }
+    CGPoint maxRepeat() const { return maxRepeat_; }
+
+  private:
+    CGSize size_ = CGSizeZero;
+    std::vector<CGPoint> coins_;
+    CGPoint minRepeat_ = CGPointZero;
+    CGPoint maxRepeat_ = CGPointZero;
+};
+
+} // namespace pello

@@ -1,0 +1,26 @@
+#include "game/gameplay/world/CoinPickingObjectEntity.h"
+
+#include "foundation/ClassRegistry.h"
+#include "foundation/Log.h"
+#include "game/gameplay/GameLayer.h"
+#include "game/gameplay/world/Coin.h"
+#include "game/gameplay/world/CoinPickingObject.h"
+
+namespace pello {
+
+void CoinPickingObjectEntity::processParameters(Dictionary* parameters, ChildLayer* layer) {
+    GameLayer* run = GameLayer::current();
+    if (!run || !run->world()) return;
+    std::string className = gameObjectClass(parameters, "Coin");
+    Ref<Coin> coin = ClassRegistry::shared().create(className).cast<Coin>();
+    if (!coin) {
+        logLine("Entity: coin \"%s\": class %s is no coin; a plain coin is placed", name().c_str(),
+                className.c_str());
+        coin = makeRef<Coin>();
+    }
+    coin->initWithWorld(run->world(), position(), run);
+    Ref<CoinPickingObject> object = CoinPickingObject::coinPickingObjectWithCoin(coin.get(), layer);
+    finishCreation(object.get(), layer, parameters);
+}
+
+} // namespace pello

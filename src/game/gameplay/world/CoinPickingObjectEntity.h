@@ -1,0 +1,12 @@
+#pragma once
+// A level coin: "gameObjectType" (the coin class; "Coin" when missing).
+#include "game/gameplay/world/PhysicsBodyPickingObjectEntity.h"
+
+namespace pello {
+
+class CoinPickingObjectEntity : public PhysicsBodyPickingObjectEntity {
+  public:
+    void processParameters(Dictionary* parameters, ChildLayer* layer) override;
+};
+
+} // namespace pello

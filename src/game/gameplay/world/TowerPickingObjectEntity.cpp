@@ -1,0 +1,45 @@
+#include "game/gameplay/world/TowerPickingObjectEntity.h"
+
+#include "foundation/Log.h"
+#include "game/gameplay/GameLayer.h"
+#include "game/gameplay/world/ChildLayer.h"
+#include "game/gameplay/world/CourseGenerator.h"
+#include "game/gameplay/world/TowerPickingObject.h"
+#include "game/shell/Manager.h"
+
+namespace pello {
+
+bool TowerPickingObjectEntity::initWithDictionary(const Dictionary* dictionary) {
+    if (!PhysicsBodyPickingObjectEntity::initWithDictionary(dictionary)) return false;
+    // A tower needs a size: without one it would be an invisible wall of nothing.
+    float width = 0, height = 0;
+    if (!readNumber(parameters(), "width", true, &width) ||
+        !readNumber(parameters(), "height", true, &height))
+        return refuse("\"params\" needs the numbers \"width\" and \"height\"");
+    if (!(width > 0) || !(height > 0)) return refuse("\"width\" and \"height\" must be positive");
+    std::string ignored;
+    if (parameters() && !readString(parameters(), "gameObjectType", &ignored))
+        return refuse("\"gameObjectType\" is not a string");
+    return true;
+}
+
+void TowerPickingObjectEntity::processParameters(Dictionary* parameters, ChildLayer* layer) {
+    GameLayer* run = GameLayer::current();
+    CourseGenerator::TowerMaker* maker = run && run->course() ? &run->course()->towerMaker() : nullptr;
+    if (!run || !maker || !maker->levelTower) {
+        logLine("Entity: tower \"%s\" not created: the run has no tower class", name().c_str());
+        return;
+    }
+    std::string className = gameObjectClass(parameters, "Tower");
+    float width = parameters->floatForKey("width") * deviceScale;
+    float height = parameters->floatForKey("height") * deviceScale;
+    Ref<PhysicsObject> tower = maker->levelTower(className, run->world(), position(), width, height);
+    if (!tower) {
+        logLine("Entity: tower \"%s\" of class %s not created", name().c_str(), className.c_str());
+        return;
+    }
+    Ref<TowerPickingObject> object = TowerPickingObject::towerPickingObjectWithTower(tower.get(), layer);
+    finishCreation(object.get(), layer, parameters);
+}
+
+} // namespace pello

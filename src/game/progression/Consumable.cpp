@@ -1,0 +1,155 @@
+#include "game/progression/Consumable.h"
+
+#include "foundation/Log.h"
+#include "foundation/NotificationCenter.h"
+#include "foundation/TextTemplate.h"
+#include "game/gameplay/GameLayer.h"
+#include "game/gameplay/GameplayEvents.h"
+#include "game/progression/TableEntryReader.h"
+#include "game/shell/Manager.h"
+#include "game/shell/Utils.h"
+#include "game/shell/data/LocalizationManager.h"
+#include "game/shell/data/Savegame.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <limits>
+
+namespace pello {
+
+namespace {
+constexpr const char* kTable = "consumables";
+// A fraction read from a table is never exact (0.29 reads as 0.28999999): the slack keeps it
+// showing as 29 and not 28.
+constexpr double kReadingSlack = 1e-3;
+
+std::string text(const std::string& key) {
+    return LocalizationManager::sharedLocalizationManager()->textForKey(key);
+}
+
+std::string lowerCase(std::string name) {
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    return name;
+}
+} // namespace
+
+void Consumable::initWithNameAndInfo(const std::string& key, const Dictionary* info) {
+    name_ = lowerCase(key);
+    loadGameInfo(info);
+    loadPlayerInfo();
+    active_ = false;
+}
+
+void Consumable::loadGameInfo(const Dictionary* info) {
+    TableEntryReader reader(info, kTable, name_);
+    iconName_ = reader.readString("icon", "");
+    levels_ = reader.readNumbers("levels");
+    if (levels_.empty()) {
+        logLine(LogLevel::Warning, "consumables: \"%s\" has no level values; every level is worth 0",
+                name_.c_str());
+        levels_.push_back(0.0f);
+    }
+    unlockCost_.clear();
+    for (float cost : reader.readNumbers("unlockCost"))
+        unlockCost_.push_back(static_cast<int>(std::clamp(cost, -2.0e9f, 2.0e9f)));
+    if (unlockCost_.size() < static_cast<std::size_t>(kMaxLevel))
+        logLine(LogLevel::Warning, "consumables: \"%s\" has %zu of its %d upgrade prices", name_.c_str(),
+                unlockCost_.size(), kMaxLevel);
+}
+
+void Consumable::doLoad() {
+    int level = Savegame::sharedSavegame()->getInfoForConsumableWithName(name_)->currentLevel();
+    if (level < 0 || level > kMaxLevel) {
+        logLine(LogLevel::Warning, "Consumable: the saved level %d of \"%s\" is out of range; read as %d",
+                level, name_.c_str(), std::clamp(level, 0, static_cast<int>(kMaxLevel)));
+        level = std::clamp(level, 0, static_cast<int>(kMaxLevel));
+    }
+    currentLevel_ = level;
+}
+
+void Consumable::doSave() {
+    Savegame* savegame = Savegame::sharedSavegame();
+    savegame->getInfoForConsumableWithName(name_)->setCurrentLevel(currentLevel_);
+    savegame->writeSavegameInfo();
+}
+
+void Consumable::activate() {
+    Ref<Consumable> keep(this);
+    NotificationCenter::defaultCenter()->post(
+        events::USE_CONSUMABLE, nullptr,
+        Dictionary::create({{eventKeys::consumable, Value(notificationName())}}));
+    doActivation();
+    setActive();
+}
+
+void Consumable::postEvent(const char* name) const {
+    NotificationCenter::defaultCenter()->post(
+        name, nullptr, Dictionary::create({{eventKeys::consumable, Value(notificationName())}}));
+}
+
+GameLayer* Consumable::currentRun() {
+    return Manager::isInitialized() ? GameLayer::current() : nullptr;
+}
+
+float Consumable::wholePercent(float fraction) {
+    return static_cast<float>(std::trunc(static_cast<double>(fraction) * 100.0 + kReadingSlack));
+}
+
+float Consumable::valueForLevel(int level) const {
+    if (level >= 0 && static_cast<std::size_t>(level) < levels_.size()) return levels_[level];
+    return levels_.back();
+}
+
+float Consumable::upgradeIncrementValue() const {
+    return readableValue(valueForLevel(currentLevel_ + 1) - valueForLevel(currentLevel_));
+}
+
+std::string Consumable::nameText() const {
+    return text(name_ + "_text");
+}
+
+std::string Consumable::genericDescriptionText() const {
+    return text(name_ + "_desc");
+}
+
+std::string Consumable::unlockDescriptionText() const {
+    return text(name_ + "_unlockDesc");
+}
+
+// The level argument is not used: the value shown is always the current level's.
+std::string Consumable::valueDescritionTextForLevel(int) const {
+    std::string value =
+        Utils::sharedUtils()->formattedNumberStringFromFloat(readableValue(valueForCurrentLevel()));
+    return TextTemplate::fill(text(name_ + "_value"), {value});
+}
+
+std::string Consumable::upgradeIncrementText() const {
+    std::string value = Utils::sharedUtils()->formattedNumberStringFromFloat(upgradeIncrementValue());
+    return TextTemplate::fill(text(name_ + "_upgrade"), {value});
+}
+
+std::string Consumable::textForConsumableLevel(const ConsumableInterface* consumable) {
+    if (consumable->currentLevel() == kMaxLevel) return text("consumable_maxValue");
+    return std::to_string(consumable->currentLevel());
+}
+
+int Consumable::getUnlockCostToUpgrade() {
+    std::size_t index = static_cast<std::size_t>(currentLevel_ == kMaxLevel ? kMaxLevel - 1 : currentLevel_);
+    if (index < unlockCost_.size()) return unlockCost_[index];
+    logLine(LogLevel::Warning, "consumables: \"%s\" has no price for level %zu", name_.c_str(), index);
+    // An upgrade without a price is not given away: no balance can pay it.
+    return unlockCost_.empty() ? std::numeric_limits<int>::max() : unlockCost_.back();
+}
+
+void Consumable::levelUp() {
+    if (currentLevel_ >= kMaxLevel) return;
+    ++currentLevel_;
+    doSave();
+}
+
+std::optional<std::string> Consumable::getActionString() {
+    return text(isLocked() ? "shop_unlock" : "shop_upgrade");
+}
+
+} // namespace pello

@@ -1,0 +1,70 @@
+#include "game/progression/Skill.h"
+
+#include "foundation/TextTemplate.h"
+#include "game/progression/TableEntryReader.h"
+#include "game/shell/data/LocalizationManager.h"
+
+#include <cmath>
+#include <limits>
+
+namespace pello {
+
+namespace {
+constexpr const char* kTable = "skillsList";
+// A fraction read from a table is never exact: 1 - 0.8 reads as 0.19999999, which must still show
+// as 20 percent, not 19.
+constexpr double kReadingSlack = 1e-3;
+
+int truncatedToInt(double value) {
+    if (!std::isfinite(value)) return 0;
+    value = std::trunc(value);
+    if (value > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    if (value < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    return static_cast<int>(value);
+}
+} // namespace
+
+void Skill::initSkillWithValues(const Dictionary* entry) {
+    TableEntryReader reader(entry, kTable, className());
+    isActive_ = reader.readBool("active", false);
+    desc_ = reader.has("description") ? reader.readString("description", "Skill") : "Skill";
+    suitId_ = reader.readInt("suitId", -1);
+    iconFilename_ = reader.readString("iconFilename", "");
+}
+
+std::string Skill::localisedDescription() const {
+    return LocalizationManager::sharedLocalizationManager()->textForKey(desc_);
+}
+
+void IncreaseSkill::initSkillWithValues(const Dictionary* entry) {
+    Skill::initSkillWithValues(entry);
+    increase_ = TableEntryReader(entry, kTable, className()).readInt("increase", 0);
+}
+
+std::string IncreaseSkill::getReadableDescription() const {
+    return TextTemplate::fill(localisedDescription(), {increase_});
+}
+
+void PercentageSkill::initSkillWithValues(const Dictionary* entry) {
+    Skill::initSkillWithValues(entry);
+    TableEntryReader reader(entry, kTable, className());
+    float percentage = reader.has("percentage") ? reader.readFloat("percentage", 1.0f) : 0.0f;
+    // No factor means no change.
+    percentage_ = percentage == 0.0f ? 1.0f : percentage;
+}
+
+int PercentageSkill::scaled(int value) const {
+    return truncatedToInt(static_cast<double>(static_cast<float>(value) * percentage_));
+}
+
+int PercentageSkill::wholePercent() const {
+    double percentage = percentage_;
+    double share = percentage > 1.0 ? percentage - 1.0 : 1.0 - percentage;
+    return truncatedToInt(share * 100.0 + kReadingSlack);
+}
+
+std::string PercentageSkill::getReadableDescription() const {
+    return TextTemplate::fill(localisedDescription(), {wholePercent()});
+}
+
+} // namespace pello

@@ -1,0 +1,167 @@
+// The run's HUD: its layout and numbers, binding to a run, the pause request through the run's
+// pause registry, and the restart behind the white flash.
+#include "HudTestSupport.h"
+
+#include "game/gameplay/GameplayEvents.h"
+#include "game/shell/Utils.h"
+#include "game/ui/buttons/ExternalSpriteButtonMenuItem.h"
+#include "game/ui/nodes/DelegateToLayerMenu.h"
+#include "orrery/nodes/CCLayerColor.h"
+#include "orrery/text/CCBMFontConfiguration.h"
+#include "orrery/text/CCLabelBMFont.h"
+
+using namespace pello;
+using namespace hudtest;
+
+namespace {
+
+// The pause screen as the pause registry's name makes it (the real one is the pause screen's).
+class StandInPauseLayer : public CCLayerColor {
+  public:
+    StandInPauseLayer() : CCLayerColor(ccc4(255, 255, 255, 255)) {}
+};
+
+void registerStandInPauseLayer() {
+    if (!ClassRegistry::shared().hasClass(GameHUD::kPauseName))
+        ClassRegistry::shared().registerClass(
+            GameHUD::kPauseName, [] { return Ref<Object>(makeRef<StandInPauseLayer>()); },
+            [](const Object* o) { return dynamic_cast<const StandInPauseLayer*>(o) != nullptr; });
+}
+
+class GameHUDTest : public HudTest {};
+
+TEST_F(GameHUDTest, TheFontHasEveryCharacterTheHudShows) {
+    CCBMFontConfiguration* font = ccLoadFntConfiguration(GameHUD::fontFile());
+    ASSERT_TRUE(font) << GameHUD::fontFile();
+    for (char c : std::string("0123456789,M"))
+        EXPECT_TRUE(font->hasGlyph(static_cast<unsigned char>(c))) << c;
+}
+
+TEST_F(GameHUDTest, LayoutFromTheTopRightCorner) {
+    Ref<GameHUD> hud = GameHUD::node();
+    CGSize win = Utils::winSize();
+    ASSERT_TRUE(hud->batchNode());
+    ASSERT_TRUE(hud->coinsLabel());
+    ASSERT_TRUE(hud->distanceLabel());
+    CGSize F = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("HudFrame.png")->rect().size;
+    const float d = deviceScale;
+    EXPECT_EQ(hud->coinsText(), "0");
+    EXPECT_EQ(hud->distanceText(), "0");
+    EXPECT_FLOAT_EQ(hud->coinsLabel()->position().x, win.width - 0.4f * F.width - 27 * d);
+    EXPECT_FLOAT_EQ(hud->coinsLabel()->position().y, win.height - 0.5f * F.height);
+    EXPECT_FLOAT_EQ(hud->distanceLabel()->position().y, win.height - 0.5f * F.height - std::floor(5 * d) -
+                                                            hud->distanceLabel()->contentSize().height +
+                                                            2 * d);
+    EXPECT_EQ(hud->menu()->zOrder(), GameHUD::kMenuZ);
+    EXPECT_FALSE(hud->menu()->visible()) << "hidden until bound";
+    ExternalSpriteButtonMenuItem* pause = hud->pauseButton();
+    ASSERT_TRUE(pause);
+    EXPECT_FALSE(pause->isEnabled());
+    EXPECT_FLOAT_EQ(pause->rect().origin.x, win.width - 200 * d);
+    EXPECT_FLOAT_EQ(pause->rect().origin.y + pause->rect().size.height, win.height);
+    EXPECT_NE(pause->hlSprite(), pause->normalSprite()) << "the bundle has HudPauseButtonHL.png";
+    EXPECT_FALSE(hud->skillFrame()) << "no skills in this build: neither the frame nor the icon";
+    EXPECT_FALSE(hud->skillIcon());
+}
+
+TEST_F(GameHUDTest, NumbersAreGroupedAndTheDistanceLosesItsSign) {
+    Ref<GameHUD> hud = GameHUD::node();
+    hud->setCoins(12345);
+    EXPECT_EQ(hud->coinsText(), "12,345");
+    hud->setDistance(-1234.7f);
+    EXPECT_EQ(hud->distanceText(), "1,234");
+    hud->setDistance(3e12f);
+    EXPECT_EQ(hud->distanceText(), "2,147,483,647");
+}
+
+TEST_F(GameHUDTest, ARunBindsItsHudAndShowsDistanceEverySixthTick) {
+    GameLayer* run = startRun();
+    GameHUD* hud = run->hud();
+    ASSERT_TRUE(hud);
+    EXPECT_EQ(hud->parent(), reinterpret_cast<CCNode*>(run->worldNode()));
+    EXPECT_EQ(hud->zOrder(), 100000);
+    EXPECT_TRUE(hud->isBound());
+    EXPECT_TRUE(hud->menu()->visible());
+    EXPECT_EQ(hud->menu()->layer(), run);
+    EXPECT_TRUE(hud->pauseButton()->isEnabled());
+    EXPECT_TRUE(hud->pauseButton()->normalSprite()->parent()) << "in the batch node once bound";
+    EXPECT_EQ(run->gameHud(), hud);
+
+    runner_->coins = 42;
+    run->notifyCaughtCoin();
+    EXPECT_EQ(hud->coinsText(), "42");
+    run->setDistanceForTesting(77.8f);
+    run->refreshHudDistance();
+    bool everySixth = run->tickCount() % 6 == 0;
+    EXPECT_EQ(hud->distanceText() == "77", everySixth);
+
+    run->endGame();
+    EXPECT_FALSE(hud->isBound());
+    EXPECT_FALSE(hud->menu()->visible());
+    EXPECT_EQ(hud->batchNode()->children() ? hud->batchNode()->children()->count() : 0u, 0u);
+}
+
+TEST_F(GameHUDTest, PauseAsksThePauseRegistryAndIsRefusedOnceTheEndScreenIsAskedFor) {
+    registerStandInPauseLayer();
+    GameLayer* run = startRun();
+    GameHUD* hud = run->hud();
+    PauseSystem* pauses = run->pauseSystem();
+
+    // What the pause button's click calls.
+    hud->buttonClicked(hud->pauseButton());
+    EXPECT_TRUE(pauses->isPauseIdActive("PauseLayer"));
+    EXPECT_TRUE(pauses->isInputPaused());
+    EXPECT_TRUE(pauses->isTimePaused());
+    EXPECT_FALSE(pauses->isLoopedSoundsPaused());
+    EXPECT_EQ(countSound("play clickIn"), 1);
+    EXPECT_FALSE(hud->pauseButton()->isEnabled());
+    CCNode* screen = nullptr;
+    for (Object* child : *hud->children())
+        if (dynamic_cast<StandInPauseLayer*>(child)) screen = static_cast<CCNode*>(child);
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->zOrder(), GameHUD::kPauseLayerZ);
+    EXPECT_EQ(static_cast<StandInPauseLayer*>(screen)->opacity(), 220);
+    EXPECT_EQ(static_cast<StandInPauseLayer*>(screen)->color().r, 0);
+
+    pauses->unpause("PauseLayer");
+    EXPECT_TRUE(hud->pauseButton()->isEnabled()) << "the end of the pause enables the button";
+    hud->removeChild(screen, true);
+
+    run->levelFailed();
+    ASSERT_FALSE(run->canPauseGame());
+    sounds.clear();
+    hud->pauseGame();
+    EXPECT_FALSE(pauses->isPauseIdActive("PauseLayer"));
+    EXPECT_TRUE(sounds.empty());
+}
+
+TEST_F(GameHUDTest, TheRestartFlashResetsTheRunAtFullWhite) {
+    GameLayer* run = startRun();
+    GameHUD* hud = run->hud();
+    int resetsSeen = 0;
+    GLubyte opacityAtReset = 0;
+    int observer = 0;
+    NotificationCenter::defaultCenter()->addObserver(&observer, events::playModeChanged,
+                                                     [&](const Notification&) {
+                                                         if (resetsSeen++ == 0 && hud->restartFlash())
+                                                             opacityAtReset = hud->restartFlash()->opacity();
+                                                     });
+    hud->userResetGameWithFade(true);
+    CCLayerColor* flash = hud->restartFlash();
+    ASSERT_TRUE(flash);
+    EXPECT_EQ(flash->zOrder(), GameHUD::kFlashZ);
+    EXPECT_EQ(flash->opacity(), 0);
+    EXPECT_EQ(flash->color().r, 255);
+    runFor(0.13);
+    EXPECT_EQ(resetsSeen, 0);
+    runFor(0.04);
+    EXPECT_GT(resetsSeen, 0) << "reset after 0.15 s";
+    EXPECT_EQ(opacityAtReset, 255);
+    EXPECT_TRUE(hud->restartFlash());
+    runFor(0.16);
+    EXPECT_FALSE(hud->restartFlash()) << "gone 0.15 s later";
+    EXPECT_TRUE(hud->isBound()) << "the new run binds the HUD again";
+    NotificationCenter::defaultCenter()->removeObserver(&observer);
+}
+
+} // namespace

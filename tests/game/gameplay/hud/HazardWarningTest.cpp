@@ -1,0 +1,141 @@
+// The hazard warning's stages against the run's right bound: the first sign, the intense sign over
+// the stripe at 19 units with the warning sound and the quickening pulses, the fade at one unit.
+#include "HudTestSupport.h"
+
+#include "orrery/actions/CCActionInterval.h"
+#include "orrery/sprites/CCSpriteFrame.h"
+
+using namespace pello;
+using namespace hudtest;
+
+namespace {
+
+class HazardWarningTest : public HudTest {
+  protected:
+    void SetUp() override {
+        HudTest::SetUp();
+        if (IsSkipped()) return;
+        hud = GameHUD::node();
+        director->runWithScene(CCScene::node());
+        director->runningScene()->addChild(hud);
+        marker = PhysicsObject::create();
+        marker->setContentSize(CGSizeMake(60, 60));
+        marker->setAnchorPoint(CGPointZero);
+        marker->setPosition(CGPointMake(3000, 200));
+        frame();
+    }
+    // The right bound at which the marker's left bound is `units` game units ahead of it, plus
+    // `slack` pixels.
+    float boundWithMarkerAhead(float units, float slack) const {
+        return marker->getLeftBound() - units * GameLayer::kUnitPixels * deviceScale + slack;
+    }
+    HazardWarning* warn() {
+        hud->warnAboutHazard(marker);
+        return hud->warnings().back().get();
+    }
+    bool shows(CCSprite* sprite, const std::string& frameName) const {
+        CCSpriteFrame* wanted = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frameName);
+        return sprite && wanted && sprite->isFrameDisplayed(wanted);
+    }
+
+    Ref<GameHUD> hud;
+    Ref<PhysicsObject> marker;
+};
+
+TEST_F(HazardWarningTest, TurnsIntenseInsideNineteenUnitsAndFadesInsideOne) {
+    Ref<HazardWarning> warning = warn();
+    EXPECT_EQ(warning->state(), 0);
+    EXPECT_TRUE(shows(warning->warningSprite(), "WarningSign.png"));
+    EXPECT_EQ(warning->warningSprite()->opacity(), 0) << "the first sign fades in";
+
+    warning->updateWithBounds(boundWithMarkerAhead(19, -0.5f), 1.0f);
+    EXPECT_EQ(warning->state(), 0) << "L - 19 u == R + 0.5 is not yet < R";
+    EXPECT_EQ(countSound("play warningLoop"), 0);
+
+    warning->updateWithBounds(boundWithMarkerAhead(19, 0.5f), 1.0f);
+    EXPECT_EQ(warning->state(), 1);
+    EXPECT_TRUE(shows(warning->warningSprite(), "WarningSign2.png"));
+    ASSERT_TRUE(warning->warningFx());
+    EXPECT_TRUE(shows(warning->warningFx(), "WarningStripe.png"));
+    EXPECT_EQ(countSound("play warningLoop"), 1);
+    EXPECT_NE(warning->warningSoundId(), 0u);
+    EXPECT_EQ(warning->children()->count(), 2u) << "the first sign is gone";
+
+    warning->updateWithBounds(boundWithMarkerAhead(1, -0.5f), 1.0f);
+    EXPECT_FALSE(warning->fading());
+    warning->updateWithBounds(boundWithMarkerAhead(1, 0.5f), 1.0f);
+    EXPECT_TRUE(warning->fading());
+    EXPECT_EQ(countSound("play warningLoop"), 1) << "the sound plays once";
+    runFor(0.25);
+    EXPECT_TRUE(warning->parent()) << "still fading";
+    EXPECT_EQ(hud->warnings().size(), 1u);
+    runFor(0.1);
+    EXPECT_FALSE(warning->parent());
+    EXPECT_TRUE(hud->warnings().empty());
+    EXPECT_EQ(warning->hazard(), nullptr);
+}
+
+TEST_F(HazardWarningTest, AMarkerAlreadyCloseGoesIntenseOnTheFirstFrameAndFadesOnTheSecond) {
+    Ref<HazardWarning> warning = warn();
+    float bound = boundWithMarkerAhead(1, 10);
+    warning->updateWithBounds(bound, 1.0f);
+    EXPECT_EQ(warning->state(), 1);
+    EXPECT_FALSE(warning->fading());
+    warning->updateWithBounds(bound, 1.0f);
+    EXPECT_TRUE(warning->fading());
+}
+
+TEST_F(HazardWarningTest, IntensePulsesLastPointFourTwoSecondsTwiceThenPointOneSevenFive) {
+    Ref<HazardWarning> warning = warn();
+    warning->updateWithBounds(boundWithMarkerAhead(10, 0), 1.0f);
+    ASSERT_EQ(warning->state(), 1);
+    auto pulseSeconds = [&] {
+        auto* pulse = dynamic_cast<CCActionInterval*>(
+            warning->warningSprite()->getActionByTag(HazardWarning::kPulseActionTag));
+        return pulse ? pulse->duration() : -1.0f;
+    };
+    std::vector<float> pulses;
+    std::vector<int> started;
+    int seen = 0;
+    for (int i = 0; i < 150 && pulses.size() < 4; ++i) {
+        if (warning->timeToUpdateScale() != seen) {
+            seen = warning->timeToUpdateScale();
+            pulses.push_back(pulseSeconds());
+            started.push_back(i);
+        }
+        frame();
+    }
+    ASSERT_GE(pulses.size(), 4u);
+    EXPECT_NEAR(pulses[0], 0.42f, 1e-4f);
+    EXPECT_NEAR(pulses[1], 0.42f, 1e-4f);
+    EXPECT_NEAR(pulses[2], 0.175f, 1e-4f);
+    EXPECT_NEAR(pulses[3], 0.175f, 1e-4f);
+    // Frames between the starts of the pulses: 0.42 s is about 25 frames, 0.175 s about 11.
+    EXPECT_NEAR(started[2] - started[1], 25, 1);
+    EXPECT_NEAR(started[3] - started[2], 11, 1);
+}
+
+TEST_F(HazardWarningTest, TheSignFollowsTheMarkersHeightThroughTheZoom) {
+    Ref<HazardWarning> warning = warn();
+    float x = warning->warningSprite()->position().x;
+    marker->setPosition(CGPointMake(3000, 300));
+    warning->updateWithBounds(0, 0.5f);
+    EXPECT_FLOAT_EQ(warning->warningSprite()->position().y, 150);
+    EXPECT_FLOAT_EQ(warning->warningSprite()->position().x, x);
+}
+
+TEST_F(HazardWarningTest, UnbindingTheHudRemovesEveryWarningAtOnce) {
+    GameLayer* run = startRun();
+    GameHUD* runHud = run->hud();
+    ASSERT_TRUE(runHud);
+    runHud->warnAboutHazard(marker);
+    runHud->warnAboutHazard(marker);
+    std::vector<Ref<HazardWarning>> made = runHud->warnings();
+    ASSERT_EQ(made.size(), 2u);
+    runHud->unbind();
+    EXPECT_TRUE(runHud->warnings().empty());
+    for (const Ref<HazardWarning>& warning : made)
+        EXPECT_FALSE(warning->parent());
+}
+
+} // namespace

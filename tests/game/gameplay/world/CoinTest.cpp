@@ -1,0 +1,150 @@
+#include "game/gameplay/world/Coin.h"
+#include "game/gameplay/world/HazardMother.h"
+#include "orrery/nodes/CCLayerColor.h"
+#include "orrery/support/CCArray.h"
+
+#include "game/gameplay/world/WorldTestSupport.h"
+
+using namespace pello;
+using namespace worldtest;
+
+namespace {
+constexpr float U = 43.0f;
+} // namespace
+
+class CoinTest : public WorldTest {
+  protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        GlobalVariables* globals = GlobalVariables::sharedGlobalVariables();
+        globals->setCoinSize(22);
+        globals->setCoinValuePlatinum(1);
+        globals->setCoinValueJewel(25);
+        run = build();
+        runner = addRunner(run, CGPointMake(60, 100));
+        tick(run); // the first tick advances no clock
+    }
+    Coin* coinAt(CGPoint at, int value = Coin::Platinum) { return run->course()->createCoinAt(at, value); }
+    HazardMother* motherAt(CGPoint at) {
+        auto* mother =
+            dynamic_cast<HazardMother*>(run->course()->createCoinAt(at, Coin::Hazard, "HazardMother"));
+        mother->setIsMother(true);
+        return mother;
+    }
+    bool flashShown() const {
+        CCArray* children = run->children();
+        if (!children) return false;
+        for (Object* child : *children)
+            if (dynamic_cast<CCLayerColor*>(child)) return true;
+        return false;
+    }
+    GameLayer* run = nullptr;
+    Ref<TestCatcher> runner;
+};
+
+TEST_F(CoinTest, AMagnetCoinCountsAtContactThenFliesHalfASecondBeforeItsEffect) {
+    runner->addMagnet(150);
+    Coin* coin = coinAt(CGPointMake(200, 100));
+    tick(run, 2); // a new coin's body wakes with its first update
+    EXPECT_EQ(countPosted(events::COLLECT_COIN), 1);
+    EXPECT_EQ(runner->coins, 1);
+    EXPECT_EQ(coin->state(), Coin::Pulled);
+    tick(run, 28);
+    EXPECT_EQ(coin->state(), Coin::Pulled);
+    tick(run, 4);
+    EXPECT_EQ(coin->state(), Coin::Collected);
+    EXPECT_EQ(coin->body(), nullptr);
+    EXPECT_EQ(countPosted(events::COLLECT_COIN), 1); // touching the runner on the way counts nothing
+}
+
+TEST_F(CoinTest, ABodyContactTakesTheCoinAndTheNextUpdatePlaysItsEffect) {
+    Coin* coin = coinAt(CGPointMake(70, 100));
+    tick(run, 2);
+    EXPECT_EQ(countPosted(events::COLLECT_COIN), 1);
+    EXPECT_EQ(coin->state(), Coin::Collected);
+}
+
+TEST_F(CoinTest, TheMagnetLeavesHazardsAndTheBodyDiesOfThem) {
+    runner->addMagnet(150);
+    coinAt(CGPointMake(200, 100), Coin::Hazard);
+    tick(run, 3);
+    EXPECT_TRUE(runner->caught.empty());
+    runner->placeAt(CGPointMake(200, 100));
+    tick(run);
+    ASSERT_EQ(runner->caught.size(), 1u);
+    EXPECT_EQ(runner->caught[0], Coin::Hazard);
+    EXPECT_EQ(countPosted(events::COLLECT_COIN), 0);
+}
+
+TEST_F(CoinTest, ACoinFarAheadIsHiddenWithItsBodyOffUntilItNearsTheView) {
+    float ahead = run->getRightBound() + 60 + 200;
+    Coin* coin = coinAt(CGPointMake(ahead, 100));
+    tick(run);
+    EXPECT_FALSE(coin->visible());
+    EXPECT_FALSE(coin->body()->IsEnabled());
+    coin->setPosition(CGPointMake(run->getRightBound() + 50, 100));
+    tick(run);
+    EXPECT_TRUE(coin->visible());
+    EXPECT_TRUE(coin->body()->IsEnabled());
+}
+
+TEST_F(CoinTest, GrazingPostsOnlyOnLeavingTheSensorWhileInTheAir) {
+    HazardMother* mother = motherAt(CGPointMake(600, 300));
+    tick(run);
+    struct Step {
+        int state;
+        bool dead;
+        int expected;
+    } steps[] = {{0, false, 0}, {1, false, 1}, {4, false, 2}, {2, true, 2}, {5, false, 2}};
+    for (const Step& step : steps) {
+        runner->playerStateValue = step.state;
+        runner->dead = step.dead;
+        runner->placeAt(CGPointMake(600 - 80, 300)); // in the graze ring, clear of the hazard
+        tick(run);
+        EXPECT_TRUE(mother->grazed());
+        runner->placeAt(CGPointMake(300, 300));
+        tick(run);
+        EXPECT_EQ(countPosted(events::GRAZE_APE), step.expected) << "state " << step.state;
+    }
+    EXPECT_TRUE(runner->caught.empty());
+}
+
+TEST_F(CoinTest, TheBullseyePaysOncePerClusterWithItsFlashAndOnlyForTheBody) {
+    setTrack("numHazards", 2);
+    setTrack("gridUnitsHeight", 4);
+    setTrack("clusterMotherOffsetY", 0);
+    run->course()->addOffsetedCoinPointToSequence(CGPointMake(0, 100));
+    run->course()->addOffsetedCoinPointToSequence(CGPointMake(5000, 100));
+    run->course()->setDistanceToSpawnNewCoins(600);
+    run->course()->createHazard();
+    auto* mother = dynamic_cast<HazardMother*>(run->coins().front().get());
+    ASSERT_TRUE(mother && mother->bulseyeFixture());
+    CGPoint through = CGPointMake(mother->position().x + 0.3f * U, mother->position().y + 2 * U);
+
+    runner->addMagnet(80);
+    runner->placeAt(CGPointMake(through.x, through.y + 3.5f * U)); // only the magnet reaches the portal
+    tick(run, 2);
+    EXPECT_EQ(countPosted(events::BULLSEYE), 0);
+
+    runner->placeAt(through);
+    tick(run);
+    EXPECT_EQ(countPosted(events::BULLSEYE), 1);
+    EXPECT_TRUE(mother->isPortalOpen());
+    EXPECT_TRUE(flashShown());
+    runner->placeAt(CGPointMake(300, 100));
+    tick(run);
+    runner->placeAt(through);
+    tick(run);
+    mother->bullseye();
+    EXPECT_EQ(countPosted(events::BULLSEYE), 1);
+    EXPECT_TRUE(runner->caught.empty());
+    tick(run, 30);
+    EXPECT_FALSE(flashShown()); // in for 0.1 s, out for 0.3 s, then gone
+}
+
+TEST_F(CoinTest, AClusterCentreAnnouncesItsEndWhenItLeavesTheRun) {
+    HazardMother* mother = motherAt(CGPointMake(600, 300));
+    Ref<HazardMother> keep(mother);
+    run->unregisterPhysicsObject(mother);
+    EXPECT_EQ(countPosted(events::HAZARD_DESTROYED), 1);
+}
