@@ -9,6 +9,7 @@
 #include "game/shell/Manager.h"
 #include "game/shell/Utils.h"
 #include "game/shell/data/Savegame.h"
+#include "game/shell/interfaces/ConsumablesManagerInterface.h"
 #include "game/shell/screens/MenuManager.h"
 #include "game/shell/services/NewsFeedManager.h"
 #include "game/shell/services/RateManager.h"
@@ -297,6 +298,8 @@ void ConsumablesMenu::playAnimations() {
 }
 
 void ConsumablesMenu::transitionEnded() {
+    if (ConsumablesManagerInterface* consumables = ConsumablesManagerInterface::ofManager())
+        consumables->clearActiveConsumables();
     changeMenuStateTo(kLanding);
     if (suitMiniMenu_) suitMiniMenu_->notifyEnterTransitionEnded();
     if (isLevelUpDue()) {

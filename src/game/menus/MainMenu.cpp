@@ -198,9 +198,8 @@ void MainMenu::createMainMenu() {
         menu_->addChild(scores.get(), 4);
         scoresItem_ = scores.get();
         if (Ref<CCLabelTTF> label = makeLabel("mainMenu_scores")) {
-            label->setPosition(
-                CGPointMake(scores->position().x, scores->position().y - scores->contentSize().height / 2 -
-                                                      label->contentSize().height / 2 + 2 * ds));
+            label->setPosition(CGPointMake(scores->position().x,
+                                           scores->position().y - label->contentSize().height + 2 * ds));
             addChild(label.get(), 4);
         }
     }
@@ -212,9 +211,8 @@ void MainMenu::createMainMenu() {
     menu_->addChild(more.get(), 4);
     moreGamesItem_ = more.get();
     if (Ref<CCLabelTTF> label = makeLabel("mainMenu_moreGames")) {
-        label->setPosition(CGPointMake(more->position().x, more->contentSize().height / 2 -
-                                                               0.45f * label->contentSize().height +
-                                                               label->contentSize().height / 2));
+        label->setPosition(CGPointMake(more->position().x,
+                                       more->contentSize().height / 2 - 0.45f * label->contentSize().height));
         addChild(label.get(), 4);
     }
     if (BackgroundResource::isTallScreen()) {

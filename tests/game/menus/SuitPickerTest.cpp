@@ -1,4 +1,5 @@
 #include "game/menus/BuySuitMenu.h"
+#include "game/progression/PurchaseHelper.h"
 #include "game/shell/data/SavegameSuitInfo.h"
 
 #include "MenuTestSupport.h"
@@ -84,6 +85,8 @@ TEST_F(SuitPickerTest, BuyingPaysOnceAndHidesTheBuyParts) {
     BankInterface* bank = Manager::sharedManager()->bank();
     bank->setCurrentAmount(cost + 5);
     picker_->buyCurrentSuit();
+    EXPECT_TRUE(recorder_.bought.empty()) << "the purchase waits for its confirmation";
+    PurchaseHelper::sharedPurchaseHelper()->completePurchase();
     EXPECT_EQ(bank->currentAmount(), 5);
     ASSERT_EQ(recorder_.bought.size(), 1u);
     EXPECT_EQ(recorder_.bought[0], cost);
