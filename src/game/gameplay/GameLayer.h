@@ -93,8 +93,6 @@ class GameLayer : public WendmoorsMenu, public GameLayerInterface {
     void notifyBoostEnd() { boostModifier_ = 1.0f; }
     // The boost of `units` game units ahead of the player: difficulty time runs 3.5 times faster.
     void startBoostOverUnits(float units);
-    // An award earned in the run (a perfect landing, ...), paid by the run's combo system.
-    void notifyAwardBonusWithFormat(const std::string& format);
 
     // Registries.
     void registerGameObject(CCNode* node);
