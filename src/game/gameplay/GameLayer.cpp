@@ -10,6 +10,8 @@
 #include "game/gameplay/LiftInterface.h"
 #include "game/gameplay/RunnerInterface.h"
 #include "game/gameplay/WorldNode.h"
+#include "game/gameplay/controls/AutoTapArea.h"
+#include "game/gameplay/controls/GameControlsManager.h"
 #include "game/gameplay/physics/ContactManager.h"
 #include "game/gameplay/physics/GLESDebugDraw.h"
 #include "game/gameplay/physics/MyDestructionListener.h"
@@ -63,6 +65,7 @@ GameLayer::GameLayer() {
     towers_.reserve(kObjectCapacity);
     coins_.reserve(kObjectCapacity);
     observeNotifications();
+    createControls();
     SoundUtils::sharedSoundUtils()->playMusic("musicGame", 0.5f, true, false);
     createComboSystem();
 }
@@ -282,6 +285,7 @@ void GameLayer::startGame() {
     gameOverInfo_ = nullptr;
     bindHud();
     resetParallax();
+    createTapAreas();
 }
 
 void GameLayer::afterStartGame() {
@@ -302,6 +306,8 @@ void GameLayer::resetGame() {
     NotificationCenter::defaultCenter()->post(events::playModeChanged, this);
     if (course()) course()->initialCoinLineSetup();
     if (Savegame::sharedSavegame()->showedTutorial()) checkForActiveConsumablesAndActivateThem();
+    if (Savegame::sharedSavegame()->showedTutorial())
+        GameControlsManager::sharedGameControlsManager()->enableAll();
 }
 
 void GameLayer::endGameReset() {
@@ -326,6 +332,7 @@ void GameLayer::endGame() {
     if (contactManager_) contactManager_->clearAllContacts();
     deletePlayer();
     movingPlatform_ = nullptr;
+    clearTapAreas();
     time_ = difficultyTime_ = 0;
     boostModifier_ = 1.0f;
     if (course()) course()->resetCoinVariables();
@@ -354,6 +361,7 @@ bool GameLayer::destroyData() {
     towers_.clear();
     coins_.clear(); // their bodies went with the scene's clean-up, before the world
     movingPlatform_ = lastTower_ = nullptr;
+    tapAreas_.clear();
     if (player_) {
         player_->prepareDeletion();
         player_ = nullptr;
@@ -518,6 +526,7 @@ void GameLayer::ccTouchesBegan(const TouchSet& touches, UIEvent* event) {
     if (!runner_ || !runner_->canAcceptInput()) return;
     if (auto* controls = dynamic_cast<CCStandardTouchDelegate*>(controls_.get()))
         controls->ccTouchesBegan(touches, event);
+    tapAreasTouchesBegan(touches, event);
 }
 
 void GameLayer::ccTouchesMoved(const TouchSet& touches, UIEvent* event) {
@@ -530,6 +539,7 @@ void GameLayer::ccTouchesEnded(const TouchSet& touches, UIEvent* event) {
     if (!runner_ || !runner_->canAcceptInput()) return;
     if (auto* controls = dynamic_cast<CCStandardTouchDelegate*>(controls_.get()))
         controls->ccTouchesEnded(touches, event);
+    tapAreasTouchesEnded(touches, event);
 }
 
 } // namespace pello

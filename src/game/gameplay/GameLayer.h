@@ -12,6 +12,8 @@
 #include "foundation/Geometry.h"
 #include "foundation/NotificationCenter.h"
 #include "foundation/WeakRef.h"
+#include "game/gameplay/controls/GameControlsDelegate.h"
+#include "game/gameplay/RunnerInterface.h"
 #include "game/gameplay/physics/Box2DAdapter.h"
 #include "game/shell/interfaces/ComboSystemInterface.h"
 #include "game/shell/interfaces/ConsumableInterface.h"
@@ -27,6 +29,7 @@ class CCSpriteBatchNode;
 
 namespace pello {
 
+class AutoTapArea;
 class ChildLayer;
 class ContactManager;
 class CourseGenerator;
@@ -38,7 +41,10 @@ class PhysicsObject;
 class RunnerInterface;
 class WorldNode;
 
-class GameLayer : public WendmoorsMenu, public GameLayerInterface {
+class GameLayer : public WendmoorsMenu,
+                  public GameLayerInterface,
+                  public GameControlsDelegate,
+                  public RunnerDelegate {
   public:
     static constexpr float kTickSeconds = 1.0f / 60.0f;
     static constexpr float kPlayerScreenFraction = 0.1f; // where the player runs, from the left
@@ -117,19 +123,28 @@ class GameLayer : public WendmoorsMenu, public GameLayerInterface {
     RunnerInterface* runner() const { return runner_; }
 
     // Controls.
-    void notifyPlayerJump();
-    void notifyPlatformsGravityChanged();
-    void changeGravityOfMovingPlatform();
+    void notifyPlayerJump() override;
+    void notifyPlatformsGravityChanged() override;
+    void changeGravityOfMovingPlatform() override;
     void setInputPause(bool paused) override;
     void setEnableInput(bool);
     bool canPauseGame() const override { return !shownEndScreen_; }
-    void notifyResignActive() override {}
+    void notifyResignActive() override;
     void ccTouchesBegan(const TouchSet& touches, UIEvent* event) override;
     void ccTouchesMoved(const TouchSet& touches, UIEvent* event) override;
     void ccTouchesEnded(const TouchSet& touches, UIEvent* event) override;
     // The touch controls (a standard touch delegate), held.
     void setControls(Object* controls) { controls_ = controls; }
     Object* controls() const { return controls_.get(); }
+    // Split-screen controls for the saved control type 0, swipe controls for any other.
+    void createControls();
+    // The two on-screen tap areas (once the tutorial was shown), held until the run ends.
+    void createTapAreas();
+    void clearTapAreas();
+    void removeTapArea(AutoTapArea* area);
+    void tapAreasTouchesBegan(const TouchSet& touches, UIEvent* event);
+    void tapAreasTouchesEnded(const TouchSet& touches, UIEvent* event);
+    const std::vector<Ref<AutoTapArea>>& tapAreas() const { return tapAreas_; }
 
     // Debug drawing.
     void drawCollisionLayer();
@@ -203,7 +218,7 @@ class GameLayer : public WendmoorsMenu, public GameLayerInterface {
     void levelFailed();
     void showLevelFailedScreen();
     void notifyReviveActivation();
-    void notifyPlayerRevive();
+    void notifyPlayerRevive() override;
     // The tutorial's revive: 1.5 s of unpaused run time after the death, then the landing.
     void startCountTimeToNotifyReviveEndTutorial();
     void countTimeToNotifyReviveEndTutorial(float dt);
@@ -295,6 +310,7 @@ class GameLayer : public WendmoorsMenu, public GameLayerInterface {
     PhysicsObject* lastTower_ = nullptr;      // held by towers_
     WeakRef<PhysicsObject> previousLandedTower_;
     Ref<Object> controls_;
+    std::vector<Ref<AutoTapArea>> tapAreas_;
     Ref<PauseSystem> pauseSystem_;
     Ref<Dictionary> gameOverInfo_;
     Ref<Object> course_; // a CourseGenerator
