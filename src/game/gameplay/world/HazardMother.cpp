@@ -153,7 +153,7 @@ void HazardMother::changeMidCoin(Coin* middle) {
         createTargetAnimsWithPercentage(((topCoinPosition_.y + mid.y) * 0.5f - centre.y) / span);
 }
 
-bool HazardMother::isFixtureCollidableWithPlayer(const b2Fixture* fixture) const {
+bool HazardMother::isFixtureCollidableWithPlayer(b2Fixture* fixture) {
     return Coin::isFixtureCollidableWithPlayer(fixture) || isBullseyeFixture(fixture);
 }
 
