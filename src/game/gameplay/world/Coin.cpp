@@ -254,7 +254,7 @@ void Coin::changeCoinStateTo(int state) {
 }
 
 void Coin::forcedCatchMeWithMagnet(bool magnet) {
-    if (CoinCatcher* runner = catcher()) runner->catchCoin(this);
+    if (CoinCatcher* runner = catcher()) runner->takeCoin(this);
     changeCoinStateTo(magnet ? Pulled : Caught);
 }
 
@@ -273,10 +273,10 @@ void Coin::addContact(RealB2Contact* contact) {
     if (contact->sourceFixture() == coinFixture_) {
         if (runner->isMagnetFixture(contact->targetFixture()) && state_ == Waiting) {
             if (isHazard()) return; // the magnet does not take hazards
-            runner->catchCoin(this);
+            runner->takeCoin(this);
             changeCoinStateTo(Pulled);
         } else if (state_ != Pulled) {
-            runner->catchCoin(this);
+            runner->takeCoin(this);
             changeCoinStateTo(Caught);
         }
     } else if (grazeFixture_ && contact->sourceFixture() == grazeFixture_) {

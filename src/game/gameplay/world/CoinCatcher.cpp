@@ -1,7 +1,5 @@
 #include "game/gameplay/world/CoinCatcher.h"
 
-#include "foundation/NotificationCenter.h"
-#include "game/gameplay/GameplayEvents.h"
 #include "game/gameplay/RunnerInterface.h"
 #include "game/gameplay/physics/PhysicsObject.h"
 #include "game/gameplay/world/Coin.h"
@@ -9,7 +7,7 @@
 namespace pello {
 
 namespace {
-// A runner that knows nothing of coins, seen as a catcher through what every runner offers.
+// The run's runner seen as a catcher through what every runner offers.
 // One adapter is re-aimed at each call (the run is single-threaded).
 class RunnerCatcher : public CoinCatcher {
   public:
@@ -17,15 +15,8 @@ class RunnerCatcher : public CoinCatcher {
         object_ = object;
         runner_ = runner;
     }
-    void catchCoin(Coin* coin) override {
-        // Hazards kill through the runner's own catch; this one only counts coins.
-        if (coin->value() != Coin::Hazard) {
-            runner_->incrementCoinCount(coin->amount());
-            if (coin->value() == Coin::Jewel)
-                NotificationCenter::defaultCenter()->post(events::COLLECT_JEWEL);
-        }
-        coin->catchMe();
-    }
+    // The runner counts the coin (or dies of a hazard) and tells the coin catchMe.
+    void takeCoin(Coin* coin) override { runner_->catchCoin(coin); }
     bool isMagnetFixture(const b2Fixture* fixture) const override {
         return fixture && fixture == runner_->magnet();
     }
@@ -37,10 +28,7 @@ class RunnerCatcher : public CoinCatcher {
     float horizontalVelocity() const override {
         return object_->body() ? object_->body()->GetLinearVelocity().x : 0.0f;
     }
-    bool isBoosting() const override {
-        int s = runner_->state();
-        return s >= 8 && s <= 11;
-    }
+    bool isBoosting() const override { return runner_->isBoosting(); }
     bool isDead() const override { return runner_->isDead(); }
     int playerState() const override { return runner_->state(); }
     int animZOrder() const override { return 100000; }

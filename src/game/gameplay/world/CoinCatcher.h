@@ -14,7 +14,7 @@ class CoinCatcher {
   public:
     virtual ~CoinCatcher() = default;
     // The runner counts the coin (or dies of a hazard) and then tells the coin catchMe.
-    virtual void catchCoin(Coin* coin) = 0;
+    virtual void takeCoin(Coin* coin) = 0;
     // The magnet's sensor, when the runner has one.
     virtual bool isMagnetFixture(const b2Fixture* fixture) const = 0;
     virtual bool isBodyFixture(const b2Fixture* fixture) const = 0;

@@ -73,7 +73,7 @@ class TestCatcher : public PhysicsObject, public RunnerInterface, public CoinCat
     int numCoins() const override { return coins; }
     int state() const override { return playerStateValue; }
     // CoinCatcher
-    void catchCoin(Coin* coin) override {
+    void takeCoin(Coin* coin) override {
         caught.push_back(coin->value());
         if (coin->value() != Coin::Hazard) {
             coins += coin->amount();
