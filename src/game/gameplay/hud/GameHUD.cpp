@@ -42,6 +42,8 @@ constexpr float kUnitScale = 0.9f;
 // The HUD's numbers in the brand orange.
 constexpr ccColor3B kTextColour{243, 109, 0};
 constexpr unsigned kSpriteCapacity = 8;
+// The pause button sits on the frame.
+constexpr int kButtonSpriteZ = 1;
 } // namespace
 
 Ref<GameHUD> GameHUD::node() {
@@ -183,8 +185,8 @@ void GameHUD::bindToLevel(GameLayer* run) {
     if (batchNode_ && pauseButton_) {
         CCSprite* normal = pauseButton_->normalSprite();
         CCSprite* lit = pauseButton_->hlSprite();
-        if (normal && !normal->parent()) batchNode_->addChild(normal);
-        if (lit && lit != normal && !lit->parent()) batchNode_->addChild(lit);
+        if (normal && !normal->parent()) batchNode_->addChild(normal, kButtonSpriteZ);
+        if (lit && lit != normal && !lit->parent()) batchNode_->addChild(lit, kButtonSpriteZ);
     }
     if (pauseButton_) {
         pauseButton_->setIsEnabled(true);
