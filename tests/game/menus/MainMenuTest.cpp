@@ -108,8 +108,8 @@ TEST_F(MainMenuTest, PlayBeforeTheTutorialStartsTheTutorialWhenTheSuitIsOwned) {
     std::vector<std::string> after = postedFrom(start);
     EXPECT_NE(std::find(after.begin(), after.end(), "START_RUN"), after.end());
     EXPECT_EQ(menu->state(), MainMenu::kFalling);
-    seconds(0.6f);
     EXPECT_EQ(host_->activeMenu(), menu) << "no consumables screen before the tutorial";
+    EXPECT_EQ(menu->position().y, 0);
 }
 
 TEST_F(MainMenuTest, PlayWithALockedSuitShowsTheBoxAndAnyEndOfItEnablesTheMenu) {

@@ -111,6 +111,11 @@ bool MenuManager::switchToPlayMenuFromURL(const std::string& level) {
             });
     }
     call->setArgument(0, Value(level));
+    if (!screenTransition_) {
+        // Before the menus have started there is no transition to build the run behind.
+        logLine(LogLevel::Warning, "MenuManager: no screen transition yet; the run is not started");
+        return false;
+    }
     screenTransition_->invoke(call.get());
     return true;
 }
