@@ -10,6 +10,7 @@
 #include "game/progression/ComboSystem.h"
 #include "game/progression/ConsumablesManager.h"
 #include "game/progression/SkillsManager.h"
+#include "game/progression/ProgressionRunHooks.h"
 #include "game/ui/DelegateToChildrenNode.h"
 #include "game/ui/GameUIClasses.h"
 #include "game/ui/frames/FrameSplitter.h"
@@ -44,6 +45,8 @@ void registerDataNamedClasses() {
     registerWorldClasses();
     // The operations the front end's boxes name.
     registerMenuClasses();
+    // The pause screen the HUD makes by name, and the run's tutorial and mission hooks.
+    registerProgressionClasses();
 }
 
 void installGameModules() {

@@ -1,4 +1,5 @@
 #include "game/gameplay/GameLayer.h"
+#include "game/gameplay/RunProgressionHooks.h"
 
 #include "foundation/Array.h"
 #include "foundation/ClassRegistry.h"
@@ -302,6 +303,7 @@ void GameLayer::resetGame() {
     NotificationCenter::defaultCenter()->post(events::playModeChanged, this);
     if (course()) course()->initialCoinLineSetup();
     if (Savegame::sharedSavegame()->showedTutorial()) checkForActiveConsumablesAndActivateThem();
+    if (RunProgressionHooks* progression = RunProgressionHooks::installed()) progression->runDidReset(this);
 }
 
 void GameLayer::endGameReset() {
@@ -314,6 +316,7 @@ void GameLayer::endGame() {
     unbindHud();
     amplifierEnabled_ = false;
     if (comboSystem_) comboSystem_->stopActivity();
+    travelCounters_.clear();
     if (gameObjectFrontBatchNode_) gameObjectFrontBatchNode_->removeAllChildrenWithCleanup(true);
     setIsTouchEnabled(true);
     stopAllActions();
@@ -335,6 +338,7 @@ void GameLayer::endGame() {
 bool GameLayer::destroyData() {
     if (!pickingMapAlive_) return false;
     pickingMapAlive_ = false;
+    if (RunProgressionHooks* progression = RunProgressionHooks::installed()) progression->runWillTearDown(this);
     NotificationCenter::defaultCenter()->post(events::levelUnloadStarted, this);
     cleanup();
     if (Manager::sharedManager()->gameLayer() == this) Manager::sharedManager()->setGameLayer(nullptr);

@@ -31,6 +31,7 @@ class ChildLayer;
 class ContactManager;
 class CourseGenerator;
 class GameHUD;
+class TravelCounterInterface;
 class GLESDebugDraw;
 class MyDestructionListener;
 class ParallaxController;
@@ -224,8 +225,6 @@ class GameLayer : public WendmoorsMenu, public GameLayerInterface {
     // Every sixth tick the HUD shows the distance.
     void refreshHudDistance();
     // Awards, combos and consumables (GameLayerProgression.cpp).
-    // An award: the combo system pays it; `format` is the localised award text.
-    void notifyAwardBonusWithFormat(const std::string& format);
     // The open streak's level, 0 without one.
     int getStreak() const;
     ComboSystemInterface* comboSystem() const { return comboSystem_; }
@@ -239,6 +238,14 @@ class GameLayer : public WendmoorsMenu, public GameLayerInterface {
     float jewelChanceOfSpawning() const { return jewelChanceOfSpawning_; }
     bool overrideCoinValue() const { return overrideCoinValue_; }
     void openTheBankSafe() { overrideCoinValue_ = true; }
+    // Distance counters (travel missions): told of every travel-type change, of the distance every
+    // tick and of the end of counting when the run fails. Not held: one whose owner is gone is
+    // dropped. Cleared when the run is reset.
+    void registerTravelMission(Object* owner, TravelCounterInterface* counter);
+    void updateTravelCounters();
+    void travelCountersTypeChanged(int type);
+    void stopTravelCounters();
+    std::size_t travelCounterCount() const { return travelCounters_.size(); }
 
     // Test hooks: the travel marks.
     float lastDJDistance() const { return lastDJDistance_; }
@@ -300,6 +307,7 @@ class GameLayer : public WendmoorsMenu, public GameLayerInterface {
     Ref<PauseSystem> pauseSystem_;
     Ref<Dictionary> gameOverInfo_;
     Ref<Object> course_; // a CourseGenerator
+    std::vector<std::pair<WeakRef<Object>, TravelCounterInterface*>> travelCounters_;
 
     unsigned tickCount_ = 0;
     float delta_ = 0;

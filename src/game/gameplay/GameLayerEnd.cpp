@@ -56,6 +56,7 @@ void GameLayer::checkIfLevelFailed(float) {
 
 void GameLayer::notifyLevelFailed() {
     failedLevel_ = true;
+    stopTravelCounters();
     levelFailed();
 }
 
