@@ -1,12 +1,17 @@
 // The run's tick without drawing: the physics step, the contact delivery, the game logic and the
-// visit of the run's scene, at the busiest moment the run has so far: a runner box sliding over a
-// row of 30 static tower boxes with 30 listening coin boxes above them, every object registered
-// with the run. Reports the heap allocations per tick in the steady state, which must be 0.
+// visit of the run's scene, at the busiest moment the run has so far: the runner (the run's own
+// "Player", with its animations) running over a row of 30 static tower boxes with 30 listening coin
+// boxes above them, every object registered with the run. Reports the heap allocations per tick in
+// the steady state, which must be 0.
+#include "foundation/Array.h"
 #include "foundation/AutoreleasePool.h"
 #include "game/gameplay/GameLayer.h"
-#include "game/gameplay/RunnerInterface.h"
 #include "game/gameplay/physics/PhysicsObject.h"
+#include "game/gameplay/player/Player.h"
+#include "game/gameplay/player/PlayerClasses.h"
 #include "game/shell/Manager.h"
+#include "game/shell/data/AnimationTrack.h"
+#include "game/shell/data/GlobalVariables.h"
 #include "orrery/director/CCDirectorIOS.h"
 #include "orrery/director/EAGLView.h"
 #include "orrery/nodes/CCScene.h"
@@ -20,7 +25,7 @@ using AllocationCounter::allocations;
 using namespace pello;
 
 namespace {
-class BenchBox : public PhysicsObject, public RunnerInterface {
+class BenchBox : public PhysicsObject {
   public:
     static Ref<BenchBox> make(b2World* world, b2BodyType type, b2Vec2 centre, b2Vec2 half, uint16 category,
                               bool listens) {
@@ -45,13 +50,6 @@ class BenchBox : public PhysicsObject, public RunnerInterface {
         return box;
     }
     bool isListenningToContacts() const override { return listens_; }
-    bool initWithWorld(b2World*, CGPoint, Object*) override { return true; }
-    bool isDead() const override { return false; }
-    bool canAcceptInput() const override { return true; }
-    void jump() override {}
-    float getCorrectRightBound() override { return getRightBound(); }
-    int numCoins() const override { return 0; }
-    int state() const override { return 0; }
 
   private:
     bool listens_ = false;
@@ -61,7 +59,7 @@ struct Stage {
     std::unique_ptr<GLSurface> surface;
     Ref<EAGLView> view;
     Ref<GameLayer> run;
-    Ref<BenchBox> runner;
+    Player* runner = nullptr; // held by the run
     AutoreleasePool pool;
 
     Stage() {
@@ -74,6 +72,13 @@ struct Stage {
         director->setOpenGLView(view);
         director->runWithScene(CCScene::node());
         director->stopAnimation();
+        registerPlayerClasses();
+        // The runner's speed track: 8 m/s whatever the time.
+        Ref<Array> points = Array::create();
+        points->add(Dictionary::create({{"x", 0.0f}, {"y", 8.0f}}));
+        points->add(Dictionary::create({{"x", 1000.0f}, {"y", 8.0f}}));
+        GlobalVariables::sharedGlobalVariables()->setPlayerXSpeed(
+            AnimationTrack::trackWithDictionary(Dictionary::create({{"points", points}})).get());
         run = GameLayer::sceneFromFile("");
         run->setRenderBox2d(false); // no drawing: the tick and the visit only
         run->setWorldGravity(-30);
@@ -87,10 +92,12 @@ struct Stage {
                                                       b2Vec2(0.3f, 0.3f), PhysicsObject::kCategoryWorld, true)
                                            .get());
         }
-        runner = BenchBox::make(world, b2_dynamicBody, b2Vec2(2, 2.5f), b2Vec2(0.5f, 0.5f),
-                                PhysicsObject::kCategoryPlayer, false);
-        runner->body()->SetLinearVelocity(b2Vec2(8, 0));
-        run->setPlayer(runner.get());
+        runner = dynamic_cast<Player*>(run->player());
+        if (!runner) {
+            run = nullptr;
+            return;
+        }
+        Box2DAdapter::setTransform(runner->body(), b2Vec2(2, 2.5f), 0);
         for (int i = 0; i < 10; ++i)
             tick(); // into the steady state
         pool.drain();
@@ -99,7 +106,6 @@ struct Stage {
         // Keep the runner moving along the row, wrapping back before its end.
         b2Body* body = runner->body();
         if (body->GetPosition().x > 170) Box2DAdapter::setTransform(body, b2Vec2(2, 2.5f), 0);
-        body->SetLinearVelocity(b2Vec2(8, body->GetLinearVelocity().y));
         run->tick(GameLayer::kTickSeconds);
         run->visit();
     }
@@ -117,7 +123,7 @@ struct Stage {
 void BM_RunTick(benchmark::State& state) {
     Stage stage;
     if (!stage.run) {
-        state.SkipWithError("no headless GL surface");
+        state.SkipWithError("no headless GL surface, or the run has no runner");
         return;
     }
     long before = allocations.load();

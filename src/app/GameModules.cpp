@@ -5,7 +5,9 @@
 #include "game/gameplay/world/TowerClasses.h"
 #include "game/gameplay/world/WorldClasses.h"
 #include "game/menus/MenuClasses.h"
+#include "game/gameplay/player/PlayerClasses.h"
 #include "game/menus/MenuMasterScene.h"
+#include "game/menus/ParallaxMenuBackground.h"
 #include "game/progression/Bank.h"
 #include "game/progression/ComboSystem.h"
 #include "game/progression/ConsumablesManager.h"
@@ -45,6 +47,8 @@ void registerDataNamedClasses() {
     registerWorldClasses();
     // The operations the front end's boxes name.
     registerMenuClasses();
+    // The runner, which the run makes by its class name.
+    registerPlayerClasses();
     // The pause screen the HUD makes by name, and the run's tutorial and mission hooks.
     registerProgressionClasses();
 }
@@ -54,6 +58,8 @@ void installGameModules() {
     // The vector-animation cache behind the shell's animation interface.
     registerAnimationServices();
     registerDataNamedClasses();
+    // The menu host's background is a parallax scene.
+    MenuBackground::setMaker(&ParallaxMenuBackground::make);
 }
 
 } // namespace pello

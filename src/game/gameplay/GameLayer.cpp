@@ -11,6 +11,8 @@
 #include "game/gameplay/LiftInterface.h"
 #include "game/gameplay/RunnerInterface.h"
 #include "game/gameplay/WorldNode.h"
+#include "game/gameplay/controls/AutoTapArea.h"
+#include "game/gameplay/controls/GameControlsManager.h"
 #include "game/gameplay/physics/ContactManager.h"
 #include "game/gameplay/physics/GLESDebugDraw.h"
 #include "game/gameplay/physics/MyDestructionListener.h"
@@ -64,6 +66,7 @@ GameLayer::GameLayer() {
     towers_.reserve(kObjectCapacity);
     coins_.reserve(kObjectCapacity);
     observeNotifications();
+    createControls();
     SoundUtils::sharedSoundUtils()->playMusic("musicGame", 0.5f, true, false);
     createComboSystem();
 }
@@ -283,6 +286,7 @@ void GameLayer::startGame() {
     gameOverInfo_ = nullptr;
     bindHud();
     resetParallax();
+    createTapAreas();
 }
 
 void GameLayer::afterStartGame() {
@@ -303,6 +307,8 @@ void GameLayer::resetGame() {
     NotificationCenter::defaultCenter()->post(events::playModeChanged, this);
     if (course()) course()->initialCoinLineSetup();
     if (Savegame::sharedSavegame()->showedTutorial()) checkForActiveConsumablesAndActivateThem();
+    if (Savegame::sharedSavegame()->showedTutorial())
+        GameControlsManager::sharedGameControlsManager()->enableAll();
     if (RunProgressionHooks* progression = RunProgressionHooks::installed()) progression->runDidReset(this);
 }
 
@@ -329,6 +335,7 @@ void GameLayer::endGame() {
     if (contactManager_) contactManager_->clearAllContacts();
     deletePlayer();
     movingPlatform_ = nullptr;
+    clearTapAreas();
     time_ = difficultyTime_ = 0;
     boostModifier_ = 1.0f;
     if (course()) course()->resetCoinVariables();
@@ -358,6 +365,7 @@ bool GameLayer::destroyData() {
     towers_.clear();
     coins_.clear(); // their bodies went with the scene's clean-up, before the world
     movingPlatform_ = lastTower_ = nullptr;
+    tapAreas_.clear();
     if (player_) {
         player_->prepareDeletion();
         player_ = nullptr;
@@ -522,6 +530,7 @@ void GameLayer::ccTouchesBegan(const TouchSet& touches, UIEvent* event) {
     if (!runner_ || !runner_->canAcceptInput()) return;
     if (auto* controls = dynamic_cast<CCStandardTouchDelegate*>(controls_.get()))
         controls->ccTouchesBegan(touches, event);
+    tapAreasTouchesBegan(touches, event);
 }
 
 void GameLayer::ccTouchesMoved(const TouchSet& touches, UIEvent* event) {
@@ -534,6 +543,7 @@ void GameLayer::ccTouchesEnded(const TouchSet& touches, UIEvent* event) {
     if (!runner_ || !runner_->canAcceptInput()) return;
     if (auto* controls = dynamic_cast<CCStandardTouchDelegate*>(controls_.get()))
         controls->ccTouchesEnded(touches, event);
+    tapAreasTouchesEnded(touches, event);
 }
 
 } // namespace pello

@@ -12,6 +12,8 @@
 #include "foundation/Geometry.h"
 #include "foundation/NotificationCenter.h"
 #include "foundation/WeakRef.h"
+#include "game/gameplay/controls/GameControlsDelegate.h"
+#include "game/gameplay/RunnerInterface.h"
 #include "game/gameplay/physics/Box2DAdapter.h"
 #include "game/shell/interfaces/ComboSystemInterface.h"
 #include "game/shell/interfaces/ConsumableInterface.h"
@@ -27,6 +29,7 @@ class CCSpriteBatchNode;
 
 namespace pello {
 
+class AutoTapArea;
 class ChildLayer;
 class ContactManager;
 class CourseGenerator;
@@ -39,7 +42,10 @@ class PhysicsObject;
 class RunnerInterface;
 class WorldNode;
 
-class GameLayer : public WendmoorsMenu, public GameLayerInterface {
+class GameLayer : public WendmoorsMenu,
+                  public GameLayerInterface,
+                  public GameControlsDelegate,
+                  public RunnerDelegate {
   public:
     static constexpr float kTickSeconds = 1.0f / 60.0f;
     static constexpr float kPlayerScreenFraction = 0.1f; // where the player runs, from the left
@@ -94,8 +100,6 @@ class GameLayer : public WendmoorsMenu, public GameLayerInterface {
     void notifyBoostEnd() { boostModifier_ = 1.0f; }
     // The boost of `units` game units ahead of the player: difficulty time runs 3.5 times faster.
     void startBoostOverUnits(float units);
-    // An award earned in the run (a perfect landing, ...), paid by the run's combo system.
-    void notifyAwardBonusWithFormat(const std::string& format);
 
     // Registries.
     void registerGameObject(CCNode* node);
@@ -120,19 +124,28 @@ class GameLayer : public WendmoorsMenu, public GameLayerInterface {
     RunnerInterface* runner() const { return runner_; }
 
     // Controls.
-    void notifyPlayerJump();
-    void notifyPlatformsGravityChanged();
-    void changeGravityOfMovingPlatform();
+    void notifyPlayerJump() override;
+    void notifyPlatformsGravityChanged() override;
+    void changeGravityOfMovingPlatform() override;
     void setInputPause(bool paused) override;
     void setEnableInput(bool);
     bool canPauseGame() const override { return !shownEndScreen_; }
-    void notifyResignActive() override {}
+    void notifyResignActive() override;
     void ccTouchesBegan(const TouchSet& touches, UIEvent* event) override;
     void ccTouchesMoved(const TouchSet& touches, UIEvent* event) override;
     void ccTouchesEnded(const TouchSet& touches, UIEvent* event) override;
     // The touch controls (a standard touch delegate), held.
     void setControls(Object* controls) { controls_ = controls; }
     Object* controls() const { return controls_.get(); }
+    // Split-screen controls for the saved control type 0, swipe controls for any other.
+    void createControls();
+    // The two on-screen tap areas (once the tutorial was shown), held until the run ends.
+    void createTapAreas();
+    void clearTapAreas();
+    void removeTapArea(AutoTapArea* area);
+    void tapAreasTouchesBegan(const TouchSet& touches, UIEvent* event);
+    void tapAreasTouchesEnded(const TouchSet& touches, UIEvent* event);
+    const std::vector<Ref<AutoTapArea>>& tapAreas() const { return tapAreas_; }
 
     // Debug drawing.
     void drawCollisionLayer();
@@ -205,8 +218,7 @@ class GameLayer : public WendmoorsMenu, public GameLayerInterface {
     void notifyLevelFailed();
     void levelFailed();
     void showLevelFailedScreen();
-    void notifyReviveActivation();
-    void notifyPlayerRevive();
+    void notifyPlayerRevive() override;
     // The tutorial's revive: 1.5 s of unpaused run time after the death, then the landing.
     void startCountTimeToNotifyReviveEndTutorial();
     void countTimeToNotifyReviveEndTutorial(float dt);
@@ -224,6 +236,8 @@ class GameLayer : public WendmoorsMenu, public GameLayerInterface {
     void notifyCaughtCoin();
     // Every sixth tick the HUD shows the distance.
     void refreshHudDistance();
+    // Hazard clusters within the warning distance of the screen's right edge get their warning.
+    void warnAboutComingHazards();
     // Awards, combos and consumables (GameLayerProgression.cpp).
     // The open streak's level, 0 without one.
     int getStreak() const;
@@ -304,6 +318,7 @@ class GameLayer : public WendmoorsMenu, public GameLayerInterface {
     PhysicsObject* lastTower_ = nullptr;      // held by towers_
     WeakRef<PhysicsObject> previousLandedTower_;
     Ref<Object> controls_;
+    std::vector<Ref<AutoTapArea>> tapAreas_;
     Ref<PauseSystem> pauseSystem_;
     Ref<Dictionary> gameOverInfo_;
     Ref<Object> course_; // a CourseGenerator
@@ -336,8 +351,6 @@ class GameLayer : public WendmoorsMenu, public GameLayerInterface {
     WeakRef<GameHUD> hud_; // a child of the world node
     Ref<Object> comboSystemObject_;
     ComboSystemInterface* comboSystem_ = nullptr; // the same object as comboSystemObject_
-    float jewelChanceOfSpawning_ = 0;
-    bool overrideCoinValue_ = false;
 };
 
 } // namespace pello

@@ -2,6 +2,7 @@
 // hazard clusters ahead of the view.
 #include "game/gameplay/GameLayer.h"
 #include "game/gameplay/world/CourseGenerator.h"
+#include "game/gameplay/world/TowerClasses.h"
 
 namespace pello {
 
@@ -13,6 +14,7 @@ void GameLayer::setupCourse() {
     Ref<CourseGenerator> generator = CourseGenerator::generatorForRun(this);
     generator->loadCoinPatterns();
     generator->resetCoinVariables();
+    installTowerMaker(generator->towerMaker());
     course_ = Ref<Object>(generator.get());
 }
 

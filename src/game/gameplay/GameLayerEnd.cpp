@@ -9,9 +9,13 @@
 #include "game/gameplay/hud/GameHUD.h"
 #include "game/gameplay/physics/PhysicsObject.h"
 #include "game/gameplay/world/ChildLayer.h"
+#include "game/gameplay/world/Coin.h"
+#include "game/gameplay/world/CourseGenerator.h"
 #include "game/shell/Manager.h"
+#include "game/shell/data/GlobalVariables.h"
 #include "game/shell/data/Savegame.h"
-#include "game/shell/interfaces/RunConsumablesInterface.h"
+#include "game/shell/interfaces/ConsumablesManagerInterface.h"
+#include "game/shell/interfaces/SkillsManagerInterface.h"
 #include "game/shell/screens/MenuManager.h"
 #include "orrery/actions/CCActionInstant.h"
 #include "orrery/actions/CCActionInterval.h"
@@ -103,19 +107,18 @@ void GameLayer::showLevelFailedScreen() {
     endGame();
 }
 
-void GameLayer::notifyReviveActivation() {
-    if (runner_) runner_->grantExtraLives(1);
-}
-
 void GameLayer::notifyPlayerRevive() {
     if (!runner_ || !player_) return;
     bool tutorialShown = Savegame::sharedSavegame()->showedTutorial();
     if (runner_->numLives() < 1 && tutorialShown) return;
     previousLandedTower_ = nullptr;
-    auto* consumables =
-        dynamic_cast<RunConsumablesInterface*>(Manager::sharedManager()->consumablesManager());
-    float units = 0;
-    if (!consumables || !consumables->valueForCurrentLevelOfConsumable(kReviveConsumable, &units)) return;
+    ConsumablesManagerInterface* consumables = ConsumablesManagerInterface::ofManager();
+    ConsumableInterface* revive =
+        consumables ? consumables->getConsumableWithName(kReviveConsumable) : nullptr;
+    if (!revive) return;
+    float units = revive->valueForCurrentLevel();
+    if (auto* skill = SkillsManagerInterface::activeSkillAs<DistanceSkillProtocol>())
+        units = static_cast<float>(skill->applySkillInValue(static_cast<int>(units)));
     float x = player_->position().x;
     boostTargetX_ = tutorialShown ? x + units * kUnitPixels * deviceScale : x;
     runner_->startBoostingTillXIs(boostTargetX_);
@@ -169,6 +172,20 @@ GameHUDInterface* GameLayer::gameHud() const {
 void GameLayer::refreshHudDistance() {
     if (tickCount_ % kDistanceRefreshTicks != 0) return;
     if (GameHUD* hud = hud_.get()) hud->setDistance(distance_);
+}
+
+void GameLayer::warnAboutComingHazards() {
+    CourseGenerator* generator = course();
+    GameHUD* hud = hud_.get();
+    if (!generator || !hud || generator->hazardsToWarn().empty()) return;
+    float ahead =
+        GlobalVariables::sharedGlobalVariables()->getGameValue("distanceToWarnHazards", difficultyTime_);
+    std::vector<Ref<Coin>>& markers = generator->hazardsToWarn();
+    std::erase_if(markers, [&](const Ref<Coin>& marker) {
+        if (!(marker->position().x - ahead < rightBound_)) return false;
+        hud->warnAboutHazard(marker.get());
+        return true;
+    });
 }
 
 void GameLayer::notifyCaughtCoin() {

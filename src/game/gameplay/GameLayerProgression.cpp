@@ -5,6 +5,7 @@
 #include "foundation/Log.h"
 #include "game/gameplay/RunnerInterface.h"
 #include "game/gameplay/physics/PhysicsObject.h"
+#include "game/gameplay/world/CourseGenerator.h"
 #include "game/shell/GameServices.h"
 #include "game/shell/Manager.h"
 #include "game/shell/interfaces/ConsumablesManagerInterface.h"
@@ -52,9 +53,7 @@ void GameLayer::notifyMagnetActivation(ConsumableInterface* consumable) {
 }
 
 void GameLayer::notifyJewelBoxActivation(ConsumableInterface* consumable) {
-    if (!consumable) return;
-    jewelChanceOfSpawning_ = consumable->valueForCurrentLevel();
-    openTheBankSafe();
+    if (consumable && course()) course()->notifyJewelBoxActivation(consumable->valueForCurrentLevel());
 }
 
 void GameLayer::notifyAmplifierActivation(ConsumableInterface* consumable) {

@@ -103,6 +103,7 @@ void GameLayer::runTick(float dt) {
     if (logicLayer_) distance_ = logicLayer_->position().x / (-kUnitPixels * deviceScale);
     updateTravelCounters();
     if (Savegame::sharedSavegame()->showedTutorial()) postTravelEvents();
+    warnAboutComingHazards();
     refreshHudDistance();
     if (!failedLevel_) checkIfLevelFailed(dt);
 }

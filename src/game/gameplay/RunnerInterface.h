@@ -61,6 +61,24 @@ class RunnerInterface {
     virtual void activateMagnetWithReach(float reach);
     // Lives that revive the runner after a death.
     virtual void grantExtraLives(int lives);
+    // What coins, hazards and the run's boost ask of the runner (the player overrides them all).
+    // 1 on a tower or lift, 0 in the air.
+    virtual int travelType() const { return 0; }
+    // A coin, jewel or flying hazard (a CoinInterface) the runner touched.
+    virtual void catchCoin(PhysicsObject*) {}
+    virtual bool canDieByHazard() const { return false; }
+    virtual void dieByHazard() {}
+    virtual void updateBoostEndingX(float) {}
+    virtual bool isBoosting() const { return false; }
+};
+
+// What the runner asks of its run beyond the game layer's own operations: the end-of-run part of
+// the run implements it (a revive starts the revive boost). The runner reaches it through its
+// delegate and skips the call when the delegate does not implement it.
+class RunnerDelegate {
+  public:
+    virtual ~RunnerDelegate() = default;
+    virtual void notifyPlayerRevive() = 0;
 };
 
 } // namespace pello

@@ -14,13 +14,19 @@
 namespace pello {
 
 namespace {
-Array* suits() { return Savegame::sharedSavegame()->suitsConfig(); }
-int suitCount() { return suits() ? int(suits()->count()) : 0; }
+Array* suits() {
+    return Savegame::sharedSavegame()->suitsConfig();
+}
+int suitCount() {
+    return suits() ? int(suits()->count()) : 0;
+}
 Dictionary* suitAt(int position) {
     if (position < 0 || position >= suitCount()) return nullptr;
     return suits()->at(std::size_t(position)).dictionary();
 }
-std::string font(const char* name) { return Manager::sharedManager()->getRealFontName(name); }
+std::string font(const char* name) {
+    return Manager::sharedManager()->getRealFontName(name);
+}
 } // namespace
 
 Ref<BuySuitMenu> BuySuitMenu::menuWithDelegate(BuySuitMenuDelegate* delegate) {
@@ -87,12 +93,14 @@ void BuySuitMenu::createMenu() {
     };
     Ref<CCMenuItemSprite> previous = CCMenuItemSprite::itemFromNormalSprite(
         MenuScene::frameSprite("MainMenuCharacterSelectButton.png").get(),
-        MenuScene::frameSprite("MainMenuCharacterSelectButtonHL.png").get(), call(&BuySuitMenu::selectPreviousSuit));
+        MenuScene::frameSprite("MainMenuCharacterSelectButtonHL.png").get(),
+        call(&BuySuitMenu::selectPreviousSuit));
     previous->setAnchorPoint(CGPointMake(1, 0.5f));
     previous->setPosition(leftFrame->position());
     Ref<CCMenuItemSprite> buy = CCMenuItemSprite::itemFromNormalSprite(
         MenuScene::frameSprite("MainMenuCharacterSelectFrame_Buy.png").get(),
-        MenuScene::frameSprite("MainMenuCharacterSelectFrame_BuyHL.png").get(), call(&BuySuitMenu::buyCurrentSuit));
+        MenuScene::frameSprite("MainMenuCharacterSelectFrame_BuyHL.png").get(),
+        call(&BuySuitMenu::buyCurrentSuit));
     buy->setAnchorPoint(CGPointZero);
     buy->setPosition(fp);
     Ref<CCSprite> nextNormal = MenuScene::frameSprite("MainMenuCharacterSelectButton.png");
@@ -139,7 +147,8 @@ void BuySuitMenu::createMenu() {
     Ref<CCLabelTTF> price = CCLabelTTF::labelWithString("0", font("BlairITC-Bold.otf"), 20 * ds);
     if (price) {
         price->setAnchorPoint(CGPointMake(1, 0.5f));
-        price->setPosition(CGPointMake(coin->position().x - coin->contentSize().width, coin->position().y - 2 * ds));
+        price->setPosition(
+            CGPointMake(coin->position().x - coin->contentSize().width, coin->position().y - 2 * ds));
         addChild(price.get(), 1);
         priceLabel_ = price.get();
     }

@@ -19,7 +19,9 @@ Ref<CoinCounter> CoinCounter::counterWithPosition(CGPoint position, CGPoint anch
     return counter;
 }
 
-CoinCounter::~CoinCounter() { NotificationCenter::defaultCenter()->removeObserver(this); }
+CoinCounter::~CoinCounter() {
+    NotificationCenter::defaultCenter()->removeObserver(this);
+}
 
 void CoinCounter::initWithPosition(CGPoint position, CGPoint anchor) {
     setPosition(position);
@@ -36,11 +38,12 @@ void CoinCounter::createCoinCounter() {
     Ref<CCSprite> background = MenuScene::frameSprite("ConsumablesMenuCointCounter.png");
     background->setAnchorPoint(CGPointZero);
     background->setPosition(CGPointZero);
+    // The counter keeps no size of its own: its position is the background's corner.
     addChild(background.get(), 1);
-    setContentSize(background->contentSize());
     Ref<CCSprite> coin = MenuScene::frameSprite("ConsumablesMenuCoin.png");
     coin->setAnchorPoint(CGPointMake(1, 0.5f));
-    coin->setPosition(CGPointMake(background->position().x + 0.88f * background->contentSize().width, 29 * ds));
+    coin->setPosition(
+        CGPointMake(background->position().x + 0.88f * background->contentSize().width, 29 * ds));
     addChild(coin.get(), 1);
     coin_ = coin.get();
     currentMoney_ = getCurrentMoney();
@@ -85,8 +88,8 @@ void CoinCounter::updateCurrentMoneyWithSound(bool sound) {
     label->setPosition(CGPointMake(coinLeft, 23 * ds));
     addChild(label.get(), 1);
     moneyLabel_ = label.get();
-    label->runAction(InterpolateNumberLabelAction::actionWithDuration(1.0f, utils->intFromFormattedString(start),
-                                                                      getCurrentMoney(), sound)
+    label->runAction(InterpolateNumberLabelAction::actionWithDuration(
+                         1.0f, utils->intFromFormattedString(start), getCurrentMoney(), sound)
                          .get());
 }
 
@@ -103,13 +106,15 @@ void CoinCounter::popupMoneyWithValue(int amount, bool add) {
     addChild(label.get(), 2);
     label->runAction(
         CCSequence::actions(
-            {CCSpawn::actions({CCEaseOut::actionWithAction(
-                                   CCMoveBy::actionWithDuration(0.4f, CGPointMake(0, (add ? 40 : -40) * ds)).get(),
-                                   3.0f)
-                                   .get(),
-                               CCFadeOut::actionWithDuration(0.9f).get()})
+            {CCSpawn::actions(
+                 {CCEaseOut::actionWithAction(
+                      CCMoveBy::actionWithDuration(0.4f, CGPointMake(0, (add ? 40 : -40) * ds)).get(), 3.0f)
+                      .get(),
+                  CCFadeOut::actionWithDuration(0.9f).get()})
                  .get(),
-             CCCallBlockN::actionWithBlock([](CCNode* node) { node->removeFromParentAndCleanup(true); }).get()})
+             CCCallBlockN::actionWithBlock([](CCNode* node) {
+                 node->removeFromParentAndCleanup(true);
+             }).get()})
             .get());
 }
 

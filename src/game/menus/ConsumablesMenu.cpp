@@ -1,14 +1,15 @@
 #include "game/menus/ConsumablesMenu.h"
 
 #include "foundation/Log.h"
-#include "foundation/WeakRef.h"
 #include "foundation/NotificationCenter.h"
+#include "foundation/WeakRef.h"
 #include "game/gameplay/animation/VSZAnimationCache.h"
 #include "game/menus/MenuMasterScene.h"
 #include "game/menus/MenuSound.h"
 #include "game/shell/Manager.h"
 #include "game/shell/Utils.h"
 #include "game/shell/data/Savegame.h"
+#include "game/shell/interfaces/ConsumablesManagerInterface.h"
 #include "game/shell/screens/MenuManager.h"
 #include "game/shell/services/NewsFeedManager.h"
 #include "game/shell/services/RateManager.h"
@@ -77,10 +78,12 @@ void ConsumablesMenu::setupMenu() {
 
     WeakRef<Object> weak(this);
     auto invocation = [weak](const char* name, void (ConsumablesMenu::*operation)()) {
-        return Invocation::create(nullptr, name, [weak, operation](Object*, const std::vector<Value>&) -> Value {
-            if (auto* self = dynamic_cast<ConsumablesMenu*>(weak.get())) (self->*operation)();
-            return Value();
-        });
+        return Invocation::create(nullptr, name,
+                                  [weak, operation](Object*, const std::vector<Value>&) -> Value {
+                                      if (auto* self = dynamic_cast<ConsumablesMenu*>(weak.get()))
+                                          (self->*operation)();
+                                      return Value();
+                                  });
     };
     Ref<WendmoorsGenericButton> start =
         WendmoorsGenericButton::genericButtonWithText(text("consumablesMenu_start"), int(50 * ds));
@@ -88,14 +91,20 @@ void ConsumablesMenu::setupMenu() {
                          CGSizeMake(402 * ds, 88 * ds), 10);
     start->setClickInvocation(invocation("startPressed:", &ConsumablesMenu::startPressed).get());
     startButton_ = start.get();
-    Ref<WendmoorsGenericButton> back = WendmoorsGenericButton::genericButtonWithIconFrameName("GenericBack.png");
-    back->setupPosition(CGPointMake(8 * ds, 17 * ds), CGPointZero, this, menu_, CGSizeMake(280 * ds, 88 * ds), 10);
+    Ref<WendmoorsGenericButton> back =
+        WendmoorsGenericButton::genericButtonWithIconFrameName("GenericBack.png");
+    back->setupPosition(CGPointMake(8 * ds, 17 * ds), CGPointZero, this, menu_, CGSizeMake(280 * ds, 88 * ds),
+                        10);
     back->setClickInvocation(invocation("backPressed:", &ConsumablesMenu::backPressed).get());
     backButton_ = back.get();
 }
 
-void ConsumablesMenu::addTopCover(CCSprite* cover) { addChild(cover, 7); }
-void ConsumablesMenu::addBottomCover(CCSprite* cover) { addChild(cover, 10); }
+void ConsumablesMenu::addTopCover(CCSprite* cover) {
+    addChild(cover, 7);
+}
+void ConsumablesMenu::addBottomCover(CCSprite* cover) {
+    addChild(cover, 10);
+}
 
 void ConsumablesMenu::createPodAnimation() {
     Ref<VSZAnimationNode> pod =
@@ -145,7 +154,9 @@ void ConsumablesMenu::minusPodAnimation() {
     }
 }
 
-void ConsumablesMenu::playLoop() { loopSoundId_ = MenuSound::playLooped("scanLoop", 1.0f); }
+void ConsumablesMenu::playLoop() {
+    loopSoundId_ = MenuSound::playLooped("scanLoop", 1.0f);
+}
 
 void ConsumablesMenu::stopLoop() {
     if (loopSoundId_ != 0) MenuSound::fadeTo(0, loopSoundId_, 0.2f);
@@ -198,7 +209,9 @@ void ConsumablesMenu::enableTouches() {
 void ConsumablesMenu::changeMenuStateTo(int state) {
     state_ = state;
     switch (state) {
-    case kAfterLevelUp: playOnMenuGuy("idleLevelUp.vsz"); break;
+    case kAfterLevelUp:
+        playOnMenuGuy("idleLevelUp.vsz");
+        break;
     case kLeaving:
         playOnMenuGuy("desintegrate.vsz");
         MenuSound::play("warpOut");
@@ -207,27 +220,35 @@ void ConsumablesMenu::changeMenuStateTo(int state) {
         playOnMenuGuy("menuLand.vsz");
         MenuSound::play("cloneLand");
         break;
-    case kIdle: playOnMenuGuy("idleConsumables.vsz"); break;
+    case kIdle:
+        playOnMenuGuy("idleConsumables.vsz");
+        break;
     case kLevellingUp:
         startLevelUpAnimation();
         if (menuGuy_) menuGuy_->stop();
         playOnMenuGuy("levelUp.vsz");
         MenuSound::play("levelUp");
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
 void ConsumablesMenu::vszAnimationEnded(VSZAnimationNode* node) {
     if (node && node == menuGuy_) {
         switch (state_) {
-        case kLeaving: menuGuy_->setVisible(false); break;
+        case kLeaving:
+            menuGuy_->setVisible(false);
+            break;
         case kLanding:
             changeMenuStateTo(kIdle);
             checkForLevelUp();
             break;
-        case kLevellingUp: changeMenuStateTo(kAfterLevelUp); break;
-        default: break;
+        case kLevellingUp:
+            changeMenuStateTo(kAfterLevelUp);
+            break;
+        default:
+            break;
         }
         return;
     }
@@ -277,6 +298,8 @@ void ConsumablesMenu::playAnimations() {
 }
 
 void ConsumablesMenu::transitionEnded() {
+    if (ConsumablesManagerInterface* consumables = ConsumablesManagerInterface::ofManager())
+        consumables->clearActiveConsumables();
     changeMenuStateTo(kLanding);
     if (suitMiniMenu_) suitMiniMenu_->notifyEnterTransitionEnded();
     if (isLevelUpDue()) {
@@ -345,7 +368,8 @@ void ConsumablesMenu::checkBeforeStart() {
 void ConsumablesMenu::showBox(const std::string& name, Dictionary* tags) {
     Ref<MessageBoxLocalizationContentProvider> provider =
         MessageBoxLocalizationContentProvider::contentProviderWithTagDictonary(tags);
-    Ref<MessageBox> box = MessageBoxDescriptionCache::messageBoxWithDescriptionName(name, this, provider.get());
+    Ref<MessageBox> box =
+        MessageBoxDescriptionCache::messageBoxWithDescriptionName(name, this, provider.get());
     if (!box) return;
     CCNode* screen = Manager::sharedManager()->menuManager()->currentMenu();
     if (!screen) screen = parent() ? parent() : this;

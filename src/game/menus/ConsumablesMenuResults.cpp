@@ -2,8 +2,8 @@
 // pays the next reward of the level-up list when the player's missions are done.
 #include "coins/AnalyticsMixpanel.h"
 #include "foundation/Log.h"
-#include "foundation/WeakRef.h"
 #include "foundation/NotificationCenter.h"
+#include "foundation/WeakRef.h"
 #include "game/gameplay/animation/VSZAnimationCache.h"
 #include "game/menus/ConsumablesMenu.h"
 #include "game/menus/MenuSound.h"
@@ -24,7 +24,9 @@ namespace {
 void post(const std::string& name, Ref<Dictionary> info = nullptr) {
     NotificationCenter::defaultCenter()->post(name, nullptr, std::move(info));
 }
-Ref<Dictionary> valueInfo(int value) { return Dictionary::create({{"value", Value(value)}}); }
+Ref<Dictionary> valueInfo(int value) {
+    return Dictionary::create({{"value", Value(value)}});
+}
 
 ServiceObject<Object, ProgressManagerInterface> progressManager() {
     return GameServices::shared().progressManager.make();
@@ -50,8 +52,8 @@ void ConsumablesMenu::notifyGameEndingStatsWithInfo(Dictionary* info) {
     }
     if (BankInterface* bank = Manager::sharedManager()->bank()) bank->addIncome(doubled);
     if (coinCounter_) coinCounter_->updateCurrentMoneyWithSound(true, true, doubled);
-    Ref<Dictionary> properties =
-        Dictionary::create({{"Run Count", Value(save->cloneCount() + 1)}, {"Play Time", Value(save->playTime() / 3600)}});
+    Ref<Dictionary> properties = Dictionary::create(
+        {{"Run Count", Value(save->cloneCount() + 1)}, {"Play Time", Value(save->playTime() / 3600)}});
     AnalyticsMixpanel::sharedAnalyticsMixpanel()->logEvent("gameOver", properties.get());
     // The results are stored at once: a run's coins must not depend on a later save.
     save->writeSavegameInfo();
@@ -152,22 +154,30 @@ void ConsumablesMenu::levelUp() {
     }
 }
 
-void ConsumablesMenu::abortThisLevelUp() { levelUp(); }
+void ConsumablesMenu::abortThisLevelUp() {
+    levelUp();
+}
 
 void ConsumablesMenu::endLevelUpChainWithoutGrant() {
     animateStartButton();
     enableTouches();
 }
 
-void ConsumablesMenu::refreshConsumables(int coins, const std::string&) { updateAfterLevelUp(coins); }
-void ConsumablesMenu::refreshSlots(int coins) { updateAfterLevelUp(coins); }
+void ConsumablesMenu::refreshConsumables(int coins, const std::string&) {
+    updateAfterLevelUp(coins);
+}
+void ConsumablesMenu::refreshSlots(int coins) {
+    updateAfterLevelUp(coins);
+}
 
 void ConsumablesMenu::refreshSuits(int coins, int suitId) {
     if (suitMiniMenu_) suitMiniMenu_->selectSuitWithId(suitId);
     updateAfterLevelUp(coins);
 }
 
-void ConsumablesMenu::refreshCoins(int coins) { updateAfterLevelUp(coins); }
+void ConsumablesMenu::refreshCoins(int coins) {
+    updateAfterLevelUp(coins);
+}
 
 void ConsumablesMenu::updateAfterLevelUp(int coins) {
     post("PLAYER_LEVEL_CHANGED", valueInfo(Savegame::sharedSavegame()->playerLevel()));
@@ -180,7 +190,8 @@ void ConsumablesMenu::updateAfterLevelUp(int coins) {
 }
 
 void ConsumablesMenu::updateMissions() {
-    if (MissionManagerInterface* missions = MissionManagerInterface::existingInstance()) missions->fetchNewMissions();
+    if (MissionManagerInterface* missions = MissionManagerInterface::existingInstance())
+        missions->fetchNewMissions();
     Savegame::sharedSavegame()->writeSavegameInfo();
 }
 

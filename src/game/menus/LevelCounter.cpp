@@ -56,10 +56,12 @@ void LevelCounter::refreshStats() {
     Savegame* save = Savegame::sharedSavegame();
     cloneValue_->setString(MenuScene::textWithNumber("mainMenu_clone", save->cloneCount() + 1));
     levelValue_->setString(MenuScene::textWithNumber("consumablesMenu_levelFormat", save->playerLevel()));
-    // The frames' tops are the panel's top; the numbers sit on the frames' middle.
-    float y = contentSize().height / 2 + cloneValue_->contentSize().height / 2;
-    cloneValue_->setPosition(CGPointMake(backgroundL_->position().x + backgroundL_->contentSize().width / 2, y));
-    levelValue_->setPosition(CGPointMake(backgroundR_->position().x - backgroundR_->contentSize().width / 2, y));
+    // The numbers sit on the frames' middle (the frames hang from the panel's top).
+    float y = backgroundL_->position().y - backgroundL_->contentSize().height / 2;
+    cloneValue_->setPosition(
+        CGPointMake(backgroundL_->position().x + backgroundL_->contentSize().width / 2, y));
+    levelValue_->setPosition(
+        CGPointMake(backgroundR_->position().x - backgroundR_->contentSize().width / 2, y));
 }
 
 void LevelCounter::onEnter() {

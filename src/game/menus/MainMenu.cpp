@@ -51,7 +51,9 @@ Ref<MainMenu> MainMenu::node() {
     return menu;
 }
 
-MainMenu::~MainMenu() { unregisterLogoTouch(); }
+MainMenu::~MainMenu() {
+    unregisterLogoTouch();
+}
 
 bool MainMenu::init() {
     if (!MenuScene::init()) return false;
@@ -117,12 +119,13 @@ void MainMenu::destroyLogo() {
         *piece = nullptr;
     }
     if (userInfoSprite_) {
-        userInfoSprite_->runAction(CCSequence::actions({CCFadeOut::actionWithDuration(0.2f).get(),
-                                                        CCCallBlockN::actionWithBlock([](CCNode* node) {
-                                                            node->removeFromParentAndCleanup(true);
-                                                        }).get(),
-                                                        CCCallBlock::actionWithBlock([] { unloadLogo(); }).get()})
-                                       .get());
+        userInfoSprite_->runAction(
+            CCSequence::actions({CCFadeOut::actionWithDuration(0.2f).get(),
+                                 CCCallBlockN::actionWithBlock([](CCNode* node) {
+                                     node->removeFromParentAndCleanup(true);
+                                 }).get(),
+                                 CCCallBlock::actionWithBlock([] { unloadLogo(); }).get()})
+                .get());
         userInfoSprite_ = nullptr;
     }
 }
@@ -158,8 +161,10 @@ void MainMenu::createMainMenu() {
     for (const Spec& spec : specs) {
         Ref<WendmoorsGenericButton> button;
         if (spec.slot == kNews)
-            button = Ref<WendmoorsGenericButton>(NewsFeedGenericButton::genericButtonWithText(text(spec.key), "prometheanbe.ttf",
-                                                                  int(spec.fontSize * ds), ccc3(255, 255, 255)).get());
+            button = Ref<WendmoorsGenericButton>(
+                NewsFeedGenericButton::genericButtonWithText(text(spec.key), "prometheanbe.ttf",
+                                                             int(spec.fontSize * ds), ccc3(255, 255, 255))
+                    .get());
         else
             button = WendmoorsGenericButton::genericButtonWithText(text(spec.key), int(spec.fontSize * ds));
         CGSize size = CGSizeMake(spec.size.width * ds, spec.size.height * ds);
@@ -185,33 +190,29 @@ void MainMenu::createMainMenu() {
         return label;
     };
     if (Manager::sharedManager()->isGameCenterPossible()) {
-        Ref<CCMenuItemSprite> scores =
-            CCMenuItemSprite::itemFromNormalSprite(frameSprite("MainMenuScoresButton.png").get(),
-                                                   frameSprite("MainMenuScoresButtonHL.png").get(),
-                                                   action(&MainMenu::showScoresPopup));
+        Ref<CCMenuItemSprite> scores = CCMenuItemSprite::itemFromNormalSprite(
+            frameSprite("MainMenuScoresButton.png").get(), frameSprite("MainMenuScoresButtonHL.png").get(),
+            action(&MainMenu::showScoresPopup));
         scores->setAnchorPoint(CGPointMake(0.5f, 1));
         scores->setPosition(CGPointMake(0.74f * win.width, win.height));
         menu_->addChild(scores.get(), 4);
         scoresItem_ = scores.get();
         if (Ref<CCLabelTTF> label = makeLabel("mainMenu_scores")) {
             label->setPosition(CGPointMake(scores->position().x,
-                                           scores->position().y - scores->contentSize().height / 2 -
-                                               label->contentSize().height / 2 + 2 * ds));
+                                           scores->position().y - label->contentSize().height + 2 * ds));
             addChild(label.get(), 4);
         }
     }
-    Ref<CCMenuItemSprite> more =
-        CCMenuItemSprite::itemFromNormalSprite(frameSprite("MainMenuAchievementsButton.png").get(),
-                                               frameSprite("MainMenuAchievementsButtonHL.png").get(),
-                                               action(&MainMenu::showMoreGames));
+    Ref<CCMenuItemSprite> more = CCMenuItemSprite::itemFromNormalSprite(
+        frameSprite("MainMenuAchievementsButton.png").get(),
+        frameSprite("MainMenuAchievementsButtonHL.png").get(), action(&MainMenu::showMoreGames));
     more->setAnchorPoint(CGPointMake(0.5f, 0));
     more->setPosition(CGPointMake(0.38f * win.width, 0));
     menu_->addChild(more.get(), 4);
     moreGamesItem_ = more.get();
     if (Ref<CCLabelTTF> label = makeLabel("mainMenu_moreGames")) {
         label->setPosition(CGPointMake(more->position().x,
-                                       more->contentSize().height / 2 - 0.45f * label->contentSize().height +
-                                           label->contentSize().height / 2));
+                                       more->contentSize().height / 2 - 0.45f * label->contentSize().height));
         addChild(label.get(), 4);
     }
     if (BackgroundResource::isTallScreen()) {
@@ -274,14 +275,13 @@ void MainMenu::setMenuFinalPosition() {
         Ref<CCEaseOut> move = CCEaseOut::actionWithAction(
             CCMoveTo::actionWithDuration(kButtonEntry, finals[std::size_t(slot)]).get(), 1.0f);
         if (slot == kNews) {
-            button->runAction(CCSequence::actions({CCCallBlock::actionWithBlock([] {
-                                                       MenuSound::play("mainButton");
-                                                   }).get(),
-                                                   move.get()})
-                                  .get());
+            button->runAction(
+                CCSequence::actions(
+                    {CCCallBlock::actionWithBlock([] { MenuSound::play("mainButton"); }).get(), move.get()})
+                    .get());
         } else {
-            button->runAction(CCSequence::actions({CCDelayTime::actionWithDuration(delays[slot]).get(), move.get()})
-                                  .get());
+            button->runAction(
+                CCSequence::actions({CCDelayTime::actionWithDuration(delays[slot]).get(), move.get()}).get());
         }
     }
 }
@@ -291,7 +291,9 @@ void MainMenu::animateMenu() {
     setMenuFinalPosition();
 }
 
-void MainMenu::playLoop() { loopSoundId_ = MenuSound::playLooped("cloneLoop", 1.0f); }
+void MainMenu::playLoop() {
+    loopSoundId_ = MenuSound::playLooped("cloneLoop", 1.0f);
+}
 
 void MainMenu::stopLoop() {
     if (loopSoundId_ != 0) MenuSound::fadeTo(0, loopSoundId_, 0.3f);
@@ -304,13 +306,16 @@ void MainMenu::changeMenuStateTo(int state) {
         playOnMenuGuy("birth.vsz");
         MenuSound::play("morph");
         break;
-    case kIdle: playOnMenuGuy("idleMainMenu.vsz"); break;
+    case kIdle:
+        playOnMenuGuy("idleMainMenu.vsz");
+        break;
     case kFalling:
         playOnMenuGuy("menuFall.vsz");
         stopLoop();
         MenuSound::play("cloneDrop");
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -369,7 +374,9 @@ void MainMenu::unregisterLogoTouch() {
     touchRegistered_ = false;
 }
 
-bool MainMenu::ccTouchBegan(UITouch*, UIEvent*) { return true; }
+bool MainMenu::ccTouchBegan(UITouch*, UIEvent*) {
+    return true;
+}
 
 void MainMenu::ccTouchEnded(UITouch*, UIEvent*) {
     if (!Savegame::sharedSavegame()->isInit()) return;
@@ -406,32 +413,29 @@ void MainMenu::optionsPressed() {
     // The options screen is not part of this front end yet: the press is answered, nothing moves.
     MenuSound::play("clickIn");
     logLine(LogLevel::Info, "MainMenu: the options screen is not available in this build");
-
 }
 
 void MainMenu::shopPressed() {
     MenuSound::play("clickIn");
     logLine(LogLevel::Info, "MainMenu: the shop is not available in this build");
-
 }
 
 void MainMenu::showBoard() {
     // The news board comes with the maker's services; the button stays disabled while they are
     // not available, so a press can only come from a test or a script.
     logLine(LogLevel::Info, "MainMenu: the news board is not available");
-
 }
 
 void MainMenu::showMoreGames() {
     MenuSound::play("clickIn");
     logLine(LogLevel::Info, "MainMenu: the more-games page is not available");
-
 }
 
 void MainMenu::showScoresPopup() {
     Manager* manager = Manager::sharedManager();
     if (manager->isLocalPlayerAuthenticated()) {
-        Ref<Dictionary> tags = Dictionary::create({{"1", Value("Leaderboards")}, {"2", Value("Achievements")}});
+        Ref<Dictionary> tags =
+            Dictionary::create({{"1", Value("Leaderboards")}, {"2", Value("Achievements")}});
         showBox("chooseTypeScores", tags.get());
     } else if (manager->isGameCenterPossible()) {
         manager->setWarnAboutGameCenter(true);
@@ -444,13 +448,11 @@ void MainMenu::showScoresPopup() {
 void MainMenu::showAchievements() {
     MenuSound::play("clickIn");
     logLine(LogLevel::Info, "MainMenu: the achievements view is not available in this build");
-
 }
 
 void MainMenu::showLeaderboards() {
     MenuSound::play("clickIn");
     logLine(LogLevel::Info, "MainMenu: the leaderboards view is not available in this build");
-
 }
 
 void MainMenu::goToMainMenu() {
@@ -479,7 +481,8 @@ bool MainMenu::performMessageBoxOperation(const std::string& name) {
 void MainMenu::showBox(const std::string& name, Dictionary* tags) {
     Ref<MessageBoxLocalizationContentProvider> provider =
         MessageBoxLocalizationContentProvider::contentProviderWithTagDictonary(tags);
-    Ref<MessageBox> box = MessageBoxDescriptionCache::messageBoxWithDescriptionName(name, this, provider.get());
+    Ref<MessageBox> box =
+        MessageBoxDescriptionCache::messageBoxWithDescriptionName(name, this, provider.get());
     if (!box) {
         setMenuTouches(true);
         return;

@@ -74,7 +74,7 @@ class MainMenu : public MenuScene, public MessageBoxTarget {
     void showBox(const std::string& name, Dictionary* tags);
     std::array<CGPoint, 4> finalButtonPositions() const;
 
-    CCMenu* menu_ = nullptr; // a child
+    CCMenu* menu_ = nullptr;                           // a child
     std::array<WendmoorsGenericButton*, 6> buttons_{}; // children; slots 4 and 5 stay empty
     int lastOrientation_ = 0;
     CCSprite* shadow_ = nullptr;         // a child while the logo shows

@@ -1,13 +1,17 @@
 #include "game/menus/MenuBackground.h"
 
+#include "game/gameplay/parallax/Parallax.h"
 #include "game/shell/Utils.h"
 #include "orrery/nodes/CCLayerGradient.h"
+#include "orrery/support/CCArray.h"
 
 namespace pello {
 
 namespace {
+Ref<MenuBackground> parallaxFromFile(const std::string& fileName);
+
 MenuBackground::Maker& maker() {
-    static MenuBackground::Maker current = nullptr;
+    static MenuBackground::Maker current = &parallaxFromFile;
     return current;
 }
 
@@ -31,6 +35,29 @@ class SkyBackground : public MenuBackground {
     Ref<CCLayerGradient> sky_;
     CGPoint position_ = CGPointZero;
 };
+
+// The menu parallax of the parallax backgrounds.
+class ParallaxBackground : public MenuBackground {
+  public:
+    explicit ParallaxBackground(Ref<Parallax> parallax) : parallax_(std::move(parallax)) {
+        parallax_->setIsRightParallax(false);
+        parallax_->setZoomPoint(CGPointZero);
+        parallax_->setSimulatedScale(1.0f);
+    }
+    CCNode* node() const override { return parallax_.get(); }
+    void setSimulatedPosition(CGPoint position) override { parallax_->setSimulatedPosition(position); }
+    CGPoint simulatedPosition() const override { return parallax_->simulatedPosition(); }
+    void cutToTheRightOfScreenX(float x) override { parallax_->cutToTheRightOfScreenX(x); }
+
+  private:
+    Ref<Parallax> parallax_;
+};
+
+Ref<MenuBackground> parallaxFromFile(const std::string& fileName) {
+    Ref<Parallax> parallax = Parallax::parallaxFromFile(fileName);
+    if (!parallax || !parallax->children() || parallax->children()->count() == 0) return nullptr;
+    return makeRef<ParallaxBackground>(parallax);
+}
 } // namespace
 
 Ref<MenuBackground> MenuBackground::backgroundFromFile(const std::string& fileName) {
@@ -39,6 +66,8 @@ Ref<MenuBackground> MenuBackground::backgroundFromFile(const std::string& fileNa
     return makeRef<SkyBackground>();
 }
 
-void MenuBackground::setMaker(Maker replacement) { maker() = replacement; }
+void MenuBackground::setMaker(Maker replacement) {
+    maker() = replacement;
+}
 
 } // namespace pello

@@ -38,7 +38,9 @@ MenuMasterScene::~MenuMasterScene() {
     unscheduleUpdate();
 }
 
-MainMenu* MenuMasterScene::mainMenu() const { return static_cast<MainMenu*>(mainMenu_.get()); }
+MainMenu* MenuMasterScene::mainMenu() const {
+    return static_cast<MainMenu*>(mainMenu_.get());
+}
 ConsumablesMenu* MenuMasterScene::consumablesMenu() const {
     return static_cast<ConsumablesMenu*>(consumablesMenu_.get());
 }
@@ -90,11 +92,20 @@ void MenuMasterScene::moveParallax(int orientation, float delay) {
     startParallaxPos_ = endParallaxPos_;
     currentTimer_ = -delay;
     switch (orientation) {
-    case 1: endParallaxPos_.x += win.width; break;
-    case 2: endParallaxPos_.x -= win.width; break;
-    case 3: endParallaxPos_.y -= win.height; break;
-    case 4: endParallaxPos_.y += win.height; break;
-    default: break;
+    case 1:
+        endParallaxPos_.x += win.width;
+        break;
+    case 2:
+        endParallaxPos_.x -= win.width;
+        break;
+    case 3:
+        endParallaxPos_.y -= win.height;
+        break;
+    case 4:
+        endParallaxPos_.y += win.height;
+        break;
+    default:
+        break;
     }
 }
 
@@ -106,9 +117,13 @@ void MenuMasterScene::update(float dt) {
     parallax_->cutToTheRightOfScreenX(Utils::winSize().width);
 }
 
-void MenuMasterScene::setParallaxPos(CGPoint position) { parallax_->setSimulatedPosition(position); }
+void MenuMasterScene::setParallaxPos(CGPoint position) {
+    parallax_->setSimulatedPosition(position);
+}
 
-void MenuMasterScene::switchToMainMenu() { activateMenu(mainMenu_.get()); }
+void MenuMasterScene::switchToMainMenu() {
+    activateMenu(mainMenu_.get());
+}
 
 void MenuMasterScene::switchToMainMenuWithOrientation(int orientation, float delay) {
     switchToMenu(mainMenu_.get(), orientation, delay);
@@ -118,7 +133,9 @@ void MenuMasterScene::switchToConsumablesMenuWithOrientation(int orientation, fl
     switchToMenu(consumablesMenu_.get(), orientation, delay);
 }
 
-void MenuMasterScene::switchToGameOverMenuWithDelay(float delay) { activateMenu(consumablesMenu_.get(), delay); }
+void MenuMasterScene::switchToGameOverMenuWithDelay(float delay) {
+    activateMenu(consumablesMenu_.get(), delay);
+}
 
 void MenuMasterScene::notifyEndingGameInfo(Dictionary* gameOverInfo) {
     consumablesMenu()->notifyGameEndingStatsWithInfo(gameOverInfo);

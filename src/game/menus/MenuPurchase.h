@@ -1,23 +1,18 @@
 #pragma once
-// Coin purchases of the front end. The buyer is not held: a buyer that is gone when the purchase
-// completes gets nothing. The name is also the item name reported to the analytics front.
-#include "foundation/Object.h"
+// Coin purchases of the front end, through the run progression's purchase helper. The buyer is
+// not held. The name is also the item name reported to the analytics front.
+#include "game/shell/interfaces/PurchaseDelegate.h"
 
 #include <string>
 
 namespace pello {
 
-class MenuPurchaseBuyer {
-  public:
-    virtual ~MenuPurchaseBuyer() = default;
-    virtual void getContent(const std::string& purchaseName) = 0;
-    virtual void failedPurchase() = 0;
-};
+using MenuPurchaseBuyer = PurchaseDelegate;
 
 namespace MenuPurchase {
-// Pays the cost from the bank when it can (after the "spendCoinsWarning" confirmation when asked
-// for and a coin purchase helper is in the build), then calls the buyer.
-void purchase(const std::string& name, int cost, Object* buyer, bool confirmation);
+// Pays the cost from the bank (after the "spendCoinsWarning" confirmation when asked for), then
+// tells the buyer.
+void purchase(const std::string& name, int cost, PurchaseDelegate* buyer, bool confirmation);
 } // namespace MenuPurchase
 
 } // namespace pello

@@ -5,14 +5,14 @@
 #include "foundation/TextTemplate.h"
 #include "game/gameplay/animation/VSZAnimationCache.h"
 #include "game/menus/MenuMasterScene.h"
+#include "game/menus/MenuSound.h"
 #include "game/shell/Manager.h"
 #include "game/shell/Utils.h"
 #include "game/shell/data/LocalizationManager.h"
 #include "game/shell/data/Savegame.h"
+#include "game/shell/resources/BackgroundResource.h"
 #include "game/shell/resources/ImageResource.h"
 #include "game/shell/resources/ResourceManager.h"
-#include "game/menus/MenuSound.h"
-#include "game/shell/resources/BackgroundResource.h"
 #include "orrery/actions/CCActionInstant.h"
 #include "orrery/actions/CCActionInterval.h"
 #include "orrery/actions/CCActionMotion.h"
@@ -54,11 +54,13 @@ bool MenuScene::init() {
     }
     menuGuy_ = nullptr;
     podOffsetX_ = Utils::winDimensionRatio() > 1.5f ? 0.05f * win.width : 0;
-    NotificationCenter::defaultCenter()->addObserver(this, "suitChangeNotification", [this](const Notification& n) {
-        int suitId = 0;
-        if (n.userInfo) suitId = n.userInfo->intForKey("suitId");
-        suitChange(suitId);
-    });
+    NotificationCenter::defaultCenter()->addObserver(this, "suitChangeNotification",
+                                                     [this](const Notification& n) {
+                                                         int suitId = 0;
+                                                         if (n.userInfo)
+                                                             suitId = n.userInfo->intForKey("suitId");
+                                                         suitChange(suitId);
+                                                     });
     return true;
 }
 
@@ -89,11 +91,20 @@ void MenuScene::doTransitionEnded() {
 void MenuScene::showWithOrientation(int orientation, float delay) {
     CGSize win = Utils::winSize();
     switch (orientation) {
-    case 1: initialPos_ = CGPointMake(-win.width, 0); break;
-    case 2: initialPos_ = CGPointMake(win.width, 0); break;
-    case 3: initialPos_ = CGPointMake(0, win.height); break;
-    case 4: initialPos_ = CGPointMake(0, -win.height); break;
-    default: break; // the last start stays
+    case 1:
+        initialPos_ = CGPointMake(-win.width, 0);
+        break;
+    case 2:
+        initialPos_ = CGPointMake(win.width, 0);
+        break;
+    case 3:
+        initialPos_ = CGPointMake(0, win.height);
+        break;
+    case 4:
+        initialPos_ = CGPointMake(0, -win.height);
+        break;
+    default:
+        break; // the last start stays
     }
     setPosition(initialPos_);
     finalPos_ = CGPointZero;
@@ -106,20 +117,32 @@ void MenuScene::showWithOrientation(int orientation, float delay) {
 void MenuScene::hideWithOrientation(int orientation, float delay) {
     CGSize win = Utils::winSize();
     switch (orientation) {
-    case 1: finalPos_ = CGPointMake(win.width, 0); break;
-    case 2: finalPos_ = CGPointMake(-win.width, 0); break;
-    case 3: finalPos_ = CGPointMake(0, -win.height); break;
-    case 4: finalPos_ = CGPointMake(0, win.height); break;
-    default: break; // the last end stays
+    case 1:
+        finalPos_ = CGPointMake(win.width, 0);
+        break;
+    case 2:
+        finalPos_ = CGPointMake(-win.width, 0);
+        break;
+    case 3:
+        finalPos_ = CGPointMake(0, -win.height);
+        break;
+    case 4:
+        finalPos_ = CGPointMake(0, win.height);
+        break;
+    default:
+        break; // the last end stays
     }
-    runAction(CCSequence::actions({CCDelayTime::actionWithDuration(delay).get(),
-                                   CCCallBlock::actionWithBlock([this] { playTransitionSound(); }).get(),
-                                   CCMoveTo::actionWithDuration(kSlideDuration, finalPos_).get(),
-                                   CCCallBlock::actionWithBlock([this] { notifyHideCompleteToMenuMaster(); }).get()})
+    runAction(CCSequence::actions(
+                  {CCDelayTime::actionWithDuration(delay).get(),
+                   CCCallBlock::actionWithBlock([this] { playTransitionSound(); }).get(),
+                   CCMoveTo::actionWithDuration(kSlideDuration, finalPos_).get(),
+                   CCCallBlock::actionWithBlock([this] { notifyHideCompleteToMenuMaster(); }).get()})
                   .get());
 }
 
-void MenuScene::playTransitionSound() { MenuSound::play("menuTransition", 0.5f); }
+void MenuScene::playTransitionSound() {
+    MenuSound::play("menuTransition", 0.5f);
+}
 
 void MenuScene::notifyHideCompleteToMenuMaster() {
     if (auto* host = dynamic_cast<MenuMasterScene*>(Manager::sharedManager()->menuMaster()))
@@ -130,7 +153,8 @@ CCTexture2D* MenuScene::resourceTexture(const std::string& name) {
     Resource* resource = ResourceManager::sharedResourceManager()->getResource(name);
     auto* image = dynamic_cast<ImageResource*>(resource);
     if (!image) {
-        logLine(LogLevel::Warning, "%s", std::string("MenuScene: no image resource \"" + name + "\"").c_str());
+        logLine(LogLevel::Warning, "%s",
+                std::string("MenuScene: no image resource \"" + name + "\"").c_str());
         return nullptr;
     }
     if (!image->isLoaded()) image->load();
@@ -163,10 +187,11 @@ void MenuScene::createPlayer() {
 
 void MenuScene::playOnMenuGuy(const std::string& animationName) {
     if (!menuGuy_) return;
-    VSZAnimationData* data =
-        VSZAnimationCache::sharedVSZAnimationCache()->getAnimationDataForName(Utils::sharedResourcePath(animationName));
+    VSZAnimationData* data = VSZAnimationCache::sharedVSZAnimationCache()->getAnimationDataForName(
+        Utils::sharedResourcePath(animationName));
     if (!data) {
-        logLine(LogLevel::Warning, "%s", std::string("MenuScene: the animation \"" + animationName + "\" is missing").c_str());
+        logLine(LogLevel::Warning, "%s",
+                std::string("MenuScene: the animation \"" + animationName + "\" is missing").c_str());
         return;
     }
     menuGuy_->playNewAnimationData(data);
@@ -174,7 +199,8 @@ void MenuScene::playOnMenuGuy(const std::string& animationName) {
 
 Ref<CCSprite> MenuScene::frameSprite(const std::string& frameName) {
     if (!CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frameName)) {
-        logLine(LogLevel::Warning, "%s", std::string("MenuScene: the frame \"" + frameName + "\" is missing").c_str());
+        logLine(LogLevel::Warning, "%s",
+                std::string("MenuScene: the frame \"" + frameName + "\" is missing").c_str());
         Ref<CCSprite> empty = CCSprite::sprite();
         return empty;
     }
@@ -215,9 +241,13 @@ void MenuScene::addToBatch(CCSprite* sprite, int z) {
         addChild(sprite, 1);
 }
 
-void MenuScene::addTopCover(CCSprite* cover) { addToBatch(cover, 9); }
+void MenuScene::addTopCover(CCSprite* cover) {
+    addToBatch(cover, 9);
+}
 
-void MenuScene::addBottomCover(CCSprite* cover) { addToBatch(cover, 9); }
+void MenuScene::addBottomCover(CCSprite* cover) {
+    addToBatch(cover, 9);
+}
 
 void MenuScene::setupPodWithHologram(bool hologram, bool arms) {
     const float ds = deviceScale;
@@ -239,7 +269,8 @@ void MenuScene::setupPodWithHologram(bool hologram, bool arms) {
         CGPointMake(bp.x + bs.width / 2 - 4 * ds, bp.y + bs.height - 5 * ds), -1);
     float span = std::floor(top->position().y - bottom->position().y);
     if (hologram) {
-        Ref<CCSprite> holo = add("MainMenuPodHologram.png", CGPointMake(0, 1), CGPointMake(x0 + 99 * ds, Y(688)), 1);
+        Ref<CCSprite> holo =
+            add("MainMenuPodHologram.png", CGPointMake(0, 1), CGPointMake(x0 + 99 * ds, Y(688)), 1);
         if (holo->contentSize().height > 0) {
             holo->setScaleY(span / holo->contentSize().height);
             holo->setScaleX(230 * ds / holo->contentSize().width);
@@ -252,7 +283,8 @@ void MenuScene::setupPodWithHologram(bool hologram, bool arms) {
     }
     if (arms) {
         add("MainMenuPodArm1.png", CGPointMake(0, 1), CGPointMake(x0 + 270 * ds, 312 * ds), 2);
-        Ref<CCSprite> left = add("MainMenuPodArm1.png", CGPointMake(1, 1), CGPointMake(x0 + 160 * ds, 312 * ds), 2);
+        Ref<CCSprite> left =
+            add("MainMenuPodArm1.png", CGPointMake(1, 1), CGPointMake(x0 + 160 * ds, 312 * ds), 2);
         left->setFlipX(true);
     }
     if (hologram) {
@@ -264,8 +296,12 @@ void MenuScene::setupPodWithHologram(bool hologram, bool arms) {
     add("MainMenuPodTopSprite.png", CGPointMake(0.5f, 0.5f), CGPointMake(x0 + 217 * ds, Y(658)), 4);
 }
 
-int MenuScene::getNumberOfClones() const { return Savegame::sharedSavegame()->cloneCount(); }
-int MenuScene::getPlayerLevel() const { return Savegame::sharedSavegame()->playerLevel(); }
+int MenuScene::getNumberOfClones() const {
+    return Savegame::sharedSavegame()->cloneCount();
+}
+int MenuScene::getPlayerLevel() const {
+    return Savegame::sharedSavegame()->playerLevel();
+}
 
 std::string MenuScene::text(const std::string& key) {
     return LocalizationManager::sharedLocalizationManager()->textForKey(key);
@@ -280,8 +316,8 @@ void MenuScene::replaceTopLabel(const std::string& labelText, float size, CGPoin
         topLabel_->removeFromParentAndCleanup(true);
         topLabel_ = nullptr;
     }
-    Ref<CCLabelTTF> label =
-        CCLabelTTF::labelWithString(labelText, Manager::sharedManager()->getRealFontName("BlairITC-Bold.otf"), size);
+    Ref<CCLabelTTF> label = CCLabelTTF::labelWithString(
+        labelText, Manager::sharedManager()->getRealFontName("BlairITC-Bold.otf"), size);
     if (!label) return;
     label->setAnchorPoint(anchor);
     label->setPosition(position);
@@ -294,8 +330,9 @@ void MenuScene::setupTopLabelAsCloneCount() {
     std::string t = textWithNumber("mainMenu_clone", getNumberOfClones() + 1);
     replaceTopLabel(t, 18 * deviceScale, CGPointMake(0, 1), CGPointZero);
     if (topLabel_)
-        topLabel_->setPosition(CGPointMake(215 * deviceScale + podOffsetX_ - topLabel_->contentSize().width / 2,
-                                           win.height - 64 * deviceScale));
+        topLabel_->setPosition(
+            CGPointMake(215 * deviceScale + podOffsetX_ - topLabel_->contentSize().width / 2,
+                        win.height - 64 * deviceScale));
 }
 
 void MenuScene::setupTopLabelAsPlayerLevel() {
@@ -303,8 +340,9 @@ void MenuScene::setupTopLabelAsPlayerLevel() {
     replaceTopLabel(textWithNumber("consumablesMenu_levelFormat", getPlayerLevel()), 18 * deviceScale,
                     CGPointMake(0, 1), CGPointZero);
     if (topLabel_)
-        topLabel_->setPosition(CGPointMake(215 * deviceScale + podOffsetX_ - topLabel_->contentSize().width / 2,
-                                           win.height - 64 * deviceScale));
+        topLabel_->setPosition(
+            CGPointMake(215 * deviceScale + podOffsetX_ - topLabel_->contentSize().width / 2,
+                        win.height - 64 * deviceScale));
 }
 
 void MenuScene::setupTopLabelAsLevelUpLevel() {

@@ -15,7 +15,9 @@
 namespace pello {
 
 namespace {
-std::string font(const char* name) { return Manager::sharedManager()->getRealFontName(name); }
+std::string font(const char* name) {
+    return Manager::sharedManager()->getRealFontName(name);
+}
 const ccColor3B kInk = ccc3(0x2B, 0x1D, 0x3A);
 } // namespace
 
@@ -70,15 +72,15 @@ void RunInfo::createStatsInfo(CGSize size) {
         addChild(node, 1);
         x += node->contentSize().width;
     };
-    if (Ref<CCLabelTTF> run =
-            CCLabelTTF::labelWithString(MenuScene::text("missionList_run"), font("prometheanbe.ttf"), 26 * ds)) {
+    if (Ref<CCLabelTTF> run = CCLabelTTF::labelWithString(MenuScene::text("missionList_run"),
+                                                          font("prometheanbe.ttf"), 26 * ds)) {
         run->setColor(kInk);
         place(run.get());
     }
     Ref<CCSprite> distanceIcon = MenuScene::frameSprite("GenericDistanceIcon.png");
     place(distanceIcon.get());
-    if (Ref<CCLabelTTF> distance =
-            CCLabelTTF::labelWithString(distanceText(distanceTravelled_), font("BlairITC-Bold.otf"), 24 * ds)) {
+    if (Ref<CCLabelTTF> distance = CCLabelTTF::labelWithString(distanceText(distanceTravelled_),
+                                                               font("BlairITC-Bold.otf"), 24 * ds)) {
         distance->setColor(kInk);
         distance->setOpacity(0);
         place(distance.get());
@@ -128,7 +130,8 @@ void RunInfo::exitAnimation() {
 }
 
 void RunInfo::refreshStats() {
-    if (coinsValue_) coinsValue_->setString(Utils::sharedUtils()->formattedNumberStringFromInt(numCoinsCollected_));
+    if (coinsValue_)
+        coinsValue_->setString(Utils::sharedUtils()->formattedNumberStringFromInt(numCoinsCollected_));
     if (distanceValue_) distanceValue_->setString(distanceText(distanceTravelled_));
 }
 
@@ -145,7 +148,8 @@ void RunInfo::popupMoney(int amount) {
     label->setVisible(false);
     addChild(label.get(), 2);
     Ref<CCFiniteTimeAction> rise = CCSpawn::actions(
-        {CCEaseOut::actionWithAction(CCMoveBy::actionWithDuration(0.4f, CGPointMake(0, 40 * ds)).get(), 3.0f).get(),
+        {CCEaseOut::actionWithAction(CCMoveBy::actionWithDuration(0.4f, CGPointMake(0, 40 * ds)).get(), 3.0f)
+             .get(),
          CCSequence::actions({CCCallBlockN::actionWithBlock([](CCNode* node) {
                                   if (auto* rgba = dynamic_cast<CCRGBAProtocol*>(node)) rgba->setOpacity(255);
                               }).get(),
@@ -153,8 +157,8 @@ void RunInfo::popupMoney(int amount) {
              .get()});
     label->runAction(CCSequence::actions({CCDelayTime::actionWithDuration(0.2f).get(), CCShow::action().get(),
                                           rise.get(), CCCallBlockN::actionWithBlock([](CCNode* node) {
-                                              node->removeFromParentAndCleanup(true);
-                                          }).get()})
+                                                          node->removeFromParentAndCleanup(true);
+                                                      }).get()})
                          .get());
 }
 

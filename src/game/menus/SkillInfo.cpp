@@ -1,9 +1,9 @@
 #include "game/menus/SkillInfo.h"
 
 #include "game/menus/MenuScene.h"
-#include "game/shell/GameServices.h"
 #include "game/shell/Manager.h"
 #include "game/shell/data/Savegame.h"
+#include "game/shell/interfaces/SkillsManagerInterface.h"
 #include "game/shell/screens/MenuManager.h"
 #include "orrery/actions/CCActionInstant.h"
 #include "orrery/actions/CCActionMotion.h"
@@ -20,9 +20,11 @@ Ref<SkillInfo> SkillInfo::infoWithPos(CGPoint position, float offsetX, CGPoint a
 }
 
 std::string SkillInfo::equippedSkillIcon() {
-    auto skills = GameServices::shared().skillsManager.make();
+    SkillsManagerInterface* skills = SkillsManagerInterface::existingInstance();
     if (!skills) return {};
-    std::string icon = skills->skillIconFilenameForSuitId(Savegame::sharedSavegame()->suitId());
+    SkillInterface* skill = skills->getSkillBySuitId(Savegame::sharedSavegame()->suitId());
+    if (!skill) return {};
+    std::string icon = skill->getIconFilename();
     if (!icon.empty() && !CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(icon)) return {};
     return icon;
 }
@@ -98,13 +100,16 @@ void SkillInfo::refreshSymbol() {
     WeakRef<Object> weak(this);
     runAction(CCSequence::actions({hideAction_->copyAs<CCFiniteTimeAction>().get(),
                                    CCCallBlock::actionWithBlock([weak] {
-                                       if (auto* self = dynamic_cast<SkillInfo*>(weak.get())) self->updateIcon();
+                                       if (auto* self = dynamic_cast<SkillInfo*>(weak.get()))
+                                           self->updateIcon();
                                    }).get(),
                                    showAction_->copyAs<CCFiniteTimeAction>().get()})
                   .get());
 }
 
-void SkillInfo::resetPosition() { setPosition(skillInitPos_); }
+void SkillInfo::resetPosition() {
+    setPosition(skillInitPos_);
+}
 
 void SkillInfo::updateIcon() {
     std::string icon = equippedSkillIcon();
@@ -122,7 +127,7 @@ void SkillInfo::updateIcon() {
 
 void SkillInfo::getSkillInfo() {
     if (!visible()) return;
-    auto skills = GameServices::shared().skillsManager.make();
+    SkillsManagerInterface* skills = SkillsManagerInterface::existingInstance();
     if (!skills) return;
     CCNode* screen = Manager::sharedManager()->menuManager()->currentMenu();
     if (!screen) return;
@@ -135,7 +140,8 @@ void SkillInfo::getSkillInfo() {
 void SkillInfo::dismissPopupSkill() {
     CCNode* popup = popupSkill_.get();
     if (!popup) return;
-    if (auto skills = GameServices::shared().skillsManager.make()) skills->dismissSkillPopup(popup);
+    if (SkillsManagerInterface* skills = SkillsManagerInterface::existingInstance())
+        skills->dismissSkillPopup(popup);
 }
 
 } // namespace pello

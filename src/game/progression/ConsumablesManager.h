@@ -7,6 +7,7 @@
 #include "foundation/Object.h"
 #include "game/progression/Consumable.h"
 #include "game/shell/interfaces/ConsumablesManagerInterface.h"
+#include "game/shell/interfaces/RunConsumablesInterface.h"
 
 #include <string>
 #include <utility>
@@ -14,7 +15,7 @@
 
 namespace pello {
 
-class ConsumablesManager : public Object, public ConsumablesManagerInterface {
+class ConsumablesManager : public Object, public ConsumablesManagerInterface, public RunConsumablesInterface {
   public:
     static constexpr const char* kTableName = "consumables";
 
@@ -37,6 +38,8 @@ class ConsumablesManager : public Object, public ConsumablesManagerInterface {
     void clearActiveConsumables() override;
     bool existsUnlockedConsumables() const override;
     void increaseLevelOfConsumable(ConsumableInterface* consumable) override;
+    // RunConsumablesInterface: the revive boost's distance.
+    bool valueForCurrentLevelOfConsumable(const std::string& key, float* value) const override;
 
   private:
     // In the table's key order.

@@ -41,6 +41,13 @@ void IncreaseSkill::initSkillWithValues(const Dictionary* entry) {
     increase_ = TableEntryReader(entry, kTable, className()).readInt("increase", 0);
 }
 
+int IncreaseSkill::saturatedSum(int a, int b) {
+    long long sum = static_cast<long long>(a) + b;
+    if (sum > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    if (sum < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    return static_cast<int>(sum);
+}
+
 std::string IncreaseSkill::getReadableDescription() const {
     return TextTemplate::fill(localisedDescription(), {increase_});
 }

@@ -41,11 +41,15 @@ class Skill : public Object, public SkillInterface {
 class IncreaseSkill : public Skill {
   public:
     void initSkillWithValues(const Dictionary* entry) override;
-    int applySkillInValue(int value) const override { return isActive_ ? value + increase_ : value; }
+    // The sum stops at the ends of the range instead of wrapping.
+    int applySkillInValue(int value) const override {
+        return isActive_ ? saturatedSum(value, increase_) : value;
+    }
     std::string getReadableDescription() const override;
     int increase() const { return increase_; }
 
   protected:
+    static int saturatedSum(int a, int b);
     int increase_ = 0;
 };
 

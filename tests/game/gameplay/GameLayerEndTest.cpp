@@ -5,7 +5,7 @@
 
 #include "game/gameplay/GameplayEvents.h"
 #include "game/shell/GameIOSAppDelegate.h"
-#include "game/shell/interfaces/RunConsumablesInterface.h"
+#include "game/shell/interfaces/ConsumablesManagerInterface.h"
 #include "platform/Application.h"
 #include "support/LogCapture.h"
 
@@ -14,16 +14,56 @@ using namespace hudtest;
 
 namespace {
 
-class StandInConsumables : public Object, public RunConsumablesInterface {
+// The revive consumable at a fixed value.
+class StandInRevive : public ConsumableInterface {
   public:
-    bool valueForCurrentLevelOfConsumable(const std::string& name, float* value) const override {
-        if (name != "Revive" || !hasRevive) return false;
-        *value = reviveUnits;
-        return true;
+    const std::string& name() const override { return name_; }
+    const std::string& iconName() const override { return name_; }
+    int currentLevel() const override { return 1; }
+    bool active() const override { return false; }
+    void setActive() override {}
+    void reset() override {}
+    void activate() override {}
+    std::string notificationName() const override { return {}; }
+    float valueForLevel(int) const override { return units; }
+    float valueForCurrentLevel() const override { return units; }
+    float readableValue(float value) const override { return value; }
+    float upgradeIncrementValue() const override { return 0; }
+    std::string nameText() const override { return name_; }
+    std::string genericDescriptionText() const override { return {}; }
+    std::string unlockDescriptionText() const override { return {}; }
+    std::string valueDescritionTextForLevel(int) const override { return {}; }
+    std::string valueDescritionText() const override { return {}; }
+    std::string upgradeIncrementText() const override { return {}; }
+    bool isMaxValue() override { return false; }
+    int maxLevel() const override { return 1; }
+    bool isLocked() override { return false; }
+    int getCurrentLevel() override { return 1; }
+    std::string getIconName() const override { return {}; }
+    bool needsBorder() const override { return false; }
+    std::string getName() const override { return name_; }
+    std::string getShopPurchaseName() const override { return {}; }
+    std::string getUnlockDescription() override { return {}; }
+    int getUnlockCostToUpgrade() override { return 0; }
+    void levelUp() override {}
+    float units = 10;
+
+  private:
+    std::string name_ = "Revive";
+};
+
+class StandInConsumables : public Object, public ConsumablesManagerInterface {
+  public:
+    ConsumableInterface* getConsumableWithName(const std::string& key) const override {
+        return key == "Revive" && hasRevive ? const_cast<StandInRevive*>(&revive) : nullptr;
     }
+    std::vector<ConsumableInterface*> getAllConsumables() const override { return {}; }
+    std::vector<ConsumableInterface*> getActiveConsumables() const override { return {}; }
     void clearActiveConsumables() override { ++clears; }
+    bool existsUnlockedConsumables() const override { return false; }
+    void increaseLevelOfConsumable(ConsumableInterface*) override {}
+    StandInRevive revive;
     bool hasRevive = true;
-    float reviveUnits = 10;
     int clears = 0;
 };
 
@@ -157,9 +197,6 @@ TEST_F(GameLayerEndTest, TheReviveBoostFliesTheConsumablesDistanceOnlyAfterTheTu
     consumables->hasRevive = false;
     run->notifyPlayerRevive();
     EXPECT_EQ(runner_->boostTargets.size(), 2u) << "without the consumable there is no boost";
-
-    run->notifyReviveActivation();
-    EXPECT_EQ(runner_->lives, 1);
 }
 
 TEST_F(GameLayerEndTest, TheTutorialsReviveLandsAfterOnePointFiveSecondsOfRunningTime) {

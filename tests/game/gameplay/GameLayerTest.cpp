@@ -41,6 +41,33 @@ class TestRunner : public PhysicsObject, public RunnerInterface {
     float getCorrectRightBound() override { return getRightBound(); }
     int numCoins() const override { return 0; }
     int state() const override { return 0; }
+    // The rest of the runner's interface is not exercised by these tests.
+    void attachToPlatform(PhysicsObject*) override {}
+    void detachFromPlatform(PhysicsObject*) override {}
+    PhysicsObject* attachedPlatform() const override { return nullptr; }
+    void landedOnPlatform(bool) override {}
+    void didPerfectLanding() override {}
+    void setFalling() override {}
+    void reachedMaxHeight() override {}
+    void applyLeavingImpulseWithDuration(float) override {}
+    int travelType() const override { return 1; }
+    b2Fixture* magnet() const override { return nullptr; }
+    void incrementCoinCount(int) override {}
+    void catchCoin(PhysicsObject*) override {}
+    bool canDie() const override { return true; }
+    bool canDieByHazard() const override { return true; }
+    void dieByHazard() override {}
+    void dieByET() override {}
+    void dieElectrified() override {}
+    void dieByFalling() override {}
+    int numLives() const override { return 0; }
+    void grantExtraLives(int) override {}
+    void revive() override {}
+    void startBoostingTillXIs(float) override {}
+    void updateBoostEndingX(float) override {}
+    void notifyLandingTowerCreated(Object*) override {}
+    bool isBoosting() const override { return false; }
+    void activateMagnetWithReach(float) override {}
     void placeAt(CGPoint pixels) {
         Box2DAdapter::setTransform(body(), b2Vec2(pixelsToMetres(pixels.x), pixelsToMetres(pixels.y)), 0);
     }
@@ -61,6 +88,12 @@ class TestLift : public PhysicsObject, public LiftInterface {
     void changeGravity() override { gravity_ = gravity_ ? 0 : 1; }
     int whereIsXValueLocated(float) override { return 0; }
     bool willCollideWithPlayer(PhysicsObject*) override { return true; }
+    bool isCollidingInFront() const override { return false; }
+    void setNotColliding() override {}
+    void forceCollidingBellow() override {}
+    void notifyPlayerRoll() override {}
+    float lastChangedGravityTime() const override { return 0; }
+    float platformSpeed() const override { return 0; }
 
   private:
     Ref<PhysicsObject> tower_;

@@ -1,6 +1,6 @@
+#include "game/menus/MainMenu.h"
 #include "game/menus/BuySuitMenu.h"
 #include "game/shell/data/SavegameSuitInfo.h"
-#include "game/menus/MainMenu.h"
 #include "game/ui/messagebox/MessageBox.h"
 #include "orrery/touch/CCTargetedTouchHandler.h"
 #include "orrery/touch/CCTouchDispatcher.h"
@@ -51,8 +51,8 @@ TEST_F(MainMenuTest, ButtonsEnterAfterTheirDelaysNewsFirstWithItsSound) {
         int slot;
         float delay;
     };
-    const Slot slots[] = {{MainMenu::kNews, 0}, {MainMenu::kShop, 0.1f}, {MainMenu::kOptions, 0.2f},
-                          {MainMenu::kPlay, 0.3f}};
+    const Slot slots[] = {
+        {MainMenu::kNews, 0}, {MainMenu::kShop, 0.1f}, {MainMenu::kOptions, 0.2f}, {MainMenu::kPlay, 0.3f}};
     // Set off-screen again and watch them come in.
     seconds(0.5f);
     sounds.clear();
@@ -89,7 +89,8 @@ TEST_F(MainMenuTest, PlayAfterTheTutorialDropsTheCloneAndRaisesTheConsumablesScr
     EXPECT_EQ(menu->state(), MainMenu::kFalling);
     EXPECT_EQ(countSound("play clickIn"), 1);
     EXPECT_EQ(countSound("play cloneDrop"), 1);
-    EXPECT_EQ(countSound("fade " + std::to_string(menu->loopSoundId()) + " 0 0.3"), 1) << "the pod loop fades";
+    EXPECT_EQ(countSound("fade " + std::to_string(menu->loopSoundId()) + " 0 0.3"), 1)
+        << "the pod loop fades";
     ConsumablesMenu* next = host_->consumablesMenu();
     CGSize win = Utils::winSize();
     seconds(0.35f);
@@ -125,7 +126,9 @@ TEST_F(MainMenuTest, PlayWithALockedSuitShowsTheBoxAndAnyEndOfItEnablesTheMenu) 
         EXPECT_FALSE(menu->menu()->isTouchEnabled());
         EXPECT_TRUE(menu->performMessageBoxOperation(operation));
         EXPECT_TRUE(menu->menu()->isTouchEnabled());
-        if (std::string(operation) == "goToMainMenu") EXPECT_EQ(save()->suitId(), 0);
+        if (std::string(operation) == "goToMainMenu") {
+            EXPECT_EQ(save()->suitId(), 0);
+        }
         host_ = nullptr;
         Manager::sharedManager()->setMenuMaster(nullptr);
         pool_.drain();

@@ -8,7 +8,9 @@
 using namespace pello;
 
 namespace {
-bool near(CGPoint a, CGPoint b) { return std::fabs(a.x - b.x) < 0.5f && std::fabs(a.y - b.y) < 0.5f; }
+bool near(CGPoint a, CGPoint b) {
+    return std::fabs(a.x - b.x) < 0.5f && std::fabs(a.y - b.y) < 0.5f;
+}
 } // namespace
 
 class MenuHostTest : public MenuTest {};
@@ -57,8 +59,9 @@ TEST_F(MenuHostTest, EachCodeSlidesBothMenusAndTheBackgroundByOneWindowInHalfASe
         EXPECT_TRUE(near(incoming->position(), CGPointZero));
         EXPECT_TRUE(near(host->mainMenu()->position(), c.outgoingEnd));
         EXPECT_EQ(host->mainMenu()->parent(), nullptr) << "the outgoing menu leaves the host";
-        EXPECT_TRUE(near(host->parallax()->simulatedPosition(),
-                         CGPointMake(parallaxStart.x + c.parallaxStep.x, parallaxStart.y + c.parallaxStep.y)));
+        EXPECT_TRUE(
+            near(host->parallax()->simulatedPosition(),
+                 CGPointMake(parallaxStart.x + c.parallaxStep.x, parallaxStart.y + c.parallaxStep.y)));
         EXPECT_EQ(countSound("play menuTransition 0.5"), 1);
         host_ = nullptr;
         Manager::sharedManager()->setMenuMaster(nullptr);

@@ -12,7 +12,7 @@ using namespace pello;
 namespace {
 constexpr int kShotWidth = 1024, kShotHeight = 768;
 
-GLSurface* tabletSurface() {
+GLSurface* sharedTabletSurface() {
     static std::unique_ptr<GLSurface> shared = [] {
         std::string error;
         auto s = GLSurface::createHeadless(kShotWidth, kShotHeight, &error);
@@ -25,11 +25,9 @@ GLSurface* tabletSurface() {
 
 class MenuScreensTest : public MenuTest {
   protected:
+    GLSurface* tabletSurface() override { return sharedTabletSurface(); }
     void SetUp() override {
-        ASSERT_TRUE(tabletSurface());
         MenuTest::SetUp();
-        view = EAGLView::create(tabletSurface(), CGRectMake(0, 0, kShotWidth, kShotHeight));
-        director->setOpenGLView(view);
         winOk_ = Utils::winSize().width == kShotWidth;
     }
     void shoot(const std::string& name) {
@@ -47,6 +45,7 @@ class MenuScreensTest : public MenuTest {
 TEST_F(MenuScreensTest, EveryScreenOfTheFrontEnd) {
     if (!winOk_) GTEST_SKIP() << "the window size was fixed before the tablet surface";
     save()->setIsInit(true);
+    save()->setSuitId(0);
     save()->setCloneCount(41);
     save()->setLastRunCoins(320);
     save()->setLastRunDistance(1875);

@@ -12,6 +12,7 @@
 #include "game/shell/data/Savegame.h"
 #include "orrery/director/CCDirector.h"
 #include "orrery/nodes/CCScene.h"
+#include "platform/TextRenderer.h"
 
 #include <string>
 #include <vector>
@@ -22,6 +23,14 @@ class MenuTest : public ScreenTest {
   protected:
     void SetUp() override {
         ScreenTest::SetUp();
+        if (GLSurface* surface = tabletSurface()) {
+            // The window as a tablet shows it; the toolbox takes its size when it is made.
+            view = EAGLView::create(surface, CGRectMake(0, 0, kTabletWidth, kTabletHeight));
+            director->setOpenGLView(view);
+        }
+        Utils::destroySharedInstanceForTesting();
+        // The built bundle's fonts, which the menus' labels name.
+        TextRenderer::addFontFolder(std::string(PELLO_BINARY_DIR) + "/bundle");
         Utils::initResourceManager();
         ResourceManager* resources = ResourceManager::sharedResourceManager();
         for (int i = 0; i < 10000 && !resources->loadGlobalResource(); ++i) {
@@ -40,7 +49,13 @@ class MenuTest : public ScreenTest {
         host_ = nullptr;
         pool_.drain();
         ScreenTest::TearDown();
+        // The next test makes its own window size.
+        Utils::destroySharedInstanceForTesting();
     }
+
+    static constexpr int kTabletWidth = 1024, kTabletHeight = 768;
+    // A tablet surface instead of the director tests' small one; none keeps the small one.
+    virtual GLSurface* tabletSurface() { return nullptr; }
 
     static Savegame* save() { return Savegame::sharedSavegame(); }
 

@@ -2,6 +2,7 @@
 #include "foundation/NotificationCenter.h"
 #include "game/menus/ConsumablesMenu.h"
 #include "game/shell/interfaces/LevelUpProtocols.h"
+#include "orrery/support/CCArray.h"
 #include "support/ScopedGameServices.h"
 
 #include "MenuTestSupport.h"
@@ -206,8 +207,8 @@ TEST_F(ResultsTest, TheStartButtonReturnsEasedWithinItsTime) {
     menu->animateStartButton();
     float from = start->position().x;
     EXPECT_GT(from, place.x);
-    frame();
-    EXPECT_LT(start->position().x, from) << "an ease-out with rate 1 moves from the first frame";
+    frames(2); // the first step of an action starts it at its beginning
+    EXPECT_LT(start->position().x, from) << "an ease-out with rate 1 moves from its first steps";
     seconds(0.25f);
     EXPECT_NEAR(start->position().x, place.x, 0.5f);
 }

@@ -1,4 +1,5 @@
 #include "game/menus/BuySuitMenu.h"
+#include "game/progression/PurchaseHelper.h"
 #include "game/shell/data/SavegameSuitInfo.h"
 
 #include "MenuTestSupport.h"
@@ -13,8 +14,16 @@ struct Recorder : BuySuitMenuDelegate {
     void clonePurchaseFailed() override { ++failed; }
 };
 
-int suitIdAt(int position) { return Savegame::sharedSavegame()->suitsConfig()->at(std::size_t(position)).dictionary()->intForKey("index"); }
-int suitTableSize() { return int(Savegame::sharedSavegame()->suitsConfig()->count()); }
+int suitIdAt(int position) {
+    return Savegame::sharedSavegame()
+        ->suitsConfig()
+        ->at(std::size_t(position))
+        .dictionary()
+        ->intForKey("index");
+}
+int suitTableSize() {
+    return int(Savegame::sharedSavegame()->suitsConfig()->count());
+}
 } // namespace
 
 class SuitPickerTest : public MenuTest {
@@ -76,6 +85,8 @@ TEST_F(SuitPickerTest, BuyingPaysOnceAndHidesTheBuyParts) {
     BankInterface* bank = Manager::sharedManager()->bank();
     bank->setCurrentAmount(cost + 5);
     picker_->buyCurrentSuit();
+    EXPECT_TRUE(recorder_.bought.empty()) << "the purchase waits for its confirmation";
+    PurchaseHelper::sharedPurchaseHelper()->completePurchase();
     EXPECT_EQ(bank->currentAmount(), 5);
     ASSERT_EQ(recorder_.bought.size(), 1u);
     EXPECT_EQ(recorder_.bought[0], cost);

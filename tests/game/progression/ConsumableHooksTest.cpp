@@ -2,6 +2,7 @@
 #include "game/gameplay/GameplayEvents.h"
 #include "game/gameplay/RunnerInterface.h"
 #include "game/gameplay/physics/PhysicsObject.h"
+#include "game/gameplay/world/CourseGenerator.h"
 #include "game/progression/ConsumablesManager.h"
 #include "game/progression/SkillsManager.h"
 #include "game/shell/data/Savegame.h"
@@ -88,8 +89,9 @@ TEST_F(ConsumableHooksTest, EveryEquippedConsumableActsOnTheRunWhenItStarts) {
     EXPECT_FLOAT_EQ(runner_->boostTargets[0], 100 + 40 * GameLayer::kUnitPixels * deviceScale);
     EXPECT_FLOAT_EQ(run_->boostModifier(), GameLayer::kBoostModifier);
     EXPECT_EQ(runner_->magnetReaches, std::vector<float>{3.0f});
-    EXPECT_FLOAT_EQ(run_->jewelChanceOfSpawning(), 0.08f);
-    EXPECT_TRUE(run_->overrideCoinValue());
+    ASSERT_TRUE(run_->course());
+    EXPECT_FLOAT_EQ(run_->course()->jewelChance(), 0.08f);
+    EXPECT_TRUE(run_->course()->jewelsOn());
     EXPECT_TRUE(run_->amplifierEnabled());
     EXPECT_FLOAT_EQ(run_->amplifierPercentage(), 0.25f);
     EXPECT_EQ(runner_->lives, 1);

@@ -10,6 +10,8 @@
 #include "ProgressionTestSupport.h"
 #include "support/LogCapture.h"
 
+#include <limits>
+
 using namespace pello;
 
 namespace {
@@ -66,6 +68,10 @@ TEST_F(SkillsTest, EachKindAdjustsItsValueOnlyWhileActive) {
         c.skill->setIsActive(false);
         EXPECT_EQ(c.skill->applySkillInValue(c.in), c.inactive) << c.skill->className();
     }
+    reward->setIsActive(true);
+    EXPECT_EQ(reward->applySkillInValue(std::numeric_limits<int>::max()), std::numeric_limits<int>::max())
+        << "the sum stops at the largest value instead of wrapping";
+    reward->setIsActive(false);
     // The slot refund gives back what was charged even once the skill is no longer active.
     EXPECT_EQ(slots->revertSkillInValue(1000), 800);
     EXPECT_FALSE(roll->shouldRewardRoll());

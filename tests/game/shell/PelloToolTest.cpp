@@ -93,4 +93,13 @@ TEST_F(PelloToolTest, DumpsTheSavegameOfAHomeFolder) {
     EXPECT_NE(xml.find("<key>coinCount</key>"), std::string::npos);
     EXPECT_NE(xml.find("<integer>4321</integer>"), std::string::npos);
     EXPECT_NE(xml.find("<key>missions</key>"), std::string::npos);
+
+    // Loading the dump, edited, gives the savegame the game then reads.
+    std::string edited = xml.replace(xml.find("<integer>4321</integer>"), 23, "<integer>77</integer>");
+    std::string file = Paths::join(Paths::documents(), "edited.plist");
+    ASSERT_TRUE(FileUtils::writeFileAtomically(file, Data(edited.begin(), edited.end())));
+    ASSERT_EQ(run("savegame load " + file + " --home " + home), 0);
+    UserDefaults::resetStandard();
+    EXPECT_EQ(Savegame::create()->coinCount(), 77);
+    EXPECT_EQ(run("savegame load " + Paths::join(Paths::documents(), "none.plist") + " --home " + home), 1);
 }

@@ -5,10 +5,10 @@
 #include "game/gameplay/GameLayer.h"
 #include "game/gameplay/RunnerInterface.h"
 #include "game/gameplay/hud/HazardWarning.h"
-#include "game/shell/GameServices.h"
 #include "game/shell/Manager.h"
 #include "game/shell/Utils.h"
-#include "game/shell/interfaces/RunConsumablesInterface.h"
+#include "game/shell/interfaces/ConsumablesManagerInterface.h"
+#include "game/shell/interfaces/SkillProtocols.h"
 #include "game/shell/interfaces/SkillsManagerInterface.h"
 #include "game/shell/resources/CustomBundle.h"
 #include "game/shell/resources/ResourceManager.h"
@@ -155,10 +155,8 @@ void GameHUD::setSprite(const std::string& baseName, CGPoint point, CGPoint anch
 }
 
 void GameHUD::createSkillDisplayer() {
-    const auto& skills = GameServices::shared().skillsManager;
-    if (!skills.isProvided()) return;
-    auto made = skills.make();
-    std::string icon = made.object ? made->activeSkillIconFilename() : std::string();
+    SkillInterface* skill = SkillsManagerInterface::activeSkill();
+    std::string icon = skill ? skill->getIconFilename() : std::string();
     if (icon.empty()) return;
     Ref<CCSprite> frame = spriteOfFrame(kSkillFrame);
     Ref<CCSprite> picture = spriteOfFrame(icon);
@@ -325,8 +323,7 @@ void GameHUD::realUserResetGame() {
 }
 
 void GameHUD::resetGame() {
-    if (auto* consumables =
-            dynamic_cast<RunConsumablesInterface*>(Manager::sharedManager()->consumablesManager()))
+    if (ConsumablesManagerInterface* consumables = ConsumablesManagerInterface::ofManager())
         consumables->clearActiveConsumables();
     if (GameLayer* run = run_.get()) run->resetGame();
 }

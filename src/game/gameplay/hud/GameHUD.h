@@ -51,7 +51,7 @@ class GameHUD : public CCNode, public GameHUDInterface {
     void unbind();
     bool isBound() const { return run_.get() != nullptr; }
 
-    void setCoins(int coins);
+    void setCoins(int coins) override;
     void updateCoins();
     void setDistance(float distance);
 

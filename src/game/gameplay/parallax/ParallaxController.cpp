@@ -11,6 +11,8 @@
 #include "game/shell/utils/GeometryUtils.h"
 #include "game/shell/utils/WindowUtils.h"
 
+#include <limits>
+
 namespace pello {
 
 const char* ParallaxController::sceneFileForKey(int key) {
@@ -159,6 +161,9 @@ void ParallaxController::passSeam() {
     if (leftParallax_) leftParallax_->setVisible(false);
     leftParallax_ = rightParallax_;
     leftParallax_->setIsRightParallax(false);
+    // Its tiles were cut on the left while it was the right scene; a cut left in a tile off the
+    // screen's left edge would come back into view as the tiles are recycled.
+    leftParallax_->cutToTheLeftOfScreenX(-std::numeric_limits<float>::max());
     rightParallax_ = nullptr;
     nextAntiportalLeft_ += kSeamSpacing * deviceScale;
     const int theme = lastNonGenericParallax_ + 1 == kThemedScenes + 1 ? 1 : lastNonGenericParallax_ + 1;

@@ -259,7 +259,7 @@ void Coin::forcedCatchMeWithMagnet(bool magnet) {
 }
 
 void Coin::catchMe() {
-    // The HUD shows the count from the runner's own event.
+    if (GameLayer* run = gameLayer()) run->notifyCaughtCoin();
 }
 
 bool Coin::isFixtureCollidableWithPlayer(const b2Fixture* fixture) const {

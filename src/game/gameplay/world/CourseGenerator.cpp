@@ -110,6 +110,15 @@ void CourseGenerator::notifyJewelBoxActivation(float chance) {
     openTheBankSafe();
 }
 
+bool CourseGenerator::jewelsOn() const {
+    return overrideCoinValue_ || (run_ && run_->overrideCoinValue());
+}
+
+float CourseGenerator::jewelChance() const {
+    if (run_ && run_->overrideCoinValue()) return run_->jewelChanceOfSpawning();
+    return jewelChance_;
+}
+
 float CourseGenerator::spawnHorizon() const {
     if (!run_) return 0;
     float s = run_->zoomFactor();
@@ -395,7 +404,7 @@ int CourseGenerator::fillWithCoinPattern(const CoinPattern* pattern, int value, 
     for (const CGPoint& coin : pattern->coins()) {
         int px = int(std::trunc(sx + coin.x * u));
         int kind = value;
-        if (overrideCoinValue_ && float(Random::unit()) < jewelChance_) kind = Coin::Jewel;
+        if (jewelsOn() && float(Random::unit()) < jewelChance()) kind = Coin::Jewel;
         createCoinAt(CGPointMake(float(px), sy + coin.y * u), kind);
         last = px;
     }

@@ -129,8 +129,9 @@ class CourseGenerator : public Object {
     void setDefaultJewelRule();
     void openTheBankSafe() { overrideCoinValue_ = true; }
     void notifyJewelBoxActivation(float chance);
-    bool jewelsOn() const { return overrideCoinValue_; }
-    float jewelChance() const { return jewelChance_; }
+    // The run's jewel box, once active, gives the chance for the rest of the run.
+    bool jewelsOn() const;
+    float jewelChance() const;
     void setJewelChance(float chance) { jewelChance_ = chance; }
 
   private:

@@ -13,6 +13,7 @@
 #include "game/shell/Manager.h"
 #include "game/shell/Utils.h"
 #include "game/shell/data/GlobalVariables.h"
+#include "game/shell/data/LocalizationManager.h"
 #include "game/shell/sound/SoundUtils.h"
 #include "orrery/actions/CCActionAppearance.h"
 #include "orrery/actions/CCActionInterval.h"
@@ -167,6 +168,9 @@ void HazardMother::bullseye() {
     if (isPortalOpen_) return;
     NotificationCenter::defaultCenter()->post(events::BULLSEYE);
     GameLayer* run = gameLayer();
+    if (run)
+        run->notifyAwardBonusWithFormat(
+            LocalizationManager::sharedLocalizationManager()->textForKey("inGame_bullseye"));
     SoundUtils::sharedSoundUtils()->playEffect("bullseye");
     isPortalOpen_ = true;
     CoinCatcher* runner = catcher();

@@ -47,7 +47,8 @@ void post(const char* name) {
 
 LiftPlatform::~LiftPlatform() = default;
 
-bool LiftPlatform::initWithWorld(b2World* world, CGPoint position, float width, float height, Object* delegate) {
+bool LiftPlatform::initWithWorld(b2World* world, CGPoint position, float width, float height,
+                                 Object* delegate) {
     setWorld(world);
     setDelegate(delegate);
     createPlatformBodyAt(position, width, height);
@@ -160,8 +161,8 @@ void LiftPlatform::changeGravity() {
 
 float LiftPlatform::platformSpeed() const {
     GameLayer* gl = run();
-    return GlobalVariables::sharedGlobalVariables()->getGameValue("platformSpeed", gl ? gl->difficultyTime() : 0,
-                                                                  true, false);
+    return GlobalVariables::sharedGlobalVariables()->getGameValue("platformSpeed",
+                                                                  gl ? gl->difficultyTime() : 0, true, false);
 }
 
 void LiftPlatform::updateSpeed() {
@@ -208,7 +209,8 @@ void LiftPlatform::update() {
     RunnerInterface* q = runner();
     Tower* owner = tower_.get();
     if (q && q->canDie() && collisionType_ != kNotColliding && owner &&
-        owner->type() == Tower::TowerTypeElectrified && checkElectrifiedTilesCollisionWithPlayer(playerObject()))
+        owner->type() == Tower::TowerTypeElectrified &&
+        checkElectrifiedTilesCollisionWithPlayer(playerObject()))
         q->dieByET();
     if (state_ != 1 || !body_) return;
     b2Vec2 p = body_->GetPosition();
@@ -321,7 +323,8 @@ void LiftPlatform::addContact(RealB2Contact* record) {
     float half = target->contentSize().width / 2;
     bool alive = true;
     if (collisionType_ == kNotColliding && type == Tower::TowerTypePerfectLanding &&
-        q->getCorrectRightBound() >= getLeftPerfectBound() && left + half <= getRightPerfectBound() && firstHit_) {
+        q->getCorrectRightBound() >= getLeftPerfectBound() && left + half <= getRightPerfectBound() &&
+        firstHit_) {
         post(events::LAND_PERFECT);
         q->didPerfectLanding();
         if (GameLayer* gl = run())
@@ -365,12 +368,14 @@ void LiftPlatform::removeContact(RealB2Contact* record) {
                 q->setFalling();
             } else if (GlobalVariables::sharedGlobalVariables()->platformJump()) {
                 GameLayer* gl = run();
-                applyLeavingImpulseOnPlayerWithDuration((gl ? gl->currentTime() : 0) - lastChangedGravityTime_);
+                applyLeavingImpulseOnPlayerWithDuration((gl ? gl->currentTime() : 0) -
+                                                        lastChangedGravityTime_);
             }
             detachFromPlayer();
         }
     }
-    if (!(q && (q->state() == kPlayerStateLiftRoll || q->state() == kPlayerStateMaxHeight))) setNotColliding();
+    if (!(q && (q->state() == kPlayerStateLiftRoll || q->state() == kPlayerStateMaxHeight)))
+        setNotColliding();
 }
 
 // --- Riding art
@@ -451,7 +456,8 @@ void LiftPlatform::createElectrifiedTiles(int count) {
         createElectrifiedTileWithWidth(tileWidth);
     } else {
         count = 2;
-        tileWidth = u * std::trunc(globals->getGameValue("twinWidthMargin", time, true, false) * w * 0.33f / u);
+        tileWidth =
+            u * std::trunc(globals->getGameValue("twinWidthMargin", time, true, false) * w * 0.33f / u);
         createElectrifiedTileWithWidth(tileWidth);
         createElectrifiedTileWithWidth(tileWidth);
     }
@@ -514,11 +520,12 @@ void LiftPlatform::startUpSounds() {
     if (getActionByTag(kSoundActionTag)) return;
     startId_ = SoundUtils::sharedSoundUtils()->playEffect("liftStart");
     float duration = 0;
-    if (auto* sound = dynamic_cast<SoundResource*>(ResourceManager::sharedResourceManager()->getResource("liftStart")))
+    if (auto* sound =
+            dynamic_cast<SoundResource*>(ResourceManager::sharedResourceManager()->getResource("liftStart")))
         duration = sound->duration();
-    Ref<CCFiniteTimeAction> sequence =
-        CCSequence::actions({CCDelayTime::actionWithDuration(duration).get(),
-                             CCCallFunc::actionWithTarget(this, CC_SELECTOR(this, LiftPlatform::playLoopSound)).get()});
+    Ref<CCFiniteTimeAction> sequence = CCSequence::actions(
+        {CCDelayTime::actionWithDuration(duration).get(),
+         CCCallFunc::actionWithTarget(this, CC_SELECTOR(this, LiftPlatform::playLoopSound)).get()});
     sequence->setTag(kSoundActionTag);
     runAction(sequence.get());
 }

@@ -9,7 +9,8 @@ class PlatformDescriptor : public VisualDescriptor {
   public:
     static Ref<PlatformDescriptor> create() { return makeRef<PlatformDescriptor>(); }
     // Widths in pixels, already multiplied by deviceScale; cuts the picture.
-    void initWithDic(const Dictionary* dictionary, float leftWidth, float rightWidth, VisualDescriptor* terminator);
+    void initWithDic(const Dictionary* dictionary, float leftWidth, float rightWidth,
+                     VisualDescriptor* terminator);
 
     float leftWidth() const { return leftWidth_; }
     float rightWidth() const { return rightWidth_; }

@@ -15,7 +15,8 @@ ThemeManager::ThemeManager() {
     std::optional<Value> root = PropertyList::readFile(path);
     Dictionary* dictionary = root ? root->dictionary() : nullptr;
     if (!dictionary)
-        logLine(LogLevel::Warning, "ThemeManager: \"themeVisuals.plist\" cannot be read; towers have no designs");
+        logLine(LogLevel::Warning,
+                "ThemeManager: \"themeVisuals.plist\" cannot be read; towers have no designs");
     readThemesFromDictionary(dictionary);
 }
 
@@ -32,7 +33,8 @@ void ThemeManager::processThemeFromDic(const Array* designs, int theme) {
         for (const Value& item : *designs) {
             const Dictionary* design = item.dictionary();
             if (!design) {
-                logLine(LogLevel::Warning, "ThemeManager: a design of theme %d is not a dictionary; skipped", theme);
+                logLine(LogLevel::Warning, "ThemeManager: a design of theme %d is not a dictionary; skipped",
+                        theme);
                 continue;
             }
             made.push_back(createTowerDescFromDic(design));

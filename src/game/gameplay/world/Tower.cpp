@@ -66,7 +66,8 @@ bool Tower::initWithWorld(b2World* world, CGPoint position, float width, float h
     setPosition(CGPointMake(metresToPixels(p.x), metresToPixels(p.y)));
     perfectLandingBaseSprite_ = nullptr;
     VSZAnimationData* landing = TowerResources::animationData("perfectLanding.vsz");
-    perfectLandingAnimation_ = landing ? VSZAnimationNode::nodeWithAnimationData(landing, false) : VSZAnimationNode::node();
+    perfectLandingAnimation_ =
+        landing ? VSZAnimationNode::nodeWithAnimationData(landing, false) : VSZAnimationNode::node();
     perfectLandingAnimation_->setTexture(TowerResources::textureOfResource("perfectLanding"));
     perfectLandingAnimation_->setDelegate(this);
     if (CCNode* front = frontLayer()) front->addChild(perfectLandingAnimation_.get(), kPerfectLandingZ);
@@ -104,7 +105,8 @@ void Tower::createTowerBodyAt(CGPoint position, float width, float height) {
     setCategory(kCategoryWorld, kMaskAll);
 }
 
-void Tower::createPlatformWithWorld(b2World* world, CGPoint position, float width, float height, Object* delegate) {
+void Tower::createPlatformWithWorld(b2World* world, CGPoint position, float width, float height,
+                                    Object* delegate) {
     Ref<LiftPlatform> lift = LiftPlatform::create();
     lift->initWithWorld(world, position, width, height, delegate);
     platform_ = lift;
@@ -135,16 +137,17 @@ void Tower::update() {
     if (!visibleNow || !platform_) return;
     if (b2Body* liftBody = platform_->body()) {
         float units = metresToPixels(liftBody->GetPosition().y) / unitPixels();
-        if (units > GlobalVariables::sharedGlobalVariables()->inGameMaxHeight() && platform_->gravity() == 1) {
+        if (units > GlobalVariables::sharedGlobalVariables()->inGameMaxHeight() &&
+            platform_->gravity() == 1) {
             platform_->restToPosition(liftBody->GetPosition());
             NotificationCenter::defaultCenter()->post(events::MAX_LIFT_HEIGHT);
         }
     }
     if (platform_->state() == 1 && electroField_) recreateElectrocussionField();
     bool raised = !platform_->isInInitPos();
-    for (CCNode* node : {static_cast<CCNode*>(rightGlow_), static_cast<CCNode*>(midGlow_),
-                         static_cast<CCNode*>(leftGlow_), static_cast<CCNode*>(liftHazardRight_.get()),
-                         static_cast<CCNode*>(liftHazardLeft_.get())})
+    for (CCNode* node :
+         {static_cast<CCNode*>(rightGlow_), static_cast<CCNode*>(midGlow_), static_cast<CCNode*>(leftGlow_),
+          static_cast<CCNode*>(liftHazardRight_.get()), static_cast<CCNode*>(liftHazardLeft_.get())})
         if (node) node->setVisible(raised);
 }
 
@@ -158,9 +161,11 @@ void Tower::addContact(RealB2Contact* record) {
         // Only a wall taller than the player's head stops the run; a lower one is climbed over.
         if (towerWorldHeight_ > target->getUpBound()) q->dieByFalling();
     } else if (own && own == electroField_) {
-        if (disableElectrocution_ || (record->targetFixture() && record->targetFixture() == q->magnet())) return;
+        if (disableElectrocution_ || (record->targetFixture() && record->targetFixture() == q->magnet()))
+            return;
         int state = q->state();
-        bool airborne = state == kPlayerStateJump || state == kPlayerStateDoubleJump || state == kPlayerStateFall;
+        bool airborne =
+            state == kPlayerStateJump || state == kPlayerStateDoubleJump || state == kPlayerStateFall;
         if (airborne && platform_ && platform_->state() == 1) q->dieElectrified();
     }
 }
@@ -234,7 +239,8 @@ void Tower::setupPerfectLandingAnimation() {
     perfectLandingIdleAnim_->setTexture(TowerResources::textureOfResource("Portal"));
     perfectLandingIdleAnim_->setDelegate(this);
     if (CCNode* front = frontLayer()) front->addChild(perfectLandingIdleAnim_.get(), kPerfectLandingZ);
-    if (perfectLandingBaseSprite_) perfectLandingIdleAnim_->setPosition(perfectLandingBaseSprite_->position());
+    if (perfectLandingBaseSprite_)
+        perfectLandingIdleAnim_->setPosition(perfectLandingBaseSprite_->position());
     if (platform_) platform_->addNode(perfectLandingIdleAnim_.get());
     changePerfectLandingStateTo(0);
 }
@@ -257,7 +263,8 @@ void Tower::changePerfectLandingStateTo(int state) {
         stopIdleAnimation();
         stopAmplifierAnimation();
         if (perfectLandingAnimation_) {
-            if (perfectLandingBaseSprite_) perfectLandingAnimation_->setPosition(perfectLandingBaseSprite_->position());
+            if (perfectLandingBaseSprite_)
+                perfectLandingAnimation_->setPosition(perfectLandingBaseSprite_->position());
             if (platform_) platform_->addNode(perfectLandingAnimation_.get());
             perfectLandingAnimation_->play();
         }
@@ -297,7 +304,8 @@ void Tower::notifyUnperfectLanding() {
     if (perfectLandingIdleAnim_) {
         perfectLandingIdleAnim_->runAction(
             CCSequence::actions(
-                {CCScaleBy::actionWithDuration(0.1f, 2, 1).get(), CCScaleBy::actionWithDuration(0.3f, 0, 1).get(),
+                {CCScaleBy::actionWithDuration(0.1f, 2, 1).get(),
+                 CCScaleBy::actionWithDuration(0.3f, 0, 1).get(),
                  CCCallFunc::actionWithTarget(this, CC_SELECTOR(this, Tower::stopIdleAnimation)).get()})
                 .get());
     }
@@ -369,8 +377,8 @@ void Tower::prepareTypeSpecificStuff() {
 void Tower::setupElectrifiedTileTower() {
     if (!platform_) return;
     GameLayer* gl = GameLayer::current();
-    float chance = GlobalVariables::sharedGlobalVariables()->getGameValue("chanceToTwin",
-                                                                          gl ? gl->difficultyTime() : 0, true, false);
+    float chance = GlobalVariables::sharedGlobalVariables()->getGameValue(
+        "chanceToTwin", gl ? gl->difficultyTime() : 0, true, false);
     platform_->createElectrifiedTiles(chance > float(Random::unit()) ? 2 : 1);
 }
 
@@ -418,7 +426,8 @@ void Tower::updateSpriteTransformation() {
 void Tower::cleanup() {
     PhysicsObject::cleanup();
     cleanupVisuals();
-    for (Ref<VSZAnimationNode>* animation : {&perfectLandingAnimation_, &perfectLandingIdleAnim_, &amplifierAnim_}) {
+    for (Ref<VSZAnimationNode>* animation :
+         {&perfectLandingAnimation_, &perfectLandingIdleAnim_, &amplifierAnim_}) {
         if (!*animation) continue;
         (*animation)->setDelegate(nullptr);
         (*animation)->removeFromParentAndCleanup(true);

@@ -36,7 +36,8 @@ class Tower : public PhysicsObject, public VSZAnimationProtocol {
         return initWithWorld(world, position, width, height, delegate, TowerTypeNormal);
     }
     void createTowerBodyAt(CGPoint position, float width, float height);
-    void createPlatformWithWorld(b2World* world, CGPoint position, float width, float height, Object* delegate);
+    void createPlatformWithWorld(b2World* world, CGPoint position, float width, float height,
+                                 Object* delegate);
     // Art, then the lift joins the run (which lists the tower with it).
     void registerPlatform();
     void unregisterPlatform();

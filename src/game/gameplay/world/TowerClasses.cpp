@@ -1,6 +1,9 @@
 #include "game/gameplay/world/TowerClasses.h"
 
 #include "foundation/ClassRegistry.h"
+#include "foundation/Log.h"
+#include "game/gameplay/GameLayer.h"
+#include "game/gameplay/world/DynamicTower.h"
 #include "game/gameplay/world/LiftPlatform.h"
 #include "game/gameplay/world/Tower.h"
 
@@ -9,6 +12,70 @@ namespace pello {
 void registerTowerClasses() {
     registerClassNamed<Tower>("Tower");
     registerClassNamed<LiftPlatform>("LiftPlatform");
+}
+
+void installTowerMaker(CourseGenerator::TowerMaker& maker) {
+    maker.tower = [](CGPoint position, float width, float height, int type) -> PhysicsObject* {
+        GameLayer* run = GameLayer::current();
+        if (!run || !run->world()) return nullptr;
+        Ref<Tower> tower = Tower::create();
+        tower->initWithWorld(run->world(), position, width, height, run, type);
+        // The lift's registration lists the tower with the run, which then holds it.
+        tower->registerPlatform();
+        run->registerPhysicsObject(tower.get());
+        return tower.get();
+    };
+    maker.dynamicTower = [](CGPoint position, float width, float height) -> PhysicsObject* {
+        GameLayer* run = GameLayer::current();
+        if (!run || !run->world()) return nullptr;
+        Ref<DynamicTower> tower = makeAutoreleased<DynamicTower>();
+        if (!tower->initWithWorld(run->world(), position, width, height, run)) return nullptr;
+        tower->registerPlatform();
+        run->registerPhysicsObject(tower.get());
+        return tower.get();
+    };
+    maker.notifyLandingTowerCreated = [](PhysicsObject* tower) {
+        GameLayer* run = GameLayer::current();
+        if (run && run->runner()) run->runner()->notifyLandingTowerCreated(tower);
+    };
+    maker.isXInsideRedArea = [](PhysicsObject* tower, float x) {
+        auto* made = dynamic_cast<Tower*>(tower);
+        return made && made->isXInsideRedArea(x);
+    };
+    maker.levelTower = [](const std::string& className, b2World* world, CGPoint position, float width,
+                          float height) -> Ref<PhysicsObject> {
+        std::string name = className;
+        if (!ClassRegistry::shared().hasClass(name)) {
+            logLine(LogLevel::Warning, "Tower: level tower class \"%s\" is unknown; a Tower is made",
+                    name.c_str());
+            name = "Tower";
+        }
+        Ref<Tower> tower = createInstanceOf<Tower>(name);
+        if (!tower) {
+            logLine(LogLevel::Warning, "Tower: class \"%s\" is not a tower; a Tower is made", name.c_str());
+            tower = Tower::create();
+        }
+        tower->initWithWorld(world, position, width, height, GameLayer::current());
+        return Ref<PhysicsObject>(tower.get());
+    };
+    maker.setDimensions = [](PhysicsObject* tower, CGSize size, bool isCopy) {
+        auto* made = dynamic_cast<Tower*>(tower);
+        if (!made) return;
+        made->setDimensions(size);
+        // A copy in the spare world is never drawn.
+        if (isCopy) made->cleanupVisuals();
+    };
+    maker.createVisuals = [](PhysicsObject* tower) {
+        if (auto* made = dynamic_cast<Tower*>(tower)) made->createVisuals();
+    };
+    maker.registerPlatform = [](PhysicsObject* tower, bool playMode) {
+        auto* made = dynamic_cast<Tower*>(tower);
+        if (!made) return;
+        if (playMode)
+            made->registerPlatform();
+        else
+            made->unregisterPlatform();
+    };
 }
 
 } // namespace pello

@@ -13,7 +13,8 @@ class TowerDescriptor : public Object {
         made->initWithTerminatorDesc(terminator, area, platform);
         return made;
     }
-    void initWithTerminatorDesc(VisualDescriptor* terminator, AreaDescriptor* area, PlatformDescriptor* platform) {
+    void initWithTerminatorDesc(VisualDescriptor* terminator, AreaDescriptor* area,
+                                PlatformDescriptor* platform) {
         terminatorDesc_ = terminator;
         areaDesc_ = area;
         platformDesc_ = platform;

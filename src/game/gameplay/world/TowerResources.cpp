@@ -12,7 +12,8 @@ namespace pello {
 CCTexture2D* TowerResources::textureOfResource(const std::string& name) {
     auto* image = dynamic_cast<ImageResource*>(ResourceManager::sharedResourceManager()->getResource(name));
     CCTexture2D* texture = image ? image->texture() : nullptr;
-    if (!texture) logLine(LogLevel::Debug, "TowerResources: no loaded texture for resource \"%s\"", name.c_str());
+    if (!texture)
+        logLine(LogLevel::Debug, "TowerResources: no loaded texture for resource \"%s\"", name.c_str());
     return texture;
 }
 

@@ -90,11 +90,12 @@ void Tower::createVisuals() {
             texture, unsigned(towerBatchCapacity(unitSize_.width, unitSize_.height)));
         if (CCNode* front = frontLayer()) front->addChild(visuals_.get());
         int theme = gl ? gl->currTheme() : 1;
-        TowerDescriptor* design = ThemeManager::sharedThemeManager()->getTowerDescForTheme(
-            theme, int(std::trunc(unitSize_.width)));
+        TowerDescriptor* design =
+            ThemeManager::sharedThemeManager()->getTowerDescForTheme(theme, int(std::trunc(unitSize_.width)));
         visualDepth_ = 0;
         if (design)
-            createVisualsWithTerminatorDesc(design->terminatorDesc(), design->areaDesc(), design->platformDesc());
+            createVisualsWithTerminatorDesc(design->terminatorDesc(), design->areaDesc(),
+                                            design->platformDesc());
     }
     prepareTypeSpecificStuff();
 }
@@ -139,7 +140,9 @@ float Tower::createTerminatorFromDesc(VisualDescriptor* desc, CGPoint position, 
     float a = artUnit();
     float remaining = artHeight();
     float h = rowHeight(desc);
-    std::string name = desc->imgName() + (desc->single() ? ".png" : z == kLeftTerminatorZ ? "1.png" : "2.png");
+    std::string name = desc->imgName() + (desc->single()          ? ".png"
+                                          : z == kLeftTerminatorZ ? "1.png"
+                                                                  : "2.png");
     do {
         if (Ref<CCSprite> sprite = towerSprite(visuals_.get(), name)) {
             sprite->setAnchorPoint(CGPointMake(0, 1));
@@ -253,8 +256,8 @@ float Tower::createPlatformFromDesc(PlatformDescriptor* desc, CGPoint position, 
         if (Ref<CCSprite> centre = towerSprite(visuals_.get(), n + "_center.png")) {
             float cw = centre->contentSize().width;
             centre->setAnchorPoint(CGPointMake(0, 1));
-            centre->setPosition(
-                CGPointMake(previous->position().x + previous->contentSize().width * endScale, previous->position().y));
+            centre->setPosition(CGPointMake(previous->position().x + previous->contentSize().width * endScale,
+                                            previous->position().y));
             if (m != 1)
                 centre->setScaleX(m);
             else if (cw > 0)
@@ -266,8 +269,9 @@ float Tower::createPlatformFromDesc(PlatformDescriptor* desc, CGPoint position, 
     if (previous) {
         if (Ref<CCSprite> right = towerSprite(visuals_.get(), n + "_right.png")) {
             right->setAnchorPoint(CGPointMake(0, 1));
-            right->setPosition(CGPointMake(previous->position().x + previous->contentSize().width * previous->scaleX(),
-                                           previous->position().y));
+            right->setPosition(
+                CGPointMake(previous->position().x + previous->contentSize().width * previous->scaleX(),
+                            previous->position().y));
             right->setScaleX(endScale);
             addPlatformVisual(right.get(), z);
         }
@@ -296,9 +300,11 @@ void Tower::addPlatformNode(CCNode* node) {
 
 void Tower::createElectrocutionFieldVisualsWithWidth(float width) {
     float ds = deviceScale;
-    CCSpriteFrame* glowFrame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("EletrocutionBase.png");
+    CCSpriteFrame* glowFrame =
+        CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("EletrocutionBase.png");
     if (visuals_ && glowFrame) {
-        Ref<HorizontalStrechFrame> frame = HorizontalStrechFrame::horizontalStrechFrameWithPrefix("EletrocutionBase");
+        Ref<HorizontalStrechFrame> frame =
+            HorizontalStrechFrame::horizontalStrechFrameWithPrefix("EletrocutionBase");
         frame->setupPosition(CGPointMake(position().x, getUpBound() + 5 * ds), CGPointZero, nullptr,
                              CGSizeMake(width, glowFrame->rect().size.height));
         Ref<CCSprite> left(frame->leftSprite()), mid(frame->centerSprite()), right(frame->rightSprite());
@@ -347,12 +353,14 @@ void Tower::createElectrocutionFieldVisualsWithWidth(float width) {
 }
 
 void Tower::createPerfectLandingAreaVisuals() {
-    CCSpriteFrame* baseFrame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("PerfectLandingBase.png");
+    CCSpriteFrame* baseFrame =
+        CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("PerfectLandingBase.png");
     if (visuals_ && baseFrame && platform_) {
         float ds = deviceScale;
         Ref<HorizontalStrechFrame> frame =
             HorizontalStrechFrame::horizontalStrechFrameWithPrefix("PerfectLandingBase");
-        frame->setupPosition(CGPointZero, CGPointZero, nullptr, baseFrame->originalSizeInPixels(), kPerfectLandingZ);
+        frame->setupPosition(CGPointZero, CGPointZero, nullptr, baseFrame->originalSizeInPixels(),
+                             kPerfectLandingZ);
         Ref<CCSprite> centre(frame->centerSprite()), left(frame->leftSprite()), right(frame->rightSprite());
         if (centre && left && right && centre->texture() == visuals_->texture()) {
             for (CCSprite* piece : {centre.get(), left.get(), right.get()})
@@ -382,7 +390,8 @@ void Tower::scaleCentralSprite(CCSprite* sprite) {
     float cw = sprite->contentSize().width;
     if (cw <= 0) return;
     float share = GlobalVariables::sharedGlobalVariables()->perfectLandingPercentage();
-    sprite->setScaleX((share * (contentSize().width - 2 * baseLeft_->contentSize().width) + 15 * deviceScale) / cw);
+    sprite->setScaleX(
+        (share * (contentSize().width - 2 * baseLeft_->contentSize().width) + 15 * deviceScale) / cw);
 }
 
 void Tower::scalePerfectLanding(CCSprite* sprite) {

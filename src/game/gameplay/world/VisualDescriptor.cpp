@@ -51,8 +51,9 @@ void VisualDescriptor::splitIntoThreeFrames(float leftWidth, float rightWidth, f
     float trimmedRight = trimmed - trimmedLeft;
     // A platform's centre is what lies between the visible pieces, so a trimmed picture still ends
     // at its right edge.
-    float centreWidth =
-        centerWidth >= 0 ? centerWidth : r.size.width - (leftWidth - trimmedLeft) - (rightWidth - trimmedRight);
+    float centreWidth = centerWidth >= 0
+                            ? centerWidth
+                            : r.size.width - (leftWidth - trimmedLeft) - (rightWidth - trimmedRight);
     struct Piece {
         float x, width, offsetX, untrimmedWidth;
     };

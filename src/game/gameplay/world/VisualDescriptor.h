@@ -17,7 +17,8 @@ class VisualDescriptor : public Object {
     static Ref<VisualDescriptor> create() { return makeRef<VisualDescriptor>(); }
     // Reads "name", "unitX", "unitY", "anchorPixels" {"x", "y"} (scaled by deviceScale) and "single".
     void initFromDic(const Dictionary* dictionary);
-    void initWithImgName(const std::string& name, CGSize artUnitSize, CGPoint anchorPixels, bool single = false);
+    void initWithImgName(const std::string& name, CGSize artUnitSize, CGPoint anchorPixels,
+                         bool single = false);
 
     const std::string& imgName() const { return imgName_; }
     void setImgName(const std::string& name) { imgName_ = name; }

@@ -4,6 +4,8 @@
 #include "game/gameplay/world/AnimationTrackPickingObjectEntity.h"
 #include "game/gameplay/world/Coin.h"
 #include "game/gameplay/world/CoinPickingObjectEntity.h"
+#include "game/gameplay/world/DynamicTower.h"
+#include "game/gameplay/world/ElectrifiedTile.h"
 #include "game/gameplay/world/HazardMother.h"
 #include "game/gameplay/world/TowerPickingObjectEntity.h"
 
@@ -15,6 +17,8 @@ void registerWorldClasses() {
     registerClassNamed<AnimationTrackPickingObjectEntity>("AnimationTrackPickingObjectEntity");
     registerClassNamed<Coin>("Coin");
     registerClassNamed<HazardMother>("HazardMother");
+    registerClassNamed<DynamicTower>("DynamicTower");
+    registerClassNamed<ElectrifiedTile>("ElectrifiedTile");
 }
 
 } // namespace pello

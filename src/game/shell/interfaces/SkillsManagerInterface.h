@@ -16,8 +16,6 @@ class SkillsManagerInterface {
   public:
     virtual ~SkillsManagerInterface() = default;
     virtual void setupFromPlistPath(const std::string& tableName) = 0;
-    // The icon frame of the equipped suit's active skill for the run's HUD; empty for none.
-    virtual std::string activeSkillIconFilename() const { return {}; }
 
     // The skill of the equipped, owned suit, or none.
     virtual SkillInterface* getActiveSkill() const { return nullptr; }
@@ -32,10 +30,8 @@ class SkillsManagerInterface {
     // The active skill when it answers protocol P, else none.
     template <class P> static P* activeSkillAs() { return dynamic_cast<P*>(activeSkill()); }
 
-    // What the front end's skill symbol asks: the icon frame of the skill of a suit (empty when
-    // the suit has no skill or the skill no icon), and the skill pop-up, added to the parent,
-    // that calls `accepted` when its accept button is pressed (none when it cannot be shown).
-    virtual std::string skillIconFilenameForSuitId(int /*suitId*/) { return {}; }
+    // What the front end's skill symbol asks: the skill pop-up, added to the parent, that calls
+    // `accepted` when its accept button is pressed (none when it cannot be shown).
     virtual CCNode* showSkillPopup(CCNode* /*parent*/, int /*suitId*/, std::function<void()> /*accepted*/) {
         return nullptr;
     }

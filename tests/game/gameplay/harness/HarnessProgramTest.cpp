@@ -5,6 +5,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -100,4 +102,28 @@ TEST_F(HarnessProgramTest, UnusableInputsGiveAClearMessageAndExitCode2) {
 
     EXPECT_EQ(run("--seed twelve --frames 5", &errors), 2);
     EXPECT_NE(errors.find("--seed needs a whole number"), std::string::npos) << errors;
+}
+
+TEST_F(HarnessProgramTest, ScriptedTapsOnTheJumpHalfMakeTheRunnerJump) {
+    std::string trace = path("taps.jsonl");
+    // Taps on the left half (the jump half of the default controls) once the run is going.
+    std::ofstream(path("taps.txt")) << "# jump taps\n200 began 100 400\n203 ended 100 400\n"
+                                       "260 began 120 300\n263 ended 120 300\n";
+    ASSERT_EQ(run("--run standard --seed 1 --fixed-dt --frames 400 --script " + path("taps.txt") +
+                  " --trace " + trace),
+              0);
+    std::vector<std::string> names = namesIn(read(trace));
+    auto started = std::find(names.begin(), names.end(), "levelAfterLoadComplete");
+    ASSERT_NE(started, names.end());
+    auto jumped = std::find_if(started, names.end(), [](const std::string& name) {
+        return name == "JUMP" || name == "DOUBLE_JUMP";
+    });
+    ASSERT_NE(jumped, names.end()) << "a tap on the jump half jumps";
+    // Without the taps, nobody jumps.
+    std::string quiet = path("quiet.jsonl");
+    ASSERT_EQ(run("--run standard --seed 1 --fixed-dt --frames 400 --trace " + quiet), 0);
+    std::vector<std::string> still = namesIn(read(quiet));
+    EXPECT_EQ(std::count(still.begin(), still.end(), "JUMP") +
+                  std::count(still.begin(), still.end(), "DOUBLE_JUMP"),
+              0);
 }

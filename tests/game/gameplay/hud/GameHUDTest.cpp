@@ -7,8 +7,11 @@
 #include "game/ui/buttons/ExternalSpriteButtonMenuItem.h"
 #include "game/ui/nodes/DelegateToLayerMenu.h"
 #include "orrery/nodes/CCLayerColor.h"
+#include "orrery/nodes/CCLayerGradient.h"
+#include "orrery/nodes/CCScene.h"
 #include "orrery/text/CCBMFontConfiguration.h"
 #include "orrery/text/CCLabelBMFont.h"
+#include "platform/Screenshot.h"
 
 using namespace pello;
 using namespace hudtest;
@@ -162,6 +165,55 @@ TEST_F(GameHUDTest, TheRestartFlashResetsTheRunAtFullWhite) {
     EXPECT_FALSE(hud->restartFlash()) << "gone 0.15 s later";
     EXPECT_TRUE(hud->isBound()) << "the new run binds the HUD again";
     NotificationCenter::defaultCenter()->removeObserver(&observer);
+}
+
+} // namespace
+
+namespace {
+
+// The HUD of a run over the sky with both stages of the warning, scaled onto the test screen and
+// saved as build/hud-screenshot.png for people to look at.
+TEST_F(GameHUDTest, ScreenshotOfTheHudWithWarnings) {
+    GameLayer* run = startRun();
+    GameHUD* hud = run->hud();
+    CGSize win = Utils::winSize();
+    float scale = std::min(kWidth / win.width, kHeight / win.height);
+    Ref<CCScene> scene = CCScene::node();
+    Ref<CCLayerGradient> sky = CCLayerGradient::layerWithColor(ccc4(79, 183, 240, 255),
+                                                               ccc4(184, 236, 255, 255), CGPointMake(0, -1));
+    scene->addChild(sky);
+    Ref<CCNode> page = CCNode::node();
+    page->setScale(scale);
+    page->setAnchorPoint(CGPointZero);
+    page->setPosition(CGPointMake(0, kHeight - win.height * scale));
+    scene->addChild(page);
+    hud->retain();
+    hud->removeFromParentAndCleanup(false);
+    page->addChild(hud);
+    hud->release();
+    director->replaceScene(scene);
+    frame();
+
+    hud->setCoins(1234);
+    hud->setDistance(567.8f);
+    Ref<PhysicsObject> far = PhysicsObject::create();
+    far->setContentSize(CGSizeMake(40, 40));
+    far->setPosition(CGPointMake(99999, win.height * 0.55f));
+    Ref<PhysicsObject> near = PhysicsObject::create();
+    near->setContentSize(CGSizeMake(40, 40));
+    near->setPosition(CGPointMake(99999, win.height * 0.25f));
+    hud->warnAboutHazard(far);
+    hud->warnAboutHazard(near);
+    hud->warnings().back()->updateWithBounds(near->getLeftBound(), 1.0f);
+    ASSERT_EQ(hud->warnings().back()->state(), 1);
+    for (int i = 0; i < 40; ++i)
+        frame();
+
+    std::string error;
+    std::string path = std::string(PELLO_BINARY_DIR) + "/hud-screenshot.png";
+    EXPECT_TRUE(Screenshot::writePNG(path, kWidth, kHeight, Screenshot::readRGB(kWidth, kHeight), &error))
+        << error;
+    hud->removeFromParentAndCleanup(true);
 }
 
 } // namespace

@@ -21,10 +21,9 @@ class ParallaxControllerTest : public ScreenTest {
   protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        {
-            LogCapture quiet;
-            Utils::initResourceManager();
-        }
+        // The tile sheets are not loaded here (the backgrounds are what these tests look at).
+        LogCapture quiet;
+        Utils::initResourceManager();
         Savegame::sharedSavegame()->setShowedTutorial(true);
         world = CCNode::node();
         logic = CCNode::node();
@@ -180,4 +179,17 @@ TEST_F(ParallaxControllerTest, WithoutRunLayersTheSeamStaysAtTheScreensLeftEdge)
     refresh();
     ASSERT_TRUE(AntiPortal::getActivePortal());
     EXPECT_FLOAT_EQ(AntiPortal::getActivePortal()->minX(), 0);
+}
+
+TEST_F(ParallaxControllerTest, TheSceneThatBecomesTheLeftOneKeepsNoCutOnItsLeft) {
+    seamAt(100);
+    refresh();
+    Parallax* right = controller->rightParallax();
+    ASSERT_TRUE(right && background(right));
+    EXPECT_FLOAT_EQ(background(right)->tl.vertices.x, 300);
+    seamAt(-600); // passed in one refresh: the last cut on its left was well inside it
+    refresh();
+    ASSERT_EQ(controller->leftParallax(), right);
+    EXPECT_FLOAT_EQ(background(right)->tl.vertices.x, 0);
+    EXPECT_FLOAT_EQ(background(right)->bl.vertices.x, 0);
 }

@@ -13,18 +13,26 @@ using namespace worldtest;
 namespace {
 constexpr float U = 43.0f;
 
+// Every random() draw answers its largest value (ranges give their maximum).
+class HighestDraws : public RandomSource {
+  public:
+    long nextRandom() override { return 2147483647; }
+    uint32_t nextArc4() override { return 0; }
+};
+
 Ref<CoinPattern> patternOf(std::vector<std::pair<int, int>> coins, int sizeX, int sizeY, int repeatX,
-                           int repeatY) {
+                           int repeatY, int maxRepeatX = -1) {
     Ref<Array> list = Array::create();
     for (auto [x, y] : coins)
         list->add(Value(Dictionary::create({{"x", Value(x)}, {"y", Value(y)}})));
-    Ref<Dictionary> description = Dictionary::create({{"coins", Value(list)},
-                                                      {"sizeX", Value(sizeX)},
-                                                      {"sizeY", Value(sizeY)},
-                                                      {"minRepeatX", Value(repeatX)},
-                                                      {"maxRepeatX", Value(repeatX)},
-                                                      {"minRepeatY", Value(repeatY)},
-                                                      {"maxRepeatY", Value(repeatY)}});
+    Ref<Dictionary> description =
+        Dictionary::create({{"coins", Value(list)},
+                            {"sizeX", Value(sizeX)},
+                            {"sizeY", Value(sizeY)},
+                            {"minRepeatX", Value(repeatX)},
+                            {"maxRepeatX", Value(maxRepeatX < 0 ? repeatX : maxRepeatX)},
+                            {"minRepeatY", Value(repeatY)},
+                            {"maxRepeatY", Value(repeatY)}});
     return CoinPattern::patternWithDictionary(description.get());
 }
 
@@ -138,7 +146,8 @@ TEST_F(CoinPatternTest, APatternWiderThanTheFreeWidthIsNoCandidateAndTheMarkMove
 TEST_F(CoinPatternTest, ACopyPastTheFreeWidthIsSkippedAndTheMarkTakesItsStart) {
     setTrack("noCoinsArea", 0);
     CourseGenerator* course = courseWithFreeWidth(430, 10);
-    course->setCoinPatterns({patternOf({{0, 0}}, 4, 1, 3, 1)});
+    course->setCoinPatterns({patternOf({{0, 0}}, 4, 1, 2, 1, 3)}); // two copies fit, three are drawn
+    Random::setSource(std::make_shared<HighestDraws>());
     course->createCoins();
     EXPECT_EQ(run_->coins().size(), 2u);
     EXPECT_FLOAT_EQ(course->distanceToSpawnNewCoins(), 430 + 8 * U);

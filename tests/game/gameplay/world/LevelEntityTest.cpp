@@ -62,9 +62,9 @@ class LevelEntityTest : public WorldTest {
 };
 
 TEST_F(LevelEntityTest, PositionsFollowThePhysicsScaleAndSizesTheDeviceScale) {
+    GameLayer* run = runWithTowerClass();
     deviceScale = 0.5f;
     physicsScale = 0.5f;
-    GameLayer* run = runWithTowerClass();
     Ref<Dictionary> params = Dictionary::create({{"width", Value(430)}, {"height", Value(86)}});
     run->readFromDictionary(
         levelWithLogic({entity("CoinPickingObjectEntity", "coin", point(100, 50)),

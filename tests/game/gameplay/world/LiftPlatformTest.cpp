@@ -34,9 +34,9 @@ TEST_F(LiftLandingTest, ThePerfectZoneIsTheCentredShareOfTheLiftInclusiveAtBothE
         bool perfect;
     };
     const Case cases[] = {
-        {LeftEnd, 0, true},     // the right bound exactly at the zone's left end
+        {LeftEnd, 0, true},      // the right bound exactly at the zone's left end
         {LeftEnd, -0.1f, false}, // just short of it
-        {RightEnd, 0, true},    // the test point exactly at the zone's right end
+        {RightEnd, 0, true},     // the test point exactly at the zone's right end
         {RightEnd, 0.1f, false}, // just past it
         {Centre, 0, true},
     };

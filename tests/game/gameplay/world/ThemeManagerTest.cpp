@@ -19,7 +19,8 @@ class ThemeManagerTest : public ScreenTest {
         ScreenTest::TearDown();
     }
     // A frame of a sheet: its rectangle, untrimmed size and offset in pixels.
-    static void addFrame(const std::string& name, CGRect rect, CGSize untrimmed, CGPoint offset = CGPointZero) {
+    static void addFrame(const std::string& name, CGRect rect, CGSize untrimmed,
+                         CGPoint offset = CGPointZero) {
         CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFrame(
             CCSpriteFrame::create(nullptr, rect, false, offset, untrimmed), name);
     }
@@ -27,12 +28,13 @@ class ThemeManagerTest : public ScreenTest {
         return CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name);
     }
     static Ref<Dictionary> visual(const std::string& name, float unitX, float left = 0, float right = 0) {
-        return Dictionary::create({{"name", Value(name)},
-                                   {"unitX", Value(double(unitX))},
-                                   {"unitY", Value(1.0)},
-                                   {"anchorPixels", Dictionary::create({{"x", Value(2.0)}, {"y", Value(4.0)}})},
-                                   {"leftWidth", Value(double(left))},
-                                   {"rightWidth", Value(double(right))}});
+        return Dictionary::create(
+            {{"name", Value(name)},
+             {"unitX", Value(double(unitX))},
+             {"unitY", Value(1.0)},
+             {"anchorPixels", Dictionary::create({{"x", Value(2.0)}, {"y", Value(4.0)}})},
+             {"leftWidth", Value(double(left))},
+             {"rightWidth", Value(double(right))}});
     }
     static Ref<Dictionary> design(const std::string& name, float terminatorWidth) {
         Ref<Dictionary> platform = visual(name + "Lift", 2, 20, 20);
@@ -99,11 +101,13 @@ TEST_F(ThemeManagerTest, AMissingPictureGivesThreeEmptyFrames) {
 
 TEST_F(ThemeManagerTest, DrawingByTerminatorWidthFindsTheOnlyMatchAndFallsBackWhenThereIsNone) {
     ThemeManager* themes = ThemeManager::sharedThemeManager();
-    themes->readThemesFromDictionary(Dictionary::create(
-        {{"Theme1", Value(Array::create({Value(design("one", 1))}))},
-         {"Theme2", Value(Array::create({Value(design("a", 0.5f)), Value(design("b", 0.5f)), Value(design("c", 1))}))},
-         {"Theme3", Value(Array::create())}})
-                                         .get());
+    themes->readThemesFromDictionary(
+        Dictionary::create(
+            {{"Theme1", Value(Array::create({Value(design("one", 1))}))},
+             {"Theme2", Value(Array::create(
+                            {Value(design("a", 0.5f)), Value(design("b", 0.5f)), Value(design("c", 1))}))},
+             {"Theme3", Value(Array::create())}})
+            .get());
     const std::vector<Ref<TowerDescriptor>>* second = themes->designsForTheme(2);
     ASSERT_TRUE(second);
     ASSERT_EQ(second->size(), 3u);
@@ -153,8 +157,11 @@ TEST_F(ThemeManagerTest, TheDifficultyTrackIsFoundUnderEitherName) {
     EXPECT_EQ(TowerResources::slotNameForTrack("difficultyTrack"), "difficulty");
     EXPECT_EQ(TowerResources::slotNameForTrack("perfectLandingReward"), "perfectLandingReward");
     GlobalVariables* globals = GlobalVariables::sharedGlobalVariables();
-    Ref<AnimationTrack> curve = AnimationTrack::trackWithDictionary(Dictionary::create(
-        {{"points", Value(Array::create({Value(Dictionary::create({{"x", Value(0)}, {"y", Value(3)}}))}))}}).get());
+    Ref<AnimationTrack> curve = AnimationTrack::trackWithDictionary(
+        Dictionary::create(
+            {{"points",
+              Value(Array::create({Value(Dictionary::create({{"x", Value(0)}, {"y", Value(3)}}))}))}})
+            .get());
     Ref<AnimationTrack> saved = globals->difficulty();
     globals->setDifficulty(curve.get());
     EXPECT_EQ(TowerResources::tuningTrackNamed("difficultyTrack"), curve.get());

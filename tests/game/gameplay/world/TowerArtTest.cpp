@@ -1,14 +1,15 @@
 #include "TowerTestSupport.h"
 
 #include "foundation/PropertyList.h"
+#include "game/gameplay/world/ChildLayer.h"
 #include "game/gameplay/world/TowerResources.h"
 #include "game/shell/resources/ResourceManager.h"
+#include "orrery/nodes/CCLayerGradient.h"
+#include "orrery/nodes/CCScene.h"
 #include "orrery/sprites/CCSprite.h"
 #include "orrery/sprites/CCSpriteBatchNode.h"
 #include "orrery/sprites/CCSpriteFrame.h"
 #include "orrery/sprites/CCSpriteFrameCache.h"
-#include "orrery/nodes/CCLayerGradient.h"
-#include "orrery/nodes/CCScene.h"
 #include "orrery/support/CCArray.h"
 #include "platform/Screenshot.h"
 
@@ -60,7 +61,7 @@ TEST_F(TowerArtTest, AnEightUnitTowerHasOneWidenedColumnBetweenItsEdgePillars) {
     useDesign(0);
     Tower* tower = addTower(100, 8, 5);
     ASSERT_TRUE(tower->visuals());
-    EXPECT_EQ(tower->visuals()->parent(), run_->frontLayer());
+    EXPECT_EQ(tower->visuals()->parent(), static_cast<CCNode*>(run_->frontLayer()));
     // 8 x 43 / 52 = 6.6 art units: pillar 1, then one column of wall (2 + 2.6) and pillar 1.
     std::vector<CCSprite*> leftPillar = spritesAt(tower, 900), area = spritesAt(tower, 899),
                            rightPillar = spritesAt(tower, 898);
@@ -74,7 +75,8 @@ TEST_F(TowerArtTest, AnEightUnitTowerHasOneWidenedColumnBetweenItsEdgePillars) {
     float extra = 8 * 43 / 52.0f - 1 - 3;
     CCSprite* centre = area[1];
     EXPECT_NEAR(centre->scaleX(), (7 + extra * 52) / 7, 1e-3);
-    EXPECT_NEAR(rightPillar[0]->position().x, 100 + 8 * 43 - 52, 0.01f) << "the right pillar ends at the edge";
+    EXPECT_NEAR(rightPillar[0]->position().x, 100 + 8 * 43 - 52, 0.01f)
+        << "the right pillar ends at the edge";
     // 5 x 43 / 52 = 4.1 art units: five rows down the whole height, each 10 further back.
     for (int row = 1; row < 5; ++row) {
         EXPECT_EQ(spritesAt(tower, 900 - 10 * row).size(), 1u) << row;
@@ -176,15 +178,17 @@ TEST_F(TowerArtTest, GalleryOfTheThemes) {
     ASSERT_TRUE(root && root->dictionary());
     ThemeManager::sharedThemeManager()->readThemesFromDictionary(root->dictionary());
     auto* scene = static_cast<CCScene*>(run_->parent());
-    Ref<CCLayerGradient> sky =
-        CCLayerGradient::layerWithColor(ccc4(79, 183, 240, 255), ccc4(184, 236, 255, 255), CGPointMake(0, -1));
+    Ref<CCLayerGradient> sky = CCLayerGradient::layerWithColor(ccc4(79, 183, 240, 255),
+                                                               ccc4(184, 236, 255, 255), CGPointMake(0, -1));
     scene->addChild(sky, -1);
     if (director->runningScene())
         director->replaceScene(scene);
     else
         director->runWithScene(scene);
     // The run's own zoom shows the whole row; its bounds then keep all three towers visible.
-    const float zoom = 0.38f;
+    const float zoom =
+        std::getenv("TOWER_GALLERY_ZOOM") ? std::stof(std::getenv("TOWER_GALLERY_ZOOM")) : 0.38f;
+    run_->setRenderBox2d(false);
     run_->worldNode()->setPosition(CGPointMake(0, 70));
     Random::seed(3);
     for (int theme = 1; theme <= 3; ++theme) {
@@ -195,7 +199,8 @@ TEST_F(TowerArtTest, GalleryOfTheThemes) {
         run_->zoomNode()->setScale(zoom);
         run_->setCameraPos((12 - 0.1f * w) / zoom - x);
         std::vector<Tower*> row;
-        const int types[] = {Tower::TowerTypeNormal, Tower::TowerTypePerfectLanding, Tower::TowerTypeElectrified};
+        const int types[] = {Tower::TowerTypeNormal, Tower::TowerTypePerfectLanding,
+                             Tower::TowerTypeElectrified};
         const float heights[] = {6, 8, 5};
         for (int i = 0; i < 3; ++i) {
             row.push_back(addTower(x, 5, heights[i], types[i]));
@@ -208,7 +213,8 @@ TEST_F(TowerArtTest, GalleryOfTheThemes) {
         for (int i = 0; i < 3; ++i)
             frame();
         std::string error;
-        std::string path = std::string(PELLO_BINARY_DIR) + "/tower-gallery-theme" + std::to_string(theme) + ".png";
+        std::string path =
+            std::string(PELLO_BINARY_DIR) + "/tower-gallery-theme" + std::to_string(theme) + ".png";
         EXPECT_TRUE(Screenshot::writePNG(path, kWidth, kHeight, Screenshot::readRGB(kWidth, kHeight), &error))
             << error;
     }

@@ -1,5 +1,6 @@
 #include "TowerTestSupport.h"
 
+#include "game/gameplay/world/TowerClasses.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -111,7 +112,7 @@ TEST_F(TowerRunTest, ARaiseAboveTheMaximumHeightStopsTheLiftOnEveryTickWhileHeld
     EXPECT_TRUE(lift->isInInitPos()) << "a lowered lift snaps home";
 }
 
-TEST_F(TowerRunTest, TheFieldUnderARaisedLiftFollowsTheGapAndKillsOnlyAirbornePlayers) {
+TEST_F(TowerRunTest, TheFieldUnderAMovingLiftStandsInTheGap) {
     Tower* tower = addTower(200, 6, 5);
     LiftPlatform* lift = tower->platform();
     float h = 5 * 43;
@@ -155,9 +156,9 @@ TEST_F(TowerRunTest, TowersAreMadeByTheirClassName) {
 TEST_F(TowerRunTest, ElectrocutionIsOffOnceThePlayerHasLandedOnTheTower) {
     Tower* tower = addTower(200, 6, 5);
     EXPECT_FALSE(tower->electrocutionDisabled());
-    NotificationCenter::defaultCenter()->addObserver(this, events::LANDED_ON_TOWER, [&](const Notification& n) {
-        EXPECT_EQ(n.userInfo->valueForKey(eventKeys::tower).object(), tower);
-    });
+    NotificationCenter::defaultCenter()->addObserver(
+        this, events::LANDED_ON_TOWER,
+        [&](const Notification& n) { EXPECT_EQ(n.userInfo->valueForKey(eventKeys::tower).object(), tower); });
     tower->playerLanded();
     EXPECT_TRUE(tower->electrocutionDisabled());
     EXPECT_EQ(count(events::LANDED_ON_TOWER), 1);
@@ -178,4 +179,26 @@ TEST(TowerBatchCapacity, SmallTowersGetNinetySpritesAndBigOnesThreeHundred) {
     EXPECT_EQ(Tower::towerBatchCapacity(10, 20), 300);
     EXPECT_EQ(Tower::towerBatchCapacity(33, 4), 90) << "k is 1 for towers under 5 units: 99";
     EXPECT_EQ(Tower::towerBatchCapacity(34, 4), 300);
+}
+
+TEST_F(TowerRunTest, TheCourseMakesTowersThatJoinTheRunWithTheirLifts) {
+    CourseGenerator::TowerMaker maker;
+    installTowerMaker(maker);
+    std::size_t before = run_->towers().size();
+    PhysicsObject* made = maker.tower(CGPointMake(100, 0), 6 * 43, 5 * 43, Tower::TowerTypePerfectLanding);
+    auto* tower = dynamic_cast<Tower*>(made);
+    ASSERT_TRUE(tower);
+    EXPECT_EQ(tower->type(), Tower::TowerTypePerfectLanding);
+    ASSERT_EQ(run_->towers().size(), before + 1);
+    EXPECT_EQ(run_->towers().back().get(), made);
+    EXPECT_EQ(run_->platforms().back().get(), tower->platform());
+    EXPECT_FALSE(maker.isXInsideRedArea(made, 150));
+
+    LogCapture log;
+    Ref<PhysicsObject> level = maker.levelTower("NoSuchTower", run_->world(), CGPointMake(900, 0), 258, 215);
+    EXPECT_TRUE(dynamic_cast<Tower*>(level.get()));
+    EXPECT_TRUE(log.contains("NoSuchTower"));
+    maker.setDimensions(level.get(), CGSizeMake(7 * 43, 3 * 43), false);
+    EXPECT_EQ(static_cast<Tower*>(level.get())->unitSize(), CGSizeMake(7, 3));
+    level->cleanup();
 }

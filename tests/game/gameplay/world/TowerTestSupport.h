@@ -2,14 +2,18 @@
 // A run without level file, towers placed by hand and a small runner body that records what the
 // towers and lifts tell it. The runner's node is placed by the test (its update does not copy the
 // body), so that landings are decided at exact bounds while its body makes the real contacts.
+#include "foundation/ClassRegistry.h"
+#include "foundation/Random.h"
 #include "game/gameplay/GameLayer.h"
 #include "game/gameplay/GameplayEvents.h"
 #include "game/gameplay/RunnerInterface.h"
+#include "game/gameplay/WorldNode.h"
 #include "game/gameplay/physics/Box2DAdapter.h"
 #include "game/gameplay/physics/PhysicsObject.h"
 #include "game/gameplay/world/LiftPlatform.h"
 #include "game/gameplay/world/ThemeManager.h"
 #include "game/gameplay/world/Tower.h"
+#include "game/shell/Utils.h"
 #include "game/shell/data/AnimationTrack.h"
 #include "game/shell/data/GlobalVariables.h"
 #include "game/shell/data/Savegame.h"
@@ -131,7 +135,8 @@ class TowerRunTest : public ScreenTest {
     // ground line, registered as the course does.
     Tower* addTower(float x, float widthUnits, float heightUnits, int type = Tower::TowerTypeNormal) {
         Ref<Tower> tower = Tower::create();
-        tower->initWithWorld(run_->world(), CGPointMake(x, 0), widthUnits * 43, heightUnits * 43, run_.get(), type);
+        tower->initWithWorld(run_->world(), CGPointMake(x, 0), widthUnits * 43, heightUnits * 43, run_.get(),
+                             type);
         tower->registerPlatform();
         run_->registerPhysicsObject(tower.get());
         towers_.push_back(tower);

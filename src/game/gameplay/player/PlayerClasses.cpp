@@ -1,0 +1,12 @@
+#include "game/gameplay/player/PlayerClasses.h"
+
+#include "foundation/ClassRegistry.h"
+#include "game/gameplay/player/Player.h"
+
+namespace pello {
+
+void registerPlayerClasses() {
+    registerClassNamed<Player>("Player");
+}
+
+} // namespace pello
