@@ -239,6 +239,8 @@ class GameLayer : public WendmoorsMenu,
     // Hazard clusters within the warning distance of the screen's right edge get their warning.
     void warnAboutComingHazards();
     // Awards, combos and consumables (GameLayerProgression.cpp).
+    // An award: the combo system pays it; `format` is the localised award text.
+    void notifyAwardBonusWithFormat(const std::string& format);
     // The open streak's level, 0 without one.
     int getStreak() const;
     ComboSystemInterface* comboSystem() const { return comboSystem_; }
@@ -249,9 +251,6 @@ class GameLayer : public WendmoorsMenu,
     void notifyJewelBoxActivation(ConsumableInterface* consumable);
     void notifyAmplifierActivation(ConsumableInterface* consumable);
     void notifyReviveActivation(ConsumableInterface* consumable);
-    float jewelChanceOfSpawning() const { return jewelChanceOfSpawning_; }
-    bool overrideCoinValue() const { return overrideCoinValue_; }
-    void openTheBankSafe() { overrideCoinValue_ = true; }
     // Distance counters (travel missions): told of every travel-type change, of the distance every
     // tick and of the end of counting when the run fails. Not held: one whose owner is gone is
     // dropped. Cleared when the run is reset.

@@ -3,6 +3,7 @@
 #include "foundation/Log.h"
 #include "game/gameplay/GameLayer.h"
 #include "game/gameplay/RunnerInterface.h"
+#include "game/gameplay/controls/GameControlsManager.h"
 #include "game/gameplay/world/CourseGenerator.h"
 
 namespace pello {
@@ -12,23 +13,26 @@ namespace {
 constexpr int kPlayerStateBoostEnd = 12;
 
 // The operations of the controls switchboard that tutorial data may name.
-const char* const kControlsOperations[] = {"enableJump", "enableDoubleJump", "enableLift", "enableAll",
-                                           "disableAll"};
-
-bool isControlsOperation(const std::string& name) {
-    for (const char* known : kControlsOperations)
-        if (name == known) return true;
-    return false;
-}
+struct ControlsOperation {
+    const char* name;
+    void (GameControlsManager::*operation)();
+};
+const ControlsOperation kControlsOperations[] = {
+    {"enableJump", &GameControlsManager::enableJump},
+    {"enableDoubleJump", &GameControlsManager::enableDoubleJump},
+    {"enableLift", &GameControlsManager::enableLift},
+    {"enableAll", &GameControlsManager::enableAll},
+    {"disableAll", &GameControlsManager::disableAll},
+};
 } // namespace
 
 bool TutorialRunHooks::performControlsOperation(const std::string& name) {
-    if (!isControlsOperation(name)) {
-        logLine(LogLevel::Warning, "tutorials: \"%s\" is no controls operation; skipped", name.c_str());
-        return false;
+    for (const ControlsOperation& known : kControlsOperations) {
+        if (name != known.name) continue;
+        (GameControlsManager::sharedGameControlsManager()->*known.operation)();
+        return true;
     }
-    logLine(LogLevel::Warning,
-            "tutorials: the controls switchboard is not in this build; \"%s\" not performed", name.c_str());
+    logLine(LogLevel::Warning, "tutorials: \"%s\" is no controls operation; skipped", name.c_str());
     return false;
 }
 
