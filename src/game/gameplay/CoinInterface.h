@@ -17,9 +17,9 @@ class CoinInterface {
     virtual int amount() const = 0;
     virtual void catchMe() = 0;
     virtual void forcedCatchMeWithMagnet(bool magnet) = 0;
-    virtual bool isFixtureCollidableWithPlayer(b2Fixture* fixture) = 0;
+    virtual bool isFixtureCollidableWithPlayer(const b2Fixture* fixture) const = 0;
     // A hazard cluster's centre answers for its bullseye sensor; no other coin has one.
-    virtual bool isBullseyeFixture(b2Fixture*) const { return false; }
+    virtual bool isBullseyeFixture(const b2Fixture*) const { return false; }
     virtual void bullseye() {}
 };
 

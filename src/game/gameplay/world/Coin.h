@@ -51,7 +51,7 @@ class Coin : public PhysicsObject, public CoinInterface {
 
     int value() const override { return value_; }
     void setValue(int value) { value_ = value; }
-    int amount() const { return amount_; }
+    int amount() const override { return amount_; }
     void setAmount(int amount) { amount_ = amount; }
     int state() const { return state_; }
     bool isMother() const { return isMother_; }
@@ -70,10 +70,10 @@ class Coin : public PhysicsObject, public CoinInterface {
     virtual void setAssetVisibility(bool visible);
     void createCoinAnim();
     void changeCoinStateTo(int state);
-    void forcedCatchMeWithMagnet(bool magnet);
+    void forcedCatchMeWithMagnet(bool magnet) override;
     // The runner calls it at the end of its catch.
-    void catchMe();
-    virtual bool isFixtureCollidableWithPlayer(const b2Fixture* fixture) const;
+    void catchMe() override;
+    bool isFixtureCollidableWithPlayer(const b2Fixture* fixture) const override;
 
     using PhysicsObject::update;
     void update() override;

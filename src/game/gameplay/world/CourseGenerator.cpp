@@ -111,11 +111,10 @@ void CourseGenerator::notifyJewelBoxActivation(float chance) {
 }
 
 bool CourseGenerator::jewelsOn() const {
-    return overrideCoinValue_ || (run_ && run_->overrideCoinValue());
+    return overrideCoinValue_;
 }
 
 float CourseGenerator::jewelChance() const {
-    if (run_ && run_->overrideCoinValue()) return run_->jewelChanceOfSpawning();
     return jewelChance_;
 }
 

@@ -50,13 +50,13 @@ class LiftPlatform : public PhysicsObject, public LiftInterface {
     // Motion.
     void forceChangeGravity() { changeGravity(); }
     void updateSpeed();
-    float platformSpeed() const;
+    float platformSpeed() const override;
     void restToPosition(b2Vec2 metres);
     using PhysicsObject::update;
     void update() override;
     bool isResting() const { return state_ == 0; }
     bool isInsideScreen();
-    float lastChangedGravityTime() const { return lastChangedGravityTime_; }
+    float lastChangedGravityTime() const override { return lastChangedGravityTime_; }
 
     // Contacts and the player.
     bool isListenningToContacts() const override { return true; }
@@ -66,14 +66,14 @@ class LiftPlatform : public PhysicsObject, public LiftInterface {
     void attachToPlayer(PhysicsObject* player);
     void detachFromPlayer();
     void applyLeavingImpulseOnPlayerWithDuration(float seconds);
-    void setNotColliding() { collisionType_ = kNotColliding; }
-    void forceCollidingBellow() { collisionType_ = kCollidingAbove; }
-    bool isCollidingInFront() const { return collisionType_ == kCollidingFront; }
+    void setNotColliding() override { collisionType_ = kNotColliding; }
+    void forceCollidingBellow() override { collisionType_ = kCollidingAbove; }
+    bool isCollidingInFront() const override { return collisionType_ == kCollidingFront; }
     bool isCollidingAbove() const { return collisionType_ == kCollidingBelow; }
     bool isColliding() const { return collisionType_ == kNotColliding; }
     int collisionType() const { return collisionType_; }
     bool firstHit() const { return firstHit_; }
-    void notifyPlayerRoll();
+    void notifyPlayerRoll() override;
     b2Vec2 prevVel() const { return prevVel_; }
 
     // Riding art: nodes keep their height above the lift's up bound.
