@@ -12,6 +12,7 @@
 #include "game/progression/ComboSystem.h"
 #include "game/progression/ConsumablesManager.h"
 #include "game/progression/SkillsManager.h"
+#include "game/progression/ProgressionRunHooks.h"
 #include "game/ui/DelegateToChildrenNode.h"
 #include "game/ui/GameUIClasses.h"
 #include "game/ui/frames/FrameSplitter.h"
@@ -48,6 +49,8 @@ void registerDataNamedClasses() {
     registerMenuClasses();
     // The runner, which the run makes by its class name.
     registerPlayerClasses();
+    // The pause screen the HUD makes by name, and the run's tutorial and mission hooks.
+    registerProgressionClasses();
 }
 
 void installGameModules() {

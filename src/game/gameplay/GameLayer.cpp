@@ -1,4 +1,5 @@
 #include "game/gameplay/GameLayer.h"
+#include "game/gameplay/RunProgressionHooks.h"
 
 #include "foundation/Array.h"
 #include "foundation/ClassRegistry.h"
@@ -308,6 +309,7 @@ void GameLayer::resetGame() {
     if (Savegame::sharedSavegame()->showedTutorial()) checkForActiveConsumablesAndActivateThem();
     if (Savegame::sharedSavegame()->showedTutorial())
         GameControlsManager::sharedGameControlsManager()->enableAll();
+    if (RunProgressionHooks* progression = RunProgressionHooks::installed()) progression->runDidReset(this);
 }
 
 void GameLayer::endGameReset() {
@@ -320,6 +322,7 @@ void GameLayer::endGame() {
     unbindHud();
     amplifierEnabled_ = false;
     if (comboSystem_) comboSystem_->stopActivity();
+    travelCounters_.clear();
     if (gameObjectFrontBatchNode_) gameObjectFrontBatchNode_->removeAllChildrenWithCleanup(true);
     setIsTouchEnabled(true);
     stopAllActions();
@@ -342,6 +345,7 @@ void GameLayer::endGame() {
 bool GameLayer::destroyData() {
     if (!pickingMapAlive_) return false;
     pickingMapAlive_ = false;
+    if (RunProgressionHooks* progression = RunProgressionHooks::installed()) progression->runWillTearDown(this);
     NotificationCenter::defaultCenter()->post(events::levelUnloadStarted, this);
     cleanup();
     if (Manager::sharedManager()->gameLayer() == this) Manager::sharedManager()->setGameLayer(nullptr);

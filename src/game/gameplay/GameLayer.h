@@ -34,6 +34,7 @@ class ChildLayer;
 class ContactManager;
 class CourseGenerator;
 class GameHUD;
+class TravelCounterInterface;
 class GLESDebugDraw;
 class MyDestructionListener;
 class ParallaxController;
@@ -250,6 +251,14 @@ class GameLayer : public WendmoorsMenu,
     void notifyJewelBoxActivation(ConsumableInterface* consumable);
     void notifyAmplifierActivation(ConsumableInterface* consumable);
     void notifyReviveActivation(ConsumableInterface* consumable);
+    // Distance counters (travel missions): told of every travel-type change, of the distance every
+    // tick and of the end of counting when the run fails. Not held: one whose owner is gone is
+    // dropped. Cleared when the run is reset.
+    void registerTravelMission(Object* owner, TravelCounterInterface* counter);
+    void updateTravelCounters();
+    void travelCountersTypeChanged(int type);
+    void stopTravelCounters();
+    std::size_t travelCounterCount() const { return travelCounters_.size(); }
 
     // Test hooks: the travel marks.
     float lastDJDistance() const { return lastDJDistance_; }
@@ -312,6 +321,7 @@ class GameLayer : public WendmoorsMenu,
     Ref<PauseSystem> pauseSystem_;
     Ref<Dictionary> gameOverInfo_;
     Ref<Object> course_; // a CourseGenerator
+    std::vector<std::pair<WeakRef<Object>, TravelCounterInterface*>> travelCounters_;
 
     unsigned tickCount_ = 0;
     float delta_ = 0;

@@ -60,6 +60,7 @@ void GameLayer::checkIfLevelFailed(float) {
 
 void GameLayer::notifyLevelFailed() {
     failedLevel_ = true;
+    stopTravelCounters();
     levelFailed();
 }
 

@@ -101,6 +101,7 @@ void GameLayer::runTick(float dt) {
         updateParallaxCamera(false);
     if (debugDraw_) debugDraw_->UpdateRays(dt);
     if (logicLayer_) distance_ = logicLayer_->position().x / (-kUnitPixels * deviceScale);
+    updateTravelCounters();
     if (Savegame::sharedSavegame()->showedTutorial()) postTravelEvents();
     warnAboutComingHazards();
     refreshHudDistance();
@@ -213,6 +214,7 @@ void GameLayer::setCameraPos(float x) {
 void GameLayer::playerTravelTypeChangedTo(int type) {
     int units = int(std::trunc(distance_ - lastTravelTypeDistance_));
     lastTravelTypeDistance_ = distance_;
+    travelCountersTypeChanged(type);
     NotificationCenter::defaultCenter()->post(type == 0 ? events::TRAVEL_LIFT : events::TRAVEL_AIR, nullptr,
                                               valueInfo(units));
 }

@@ -1,6 +1,8 @@
 // The run progression's shared state, put back after every test (see support/TestReset.h).
+#include "game/progression/MissionManager.h"
 #include "game/progression/PurchaseHelper.h"
 #include "game/progression/SkillsManager.h"
+#include "game/progression/TutorialManager.h"
 #include "support/TestReset.h"
 
 namespace {
@@ -11,5 +13,15 @@ const TestReset skillsManager(6, "SkillsManager",
 const TestReset purchaseHelper(6, "PurchaseHelper", [] {
     if (pello::PurchaseHelper::isInitialized())
         pello::PurchaseHelper::sharedPurchaseHelper()->resetForTesting();
+});
+// The missions and the tutorial read their tables and the savegame when made; each test starts
+// without them.
+const TestReset missionManager(6, "MissionManager", [] {
+    pello::MissionManager::destroySharedInstanceForTesting();
+    pello::MissionManager::setTableForTesting(nullptr);
+});
+const TestReset tutorialManager(6, "TutorialManager", [] {
+    pello::TutorialManager::destroySharedInstanceForTesting();
+    pello::TutorialManager::setTableForTesting(nullptr);
 });
 } // namespace

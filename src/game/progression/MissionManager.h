@@ -1,0 +1,86 @@
+#pragma once
+// The single owner of every mission: builds them from the enciphered "MissionsList" table, keeps
+// three active, draws new ones, skips, saves and loads them through the savegame, and shows the
+// "mission completed" pop-ups over whatever scene runs.
+#include "foundation/Singleton.h"
+#include "game/progression/MYMission.h"
+#include "game/shell/interfaces/MissionManagerInterface.h"
+
+#include <string>
+#include <vector>
+
+namespace pello {
+
+class MissionPopup;
+
+class MissionManager : public GameSingleton<MissionManager>, public MissionManagerInterface {
+  public:
+    static constexpr const char* kTableName = "MissionsList";
+    static constexpr int kActiveCount = 3;
+    static constexpr int kHighestLevel = 5;
+
+    static MissionManager* sharedMissionManager() { return sharedInstance(); }
+    // The manager while it exists (also during its own creation), else none; never creates it.
+    static MissionManager* existingManager();
+
+    ~MissionManager() override;
+
+    // Texts "msn_<id>_start", "msn_<id>_end" and any other key, localised.
+    static std::string getDescriptionTextWithIndex(unsigned missionId);
+    static std::string getCompletedTextWithIndex(unsigned missionId);
+    static std::string localizedText(const std::string& key);
+
+    // One mission per readable entry of the table's "missions" list, in table order.
+    static std::vector<Ref<MYMission>> missionsFromTable(const Dictionary* table);
+    // Tests: the table the next manager reads instead of the bundle's (none: the bundle's).
+    static void setTableForTesting(Ref<Dictionary> table);
+
+    const std::vector<Ref<MYMission>>& missions() const { return missions_; }
+    const std::vector<Ref<MYMission>>& getActiveMissions() const { return activeMissions_; }
+    MYMission* getActiveMission(int index) const;
+    MYMission* getMissionWithIdentifier(const std::string& identifier) const;
+    bool activateMissionsWithIdentifiers(const std::string* first, const std::string* second,
+                                         const std::string* third);
+    std::vector<MYMission*> gatherPossibleMissionsForLevel(int level) const;
+    static std::vector<MYMission*> clearMissionArray(const std::vector<MYMission*>& candidates,
+                                                     const std::vector<MYMission*>& others);
+    void activateMissions();
+    void fetchNewMissions() override;
+    void skipActiveMissionWithIndex(int index);
+    void seenMissionWithIdentifier(const std::string& identifier);
+    void processActiveMissionsForGameStart();
+    bool allActiveMissionsCompleted() override;
+    void save() override;
+    void load();
+    void restart();
+
+    void showPopup(MYMission* mission);
+    void popupAnimationComplete(MissionPopup* popup);
+    void initMissionPopup();
+    std::size_t idlePopupCount() const { return bakery_.size(); }
+    int viewsInQueue() const { return viewsInQueue_; }
+
+    bool isLoading() const { return isLoading_; }
+    void setIsLoading(bool loading) { isLoading_ = loading; }
+
+  protected:
+    friend class GameSingleton<MissionManager>;
+    MissionManager();
+    static MissionManager* allocateSharedInstance();
+    void init();
+
+  private:
+    void createMissions();
+    // The saved ids, or a fresh draw when they are new or no longer in the table.
+    void loadOrDraw();
+
+    std::vector<Ref<MYMission>> missions_;
+    std::vector<Ref<MYMission>> activeMissions_;
+    bool hasActiveList_ = false;
+    std::vector<Ref<MissionPopup>> bakery_;
+    bool bakeryMade_ = false;
+    int viewsInQueue_ = 0;
+    bool isLoading_ = false;
+};
+
+} // namespace pello

@@ -1,0 +1,66 @@
+#include "game/progression/ProgressionRunHooks.h"
+
+#include "foundation/ClassRegistry.h"
+#include "game/gameplay/GameLayer.h"
+#include "game/gameplay/world/ChildLayer.h"
+#include "game/gameplay/world/Coin.h"
+#include "game/gameplay/world/CourseGenerator.h"
+#include "game/progression/DangerTutorial.h"
+#include "game/progression/MissionManager.h"
+#include "game/progression/PauseLayer.h"
+#include "game/progression/TutorialManager.h"
+#include "game/shell/data/Savegame.h"
+
+namespace pello {
+
+bool ProgressionRunHooks::tutorialIsDue() {
+    if (Savegame::sharedSavegame()->showedTutorial()) return false;
+    if (!TutorialManager::isInitialized()) return true;
+    TutorialManager* tutorial = TutorialManager::sharedTutorialManager();
+    // A finished tutorial switches to a standard run before its own run is torn down.
+    return !tutorial->finishedTutorial() || tutorial->isReplaying();
+}
+
+namespace {
+// The run's effects lie at the player's z; a warning lies just below.
+constexpr int kPlayerZ = 100000;
+
+// The first clusters a player meets carry a warning, while the savegame has explanations left.
+void createHazardTutorial(Coin* mother) {
+    GameLayer* run = GameLayer::current();
+    Savegame* savegame = Savegame::sharedSavegame();
+    if (!run || !mother || savegame->numberOfTimesLeftToExplainHazard() == 0) return;
+    savegame->setNumberOfTimesLeftToExplainHazard(savegame->numberOfTimesLeftToExplainHazard() - 1);
+    CCNode* front = run->frontLayer();
+    if (!front) return;
+    front->addChild(DangerTutorial::tutorialWithEntityToFollow(mother), kPlayerZ - 1);
+}
+} // namespace
+
+void ProgressionRunHooks::runDidReset(GameLayer* run) {
+    if (CourseGenerator* course = run->course())
+        course->towerMaker().createHazardTutorial = createHazardTutorial;
+    if (tutorialIsDue()) {
+        TutorialManager::sharedTutorialManager()->startTutorialOnDelegate(run);
+    } else {
+        MissionManager::sharedMissionManager()->processActiveMissionsForGameStart();
+    }
+}
+
+void ProgressionRunHooks::runWillTearDown(GameLayer*) {
+    Savegame* savegame = Savegame::sharedSavegame();
+    if (savegame->showedTutorial() || !TutorialManager::isInitialized()) return;
+    TutorialManager* tutorial = TutorialManager::sharedTutorialManager();
+    if (tutorial->finishedTutorial() || tutorial->isReplaying()) {
+        savegame->setShowedTutorial(true);
+        savegame->writeSavegameInfo();
+    }
+}
+
+void registerProgressionClasses() {
+    static ProgressionRunHooks hooks;
+    RunProgressionHooks::install(&hooks);
+    registerClassNamed<PauseLayer>("PauseLayer");
+}
+
+} // namespace pello

@@ -1,0 +1,118 @@
+#include "game/progression/SimpleMission.h"
+
+#include "foundation/Random.h"
+#include "foundation/TextTemplate.h"
+#include "game/progression/MissionManager.h"
+#include "game/shell/data/SavegameMissionInfo.h"
+
+#include <cmath>
+
+namespace pello {
+
+void SimpleMission::setupLevelsWithDictionary(Dictionary* entry) {
+    for (int i = 0; i < kLevelCount; ++i) {
+        const Value& value = entry->valueForKey("level_" + std::to_string(i));
+        levels_[i] = value.isNil() || value.string() ? -1 : value.intValue(-1);
+    }
+    level5_.clear();
+    if (Array* targets = entry->arrayForKey("level_5")) {
+        for (const Value& target : *targets) {
+            if (const std::string* text = target.string()) {
+                if (text->empty()) continue;
+            }
+            level5_.push_back(target.intValue(0));
+        }
+    }
+    currentLevel_ = 0;
+    while (currentLevel_ < kLevelCount && levels_[currentLevel_] == -1)
+        ++currentLevel_;
+}
+
+bool SimpleMission::isOfLevel(int level) const {
+    if (!MYMission::isOfLevel(level)) return false;
+    if (level < kLevelCount) return level >= 0 && levels_[level] != -1;
+    return !level5_.empty();
+}
+
+int SimpleMission::getValueForCurrentLevel() {
+    if (!initialized_ || changedLevel_) {
+        if (currentLevel_ >= kLevelCount) {
+            maxCount_ = level5_.empty() ? -1 : level5_[Random::arc4random() % level5_.size()];
+        } else {
+            maxCount_ = levelTarget(currentLevel_);
+        }
+        initialized_ = true;
+        changedLevel_ = false;
+    }
+    return maxCount_;
+}
+
+void SimpleMission::addToCount(float amount) {
+    if (!countingAllowed()) return;
+    currentCount_ += amount;
+    checkForCompletion();
+}
+
+void SimpleMission::count(const Notification&) {
+    addToCount(1.0f);
+}
+
+void SimpleMission::checkForCompletion() {
+    if (initialized_ && currentCount_ >= float(maxCount_)) markAsCompleted();
+}
+
+void SimpleMission::reset(const Notification*) {
+    if (!isCompleted_) currentCount_ = 0;
+}
+
+void SimpleMission::skip() {
+    currentCount_ = float(maxCount_);
+    MYMission::skip();
+}
+
+void SimpleMission::levelUp() {
+    if (!isCompleted_ && !wasSkipped_) return;
+    isCompleted_ = isActive_ = wasSkipped_ = false;
+    currentLevel_ += 1;
+    changedLevel_ = true;
+    deactivate();
+    if (currentLevel_ > kLevelCount - 1) {
+        currentLevel_ = kLevelCount;
+        if (level5_.empty()) {
+            currentLevel_ = kLevelCount - 1;
+            nextAllowedPlayerLevel_ = -1;
+        }
+    }
+    if (SavegameMissionInfo* info = savegameRecord()) {
+        info->setCurrentLevel(currentLevel_);
+        info->setNextAllowedPlayerLevel(nextAllowedPlayerLevel_);
+        saveIntoInfo(info);
+    }
+}
+
+std::string SimpleMission::description() const {
+    int target = const_cast<SimpleMission*>(this)->getValueForCurrentLevel();
+    std::string text = fillFormat(descriptionFormat_, std::to_string(target));
+    if (currentCount_ > 0) {
+        int toGo = int(float(target) - currentCount_ + 0.5f);
+        text += TextTemplate::fill(MissionManager::localizedText("pauseMenu_toGo"), {TextArgument(toGo)});
+    }
+    return text;
+}
+
+std::string SimpleMission::completedDescription() const {
+    int target = const_cast<SimpleMission*>(this)->getValueForCurrentLevel();
+    return fillFormat(completedDescriptionFormat_, std::to_string(target));
+}
+
+void SimpleMission::saveIntoInfo(SavegameMissionInfo* info) {
+    info->setCurrentCount(int32_t(std::trunc(currentCount_)));
+    info->setMaxCount(getValueForCurrentLevel());
+}
+
+void SimpleMission::loadWithInfo(SavegameMissionInfo* info) {
+    currentCount_ = float(info->currentCount());
+    maxCount_ = info->maxCount();
+}
+
+} // namespace pello

@@ -1,0 +1,92 @@
+#include "game/progression/TutorialRunHooks.h"
+
+#include "foundation/Log.h"
+#include "game/gameplay/GameLayer.h"
+#include "game/gameplay/RunnerInterface.h"
+#include "game/gameplay/controls/GameControlsManager.h"
+#include "game/gameplay/world/CourseGenerator.h"
+
+namespace pello {
+
+namespace {
+// PlayerStateBoostEnd of the runner's states.
+constexpr int kPlayerStateBoostEnd = 12;
+
+// The operations of the controls switchboard that tutorial data may name.
+struct ControlsOperation {
+    const char* name;
+    void (GameControlsManager::*operation)();
+};
+const ControlsOperation kControlsOperations[] = {
+    {"enableJump", &GameControlsManager::enableJump},
+    {"enableDoubleJump", &GameControlsManager::enableDoubleJump},
+    {"enableLift", &GameControlsManager::enableLift},
+    {"enableAll", &GameControlsManager::enableAll},
+    {"disableAll", &GameControlsManager::disableAll},
+};
+} // namespace
+
+bool TutorialRunHooks::performControlsOperation(const std::string& name) {
+    for (const ControlsOperation& known : kControlsOperations) {
+        if (name != known.name) continue;
+        (GameControlsManager::sharedGameControlsManager()->*known.operation)();
+        return true;
+    }
+    logLine(LogLevel::Warning, "tutorials: \"%s\" is no controls operation; skipped", name.c_str());
+    return false;
+}
+
+void TutorialRunHooks::enableAllControls() {
+    performControlsOperation("enableAll");
+}
+
+int TutorialRunHooks::tapAreaCount() {
+    return 0;
+}
+void TutorialRunHooks::fadeInTapArea(int) {}
+void TutorialRunHooks::fadeOutTapArea(int) {}
+void TutorialRunHooks::setTapAreaArrowVisible(int, bool) {}
+
+namespace {
+CourseGenerator* currentCourse() {
+    GameLayer* run = GameLayer::current();
+    return run ? run->course() : nullptr;
+}
+} // namespace
+
+void TutorialRunHooks::createCoinsWithPatternIndex(int pattern, float height) {
+    if (CourseGenerator* course = currentCourse()) course->createCoinsWithPatternIndex(pattern, int(height));
+}
+
+void TutorialRunHooks::forceDistanceToSpawnNewCoinsTutorial() {
+    if (CourseGenerator* course = currentCourse()) course->forceDistanceToSpawnNewCoinsTutorial();
+}
+
+void TutorialRunHooks::signalDynamicTowerCreationAfter(float pixels) {
+    if (CourseGenerator* course = currentCourse()) course->signalDynamicTowerCreationAfterXUnits(pixels);
+}
+
+void TutorialRunHooks::startReviveCountdown() {
+    if (GameLayer* run = GameLayer::current()) run->startCountTimeToNotifyReviveEndTutorial();
+}
+
+bool TutorialRunHooks::playerIsInBoostEnd() {
+    GameLayer* run = GameLayer::current();
+    RunnerInterface* runner = run ? run->runner() : nullptr;
+    return runner && runner->state() == kPlayerStateBoostEnd;
+}
+
+void TutorialRunHooks::startSlowMotion(float factor) {
+    if (GameLayer* run = GameLayer::current()) run->startSlowMotion(factor);
+}
+
+void TutorialRunHooks::endSlowMotion() {
+    if (GameLayer* run = GameLayer::current()) run->endSlowMotion();
+}
+
+bool TutorialRunHooks::isTimePaused() {
+    GameLayer* run = GameLayer::current();
+    return run && run->pauseSystem() && run->pauseSystem()->isTimePaused();
+}
+
+} // namespace pello

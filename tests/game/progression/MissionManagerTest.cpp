@@ -1,0 +1,254 @@
+#include "RunProgressionTestSupport.h"
+
+#include "game/gameplay/GameplayEvents.h"
+#include "game/progression/ConsumableMission.h"
+#include "game/progression/MissionPopup.h"
+#include "game/progression/SimpleMission.h"
+#include "orrery/director/CCDirector.h"
+#include "support/LogCapture.h"
+
+#include <set>
+
+using namespace pello;
+
+namespace {
+// Ten level-0 missions on seven events, three of them consumable, and two level-1 missions.
+Ref<Dictionary> richTable() {
+    return missionTable({
+        missionEntry(0, "SimpleMission", "JUMP", {3, 5}),
+        missionEntry(1, "CollectMission", "COLLECT_COIN", {50, 100}),
+        missionEntry(2, "DeathMission", "DIE_TRUE", {2, 4}, "DIE_FALL"),
+        missionEntry(3, "TravelMission", "TRAVEL_LIFT", {100, 200}),
+        missionEntry(4, "ConsumableMission", "USE_CONSUMABLE", {"Magnet", "Boost"}),
+        missionEntry(5, "ConsumableMission", "USE_CONSUMABLE", {"Boost", "Magnet"}),
+        missionEntry(6, "SimpleMission", "DOUBLE_JUMP", {5, 10}),
+        missionEntry(7, "SimpleMission", "LAND_PERFECT", {3, 6}),
+        missionEntry(8, "TravelMission", "TRAVEL_AIR", {50, 90}),
+        missionEntry(9, "ConsumableMission", "USE_BOOST", {"Boost"}),
+        missionEntry(10, "SimpleMission", "BULLSEYE", {"", 2}),
+        missionEntry(11, "SimpleMission", "GRAZE_APE", {"", 4}),
+    });
+}
+
+int consumableCount(const std::vector<Ref<MYMission>>& missions) {
+    int count = 0;
+    for (const Ref<MYMission>& mission : missions)
+        count += mission->isConsumableKind() ? 1 : 0;
+    return count;
+}
+
+std::set<std::string> startEvents(const std::vector<Ref<MYMission>>& missions) {
+    std::set<std::string> events;
+    for (const Ref<MYMission>& mission : missions)
+        events.insert(mission->eventStart().value_or(""));
+    return events;
+}
+} // namespace
+
+class MissionManagerTest : public RunProgressionTest {
+  protected:
+    MissionManager* makeManager(Ref<Dictionary> table) {
+        MissionManager::setTableForTesting(std::move(table));
+        return MissionManager::sharedMissionManager();
+    }
+    void remake() {
+        MissionManager::destroySharedInstanceForTesting();
+        freshSavegame();
+    }
+};
+
+TEST_F(MissionManagerTest, AFreshSavegameDrawsThreeLevelZeroMissionsWithDifferentEventsAndSavesThem) {
+    for (uint64_t seed = 1; seed <= 25; ++seed) {
+        SCOPED_TRACE(seed);
+        remake();
+        Random::seed(seed);
+        MissionManager* manager = makeManager(richTable());
+        const auto& active = manager->getActiveMissions();
+        ASSERT_EQ(active.size(), 3u);
+        EXPECT_EQ(startEvents(active).size(), 3u);
+        EXPECT_LE(consumableCount(active), 1);
+        for (const Ref<MYMission>& mission : active) {
+            EXPECT_EQ(mission->currentLevel(), 0);
+            EXPECT_TRUE(mission->isActive());
+        }
+        // Written at once: a savegame read from the stored state has the same three ids.
+        Ref<Savegame> stored = Savegame::create();
+        std::set<int> saved{stored->selectedMission1Id(), stored->selectedMission2Id(),
+                            stored->selectedMission3Id()};
+        std::set<int> drawn;
+        for (const Ref<MYMission>& mission : active)
+            drawn.insert(mission->missionId());
+        EXPECT_EQ(saved, drawn);
+    }
+}
+
+TEST_F(MissionManagerTest, DrawingFromATableThatCannotSupplyThreeEndsWithFewerAndSaysSo) {
+    struct Case {
+        const char* name;
+        Ref<Dictionary> table;
+        std::size_t expected;
+    };
+    const Case cases[] = {
+        {"one event only",
+         missionTable(
+             {missionEntry(0, "SimpleMission", "JUMP", {3}), missionEntry(1, "SimpleMission", "JUMP", {4})}),
+         1},
+        {"consumables only",
+         missionTable({missionEntry(0, "ConsumableMission", "USE_BOOST", {"Boost"}),
+                       missionEntry(1, "ConsumableMission", "USE_MAGNET", {"Magnet"}),
+                       missionEntry(2, "ConsumableMission", "USE_REVIVE", {"Revive"})}),
+         1},
+        {"no missions", missionTable({}), 0},
+        {"no list", Dictionary::create({{"other", 1}}), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        remake();
+        LogCapture log;
+        MissionManager* manager = makeManager(c.table);
+        EXPECT_EQ(manager->getActiveMissions().size(), c.expected);
+        EXPECT_TRUE(log.contains("Missions") || log.contains("MissionsList"));
+    }
+}
+
+TEST_F(MissionManagerTest, WhenLevelZeroIsExhaustedTheDrawTakesLevelOneMissions) {
+    MissionManager* manager = makeManager(missionTable({
+        missionEntry(0, "SimpleMission", "JUMP", {3}),
+        missionEntry(1, "SimpleMission", "DOUBLE_JUMP", {"", 2}),
+        missionEntry(2, "SimpleMission", "BULLSEYE", {"", 2}),
+        missionEntry(3, "SimpleMission", "LAND_PERFECT", {"", 2}),
+    }));
+    const auto& active = manager->getActiveMissions();
+    ASSERT_EQ(active.size(), 3u);
+    int levelOne = 0;
+    for (const Ref<MYMission>& mission : active)
+        levelOne += mission->currentLevel() == 1 ? 1 : 0;
+    EXPECT_EQ(levelOne, 2);
+}
+
+TEST_F(MissionManagerTest, NewMissionsShareNoStartEventWithTheThreeTheyReplace) {
+    MissionManager* manager = makeManager(richTable());
+    std::set<std::string> old = startEvents(manager->getActiveMissions());
+    for (int i = 0; i < 3; ++i)
+        manager->skipActiveMissionWithIndex(i);
+    EXPECT_TRUE(manager->allActiveMissionsCompleted());
+    manager->fetchNewMissions();
+    ASSERT_EQ(manager->getActiveMissions().size(), 3u);
+    for (const std::string& event : startEvents(manager->getActiveMissions()))
+        EXPECT_EQ(old.count(event), 0u) << event;
+}
+
+TEST_F(MissionManagerTest, ASavedIdTheTableNoLongerHasGivesANewSavedSet) {
+    Savegame::sharedSavegame()->setSelectedMission1Id(0);
+    Savegame::sharedSavegame()->setSelectedMission2Id(1);
+    Savegame::sharedSavegame()->setSelectedMission3Id(77);
+    LogCapture log;
+    MissionManager* manager = makeManager(richTable());
+    EXPECT_EQ(manager->getActiveMissions().size(), 3u);
+    EXPECT_TRUE(log.contains("not in the table"));
+    Ref<Savegame> stored = Savegame::create();
+    EXPECT_NE(stored->selectedMission3Id(), 77);
+    EXPECT_NE(stored->selectedMission1Id(), -1);
+}
+
+TEST_F(MissionManagerTest, LoadingRestoresTheActiveMissionsWithoutPopupsOrCompletions) {
+    MissionManager* manager = makeManager(richTable());
+    std::set<int> ids;
+    for (const Ref<MYMission>& mission : manager->getActiveMissions())
+        ids.insert(mission->missionId());
+    manager->skipActiveMissionWithIndex(0);
+    manager->save();
+    MissionManager::destroySharedInstanceForTesting();
+    posted.clear();
+    manager = MissionManager::sharedMissionManager();
+    std::set<int> loaded;
+    for (const Ref<MYMission>& mission : manager->getActiveMissions())
+        loaded.insert(mission->missionId());
+    EXPECT_EQ(loaded, ids);
+    EXPECT_EQ(count(events::MISSION_COMPLETE), 0);
+    EXPECT_EQ(manager->viewsInQueue(), 0);
+}
+
+TEST_F(MissionManagerTest, ASkipShowsThePopupPostsUseSkipAndNoCompletion) {
+    MissionManager* manager = makeManager(richTable());
+    manager->skipActiveMissionWithIndex(1);
+    EXPECT_TRUE(manager->getActiveMission(1)->isCompleted());
+    EXPECT_TRUE(manager->getActiveMission(1)->wasSkipped());
+    EXPECT_EQ(count(events::USE_SKIP), 1);
+    EXPECT_EQ(count(events::MISSION_COMPLETE), 0);
+    EXPECT_FALSE(Savegame::sharedSavegame()->missionCompletedInLastRun());
+    EXPECT_EQ(manager->viewsInQueue(), 1);
+    EXPECT_EQ(childCount(CCDirector::sharedDirector()->notificationNode()), 1u);
+}
+
+TEST_F(MissionManagerTest, PopupsRiseOneAfterAnotherTwoPointOneSecondsApart) {
+    MissionManager* manager = makeManager(richTable());
+    CCNode* notifications = CCDirector::sharedDirector()->notificationNode();
+    for (int i = 0; i < 3; ++i)
+        manager->skipActiveMissionWithIndex(i);
+    // A fourth completion finds the pool empty and makes a new pop-up.
+    manager->showPopup(manager->getActiveMission(0));
+    ASSERT_EQ(childCount(notifications), 4u);
+    std::vector<MissionPopup*> popups;
+    for (std::size_t i = 0; i < 4; ++i)
+        popups.push_back(dynamic_cast<MissionPopup*>(notifications->children()->objectAtIndex(i)));
+    float bottom = popups[0]->position().y;
+    float height = popups[0]->contentSize().height;
+    EXPECT_LT(bottom, 0);
+    frame(); // actions start on the first frame
+    play(0.3f);
+    EXPECT_NEAR(popups[0]->position().y, bottom + height, 1.0f);
+    EXPECT_NEAR(popups[1]->position().y, bottom, 0.01f);
+    play(1.5f); // held up for 1.5 s
+    EXPECT_NEAR(popups[0]->position().y, bottom + height, 1.0f);
+    play(0.3f); // sinks, and the second starts at 2.1 s
+    EXPECT_NEAR(popups[0]->position().y, bottom, 1.0f);
+    play(0.3f);
+    EXPECT_NEAR(popups[1]->position().y, bottom + height, 1.0f);
+    EXPECT_NEAR(popups[2]->position().y, bottom, 0.01f);
+    play(2.1f * 3);
+    EXPECT_EQ(childCount(notifications), 0u);
+    EXPECT_EQ(manager->idlePopupCount(), 4u);
+    EXPECT_EQ(manager->viewsInQueue(), 0);
+}
+
+TEST_F(MissionManagerTest, RestartResetsOnlyMissionsThatADeathResets) {
+    MissionManager* manager = makeManager(missionTable({
+        missionEntry(0, "SimpleMission", "JUMP", {10}, "", "DIE_TRUE"),
+        missionEntry(1, "SimpleMission", "DOUBLE_JUMP", {10}, "DIE_FALL"),
+        missionEntry(2, "SimpleMission", "BULLSEYE", {10}),
+    }));
+    NotificationCenter* center = NotificationCenter::defaultCenter();
+    for (const char* event : {"JUMP", "DOUBLE_JUMP", "BULLSEYE"})
+        center->post(event);
+    center->post(events::RESTART);
+    EXPECT_EQ(dynamic_cast<SimpleMission*>(manager->getMissionWithIdentifier("0"))->currentCount(), 0);
+    EXPECT_EQ(dynamic_cast<SimpleMission*>(manager->getMissionWithIdentifier("1"))->currentCount(), 1);
+    EXPECT_EQ(dynamic_cast<SimpleMission*>(manager->getMissionWithIdentifier("2"))->currentCount(), 1);
+}
+
+TEST_F(MissionManagerTest, TheBundleTableIsReadAndADamagedOneLeavesNoMissionsButALogLine) {
+    writeTable("MissionsList.plist", Value(richTable()));
+    MissionManager* manager = MissionManager::sharedMissionManager();
+    EXPECT_EQ(manager->missions().size(), 12u);
+    EXPECT_EQ(manager->getActiveMissions().size(), 3u);
+    remake();
+    ASSERT_TRUE(FileUtils::writeFileAtomically((root_ / "bundle" / "MissionsList.plist").string(),
+                                               std::string("junk")));
+    LogCapture log;
+    manager = MissionManager::sharedMissionManager();
+    EXPECT_TRUE(manager->missions().empty());
+    EXPECT_TRUE(manager->getActiveMissions().empty());
+    EXPECT_TRUE(log.contains("MissionsList"));
+    manager->save(); // still usable
+}
+
+TEST_F(MissionManagerTest, AnEntryOfUnknownKindIsLeftOutWithALogLine) {
+    LogCapture log;
+    MissionManager* manager = makeManager(missionTable({
+        missionEntry(0, "SimpleMission", "JUMP", {3}),
+        missionEntry(1, "NoSuchMission", "DOUBLE_JUMP", {3}),
+    }));
+    EXPECT_EQ(manager->missions().size(), 1u);
+    EXPECT_TRUE(log.contains("NoSuchMission"));
+}
