@@ -7,7 +7,6 @@
 #include "foundation/Object.h"
 #include "game/progression/Consumable.h"
 #include "game/shell/interfaces/ConsumablesManagerInterface.h"
-#include "game/shell/interfaces/RunConsumablesInterface.h"
 
 #include <string>
 #include <utility>
@@ -15,7 +14,7 @@
 
 namespace pello {
 
-class ConsumablesManager : public Object, public ConsumablesManagerInterface, public RunConsumablesInterface {
+class ConsumablesManager : public Object, public ConsumablesManagerInterface {
   public:
     static constexpr const char* kTableName = "consumables";
 
@@ -38,8 +37,8 @@ class ConsumablesManager : public Object, public ConsumablesManagerInterface, pu
     void clearActiveConsumables() override;
     bool existsUnlockedConsumables() const override;
     void increaseLevelOfConsumable(ConsumableInterface* consumable) override;
-    // RunConsumablesInterface: the revive boost's distance.
-    bool valueForCurrentLevelOfConsumable(const std::string& key, float* value) const override;
+    // The current level's value of the named consumable; false when there is none.
+    bool valueForCurrentLevelOfConsumable(const std::string& key, float* value) const;
 
   private:
     // In the table's key order.

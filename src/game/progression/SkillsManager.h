@@ -34,9 +34,6 @@ class SkillsManager : public GameSingleton<SkillsManager>, public SkillsManagerI
     void setupFromDictionary(const Dictionary* table);
 
     SkillInterface* getActiveSkill() const override { return currSkill_.get(); }
-    std::string activeSkillIconFilename() const override {
-        return currSkill_ ? currSkill_->getIconFilename() : std::string();
-    }
     SkillInterface* getSkillBySuitId(int suitId) const override;
     SkillInterface* getSkillOfClass(const std::string& className) const override;
     Skill* currSkill() const { return currSkill_.get(); }

@@ -103,7 +103,7 @@ class FakeCoin : public PhysicsObject, public CoinInterface {
         ++forced;
         withMagnet = magnet;
     }
-    bool isFixtureCollidableWithPlayer(b2Fixture*) override { return true; }
+    bool isFixtureCollidableWithPlayer(const b2Fixture*) const override { return true; }
 
     int caught = 0;
     int forced = 0;
