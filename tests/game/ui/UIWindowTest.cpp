@@ -113,7 +113,7 @@ int driveTheBox(const std::filesystem::path& output) {
     std::string text = window.output();
     std::size_t start = text.find("box operation messageBoxOpened");
     std::size_t end = text.find("box operation messageBoxClosed");
-    std::size_t yes = text.find("box operation skipConfirmed");
+    std::size_t yes = text.find("box operation skipMission");
     if (start == std::string::npos || end == std::string::npos || yes == std::string::npos ||
         !(start < end && end < yes) || text.find("skipCanceled") != std::string::npos) {
         std::fprintf(stderr, "the box's operations came in the wrong order\n%s", text.c_str());

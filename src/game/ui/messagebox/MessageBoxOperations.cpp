@@ -14,6 +14,8 @@ std::vector<std::string>& table() {
     static std::vector<std::string> known = {
         "messageBoxOpened",    "messageBoxClosed",   "skipConfirmed",     "skipCanceled",
         "spendCoinsConfirmed", "spendCoinsCanceled", "characterAccepted", "gameCenterAccepted",
+        "skipMission",         "goToMainMenu",       "showLeaderboards",  "showAchievements",
+        "buyCharacter",        "changeToBaseCharacter",
     };
     return known;
 }
