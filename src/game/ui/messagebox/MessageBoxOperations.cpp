@@ -12,9 +12,9 @@ namespace {
 std::vector<std::string>& table() {
     // The operations of the bundle's boxes.
     static std::vector<std::string> known = {
-        "messageBoxOpened",    "messageBoxClosed",   "skipConfirmed",     "skipCanceled",
-        "spendCoinsConfirmed", "spendCoinsCanceled", "characterAccepted", "gameCenterAccepted",
-        "skipMission",         "goToMainMenu",       "showLeaderboards",  "showAchievements",
+        "messageBoxOpened",    "messageBoxClosed",      "skipConfirmed",     "skipCanceled",
+        "spendCoinsConfirmed", "spendCoinsCanceled",    "characterAccepted", "gameCenterAccepted",
+        "skipMission",         "goToMainMenu",          "showLeaderboards",  "showAchievements",
         "buyCharacter",        "changeToBaseCharacter",
     };
     return known;
