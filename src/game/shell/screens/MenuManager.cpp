@@ -28,7 +28,8 @@ Value screen(const Ref<WendmoorsMenu>& layer) {
 // from a level that is not there, or in a build without the run screen, would fail far from here.
 bool canStartRun(const Dictionary* dictionary, const std::string& level) {
     if (!dictionary) {
-        logLine(LogLevel::Warning, "MenuManager: level %s cannot be read; staying on the current screen", level.c_str());
+        logLine(LogLevel::Warning, "MenuManager: level %s cannot be read; staying on the current screen",
+                level.c_str());
         return false;
     }
     if (!GameServices::shared().gameLayer.isProvided()) {
@@ -74,6 +75,11 @@ void MenuManager::switchToGameOverMenuWithInfo(Dictionary* gameOverInfo) {
                 static_cast<MenuManager*>(target)->initGameOverMenuWithInfo(arguments[0].dictionary()));
         });
     call->setArgument(0, Value(gameOverInfo));
+    if (!screenTransition_) {
+        // A run ended before the menus have started has no transition to show its result behind.
+        logLine(LogLevel::Warning, "MenuManager: no screen transition yet; the run's result is not shown");
+        return;
+    }
     screenTransition_->invoke(call.get());
 }
 

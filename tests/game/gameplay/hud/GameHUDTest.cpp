@@ -46,7 +46,11 @@ TEST_F(GameHUDTest, LayoutFromTheTopRightCorner) {
     ASSERT_TRUE(hud->batchNode());
     ASSERT_TRUE(hud->coinsLabel());
     ASSERT_TRUE(hud->distanceLabel());
-    CGSize F = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("HudFrame.png")->rect().size;
+    // The frame as it shows on screen: the packer may trim its transparent edges, the sprite keeps
+    // the untrimmed size.
+    CGSize F = CCSprite::spriteWithSpriteFrame(
+                   CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("HudFrame.png"))
+                   ->contentSize();
     const float d = deviceScale;
     EXPECT_EQ(hud->coinsText(), "0");
     EXPECT_EQ(hud->distanceText(), "0");

@@ -16,8 +16,11 @@ class HazardWarningTest : public HudTest {
         HudTest::SetUp();
         if (IsSkipped()) return;
         hud = GameHUD::node();
-        director->runWithScene(CCScene::node());
-        director->runningScene()->addChild(hud);
+        // The director takes a scene it is given as running at its next frame, so the HUD goes
+        // onto the scene itself.
+        Ref<CCScene> scene = CCScene::node();
+        scene->addChild(hud);
+        director->runWithScene(scene.get());
         marker = PhysicsObject::create();
         marker->setContentSize(CGSizeMake(60, 60));
         marker->setAnchorPoint(CGPointZero);

@@ -104,7 +104,12 @@ class HudTest : public ScreenTest {
         runner_ = makeRef<LivesRunner>();
         runner_->initWithWorld(run_->world(), CGPointMake(-10, 100), run_.get());
         run_->setPlayer(runner_.get());
-        director->runWithScene(static_cast<CCScene*>(run_->parent()));
+        // A test may start more than one run: the director runs only one scene at a time.
+        auto* scene = static_cast<CCScene*>(run_->parent());
+        if (director->runningScene())
+            director->replaceScene(scene);
+        else
+            director->runWithScene(scene);
         frame();
         return run_.get();
     }
