@@ -10,6 +10,7 @@
 #include "game/shell/data/LocalizationManager.h"
 #include "game/shell/resources/ImageResource.h"
 #include "game/shell/resources/ResourceManager.h"
+#include "orrery/sprites/CCSpriteFrameCache.h"
 #include "orrery/actions/CCActionAppearance.h"
 #include "orrery/sprites/CCSprite.h"
 #include "orrery/text/CCLabelTTF.h"
@@ -66,7 +67,9 @@ void DangerTutorial::initWithEntityToFollow(CCNode* entity) {
     addChild(text_, kTextZ);
     text_->runAction(CCFadeIn::actionWithDuration(kFadeSeconds));
 
-    textBackground_ = CCSprite::spriteWithSpriteFrameName("darkFrame.png");
+    // A bundle without the frame shows the text without its background.
+    if (CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("darkFrame.png"))
+        textBackground_ = CCSprite::spriteWithSpriteFrameName("darkFrame.png");
     if (textBackground_) {
         CGSize frame = textBackground_->contentSize();
         CGSize label = text_->contentSize();

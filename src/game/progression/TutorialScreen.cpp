@@ -11,6 +11,7 @@
 #include "game/shell/Utils.h"
 #include "game/shell/data/LocalizationManager.h"
 #include "game/shell/sound/SoundUtils.h"
+#include "orrery/sprites/CCSpriteFrameCache.h"
 #include "orrery/actions/CCActionAppearance.h"
 #include "orrery/actions/CCActionInstant.h"
 #include "orrery/actions/CCActionInterval.h"
@@ -363,6 +364,8 @@ Ref<CCLabelTTF> TutorialScreen::makeLabel(const std::string& text) {
 }
 
 void TutorialScreen::addBackgroundFor(CCNode* label) {
+    // A bundle without the frame shows the text without its background.
+    if (!CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("darkFrame.png")) return;
     Ref<CCSprite> background = CCSprite::spriteWithSpriteFrameName("darkFrame.png");
     if (!background) return;
     float ds = deviceScale;

@@ -62,7 +62,9 @@ void ElectrifiedTile::initWithWidth(float width, bool power) {
             etAnims_.push_back(zap);
         }
     } else {
-        warning_ = CCSprite::spriteWithSpriteFrameName("LiftHazardOFFSprite.png");
+        // Without the frame the harmless tile is simply not drawn.
+        if (CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("LiftHazardOFFSprite.png"))
+            warning_ = CCSprite::spriteWithSpriteFrameName("LiftHazardOFFSprite.png");
     }
 }
 
