@@ -125,13 +125,6 @@ bool ConsumablesManager::existsUnlockedConsumables() const {
     return false;
 }
 
-bool ConsumablesManager::valueForCurrentLevelOfConsumable(const std::string& key, float* value) const {
-    ConsumableInterface* consumable = getConsumableWithName(key);
-    if (!consumable) return false;
-    if (value) *value = consumable->valueForCurrentLevel();
-    return true;
-}
-
 void ConsumablesManager::increaseLevelOfConsumable(ConsumableInterface* consumable) {
     if (consumable) consumable->levelUp();
 }

@@ -37,8 +37,6 @@ class ConsumablesManager : public Object, public ConsumablesManagerInterface {
     void clearActiveConsumables() override;
     bool existsUnlockedConsumables() const override;
     void increaseLevelOfConsumable(ConsumableInterface* consumable) override;
-    // The current level's value of the named consumable; false when there is none.
-    bool valueForCurrentLevelOfConsumable(const std::string& key, float* value) const;
 
   private:
     // In the table's key order.
