@@ -13,6 +13,7 @@
 #include "game/shell/Utils.h"
 #include "game/shell/data/CipherKeys.h"
 #include "game/shell/data/Decrypt.h"
+#include "game/shell/data/Savegame.h"
 #include "game/shell/interfaces/ConsumablesManagerInterface.h"
 #include "game/shell/screens/MenuManager.h"
 #include "game/shell/screens/SplashLoader.h"
@@ -66,7 +67,8 @@ bool RunHarnessOptions::parse(const std::vector<std::string>& args, std::size_t&
 }
 
 std::string RunHarnessOptions::helpText() {
-    return "  --run LEVEL         start straight into a run of the level (\"standard\", \"tutorial\")\n"
+    return "  --run LEVEL         start straight into a run of the level (\"standard\", \"tutorial\");\n"
+           "                      any level but the tutorial plays as after the tutorial\n"
            "  --script FILE       feed touches: lines \"TICK began|moved|ended|cancelled X Y\" (window "
            "points)\n"
            "  --trace FILE        write every notification as a JSON line, then a summary line\n"
@@ -134,6 +136,13 @@ void RunHarness::attach(GLSurface* surface) {
 
 void RunHarness::startRun() {
     runRequested_ = true;
+    // The game starts any level other than the tutorial only after the tutorial is done; a run
+    // asked for by name plays as it would then.
+    Savegame* savegame = Savegame::sharedSavegame();
+    if (options_.level != "tutorial" && !savegame->showedTutorial()) {
+        logLine(LogLevel::Info, "RunHarness: \"%s\" plays as after the tutorial", options_.level.c_str());
+        savegame->setShowedTutorial(true);
+    }
     if (!options_.equip.empty()) equipConsumables();
     Manager::sharedManager()->menuManager()->switchToPlayMenuFromURL(options_.level + ".plist");
 }

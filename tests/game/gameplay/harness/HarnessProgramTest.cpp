@@ -61,8 +61,7 @@ std::vector<std::string> namesIn(const std::string& trace) {
 }
 } // namespace
 
-// Disabled until it is brought in line with the merged run and menus: it fails there.
-TEST_F(HarnessProgramTest, DISABLED_ASeededRunWritesTheLevelEventsInOrderAndTheSameTraceTwice) {
+TEST_F(HarnessProgramTest, ASeededRunWritesTheLevelEventsInOrderAndTheSameTraceTwice) {
     std::string first = path("first.jsonl"), second = path("second.jsonl");
     std::string common = "--run standard --seed 1 --fixed-dt --frames 600 --trace ";
     ASSERT_EQ(run(common + first), 0);

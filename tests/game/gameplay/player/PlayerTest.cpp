@@ -232,8 +232,7 @@ TEST_F(PlayerTest, RunningOffATowerPlaysLedgeFallOnceThenFall) {
     EXPECT_NE(playing->name().find("fall"), std::string::npos);
 }
 
-// Disabled until it is brought in line with the merged run and menus: it fails there.
-TEST_F(PlayerTest, DISABLED_TheFinalDeathPostsItsEventsInOrderOnce) {
+TEST_F(PlayerTest, TheFinalDeathPostsItsEventsInOrderOnce) {
     struct Row {
         void (Player::*die)();
         const char* type;
