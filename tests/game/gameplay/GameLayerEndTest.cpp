@@ -216,8 +216,7 @@ TEST_F(GameLayerEndTest, TheTutorialsReviveLandsAfterOnePointFiveSecondsOfRunnin
 
 // The run's coins reach the bank at the results screen and the bank lives in the savegame: the
 // savegame must reach the disk when the window loses its focus or closes in the middle of a run.
-// Disabled until it is brought in line with the merged run and menus: it fails there.
-TEST_F(GameLayerEndTest, DISABLED_TheSavegameIsWrittenWhenTheWindowLosesFocusOrClosesDuringARun) {
+TEST_F(GameLayerEndTest, TheSavegameIsWrittenWhenTheWindowLosesFocusOrClosesDuringARun) {
     GameIOSAppDelegate game;
     startRun();
     Savegame* savegame = Savegame::sharedSavegame();

@@ -86,8 +86,7 @@ TEST_F(PauseLayerTest, EachUnfinishedMissionHasASkipAndADoneOneACheck) {
     EXPECT_EQ(labels, 3);
 }
 
-// Disabled until it is brought in line with the merged run and menus: it fails there.
-TEST_F(PauseLayerTest, DISABLED_ReplayAndLeavePostTheRunTotalsInOrder) {
+TEST_F(PauseLayerTest, ReplayAndLeavePostTheRunTotalsInOrder) {
     Ref<GameLayer> run = GameLayer::scene();
     ASSERT_EQ(GameLayer::current(), run.get());
     run->setDistanceForTesting(-12.7f);
@@ -99,10 +98,11 @@ TEST_F(PauseLayerTest, DISABLED_ReplayAndLeavePostTheRunTotalsInOrder) {
                                                          ++totals;
                                                      });
     PauseLayer* layer = show();
+    Ref<PauseLayer> keep(layer);
     layer->replay();
     EXPECT_EQ(runEvents(), (std::vector<std::string>{"TRAVEL_TOTAL", "RESTART", "END_RUN"}));
     play(1.0);
-    EXPECT_FALSE(layer->parent() == scene_.get()) << "replay removes the layer 0.9 s later";
+    EXPECT_EQ(layer->parent(), nullptr) << "replay removes the layer 0.9 s later";
     posted.clear();
     PauseLayer* second = show();
     second->leave();

@@ -45,6 +45,7 @@ class TutorialTest : public RunProgressionTest {
     }
     void TearDown() override {
         TutorialManager::destroySharedInstanceForTesting();
+        TutorialManager::setTableForTesting(nullptr);
         if (Manager::sharedManager()->gameLayer() == run_.get())
             Manager::sharedManager()->setGameLayer(nullptr);
         run_ = nullptr;
@@ -251,11 +252,12 @@ TEST_F(TutorialTest, UnknownControlsOperationsAreLoggedAndSkipped) {
     EXPECT_TRUE(log.contains("formatDisk"));
 }
 
-// Disabled until it is brought in line with the merged run and menus: it fails there.
-TEST_F(TutorialTest, DISABLED_ADamagedTableGivesALogLineAndEndsTheTutorial) {
+TEST_F(TutorialTest, ADamagedTableGivesALogLineAndEndsTheTutorial) {
     ASSERT_TRUE(
         FileUtils::writeFileAtomically((root_ / "bundle" / "tutorials.plist").string(), std::string("junk")));
     LogCapture log;
+    // The run's own start made a manager from the bundle before the table was damaged.
+    TutorialManager::destroySharedInstanceForTesting();
     TutorialManager* manager = TutorialManager::sharedTutorialManager();
     EXPECT_EQ(manager->screenCount(), 0u);
     EXPECT_TRUE(log.contains("tutorials"));

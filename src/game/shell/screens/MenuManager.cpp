@@ -65,6 +65,11 @@ void MenuManager::switchToMainMenu() {
         Invocation::create(this, "initMainMenu", [](Object* target, const std::vector<Value>&) {
             return screen(static_cast<MenuManager*>(target)->initMainMenu());
         });
+    if (!screenTransition_) {
+        // Before the menus have started there is no transition to switch behind.
+        logLine(LogLevel::Warning, "MenuManager: no screen transition yet; the main menu is not shown");
+        return;
+    }
     screenTransition_->invoke(call.get());
 }
 
@@ -141,6 +146,10 @@ bool MenuManager::switchToPlayMenuFromURL(const std::string& level, const std::s
     call->setArgument(1, Value(difficulty));
     call->setArgument(2, Value(world));
     std::string state = Paths::deletingPathExtension(Paths::lastPathComponent(level));
+    if (!screenTransition_) {
+        logLine(LogLevel::Warning, "MenuManager: no screen transition yet; the run is not started");
+        return false;
+    }
     screenTransition_->invoke(call.get(), state);
     return true;
 }

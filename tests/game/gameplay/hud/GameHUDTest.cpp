@@ -18,19 +18,6 @@ using namespace hudtest;
 
 namespace {
 
-// The pause screen as the pause registry's name makes it (the real one is the pause screen's).
-class StandInPauseLayer : public CCLayerColor {
-  public:
-    StandInPauseLayer() : CCLayerColor(ccc4(255, 255, 255, 255)) {}
-};
-
-void registerStandInPauseLayer() {
-    if (!ClassRegistry::shared().hasClass(GameHUD::kPauseName))
-        ClassRegistry::shared().registerClass(
-            GameHUD::kPauseName, [] { return Ref<Object>(makeRef<StandInPauseLayer>()); },
-            [](const Object* o) { return dynamic_cast<const StandInPauseLayer*>(o) != nullptr; });
-}
-
 class GameHUDTest : public HudTest {};
 
 TEST_F(GameHUDTest, TheFontHasEveryCharacterTheHudShows) {
@@ -108,9 +95,8 @@ TEST_F(GameHUDTest, ARunBindsItsHudAndShowsDistanceEverySixthTick) {
     EXPECT_EQ(hud->batchNode()->children() ? hud->batchNode()->children()->count() : 0u, 0u);
 }
 
-// Disabled until it is brought in line with the merged run and menus: it fails there.
-TEST_F(GameHUDTest, DISABLED_PauseAsksThePauseRegistryAndIsRefusedOnceTheEndScreenIsAskedFor) {
-    registerStandInPauseLayer();
+TEST_F(GameHUDTest, PauseAsksThePauseRegistryAndIsRefusedOnceTheEndScreenIsAskedFor) {
+    ASSERT_TRUE(ClassRegistry::shared().hasClass(GameHUD::kPauseName)) << "the game's pause screen is registered";
     GameLayer* run = startRun();
     GameHUD* hud = run->hud();
     PauseSystem* pauses = run->pauseSystem();
@@ -123,13 +109,13 @@ TEST_F(GameHUDTest, DISABLED_PauseAsksThePauseRegistryAndIsRefusedOnceTheEndScre
     EXPECT_FALSE(pauses->isLoopedSoundsPaused());
     EXPECT_EQ(countSound("play clickIn"), 1);
     EXPECT_FALSE(hud->pauseButton()->isEnabled());
-    CCNode* screen = nullptr;
+    CCLayerColor* screen = nullptr;
     for (Object* child : *hud->children())
-        if (dynamic_cast<StandInPauseLayer*>(child)) screen = static_cast<CCNode*>(child);
+        if (ClassRegistry::shared().isKindOf(child, GameHUD::kPauseName)) screen = dynamic_cast<CCLayerColor*>(child);
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->zOrder(), GameHUD::kPauseLayerZ);
-    EXPECT_EQ(static_cast<StandInPauseLayer*>(screen)->opacity(), 220);
-    EXPECT_EQ(static_cast<StandInPauseLayer*>(screen)->color().r, 0);
+    EXPECT_EQ(screen->opacity(), 220);
+    EXPECT_EQ(screen->color().r, 0);
 
     pauses->unpause("PauseLayer");
     EXPECT_TRUE(hud->pauseButton()->isEnabled()) << "the end of the pause enables the button";

@@ -88,8 +88,7 @@ TEST_F(HazardWarningTest, AMarkerAlreadyCloseGoesIntenseOnTheFirstFrameAndFadesO
     EXPECT_TRUE(warning->fading());
 }
 
-// Disabled until it is brought in line with the merged run and menus: it fails there.
-TEST_F(HazardWarningTest, DISABLED_IntensePulsesLastPointFourTwoSecondsTwiceThenPointOneSevenFive) {
+TEST_F(HazardWarningTest, IntensePulsesLastPointFourTwoSecondsTwiceThenPointOneSevenFive) {
     Ref<HazardWarning> warning = warn();
     warning->updateWithBounds(boundWithMarkerAhead(10, 0), 1.0f);
     ASSERT_EQ(warning->state(), 1);
@@ -114,8 +113,9 @@ TEST_F(HazardWarningTest, DISABLED_IntensePulsesLastPointFourTwoSecondsTwiceThen
     EXPECT_NEAR(pulses[1], 0.42f, 1e-4f);
     EXPECT_NEAR(pulses[2], 0.175f, 1e-4f);
     EXPECT_NEAR(pulses[3], 0.175f, 1e-4f);
-    // Frames between the starts of the pulses: 0.42 s is about 25 frames, 0.175 s about 11.
-    EXPECT_NEAR(started[2] - started[1], 25, 1);
+    // Frames between the starts of the pulses: 0.42 s is 25.2 frames, 0.175 s 10.5; a pulse ends on
+    // the first frame at or past its length and the next starts from that frame's update.
+    EXPECT_NEAR(started[2] - started[1], 26, 1);
     EXPECT_NEAR(started[3] - started[2], 11, 1);
 }
 

@@ -82,6 +82,9 @@ class HudTest : public ScreenTest {
         std::string sheet = bundle.sharedResourcePath("Hud.plist");
         if (sheet.empty() || !std::filesystem::exists(sheet)) GTEST_SKIP() << "the bundle is not built";
         TextRenderer::addFontFolder(Paths::bundle());
+        // The pause screen that a pause or a lost focus brings up draws from its own sheets.
+        for (const char* other : {"PauseMenu.plist", "UIButtons.plist"})
+            CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(bundle.sharedResourcePath(other));
         CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(sheet);
         UISound::setObserver([this](const std::string& event, const std::string& key) -> unsigned {
             sounds.push_back(event + " " + key);

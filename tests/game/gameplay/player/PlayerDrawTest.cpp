@@ -2,6 +2,7 @@
 #include "RunnerTestSupport.h"
 
 #include "game/gameplay/animation/VSZAnimationNode.h"
+#include "game/gameplay/hud/GameHUD.h"
 #include "platform/Screenshot.h"
 
 #include <cstdlib>
@@ -23,14 +24,15 @@ int topmostDrawnRow(const std::vector<uint8_t>& rgb, int width, int height) {
 
 class PlayerDrawTest : public RunnerTest {};
 
-// Disabled until it is brought in line with the merged run and menus: it fails there.
-TEST_F(PlayerDrawTest, DISABLED_TheRunnerIsDrawnAndRisesWhenItJumps) {
+TEST_F(PlayerDrawTest, TheRunnerIsDrawnAndRisesWhenItJumps) {
     ResourceManager* resources = ResourceManager::sharedResourceManager();
     resources->createResources("CommonGame-Resources");
     Ref<Player> runner = makeRef<Player>();
     ASSERT_TRUE(runner->initWithWorld(run->world(), CGPointMake(60, 80), run.get()));
     run->setPlayer(runner.get());
     Ref<FakeLift> ground = FakeLift::make(run->world(), CGPointMake(-200, 55), CGSizeMake(4000, 25));
+    // Only the runner is measured: the HUD's distance would be the topmost drawing.
+    if (run->hud()) run->hud()->setVisible(false);
     director->runWithScene(static_cast<CCScene*>(run->parent()));
     for (int i = 0; i < 20; ++i) {
         run->tick(GameLayer::kTickSeconds);
