@@ -15,6 +15,7 @@
 #include "game/shell/data/Decrypt.h"
 #include "game/shell/data/Savegame.h"
 #include "game/shell/interfaces/ConsumablesManagerInterface.h"
+#include "game/shell/interfaces/MenuMasterSceneInterface.h"
 #include "game/shell/screens/MenuManager.h"
 #include "game/shell/screens/SplashLoader.h"
 #include "platform/CommandLine.h"
@@ -224,6 +225,11 @@ void RunHarness::finish() {
     }
     summary->set("collectedCoins", Value(collectedCoinValues_));
     summary->set("menuShown", Value(run == nullptr && Manager::sharedManager()->menuMaster() != nullptr));
+    // Which front-end screen is up ("MainMenu", "ConsumablesMenu", ...), so a script can check
+    // where its taps led.
+    MenuMasterSceneInterface* host = Manager::sharedManager()->menuMasterScene();
+    if (!run && host && host->activeMenu())
+        summary->set("screen", Value(TraceWriter::className(host->activeMenu())));
     trace_.writeSummary(tick(), summary.get());
     trace_.close();
 }

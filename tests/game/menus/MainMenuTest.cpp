@@ -100,8 +100,7 @@ TEST_F(MainMenuTest, PlayAfterTheTutorialDropsTheCloneAndRaisesTheConsumablesScr
     EXPECT_NEAR(next->position().y, 0, 0.5f);
 }
 
-// Disabled until it no longer depends on the tests before it: it fails after some of them.
-TEST_F(MainMenuTest, DISABLED_PlayBeforeTheTutorialStartsTheTutorialWhenTheSuitIsOwned) {
+TEST_F(MainMenuTest, PlayBeforeTheTutorialStartsTheTutorialWhenTheSuitIsOwned) {
     save()->setShowedTutorial(false);
     MainMenu* menu = showMainMenu();
     std::size_t start = posted.size();
@@ -113,8 +112,7 @@ TEST_F(MainMenuTest, DISABLED_PlayBeforeTheTutorialStartsTheTutorialWhenTheSuitI
     EXPECT_EQ(menu->position().y, 0);
 }
 
-// Disabled until it no longer depends on the tests before it: it fails after some of them.
-TEST_F(MainMenuTest, DISABLED_PlayWithALockedSuitShowsTheBoxAndAnyEndOfItEnablesTheMenu) {
+TEST_F(MainMenuTest, PlayWithALockedSuitShowsTheBoxAndAnyEndOfItEnablesTheMenu) {
     save()->setShowedTutorial(false);
     for (const char* operation : {"goToMainMenu", "messageBoxClosed"}) {
         SCOPED_TRACE(operation);

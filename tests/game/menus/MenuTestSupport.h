@@ -37,6 +37,8 @@ class MenuTest : public ScreenTest {
         }
         for (int i = 0; i < 10000 && !resources->changeResource("Main_Menu"); ++i) {
         }
+        // A savegame as a new player's: suits, coins and flags of earlier tests do not carry over.
+        Savegame::destroySharedInstanceForTesting();
         save()->setIsInit(false);
         save()->setShowedTutorial(true);
         MenuSound::setObserver([this](const std::string& line) -> unsigned {

@@ -19,6 +19,8 @@
 namespace fs = std::filesystem;
 
 namespace {
+// The splash loads one resource a frame; by this frame the main menu has loaded and faded in.
+constexpr int kMenuFrames = 200;
 struct Result {
     int exitCode = -1;
     std::string output;
@@ -81,15 +83,25 @@ class StartupTest : public ::testing::Test {
         return {pixels[i], pixels[i + 1], pixels[i + 2]};
     }
 
-    // The front end: the violet covers along the top and bottom edges of every menu, or, when
-    // the menu's sheet is missing, the sky behind it; never the splash's grass.
+    // The front end: the violet covers along the top and bottom edges of every menu.
     void expectMainMenu(const std::string& output) {
-        ASSERT_EQ(width, 1024);
+        ASSERT_EQ(width, 1024) << output;
         for (Pixel p : {at(8, 8), at(8, height - 8)}) {
             EXPECT_GT(p.b, 150) << output;
             EXPECT_GT(p.b, p.r);
             EXPECT_GT(p.b, p.g);
         }
+    }
+    // The screen the trace's summary line names (shoot with tracing()).
+    std::string traceArgument() const { return "--trace " + (root / "trace.jsonl").string(); }
+    std::string shownScreen() const {
+        std::ifstream in(root / "trace.jsonl");
+        std::string line, last;
+        while (std::getline(in, line)) last = line;
+        auto at = last.find("\"screen\":\"");
+        if (at == std::string::npos) return "";
+        at += 10;
+        return last.substr(at, last.find('"', at) - at);
     }
 
     std::unique_ptr<TemporaryFolder> folder;
@@ -114,10 +126,9 @@ TEST_F(StartupTest, HeadlessRunEndsOnTheMainMenu) {
     EXPECT_NE(text.str().find("saveGameInfo"), std::string::npos);
 }
 
-// Disabled until it is brought in line with the merged run and menus: it fails there.
-TEST_F(StartupTest, DISABLED_SplashShowsItsBarPartFilledWhileLoading) {
+TEST_F(StartupTest, SplashShowsItsBarPartFilledWhileLoading) {
     // The bar sits 150 units under the centre: its left end is filled, its right end not yet.
-    Result r = shoot(6);
+    Result r = shoot(20);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     ASSERT_EQ(height, 768);
     int y = 768 - (384 - 150);
@@ -130,48 +141,47 @@ TEST_F(StartupTest, DISABLED_SplashShowsItsBarPartFilledWhileLoading) {
     EXPECT_GT(ground.g, ground.b + 40);
 }
 
-// Disabled until it is brought in line with the merged run and menus: it fails there.
-TEST_F(StartupTest, DISABLED_EveryDeviceClassReachesTheMainMenu) {
+TEST_F(StartupTest, EveryDeviceClassReachesTheMainMenu) {
     struct Case {
         const char* device;
         int width, height;
     } cases[] = {{"phone", 480, 320}, {"phone-tall", 1136, 640}, {"tablet-retina", 2048, 1536}};
     for (const Case& c : cases) {
-        Result r = shoot(90, std::string("--device ") + c.device);
+        Result r = shoot(kMenuFrames, std::string("--device ") + c.device);
         ASSERT_EQ(r.exitCode, 0) << c.device << "\n" << r.output;
         EXPECT_EQ(width, c.width) << c.device;
         EXPECT_EQ(height, c.height) << c.device;
-        Pixel top = at(4, 4);
-        EXPECT_NEAR(top.b, 0xF0, 14) << c.device;
+        // Inside the top cover, clear of its rounded, outlined corners.
+        Pixel top = at(width / 2, height / 64);
+        EXPECT_GT(top.b, 150) << c.device << ": the menu's violet cover";
+        EXPECT_GT(top.b, top.g) << c.device;
     }
 }
 
-// Disabled until it is brought in line with the merged run and menus: it fails there.
-TEST_F(StartupTest, DISABLED_DamagedSavegameIsLoggedAndTheGameStarts) {
+TEST_F(StartupTest, DamagedSavegameIsLoggedAndTheGameStarts) {
     std::ofstream(root / "home" / "Preferences.plist")
         << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>saveGameInfo</key>"
            "<data>AAECAwQFBgcICQoLDA0ODxAREhM=</data></dict></plist>\n";
-    Result r = shoot(90);
+    Result r = shoot(kMenuFrames);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("savegame cannot be read"), std::string::npos) << r.output;
     expectMainMenu(r.output);
 }
 
-// Disabled until it is brought in line with the merged run and menus: it fails there.
-TEST_F(StartupTest, DISABLED_MissingSheetIsLoggedAndTheMenuShowsWithoutIt) {
+TEST_F(StartupTest, MissingSheetIsLoggedAndTheMenuShowsWithoutIt) {
     fs::path copy = copiedBundle();
     for (const char* suffix : {"", "@2x", "-ipad", "@2x~ipad"})
         fs::remove(copy / (std::string("MainMenu") + suffix + ".png"));
-    Result r = shoot(90, "--bundle " + copy.string());
+    Result r = shoot(kMenuFrames, "--bundle " + copy.string() + " " + traceArgument());
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("Resource MainMenu (MainMenu): frame sheet image or list missing"),
               std::string::npos)
         << r.output;
-    expectMainMenu(r.output);
+    // Without its sheet the menu has no covers; the sky and hills show behind it.
+    EXPECT_EQ(shownScreen(), "MainMenu") << r.output;
 }
 
-// Disabled until it is brought in line with the merged run and menus: it fails there.
-TEST_F(StartupTest, DISABLED_TruncatedTableIsLoggedAndTheGameStarts) {
+TEST_F(StartupTest, TruncatedTableIsLoggedAndTheGameStarts) {
     struct Case {
         const char* file;
         const char* says;
@@ -186,7 +196,7 @@ TEST_F(StartupTest, DISABLED_TruncatedTableIsLoggedAndTheGameStarts) {
         fs::path copy = copiedBundle();
         fs::path table = copy / c.file;
         fs::resize_file(table, fs::file_size(table) / 2);
-        Result r = shoot(90, "--bundle " + copy.string());
+        Result r = shoot(kMenuFrames, "--bundle " + copy.string());
         ASSERT_EQ(r.exitCode, 0) << c.file << "\n" << r.output;
         EXPECT_NE(r.output.find(c.says), std::string::npos) << c.file << "\n" << r.output;
         expectMainMenu(c.file);

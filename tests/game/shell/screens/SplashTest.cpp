@@ -91,8 +91,7 @@ TEST_F(SplashTest, LaunchImageByDeviceClass) {
     ResourceManager::sharedResourceManager()->removeAllResources();
 }
 
-// Disabled until it is brought in line with the merged run and menus: it fails there.
-TEST_F(SplashTest, DISABLED_LoadsBothStatesOneStepPerFrameThenAsksForTheMainMenu) {
+TEST_F(SplashTest, LoadsBothStatesOneStepPerFrameThenAsksForTheMainMenu) {
     Utils::initResourceManager();
     Manager::sharedManager()->menuManager()->startMenus();
     auto* splash = dynamic_cast<SplashLoader*>(Manager::sharedManager()->menuManager()->currentMenu());
@@ -102,7 +101,7 @@ TEST_F(SplashTest, DISABLED_LoadsBothStatesOneStepPerFrameThenAsksForTheMainMenu
     std::vector<int> stages;
     frame(); // the splash's scene starts running at the end of the first frame
     EXPECT_EQ(splash->workDone(), 0);
-    for (int i = 0; i < 40 && splash->stage() != 2; ++i) {
+    for (int i = 0; i < total + 10 && splash->stage() != 2; ++i) {
         frame();
         EXPECT_EQ(splash->workDone(), i + 1) << "one step per frame";
         stages.push_back(splash->stage());
