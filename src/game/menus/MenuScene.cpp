@@ -219,7 +219,9 @@ void MenuScene::setupMenuWithPod(bool pod, bool arms, bool hologram, bool flipX)
     bottom->setPosition(CGPointZero);
     bottom->setFlipX(flipX);
     if (BackgroundResource::isTallScreen() && top->contentSize().width > 0) {
+        // Whole repeats of the art where they reach the right edge; stretched where they do not.
         float factor = std::floor(win.width / top->contentSize().width);
+        if (factor * top->contentSize().width < win.width) factor = win.width / top->contentSize().width;
         top->setScaleX(factor);
         bottom->setScaleX(factor);
     } else if (top->contentSize().width > 0 && top->contentSize().width < win.width) {
