@@ -9,6 +9,8 @@
 #include "game/progression/levelup/RewardPopup.h"
 #include "game/shell/interfaces/ConsumablesManagerInterface.h"
 #include "game/shell/interfaces/LevelUpSlotManagerDelegate.h"
+#include "orrery/actions/CCActionInstant.h"
+#include "orrery/actions/CCActionInterval.h"
 #include "orrery/support/CCArray.h"
 
 #include "MenuTestSupport.h"
@@ -48,9 +50,17 @@ class SlotButtons : public CCNode, public LevelUpSlotManagerDelegate {
 
 class LevelUpRewardsTest : public MenuTest {
   protected:
+    // Each test starts from a new savegame, as on a first launch, and leaves none behind.
+    void SetUp() override {
+        MenuTest::SetUp();
+        Savegame::destroySharedInstanceForTesting();
+        save()->setIsInit(false);
+        save()->setShowedTutorial(true);
+    }
     void TearDown() override {
         ProgressManager::destroySharedInstanceForTesting();
         MenuTest::TearDown();
+        Savegame::destroySharedInstanceForTesting();
     }
     // The game's list, read as at launch with the stored index at the first entry of that kind.
     template <class Kind> int startAtFirst() {

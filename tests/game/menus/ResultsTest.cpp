@@ -59,6 +59,10 @@ class ResultsTest : public MenuTest {
   protected:
     void SetUp() override {
         MenuTest::SetUp();
+        // A new savegame, as on a first launch: the level-ups below count from level 1.
+        Savegame::destroySharedInstanceForTesting();
+        save()->setIsInit(false);
+        save()->setShowedTutorial(true);
         NotificationCenter::defaultCenter()->addObserver(&values_, "", [this](const Notification& n) {
             if (n.userInfo && n.userInfo->contains("value")) values_[n.name] = n.userInfo->intForKey("value");
         });
