@@ -12,6 +12,7 @@
 #include "game/progression/levelup/LevelUpSuit.h"
 #include "game/progression/levelup/ProgressManager.h"
 #include "game/shell/Manager.h"
+#include "game/shell/Utils.h"
 #include "game/shell/data/Savegame.h"
 #include "game/shell/interfaces/LevelUpSlotManagerDelegate.h"
 #include "game/shell/resources/ResourceManager.h"
@@ -57,9 +58,11 @@ template <class Kind> Kind* firstOfKind() {
 }
 
 Ref<CCScene> makeScene() {
+    Utils::initResourceManager();
     ResourceManager* resources = ResourceManager::sharedResourceManager();
-    resources->createResources("globalResources.plist");
-    resources->loadGlobalResource();
+    // The global group loads a piece at a time; the pop-ups need all of it.
+    for (int i = 0; i < 10000 && !resources->loadGlobalResource(); ++i) {
+    }
     Savegame* save = Savegame::sharedSavegame();
     save->setShowedTutorial(true);
     save->setPlayerLevel(4);

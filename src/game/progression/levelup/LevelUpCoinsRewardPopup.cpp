@@ -33,7 +33,7 @@ void LevelUpCoinsRewardPopup::createContent(CGSize window, int coins) {
     LocalizationManager* texts = LocalizationManager::sharedLocalizationManager();
     CCLabelTTF* actionLabel =
         addTextLabel(texts->textForKey("levelUp_bonus"), 52, icon_->position().y - 70 * ds);
-    addTextLabel(texts->textForKey("levelUp_coinsDesc"), 22, actionLabel->position().y - 50 * ds, true);
+    addTextLabel(texts->textForKey("levelUp_coinsDesc"), 22, actionLabel->position().y - 50 * ds);
     for (float step : {80.0f, 70.0f, 50.0f})
         contentMaxHeight_ += int(step * ds);
 
@@ -50,8 +50,10 @@ void LevelUpCoinsRewardPopup::createContent(CGSize window, int coins) {
     if (image) starsAnim_->setTexture(image->texture());
     starsAnim_->setDelegate(this);
     starsAnim_->setPosition(CGPointMake(cx, icon_->position().y));
+    // Behind the pile of coins and sized to its support, so the texts around it stay readable.
+    starsAnim_->setScale(0.6f);
     starsAnim_->setVisible(false);
-    content_->addChild(starsAnim_, 2);
+    content_->addChild(starsAnim_, 1);
     starsAnim_->play();
 }
 

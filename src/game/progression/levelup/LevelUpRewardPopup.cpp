@@ -34,7 +34,7 @@ void LevelUpRewardPopup::createContent(CGSize window, int coins, const std::stri
     icon_ = addFrameSprite(icon, iconSupport_->position(), 2);
     CCLabelTTF* nameLabel = addTextLabel(name, 40, icon_->position().y - 70 * ds);
     CCLabelTTF* actionLabel = addTextLabel(action, 52, nameLabel->position().y - 40 * ds);
-    addTextLabel(description, 22, actionLabel->position().y - 50 * ds, true);
+    addTextLabel(description, 22, actionLabel->position().y - 50 * ds);
     for (float step : {80.0f, 70.0f, 40.0f, 50.0f})
         contentMaxHeight_ += int(step * ds);
 }

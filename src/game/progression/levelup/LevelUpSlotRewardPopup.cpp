@@ -32,7 +32,7 @@ void LevelUpSlotRewardPopup::createContent(CGSize window, int coins, const std::
     icon_ = addFrameSprite(icon, CGPointMake(cx, coinsY - 70 * ds), 2);
     CCLabelTTF* nameLabel = addTextLabel(name, 40, icon_->position().y - 70 * ds);
     CCLabelTTF* actionLabel = addTextLabel(action, 52, nameLabel->position().y - 40 * ds);
-    addTextLabel(description, 22, actionLabel->position().y - 50 * ds, true);
+    addTextLabel(description, 22, actionLabel->position().y - 50 * ds);
     for (float step : {70.0f, 70.0f, 40.0f, 50.0f})
         contentMaxHeight_ += int(step * ds);
 }

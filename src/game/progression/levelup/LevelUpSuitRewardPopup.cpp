@@ -33,7 +33,7 @@ void LevelUpSuitRewardPopup::createContent(CGSize window, int coins, const std::
     icon_->setScale(0.6f);
     CCLabelTTF* nameLabel = addTextLabel(name, 40, icon_->position().y - 90 * ds);
     CCLabelTTF* actionLabel = addTextLabel(action, 52, nameLabel->position().y - 40 * ds);
-    addTextLabel(description, 22, actionLabel->position().y - 40 * ds, true);
+    addTextLabel(description, 22, actionLabel->position().y - 40 * ds);
     for (float step : {90.0f, 90.0f, 40.0f, 40.0f})
         contentMaxHeight_ += int(step * ds);
 }

@@ -139,11 +139,11 @@ Ref<CCSprite> RewardPopup::addFrameSprite(const std::string& frameName, CGPoint 
     return sprite;
 }
 
-CCLabelTTF* RewardPopup::addTextLabel(const std::string& text, float fontSize, float y, bool characterWrap) {
+CCLabelTTF* RewardPopup::addTextLabel(const std::string& text, float fontSize, float y) {
     CGSize window = Utils::winSize();
     Ref<CCLabelTTF> label =
         Utils::labelTTFWithString(&text, CGSizeMake(0.5f * window.width, window.height),
-                                  int(characterWrap ? LineBreakMode::CharacterWrap : LineBreakMode::WordWrap),
+                                  int(LineBreakMode::WordWrap),
                                   int(TextAlignment::Center), kFont, fontSize * deviceScale);
     label->setPosition(CGPointMake(0.5f * window.width, y));
     label->setVisible(false);

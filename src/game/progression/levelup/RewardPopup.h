@@ -75,8 +75,9 @@ class RewardPopup : public CCLayer {
     // The level and coins lines shared by the kinds, the level `a` above 0.55 H and the coins `b`
     // below the level; answers the coins line's y.
     float addLevelAndCoins(int coins, float a, float b);
-    // A centred label of the content, hidden, widening the content to its width.
-    CCLabelTTF* addTextLabel(const std::string& text, float fontSize, float y, bool characterWrap = false);
+    // A centred label of the content, hidden, widening the content to its width. Lines break
+    // between words: a word cut in two reads badly at these sizes.
+    CCLabelTTF* addTextLabel(const std::string& text, float fontSize, float y);
     // A sprite of the frame, hidden; a frame the bundle lacks is logged and shows nothing.
     Ref<CCSprite> addFrameSprite(const std::string& frameName, CGPoint position, int z);
 

@@ -136,7 +136,8 @@ void SkillPopup::createContent(CGSize window, int suitId) {
     title_->setAnchorPoint(CGPointMake(0.0f, 1.0f));
     title_->setPosition(CGPointMake(suitImage_->position().x + icon.width / 2 + 40 * deviceScale,
                                     suitImage_->position().y - 20 * deviceScale));
-    title_->setColor(ccc3(255, 231, 3));
+    // The brand orange and ink of the cream panel: the texts must read on it.
+    title_->setColor(ccc3(243, 109, 0));
     title_->setVisible(false);
     content_->addChild(title_, 1);
     CGSize titleSize = title_->contentSize();
@@ -145,10 +146,18 @@ void SkillPopup::createContent(CGSize window, int suitId) {
 
     std::string text = skill ? skill->getReadableDescription()
                              : LocalizationManager::sharedLocalizationManager()->textForKey("skill_guyDesc");
-    description_ =
-        CCLabelTTF::labelWithString(text, CGSizeMake(0.4f * window.width, icon.height / 2),
-                                    TextAlignment::Left, LineBreakMode::WordWrap, kFont, 32 * deviceScale);
+    // At least half the icon's height, and as many lines as the text needs: a skill's text is
+    // never cut.
+    description_ = Utils::labelTTFWithString(&text, CGSizeMake(0.4f * window.width, window.height),
+                                             int(LineBreakMode::WordWrap), int(TextAlignment::Left), kFont,
+                                             32 * deviceScale);
+    CGSize needed = description_->contentSize();
+    if (needed.height < icon.height / 2)
+        description_ = CCLabelTTF::labelWithString(text, CGSizeMake(0.4f * window.width, icon.height / 2),
+                                                   TextAlignment::Left, LineBreakMode::WordWrap, kFont,
+                                                   32 * deviceScale);
     description_->setAnchorPoint(CGPointMake(0.0f, 1.0f));
+    description_->setColor(ccc3(43, 29, 58));
     description_->setPosition(
         CGPointMake(title_->position().x, title_->position().y - titleSize.height - 20 * deviceScale));
     description_->setVisible(false);

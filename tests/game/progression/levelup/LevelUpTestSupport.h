@@ -68,7 +68,7 @@ class LevelUpTest : public RunProgressionTest {
                     {"levelUp_bonus", "Coin bonus!"},
                     {"levelUp_coinsDesc", "Coins for your new level."},
                     {"levelUp_slotDesc", "One more slot."},
-                    {"refund_dismissPopup", "Great!"},
+                    {"refund_dismissPopup", "OK"},
                     {"suit_genericName", "Runner"},
                     {"skill_guyDesc", "No skill, all heart."},
                     {"suit_Girl_title", "Girl"},
