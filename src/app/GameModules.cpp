@@ -13,6 +13,7 @@
 #include "game/progression/ConsumablesManager.h"
 #include "game/progression/SkillsManager.h"
 #include "game/progression/ProgressionRunHooks.h"
+#include "game/progression/levelup/ProgressManager.h"
 #include "game/ui/DelegateToChildrenNode.h"
 #include "game/ui/GameUIClasses.h"
 #include "game/ui/frames/FrameSplitter.h"
@@ -28,7 +29,8 @@ GameServices gameServices() {
     services.bank.provide<Bank>();
     services.consumablesManager.provide<ConsumablesManager>();
     services.gameCenterSubmitter.declareAbsent("the game-service submitter is not built yet");
-    services.progressManager.declareAbsent("the level-ups are not built yet");
+    services.progressManager.provide<ProgressManager>(
+        [] { return Ref<ProgressManager>(ProgressManager::sharedProgressManager()); });
     services.skillsManager.provide<SkillsManager>(
         [] { return Ref<SkillsManager>(SkillsManager::sharedSkillsManager()); });
     services.delegateToChildrenNode.provide<DelegateToChildrenNode>();

@@ -7,14 +7,17 @@
 #include "game/gameplay/animation/VSZAnimationCache.h"
 #include "game/menus/ConsumablesMenu.h"
 #include "game/menus/MenuSound.h"
+#include "game/progression/levelup/LevelUpCoins.h"
 #include "game/shell/GameServices.h"
 #include "game/shell/Manager.h"
 #include "game/shell/Utils.h"
 #include "game/shell/data/Savegame.h"
 #include "game/shell/interfaces/LevelUpProtocols.h"
+#include "game/shell/interfaces/LevelUpSlotManagerDelegate.h"
 #include "game/shell/interfaces/MissionManagerInterface.h"
 #include "orrery/actions/CCActionEase.h"
 #include "orrery/actions/CCActionMotion.h"
+#include "orrery/support/CCArray.h"
 
 #include <algorithm>
 
@@ -104,16 +107,44 @@ void ConsumablesMenu::stopLevelUpAnimation() {
     sfxLevelUpAnim_ = nullptr;
 }
 
+namespace {
+// The screen's slot buttons, wherever they sit among its children.
+Object* findSlotManager(CCNode* node) {
+    if (!node) return nullptr;
+    if (dynamic_cast<LevelUpSlotManagerDelegate*>(node)) return node;
+    CCArray* children = node->children();
+    for (uint32_t i = 0; children && i < children->count(); ++i)
+        if (Object* found = findSlotManager(dynamic_cast<CCNode*>(children->objectAtIndex(i)))) return found;
+    return nullptr;
+}
+} // namespace
+
 void ConsumablesMenu::levelUp() {
     auto progress = progressManager();
-    // One pass over the list at most: past its end the list keeps answering its last entry.
-    int limit = progress ? std::max(progress->levelUpCount(), 1) : 0;
-    if (!progress || levelUpAttempts_ >= limit) {
+    if (!progress) {
         endLevelUpChainWithoutGrant();
         return;
     }
-    ++levelUpAttempts_;
-    LevelUpEntry* entry = progress->getNextLevelUp();
+    // One pass over the list at most: past its end the list keeps answering its last entry, and
+    // an entry that cannot be applied asks for the next one at once.
+    int limit = std::max(progress->levelUpCount(), 1);
+    LevelUpEntry* entry = nullptr;
+    if (levelUpAttempts_ < limit) {
+        ++levelUpAttempts_;
+        entry = progress->getNextLevelUp();
+    }
+    Ref<LevelUpEntry> fallback;
+    if (!entry) {
+        // Nothing of the list could be paid: the level-up still pays its coins.
+        entry = progress->fallbackLevelUp();
+        if (!entry) {
+            Ref<LevelUpCoins> coins = makeRef<LevelUpCoins>();
+            coins->initObjWithValues(nullptr, nullptr);
+            fallback = Ref<LevelUpEntry>(coins.get());
+            entry = fallback.get();
+        }
+        levelUpAttempts_ = limit + 1;
+    }
     BankInterface* bank = Manager::sharedManager()->bank();
     WeakRef<Object> weak(this);
     auto self = [weak] { return dynamic_cast<ConsumablesMenu*>(weak.get()); };
@@ -128,9 +159,8 @@ void ConsumablesMenu::levelUp() {
             },
             failed);
     } else if (auto* slot = dynamic_cast<LevelUpSlotProtocol*>(entry)) {
-        // The active slots are the slot rewards' data source; without them nothing is passed.
         slot->executeLevelUp(
-            nullptr, bank, this,
+            findSlotManager(this), bank, this,
             [self](int coins) {
                 if (ConsumablesMenu* menu = self()) menu->refreshSlots(coins);
             },
@@ -149,6 +179,8 @@ void ConsumablesMenu::levelUp() {
                 if (ConsumablesMenu* menu = self()) menu->refreshCoins(coins);
             },
             failed);
+    } else if (levelUpAttempts_ <= limit) {
+        abortThisLevelUp();
     } else {
         endLevelUpChainWithoutGrant();
     }

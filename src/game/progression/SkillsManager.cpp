@@ -10,6 +10,7 @@
 #include "game/progression/RewardSkill.h"
 #include "game/progression/RollRewardSkill.h"
 #include "game/progression/SlotsSkill.h"
+#include "game/progression/levelup/SkillPopup.h"
 #include "game/shell/Utils.h"
 #include "game/shell/data/CipherKeys.h"
 #include "game/shell/data/Decrypt.h"
@@ -128,6 +129,24 @@ SkillInterface* SkillsManager::getSkillOfClass(const std::string& className) con
     for (const Ref<Skill>& skill : skillsArray_)
         if (className == skill->className() || className == "Skill") return skill.get();
     return nullptr;
+}
+
+CCNode* SkillsManager::showSkillPopup(CCNode* parent, int suitId, std::function<void()> accepted) {
+    if (!parent) return nullptr;
+    Ref<Invocation> finish;
+    if (accepted)
+        finish =
+            Invocation::create(nullptr, "dismissPopupSkill", [accepted](Object*, const std::vector<Value>&) {
+                accepted();
+                return Value();
+            });
+    Ref<SkillPopup> popup = SkillPopup::layerWithColor(ccc4(0, 0, 0, 255), suitId, finish.get());
+    parent->addChild(popup, 1);
+    return popup.get();
+}
+
+void SkillsManager::dismissSkillPopup(CCNode* popup) {
+    if (auto* shown = dynamic_cast<SkillPopup*>(popup)) shown->exitAnimation();
 }
 
 void SkillsManager::activateSkillForCurrSuitId() {

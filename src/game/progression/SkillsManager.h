@@ -39,6 +39,10 @@ class SkillsManager : public GameSingleton<SkillsManager>, public SkillsManagerI
     Skill* currSkill() const { return currSkill_.get(); }
     const std::vector<Ref<Skill>>& skills() const { return skillsArray_; }
 
+    // The skill pop-up of the suits screen, at z 1 of the parent.
+    CCNode* showSkillPopup(CCNode* parent, int suitId, std::function<void()> accepted) override;
+    void dismissSkillPopup(CCNode* popup) override;
+
     void activateSkillForCurrSuitId();
     void activateSkillForSuitId(int suitId);
     void deactivateCurrSkill();

@@ -1,6 +1,7 @@
 #include "coins/AnalyticsMixpanel.h"
 #include "foundation/NotificationCenter.h"
 #include "game/menus/ConsumablesMenu.h"
+#include "game/progression/levelup/RewardPopup.h"
 #include "game/shell/interfaces/LevelUpProtocols.h"
 #include "orrery/support/CCArray.h"
 #include "support/ScopedGameServices.h"
@@ -58,6 +59,10 @@ class ResultsTest : public MenuTest {
   protected:
     void SetUp() override {
         MenuTest::SetUp();
+        // A new savegame, as on a first launch: the level-ups below count from level 1.
+        Savegame::destroySharedInstanceForTesting();
+        save()->setIsInit(false);
+        save()->setShowedTutorial(true);
         NotificationCenter::defaultCenter()->addObserver(&values_, "", [this](const Notification& n) {
             if (n.userInfo && n.userInfo->contains("value")) values_[n.name] = n.userInfo->intForKey("value");
         });
@@ -164,18 +169,28 @@ TEST_F(ResultsTest, BackLeavesForTheMainMenuFromAboveAfterHalfASecond) {
     EXPECT_EQ(host_->activeMenu(), main);
 }
 
-TEST_F(ResultsTest, ALevelUpChainOfUngrantableRewardsEndsAfterOnePassAndGivesTheScreenBack) {
+TEST_F(ResultsTest, ALevelUpChainOfUngrantableRewardsEndsAfterOnePassWithACoinsReward) {
     auto progress = makeRef<FakeProgress>();
     progress->entries = {makeRef<OwnedSuit>(), makeRef<OwnedSuit>()};
     table_.services.progressManager.provide<FakeProgress>([progress] { return progress; });
     table_.install();
     save()->setShouldLevelUp(true);
-    ConsumablesMenu* menu = showResults(1, 1);
+    Manager::sharedManager()->bank()->setCurrentAmount(0);
+    ConsumablesMenu* menu = showResults(0, 1);
     frames(2);
     EXPECT_FALSE(menu->startButton()->visible()) << "a level-up is due";
     EXPECT_FALSE(menu->menu()->isTouchEnabled());
     seconds(3);
     EXPECT_EQ(progress->asked, 2) << "one pass over the list, though its last entry keeps coming back";
+    RewardPopup* popup = nullptr;
+    for (uint32_t i = 0; i < menu->children()->count(); ++i)
+        if (auto* shown = dynamic_cast<RewardPopup*>(menu->children()->objectAtIndex(i))) popup = shown;
+    ASSERT_TRUE(popup) << "the level-up still pays its coins";
+    EXPECT_FALSE(menu->startButton()->visible());
+    popup->acceptButton()->clickInvocation()->invoke();
+    EXPECT_EQ(Manager::sharedManager()->bank()->currentAmount(), 1000);
+    EXPECT_EQ(save()->playerLevel(), 2);
+    seconds(1);
     EXPECT_TRUE(menu->startButton()->visible());
     EXPECT_TRUE(menu->menu()->isTouchEnabled());
 }

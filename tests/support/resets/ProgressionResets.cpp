@@ -3,6 +3,7 @@
 #include "game/progression/PurchaseHelper.h"
 #include "game/progression/SkillsManager.h"
 #include "game/progression/TutorialManager.h"
+#include "game/progression/levelup/ProgressManager.h"
 #include "support/TestReset.h"
 
 namespace {
@@ -24,4 +25,7 @@ const TestReset tutorialManager(6, "TutorialManager", [] {
     pello::TutorialManager::destroySharedInstanceForTesting();
     pello::TutorialManager::setTableForTesting(nullptr);
 });
+// The level-up list and its index are read at launch; each test starts without them.
+const TestReset progressManager(6, "ProgressManager",
+                                [] { pello::ProgressManager::destroySharedInstanceForTesting(); });
 } // namespace

@@ -15,6 +15,8 @@ class ProgressManagerInterface {
     // entry again), or none without a list; and the list's length.
     virtual LevelUpEntry* getNextLevelUp() { return nullptr; }
     virtual int levelUpCount() const { return 0; }
+    // A reward that cannot fail (coins only), paid when no entry of the list can be applied.
+    virtual LevelUpEntry* fallbackLevelUp() { return nullptr; }
 };
 
 } // namespace pello

@@ -1,0 +1,143 @@
+#include "game/progression/levelup/ProgressManager.h"
+
+#include "coins/AnalyticsMixpanel.h"
+#include "foundation/Log.h"
+#include "game/progression/levelup/LevelUpCoins.h"
+#include "game/progression/levelup/LevelUpConsumableAmplifier.h"
+#include "game/progression/levelup/LevelUpConsumableBoost.h"
+#include "game/progression/levelup/LevelUpConsumableJewelBox.h"
+#include "game/progression/levelup/LevelUpConsumableMagnet.h"
+#include "game/progression/levelup/LevelUpConsumableRevive.h"
+#include "game/progression/levelup/LevelUpSlot.h"
+#include "game/progression/levelup/LevelUpSuit.h"
+#include "game/shell/Utils.h"
+#include "game/shell/data/CipherKeys.h"
+#include "game/shell/data/Decrypt.h"
+#include "game/shell/data/Savegame.h"
+
+#include <utility>
+
+namespace pello {
+
+namespace {
+using LevelUpFactory = Ref<LevelUpObject> (*)();
+
+template <class T> Ref<LevelUpObject> makeLevelUp() {
+    return Ref<LevelUpObject>(makeRef<T>().get());
+}
+
+// The only kinds a level-up table may name.
+const std::vector<std::pair<std::string, LevelUpFactory>>& registry() {
+    static const std::vector<std::pair<std::string, LevelUpFactory>> classes = {
+        {LevelUpCoins::kClassName, &makeLevelUp<LevelUpCoins>},
+        {LevelUpSuit::kClassName, &makeLevelUp<LevelUpSuit>},
+        {LevelUpSlot::kClassName, &makeLevelUp<LevelUpSlot>},
+        {LevelUpConsumableAmplifier::kClassName, &makeLevelUp<LevelUpConsumableAmplifier>},
+        {LevelUpConsumableBoost::kClassName, &makeLevelUp<LevelUpConsumableBoost>},
+        {LevelUpConsumableJewelBox::kClassName, &makeLevelUp<LevelUpConsumableJewelBox>},
+        {LevelUpConsumableMagnet::kClassName, &makeLevelUp<LevelUpConsumableMagnet>},
+        {LevelUpConsumableRevive::kClassName, &makeLevelUp<LevelUpConsumableRevive>},
+    };
+    return classes;
+}
+} // namespace
+
+const std::vector<std::string>& ProgressManager::levelUpClassNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> list;
+        for (const auto& [name, factory] : registry())
+            list.push_back(name);
+        return list;
+    }();
+    return names;
+}
+
+Ref<LevelUpObject> ProgressManager::createLevelUpNamed(const std::string& className) {
+    for (const auto& [name, factory] : registry())
+        if (name == className) return factory();
+    return nullptr;
+}
+
+std::vector<Ref<LevelUpObject>> ProgressManager::createLevelUpFromArray(const Array* table) {
+    std::vector<Ref<LevelUpObject>> list;
+    if (!table) return list;
+    int position = 0;
+    for (const Value& value : *table) {
+        Dictionary* entry = value.dictionary();
+        std::string type = entry ? entry->stringForKey("type") : std::string();
+        Ref<LevelUpObject> made = entry ? createLevelUpNamed(type) : nullptr;
+        if (!made) {
+            logLine(LogLevel::Warning, "progressList: entry %d names no level-up kind (\"%s\"); skipped",
+                    position, type.c_str());
+        } else {
+            made->initObjWithValues(entry, this);
+            list.push_back(made);
+        }
+        ++position;
+    }
+    if (!list.empty() && !dynamic_cast<LevelUpCoins*>(list.back().get()))
+        logLine(LogLevel::Warning,
+                "progressList: the last entry (%s) can fail; a coins reward is paid when it does",
+                list.back()->className());
+    return list;
+}
+
+std::vector<Ref<LevelUpObject>> ProgressManager::createLevelUpFromPlistPath(const std::string& tableName) {
+    std::string path = Utils::bundlePathForResource(tableName, "plist");
+    Ref<Array> table = path.empty() ? nullptr : Decrypt::arrayByDecryptingFile(path, CipherKeys::kTableKey);
+    if (!table) {
+        logLine(LogLevel::Warning, "ProgressManager: the table %s cannot be read; level-ups pay coins only",
+                tableName.c_str());
+        return {};
+    }
+    return createLevelUpFromArray(table.get());
+}
+
+void ProgressManager::setupFromPlistPath(const std::string& tableName, Savegame* savegame) {
+    saveObj_ = savegame;
+    currLevelUpIndex_ = savegame ? savegame->getCurrLevelUpIndex() : 0;
+    levelUpArray_ = createLevelUpFromPlistPath(tableName);
+}
+
+void ProgressManager::setupFromArray(const Array* table, LevelUpSavegameDelegate* savegame) {
+    saveObj_ = savegame;
+    currLevelUpIndex_ = savegame ? savegame->getCurrLevelUpIndex() : 0;
+    levelUpArray_ = createLevelUpFromArray(table);
+}
+
+LevelUpEntry* ProgressManager::getNextLevelUp() {
+    if (levelUpArray_.empty()) return fallbackLevelUp();
+    std::size_t count = levelUpArray_.size();
+    // A damaged (negative) index reads as beyond the end, as the unsigned comparison has it.
+    if (static_cast<uint32_t>(currLevelUpIndex_) < count) {
+        LevelUpObject* entry = levelUpArray_[std::size_t(currLevelUpIndex_)].get();
+        ++currLevelUpIndex_;
+        if (saveObj_) saveObj_->setCurrLevelUpIndex(currLevelUpIndex_);
+        return entry;
+    }
+    if (saveObj_) saveObj_->setCurrLevelUpIndex(int32_t(count - 1));
+    return levelUpArray_.back().get();
+}
+
+LevelUpEntry* ProgressManager::fallbackLevelUp() {
+    if (!fallback_) {
+        fallback_ = makeLevelUp<LevelUpCoins>();
+        fallback_->initObjWithValues(nullptr, this);
+    }
+    return fallback_.get();
+}
+
+void ProgressManager::performCharacterLevelUp() {
+    performCharacterLevelUpOn(saveObj_ ? saveObj_ : Savegame::sharedSavegame());
+}
+
+void ProgressManager::performCharacterLevelUpOn(LevelUpSavegameDelegate* savegame) {
+    if (!savegame) return;
+    savegame->setShouldLevelUp(false);
+    savegame->setPlayerLevel(savegame->playerLevel() + 1);
+    AnalyticsMixpanel* analytics = AnalyticsMixpanel::sharedAnalyticsMixpanel();
+    analytics->registerSuperProperty("Player Level", Value(savegame->playerLevel()));
+    analytics->logEvent("Level Up", nullptr);
+}
+
+} // namespace pello
