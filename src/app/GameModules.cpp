@@ -12,6 +12,7 @@
 #include "game/progression/ComboSystem.h"
 #include "game/progression/ConsumablesManager.h"
 #include "game/progression/SkillsManager.h"
+#include "game/progression/achievements/GKGameCenterSubmitter.h"
 #include "game/progression/ProgressionRunHooks.h"
 #include "game/ui/DelegateToChildrenNode.h"
 #include "game/ui/GameUIClasses.h"
@@ -27,7 +28,8 @@ GameServices gameServices() {
     services.menuMasterScene.provide<MenuMasterScene>();
     services.bank.provide<Bank>();
     services.consumablesManager.provide<ConsumablesManager>();
-    services.gameCenterSubmitter.declareAbsent("the game-service submitter is not built yet");
+    services.gameCenterSubmitter.provide<GKGameCenterSubmitter>(
+        [] { return Ref<GKGameCenterSubmitter>(GKGameCenterSubmitter::sharedGKGameCenterSubmitter()); });
     services.progressManager.declareAbsent("the level-ups are not built yet");
     services.skillsManager.provide<SkillsManager>(
         [] { return Ref<SkillsManager>(SkillsManager::sharedSkillsManager()); });

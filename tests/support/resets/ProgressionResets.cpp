@@ -3,6 +3,8 @@
 #include "game/progression/PurchaseHelper.h"
 #include "game/progression/SkillsManager.h"
 #include "game/progression/TutorialManager.h"
+#include "game/progression/achievements/GKGameCenterSubmitter.h"
+#include "game/shell/services/GameCenterService.h"
 #include "support/TestReset.h"
 
 namespace {
@@ -23,5 +25,12 @@ const TestReset missionManager(6, "MissionManager", [] {
 const TestReset tutorialManager(6, "TutorialManager", [] {
     pello::TutorialManager::destroySharedInstanceForTesting();
     pello::TutorialManager::setTableForTesting(nullptr);
+});
+// The achievements read their tables and the player's file when the submitter is made; each test
+// starts without them, with the local game service.
+const TestReset gameCenterSubmitter(6, "GKGameCenterSubmitter", [] {
+    pello::GKGameCenterSubmitter::destroySharedInstanceForTesting();
+    pello::GKGameCenterSubmitter::setTablesForTesting(nullptr, nullptr);
+    pello::GameCenterService::install(nullptr);
 });
 } // namespace
