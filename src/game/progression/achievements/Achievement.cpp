@@ -99,8 +99,7 @@ bool Achievement::initWithDictionary(Dictionary* data, const std::string& identi
     isComplete_ = false;
     allowIntermediateProgress_ = data_->boolForKey("submitProgress", false);
     std::string name = data_->stringForKey("name");
-    if (LocalizationManager::isInitialized())
-        text_ = LocalizationManager::sharedLocalizationManager()->textForKey(name);
+    text_ = LocalizationManager::sharedLocalizationManager()->textForKey(name);
     if (text_.empty()) text_ = identifier;
     std::string test = data_->stringForKey("customTest");
     if (!test.empty()) {
