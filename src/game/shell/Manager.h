@@ -89,8 +89,6 @@ class Manager : public GameSingleton<Manager> {
     void localPlayerAuthenticationFinished(int error);
     void initGameCenterCapabilities();
     bool isGameCenterPossible() const { return isGameCenterPossible_; }
-    // Tests: a platform with or without the game service.
-    void setIsGameCenterPossibleForTesting(bool value) { isGameCenterPossible_ = value; }
     bool isLocalPlayerAuthenticated() const { return isLocalPlayerAuthenticated_; }
     void setIsLocalPlayerAuthenticated(bool value) { isLocalPlayerAuthenticated_ = value; }
     bool isWaitingForAuthentication() const { return waitingForAuthentication_; }

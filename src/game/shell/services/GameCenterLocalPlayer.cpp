@@ -46,10 +46,10 @@ void GameCenterLocalPlayer::authenticateWithCompletionHandler(
                 Paths::userData().c_str());
         error = kErrorStoreUnavailable;
     } else {
+        // The first sign-in is announced by the Manager, which then makes the submitter; later
+        // changes of player are posted by signInAs and signOut.
         loadStore();
-        bool changed = !authenticated_;
         authenticated_ = true;
-        if (changed) postChange();
     }
     if (completion) completion(error);
 }

@@ -67,9 +67,9 @@ class AchievementTest : public RunProgressionTest {
         RunProgressionTest::SetUp();
         // The Manager makes a submitter of its own when it starts; each test makes the one it needs.
         Manager::sharedManager();
-        Manager::sharedManager()->setIsLocalPlayerAuthenticated(false);
         wasPossible_ = Manager::sharedManager()->isGameCenterPossible();
-        Manager::sharedManager()->setIsGameCenterPossibleForTesting(true);
+        if (!wasPossible_) Manager::sharedManager()->initGameCenter();
+        Manager::sharedManager()->setIsLocalPlayerAuthenticated(false);
         GameCenterService::install(&service);
         GKGameCenterSubmitter::destroySharedInstanceForTesting();
         GKGameCenterSubmitter::setTablesForTesting(Dictionary::create(), Dictionary::create());
@@ -79,7 +79,9 @@ class AchievementTest : public RunProgressionTest {
         GKGameCenterSubmitter::setTablesForTesting(nullptr, nullptr);
         GameCenterService::install(nullptr);
         Manager::sharedManager()->setGameLayer(nullptr);
-        Manager::sharedManager()->setIsGameCenterPossibleForTesting(wasPossible_);
+        // A test that took the service away gives it back.
+        if (wasPossible_ && !Manager::sharedManager()->isGameCenterPossible())
+            Manager::sharedManager()->initGameCenter();
         RunProgressionTest::TearDown();
     }
 

@@ -6,6 +6,7 @@
 #include "game/shell/Utils.h"
 #include "game/shell/data/CipherKeys.h"
 #include "game/shell/data/EncipheredPropertyList.h"
+#include "game/shell/services/GameCenterLocalPlayer.h"
 #include "orrery/nodes/CCScene.h"
 #include "platform/Application.h"
 #include "support/LogCapture.h"
@@ -203,7 +204,9 @@ TEST_F(SubmitterTest, ProgressBeforeAnySignInBecomesTheFirstPlayersAndEachPlayer
 }
 
 TEST_F(SubmitterTest, WithoutTheGameServiceAchievementsCountAndAreSavedButNotShownOrReported) {
-    Manager::sharedManager()->setIsGameCenterPossibleForTesting(false);
+    // The platform answers that it has no game service.
+    Manager::sharedManager()->localPlayerAuthenticationFinished(GameCenterLocalPlayer::kErrorNotSupported);
+    ASSERT_FALSE(Manager::sharedManager()->isGameCenterPossible());
     GKGameCenterSubmitter* submitter =
         makeSubmitter(Dictionary::create({{"a", Value(countEntry("a", 2, true))}}));
     jump("a", 2);
