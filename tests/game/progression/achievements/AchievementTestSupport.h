@@ -9,6 +9,7 @@
 #include "game/shell/services/GameCenterService.h"
 #include "orrery/director/CCDirector.h"
 
+#include <cstdio>
 #include <map>
 #include <set>
 #include <string>
@@ -73,6 +74,8 @@ class AchievementTest : public RunProgressionTest {
         GameCenterService::install(&service);
         GKGameCenterSubmitter::destroySharedInstanceForTesting();
         GKGameCenterSubmitter::setTablesForTesting(Dictionary::create(), Dictionary::create());
+        // The Manager's submitter wrote the signed-in player's file; each test starts without one.
+        std::remove(Paths::join(Paths::documents(), "achievement.plist_b_b").c_str());
     }
     void TearDown() override {
         GKGameCenterSubmitter::destroySharedInstanceForTesting();
