@@ -63,11 +63,15 @@ void earnSome() {
 }
 
 Ref<CCScene> makeScene() {
+    // The Manager binds the operations the resource list names, and signs the player in.
+    Manager::sharedManager();
     ResourceManager* resources = ResourceManager::sharedResourceManager();
-    resources->createResources("globalResources.plist");
-    resources->loadGlobalResource();
+    resources->createResources("globalResources");
+    resources->processResources();
+    // Every step at once, as the splash does over its frames; the last one makes the banners.
+    for (int step = 0; step < 100000 && !resources->loadGlobalResource(); ++step) {
+    }
     Savegame::sharedSavegame()->setShowedTutorial(true);
-    Manager::sharedManager()->initAchievementPopup();
     Ref<CCScene> scene = CCScene::node();
     scene->addChild(CCLayerGradient::layerWithColor(ccc4(79, 183, 240, 255), ccc4(184, 236, 255, 255),
                                                     CGPointMake(0, -1)));

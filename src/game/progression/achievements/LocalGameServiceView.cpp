@@ -28,7 +28,8 @@ namespace {
 constexpr const char* kTitleFont = "cooperblackstd.ttf";
 constexpr const char* kBodyFont = "BlairITC-Bold.otf";
 constexpr const char* kNumberFont = "prometheanbe.ttf";
-constexpr ccColor3B kInk = {43, 29, 58};
+constexpr ccColor3B kCream = {255, 248, 231};
+constexpr ccColor3B kGoldLight = {255, 233, 138};
 constexpr ccColor3B kOrange = {243, 109, 0};
 constexpr ccColor4B kSand = {232, 217, 184, 255};
 constexpr ccColor4B kGrass = {108, 203, 74, 255};
@@ -114,7 +115,7 @@ void LocalGameServiceView::build(GKGameCenterSubmitter* submitter) {
             kTitleFont, 46 * ds, CGPointMake(centre.x, top - 62 * ds), CGPointMake(0.5f, 0.5f), kOrange);
     GameCenterService* service = GameCenterService::current();
     addText(localized("gameService_player") + " " + service->playerID(), kBodyFont, 20 * ds,
-            CGPointMake(centre.x, top - 108 * ds), CGPointMake(0.5f, 0.5f), kInk);
+            CGPointMake(centre.x, top - 108 * ds), CGPointMake(0.5f, 0.5f), kCream);
 
     menu_ = CCMenu::menuWithNothing();
     menu_->setPosition(CGPointZero);
@@ -124,8 +125,8 @@ void LocalGameServiceView::build(GKGameCenterSubmitter* submitter) {
     absorb->setDrawArea(false);
     menu_->addChild(absorb.get(), 1000);
 
-    Ref<BlueGenericButton> button =
-        BlueGenericButton::genericButtonWithText(localized("gameService_done"), int(34 * ds));
+    Ref<BlueGenericButton> button = BlueGenericButton::genericButtonWithText(
+        localized("gameService_done"), kNumberFont, int(34 * ds), kCream);
     button->setupPosition(CGPointMake(centre.x, centre.y - panel.height / 2 + 30 * ds), CGPointMake(0.5f, 0),
                           this, menu_.get(), CGSizeMake(200 * ds, 76 * ds), 4);
     WeakRef<LocalGameServiceView> self(this);
@@ -149,7 +150,7 @@ void LocalGameServiceView::addAchievementRows(GKGameCenterSubmitter* submitter, 
     const auto& list = submitter ? submitter->activeAchievements() : std::vector<Ref<Achievement>>();
     if (list.empty()) {
         addText(localized("gameService_none"), kBodyFont, 24 * ds,
-                CGPointMake(origin.x + area.width / 2, origin.y - 60 * ds), CGPointMake(0.5f, 0.5f), kInk);
+                CGPointMake(origin.x + area.width / 2, origin.y - 60 * ds), CGPointMake(0.5f, 0.5f), kCream);
         return;
     }
     int columns = list.size() > 4 ? 2 : 1;
@@ -177,8 +178,8 @@ void LocalGameServiceView::addAchievementRows(GKGameCenterSubmitter* submitter, 
         }
         float textX = x + pictureSize + 16 * ds;
         float textWidth = columnWidth - pictureSize - 40 * ds;
-        addText(each->text(), kBodyFont, 22 * ds, CGPointMake(textX, y + 12 * ds), CGPointMake(0, 0.5f), kInk,
-                textWidth);
+        addText(each->text(), kBodyFont, 22 * ds, CGPointMake(textX, y + 12 * ds), CGPointMake(0, 0.5f),
+                kCream, textWidth);
         // The bar of what the service has been told.
         float barWidth = textWidth - 70 * ds, barHeight = 12 * ds;
         Ref<CCLayerColor> bar = CCLayerColor::layerWithColor(kSand, barWidth, barHeight);
@@ -192,7 +193,7 @@ void LocalGameServiceView::addAchievementRows(GKGameCenterSubmitter* submitter, 
         }
         std::string value = std::to_string(int(std::floor(std::clamp(percent, 0.0, 100.0)))) + " %";
         addText(value, kNumberFont, 20 * ds, CGPointMake(textX + barWidth + 8 * ds, y - 16 * ds),
-                CGPointMake(0, 0.5f), done ? kOrange : kInk);
+                CGPointMake(0, 0.5f), done ? kGoldLight : kCream);
         rowTexts_.push_back(each->text());
         rowTexts_.push_back(value);
     }
@@ -205,25 +206,25 @@ void LocalGameServiceView::addLeaderboardRows(GKGameCenterSubmitter* submitter, 
         submitter ? submitter->activeLeaderboardScores() : std::vector<Ref<GKPersistentScore>>();
     if (list.empty()) {
         addText(localized("gameService_none"), kBodyFont, 24 * ds,
-                CGPointMake(origin.x + area.width / 2, origin.y - 60 * ds), CGPointMake(0.5f, 0.5f), kInk);
+                CGPointMake(origin.x + area.width / 2, origin.y - 60 * ds), CGPointMake(0.5f, 0.5f), kCream);
         return;
     }
     float rowHeight = std::min(90.0f * ds, area.height / float(list.size()));
     for (std::size_t i = 0; i < list.size(); ++i) {
         GKPersistentScore* each = list[i].get();
         float y = origin.y - (float(i) + 0.5f) * rowHeight;
-        Ref<CCLayerColor> band = CCLayerColor::layerWithColor(i % 2 ? ccc4(255, 248, 231, 0) : kSand,
-                                                              area.width, rowHeight - 8 * ds);
+        Ref<CCLayerColor> band = CCLayerColor::layerWithColor(
+            i % 2 ? ccc4(43, 29, 58, 0) : ccc4(43, 29, 58, 70), area.width, rowHeight - 8 * ds);
         band->setPosition(CGPointMake(origin.x, y - (rowHeight - 8 * ds) / 2));
         addChild(band.get(), 2);
         std::string title = localized("leaderboard_" + nameOf(each->gkId()));
-        addText(title, kBodyFont, 28 * ds, CGPointMake(origin.x + 24 * ds, y), CGPointMake(0, 0.5f), kInk);
+        addText(title, kBodyFont, 28 * ds, CGPointMake(origin.x + 24 * ds, y), CGPointMake(0, 0.5f), kCream);
         auto found = records.bests.find(each->gkId());
         std::string value = found == records.bests.end()
                                 ? localized("gameService_noScore")
                                 : Utils::sharedUtils()->formattedNumberStringFromInt(int(found->second));
         addText(value, kNumberFont, 34 * ds, CGPointMake(origin.x + area.width - 24 * ds, y),
-                CGPointMake(1, 0.5f), kOrange);
+                CGPointMake(1, 0.5f), kGoldLight);
         rowTexts_.push_back(title);
         rowTexts_.push_back(value);
     }
