@@ -81,9 +81,9 @@ Ref<CCScene> makeScene() {
                                               static StandInRun run;
                                               GKGameCenterSubmitter* submitter =
                                                   GKGameCenterSubmitter::sharedGKGameCenterSubmitter();
-                                              earnSome();
                                               if (sceneName == "banner-run")
                                                   Manager::sharedManager()->setGameLayer(&run);
+                                              earnSome();
                                               if (sceneName == "banner" || sceneName == "banner-run")
                                                   post("BULLSEYE");
                                               else if (sceneName == "achievements")
