@@ -12,6 +12,7 @@
 #include "game/progression/ComboSystem.h"
 #include "game/progression/ConsumablesManager.h"
 #include "game/progression/SkillsManager.h"
+#include "game/progression/achievements/GKGameCenterSubmitter.h"
 #include "game/progression/ProgressionRunHooks.h"
 #include "game/progression/levelup/ProgressManager.h"
 #include "game/ui/DelegateToChildrenNode.h"
@@ -28,7 +29,8 @@ GameServices gameServices() {
     services.menuMasterScene.provide<MenuMasterScene>();
     services.bank.provide<Bank>();
     services.consumablesManager.provide<ConsumablesManager>();
-    services.gameCenterSubmitter.declareAbsent("the game-service submitter is not built yet");
+    services.gameCenterSubmitter.provide<GKGameCenterSubmitter>(
+        [] { return Ref<GKGameCenterSubmitter>(GKGameCenterSubmitter::sharedGKGameCenterSubmitter()); });
     services.progressManager.provide<ProgressManager>(
         [] { return Ref<ProgressManager>(ProgressManager::sharedProgressManager()); });
     services.skillsManager.provide<SkillsManager>(

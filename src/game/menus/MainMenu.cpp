@@ -5,6 +5,7 @@
 #include "game/menus/BuySuitMenu.h"
 #include "game/menus/MenuMasterScene.h"
 #include "game/menus/MenuSound.h"
+#include "game/progression/achievements/GKGameCenterSubmitter.h"
 #include "game/shell/GameServices.h"
 #include "game/shell/Manager.h"
 #include "game/shell/Utils.h"
@@ -447,12 +448,12 @@ void MainMenu::showScoresPopup() {
 
 void MainMenu::showAchievements() {
     MenuSound::play("clickIn");
-    logLine(LogLevel::Info, "MainMenu: the achievements view is not available in this build");
+    GKGameCenterSubmitter::sharedGKGameCenterSubmitter()->showAchievements();
 }
 
 void MainMenu::showLeaderboards() {
     MenuSound::play("clickIn");
-    logLine(LogLevel::Info, "MainMenu: the leaderboards view is not available in this build");
+    GKGameCenterSubmitter::sharedGKGameCenterSubmitter()->showAllLeaderboards();
 }
 
 void MainMenu::goToMainMenu() {

@@ -142,6 +142,10 @@ void Manager::init() {
     HybridResource::bindOperation("unloadAmplifierAnimations",
                                   [this] { return unloadAmplifierAnimations(); });
     HybridResource::bindOperation("splitFrames", [this] { return splitFrames(); });
+    HybridResource::bindOperation("initAchievementPopup", [this] {
+        initAchievementPopup();
+        return true;
+    });
 
     initGameCenter();
 

@@ -4,6 +4,8 @@
 #include "game/progression/SkillsManager.h"
 #include "game/progression/TutorialManager.h"
 #include "game/progression/levelup/ProgressManager.h"
+#include "game/progression/achievements/GKGameCenterSubmitter.h"
+#include "game/shell/services/GameCenterService.h"
 #include "support/TestReset.h"
 
 namespace {
@@ -28,4 +30,11 @@ const TestReset tutorialManager(6, "TutorialManager", [] {
 // The level-up list and its index are read at launch; each test starts without them.
 const TestReset progressManager(6, "ProgressManager",
                                 [] { pello::ProgressManager::destroySharedInstanceForTesting(); });
+// The achievements read their tables and the player's file when the submitter is made; each test
+// starts without them, with the local game service.
+const TestReset gameCenterSubmitter(6, "GKGameCenterSubmitter", [] {
+    pello::GKGameCenterSubmitter::destroySharedInstanceForTesting();
+    pello::GKGameCenterSubmitter::setTablesForTesting(nullptr, nullptr);
+    pello::GameCenterService::install(nullptr);
+});
 } // namespace

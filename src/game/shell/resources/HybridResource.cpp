@@ -13,12 +13,13 @@ struct Slot {
     HybridResource::Operation body;
 };
 
-std::array<Slot, 5>& table() {
-    static std::array<Slot, 5> slots = {{{"loadPlayerAnimations", nullptr},
+std::array<Slot, 6>& table() {
+    static std::array<Slot, 6> slots = {{{"loadPlayerAnimations", nullptr},
                                          {"unloadPlayerAnimations", nullptr},
                                          {"loadAmplifierAnimations", nullptr},
                                          {"unloadAmplifierAnimations", nullptr},
-                                         {"splitFrames", nullptr}}};
+                                         {"splitFrames", nullptr},
+                                         {"initAchievementPopup", nullptr}}};
     return slots;
 }
 

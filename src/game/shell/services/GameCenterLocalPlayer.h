@@ -1,8 +1,10 @@
 #pragma once
 // The game service's local player on a system without the game service: the player signs in at
-// once as the user of this machine, and the achievements and best scores reported for them are
-// kept in the user's data folder ("GameCenter.plist"), written atomically at each report.
+// once as the user of this machine, and the achievements and best scores reported for each
+// player are kept in the user's data folder ("GameCenter.plist", one section per player id),
+// written atomically at each report.
 #include "foundation/Dictionary.h"
+#include "game/shell/services/GameCenterService.h"
 
 #include <cstdint>
 #include <functional>
@@ -10,12 +12,13 @@
 
 namespace pello {
 
-class GameCenterLocalPlayer {
+class GameCenterLocalPlayer : public GameCenterService {
   public:
     // The error codes the completion can report; 0 is success.
     static constexpr int kErrorNone = 0;
     static constexpr int kErrorNotSupported = 16;
     static constexpr int kErrorStoreUnavailable = 2;
+    static constexpr int kErrorNotAuthenticated = 6;
 
     static GameCenterLocalPlayer* localPlayer();
     // The service's classes exist on this system (the stand-in always does).
@@ -24,25 +27,44 @@ class GameCenterLocalPlayer {
     // Signs the player in and calls the completion with an error code (0 on success) before it
     // returns. It fails only when the data folder cannot be made.
     void authenticateWithCompletionHandler(const std::function<void(int error)>& completion);
-    bool isAuthenticated() const { return authenticated_; }
-    std::string playerID() const;
+    bool isAuthenticated() const override { return authenticated_; }
+    std::string playerID() const override;
+    // Another player of this machine signs in (or, with an empty id, the machine's user again);
+    // observers hear of the change.
+    void signInAs(const std::string& playerID);
+    void signOut();
 
-    // Keeps the highest percentage per achievement and the highest value per score category.
-    // NO (logged) before sign-in or when the store cannot be written.
+    // Keeps the highest percentage per achievement and the highest value per score category of
+    // the signed-in player. NO (logged) before sign-in or when the store cannot be written.
     bool reportAchievement(const std::string& identifier, double percentComplete);
     bool reportScore(const std::string& category, int64_t value);
     double achievementPercent(const std::string& identifier) const;
     int64_t bestScore(const std::string& category) const;
+    // The signed-in player's records (identifier -> percent, category -> best), or none.
+    Dictionary* achievements() const { return playerSection(kAchievementsKey); }
+    Dictionary* scores() const { return playerSection(kScoresKey); }
+
+    void loadAchievements(const AchievementsCompletion& completion) override;
+    void submitAchievement(const std::string& identifier, double percent,
+                           const Completion& completion) override;
+    void submitScore(const std::string& category, int64_t value, const Completion& completion) override;
+    void resetAchievements(const Completion& completion) override;
 
     static std::string storePath();
     // Signs out and forgets what was read (tests).
     void reset();
 
   private:
+    static constexpr const char* kAchievementsKey = "achievements";
+    static constexpr const char* kScoresKey = "scores";
     void loadStore();
     bool writeStore();
+    Dictionary* playerSection(const char* key) const;
+    Dictionary* makePlayerSection(const char* key);
+    void postChange();
 
     bool authenticated_ = false;
+    std::string playerOverride_;
     Ref<Dictionary> store_;
 };
 

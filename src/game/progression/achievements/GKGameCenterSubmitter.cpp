@@ -1,0 +1,489 @@
+#include "game/progression/achievements/GKGameCenterSubmitter.h"
+
+#include "foundation/Log.h"
+#include "foundation/Paths.h"
+#include "game/progression/achievements/AchievementPopup.h"
+#include "game/progression/achievements/LocalGameServiceView.h"
+#include "game/shell/Manager.h"
+#include "game/shell/Utils.h"
+#include "game/shell/data/CipherKeys.h"
+#include "game/shell/data/Decrypt.h"
+#include "game/shell/services/GameCenterService.h"
+#include "orrery/director/CCDirector.h"
+#include "orrery/director/CCScheduler.h"
+#include "orrery/nodes/CCScene.h"
+#include "platform/Application.h"
+
+#include <cstdio>
+
+namespace pello {
+
+namespace {
+struct TestTables {
+    Ref<Dictionary> achievements;
+    Ref<Dictionary> leaderboards;
+    bool set = false;
+};
+
+TestTables& tablesForTesting() {
+    static TestTables tables;
+    return tables;
+}
+
+// The Manager answers whether achievements may count; it cannot name this module's interface.
+class ManagerDataSource : public GKGameCenterSubmitterDataSource {
+  public:
+    bool areAchievementsEnabled() const override {
+        return Manager::isInitialized() && Manager::sharedManager()->areAchievementsEnabled();
+    }
+};
+
+ManagerDataSource& managerDataSource() {
+    static ManagerDataSource source;
+    return source;
+}
+
+bool isGameCenterPossible() {
+    return Manager::isInitialized() && Manager::sharedManager()->isGameCenterPossible();
+}
+
+bool isLocalPlayerAuthenticated() {
+    return Manager::isInitialized() && Manager::sharedManager()->isLocalPlayerAuthenticated();
+}
+
+void setLocalPlayerAuthenticated(bool value) {
+    if (Manager::isInitialized()) Manager::sharedManager()->setIsLocalPlayerAuthenticated(value);
+}
+
+// The dictionary under `key`, replaced by an empty one (logged) when it is something else.
+Dictionary* dictionaryIn(Dictionary* parent, const std::string& key, std::size_t capacity = 4) {
+    const Value& value = parent->valueForKey(key);
+    if (Dictionary* found = value.dictionary()) return found;
+    if (!value.isNil())
+        logLine(LogLevel::Warning, "Achievements: \"%s\" in %s is not a dictionary; started empty",
+                key.c_str(), GKGameCenterSubmitter::kFileName);
+    Ref<Dictionary> made = Dictionary::create();
+    made->reserve(capacity);
+    parent->set(key, Value(made));
+    return made.get();
+}
+} // namespace
+
+std::string GKGameCenterSubmitter::processGameKitName(const std::string& name) {
+    return Utils::getBundleId() + "." + name;
+}
+
+void GKGameCenterSubmitter::setTablesForTesting(Ref<Dictionary> achievements, Ref<Dictionary> leaderboards) {
+    TestTables& tables = tablesForTesting();
+    tables.set = achievements || leaderboards;
+    tables.achievements = std::move(achievements);
+    tables.leaderboards = std::move(leaderboards);
+}
+
+GKGameCenterSubmitter* GKGameCenterSubmitter::allocateSharedInstance() {
+    auto* submitter = new GKGameCenterSubmitter();
+    submitter->init();
+    return submitter;
+}
+
+void GKGameCenterSubmitter::init() {
+    lastPlayerId_ = kNoLoginPlayerId;
+    readSavedState();
+    initAchievementData();
+    initLeaderboardData();
+    GameCenterService* service = GameCenterService::current();
+    if (service->isAuthenticated() && service->playerID() != lastPlayerId_) authenticationChanged();
+    NotificationCenter* center = NotificationCenter::defaultCenter();
+    // The Manager may be making this submitter from its own start, before it can be asked whether
+    // the platform has the service: the question is put when the notification comes.
+    center->addObserver(this, "submitGameCenter", [this](const Notification&) {
+        if (isGameCenterPossible()) resubmitAchievements();
+    });
+    center->addObserver(this, GameCenterService::kAuthenticationDidChange, [this](const Notification&) {
+        if (isGameCenterPossible()) authenticationChanged();
+    });
+    center->addObserver(this, UIApplicationWillResignActiveNotification,
+                        [this](const Notification& n) { applicationLeaving(n); });
+    center->addObserver(this, UIApplicationWillTerminateNotification,
+                        [this](const Notification& n) { applicationTerminating(n); });
+    // The scheduler's own timer runs whatever the scene, in menus and runs alike.
+    CCScheduler::sharedScheduler()->scheduleSelector(
+        SEL_SCHEDULE(this, "tick:", [this](float dt) { tick(dt); }), this, kTickSeconds, false);
+    dataSource_ = &managerDataSource();
+    if (service->isAuthenticated()) {
+        WeakRef<GKGameCenterSubmitter> self(this);
+        service->loadAchievements([self](int error, const std::vector<Ref<GKAchievement>>& loaded) {
+            if (GKGameCenterSubmitter* submitter = self.get(); submitter && error == 0)
+                submitter->initAchievementDataWithGKAchievements(loaded);
+        });
+    }
+}
+
+GKGameCenterSubmitter::~GKGameCenterSubmitter() {
+    NotificationCenter::defaultCenter()->removeObserver(this);
+    if (CCScheduler::hasInstance()) CCScheduler::sharedScheduler()->unscheduleAllSelectorsForTarget(this);
+    for (const Ref<AchievementPopup>& popup : bakery_)
+        popup->setDelegate(nullptr);
+    if (openView_) openView_->removeFromParentAndCleanup(true);
+}
+
+void GKGameCenterSubmitter::clearCache() {
+    if (isInitialized()) sharedGKGameCenterSubmitter()->bakery_.clear();
+}
+
+std::string GKGameCenterSubmitter::savePath() {
+    return Paths::join(Utils::documentsFolderPath(), kFileName);
+}
+
+Ref<Dictionary> GKGameCenterSubmitter::readFile(const std::string& path) {
+    if (!Paths::fileExists(path) || Paths::isDirectory(path)) return nullptr;
+    Ref<Dictionary> read = Utils::dictionaryWithContentsOfFile(path, 2);
+    if (read) return read;
+    // A damaged file is kept for inspection rather than overwritten at the next save.
+    std::string aside = path + ".damaged";
+    std::remove(aside.c_str());
+    bool moved = std::rename(path.c_str(), aside.c_str()) == 0;
+    logLine(LogLevel::Error, "Achievements: %s cannot be read; %s, and the achievements start empty",
+            path.c_str(), moved ? ("kept as " + aside).c_str() : "it could not be moved aside");
+    return nullptr;
+}
+
+void GKGameCenterSubmitter::readSavedState() {
+    saveData_ = readFile(Utils::sharedResourcePath(kFileName));
+    if (!saveData_) {
+        saveData_ = Dictionary::create();
+        saveData_->set("achData", Value(Dictionary::create()));
+        saveData_->set("leaderboardData", Value(Dictionary::create()));
+        saveData_->set("lastPlayer", Value(lastPlayerId_));
+    }
+    achievementSaveData_ = dictionaryIn(saveData_.get(), "achData");
+    leaderboardSaveData_ = dictionaryIn(saveData_.get(), "leaderboardData");
+    const Value& last = saveData_->valueForKey("lastPlayer");
+    if (const std::string* player = last.string(); player && !player->empty()) lastPlayerId_ = *player;
+}
+
+Ref<Dictionary> GKGameCenterSubmitter::readTable(const char* name) const {
+    const TestTables& tables = tablesForTesting();
+    if (tables.set)
+        return std::string(name) == kAchievementsTable ? tables.achievements : tables.leaderboards;
+    std::string path = Utils::bundlePathForResource(name, "plist");
+    if (path.empty()) {
+        logLine(LogLevel::Warning, "%s: the bundle has no such table", name);
+        return nullptr;
+    }
+    Ref<Dictionary> table = Decrypt::dictionaryByDecryptingFile(path, CipherKeys::kTableKey);
+    if (!table) logLine(LogLevel::Error, "%s: the table cannot be read", name);
+    return table;
+}
+
+void GKGameCenterSubmitter::initAchievementData() {
+    activeAchievements_.clear();
+    timedAchievements_.clear();
+    Ref<Dictionary> table = readTable(kAchievementsTable);
+    if (!table) return;
+    for (const auto& [key, value] : *table) {
+        Dictionary* entry = value.dictionary();
+        Dictionary* params = entry ? entry->dictionaryForKey("params") : nullptr;
+        std::string name = params ? params->stringForKey("name") : std::string();
+        if (!params || name.empty()) {
+            logLine(LogLevel::Warning,
+                    "AchievementsDescription: entry \"%s\" has no params with a name; left out", key.c_str());
+            continue;
+        }
+        std::string identifier = processGameKitName(name);
+        if (achievement(identifier)) {
+            logLine(LogLevel::Warning, "AchievementsDescription: \"%s\" named twice; the second is left out",
+                    name.c_str());
+            continue;
+        }
+        Ref<Achievement> made = Achievement::factoryAlloc(entry->stringForKey("class"), identifier, params);
+        if (!made) continue;
+        if (auto* timed = dynamic_cast<TimedAchievement*>(made.get()))
+            timedAchievements_.push_back(Ref(timed));
+        made->setImageName(name);
+        activeAchievements_.push_back(made);
+    }
+    readPlayerAchievementState();
+}
+
+void GKGameCenterSubmitter::readPlayerAchievementState() {
+    for (const Ref<Achievement>& each : activeAchievements_)
+        each->readState(getActiveAchievementData(each->gkId()));
+}
+
+void GKGameCenterSubmitter::initLeaderboardData() {
+    activeLeaderboardScores_.clear();
+    Ref<Dictionary> table = readTable(kLeaderboardsTable);
+    if (!table) return;
+    Array* entries = table->arrayForKey("leaderboards");
+    if (!entries) {
+        logLine(LogLevel::Warning, "LeaderboardsDescription: no \"leaderboards\" list; no scores");
+        return;
+    }
+    for (const Value& value : *entries) {
+        Dictionary* entry = value.dictionary();
+        std::string name = entry ? entry->stringForKey("leaderboardId") : std::string();
+        if (name.empty()) {
+            logLine(LogLevel::Warning,
+                    "LeaderboardsDescription: an entry without \"leaderboardId\"; left out");
+            continue;
+        }
+        std::string identifier = processGameKitName(name);
+        if (score(identifier)) continue;
+        activeLeaderboardScores_.push_back(GKPersistentScore::gkPersistentScoreWithLeaderboard(
+            identifier, this, entry->stringForKey("event")));
+    }
+    readPlayerLeaderboardsState();
+}
+
+void GKGameCenterSubmitter::readPlayerLeaderboardsState() {
+    for (const Ref<GKPersistentScore>& each : activeLeaderboardScores_)
+        each->readState(getActiveLeaderboardData(&each->gkId()));
+}
+
+void GKGameCenterSubmitter::initAchievementDataWithGKAchievements(
+    const std::vector<Ref<GKAchievement>>& loaded) {
+    for (const Ref<GKAchievement>& each : loaded)
+        if (Achievement* active = achievement(each->identifier())) active->setGkAchievement(each.get());
+    for (const Ref<Achievement>& each : activeAchievements_)
+        if (!each->gkAchievement())
+            each->setGkAchievement(GKAchievement::achievementWithIdentifier(each->gkId()).get());
+}
+
+Dictionary* GKGameCenterSubmitter::getLocalPlayerAchievementData() {
+    return dictionaryIn(achievementSaveData_, lastPlayerId_);
+}
+
+Dictionary* GKGameCenterSubmitter::getActiveAchievementData(const std::string& identifier) {
+    return dictionaryIn(getLocalPlayerAchievementData(), identifier);
+}
+
+Dictionary* GKGameCenterSubmitter::getLocalPlayerLeaderboardData() {
+    return dictionaryIn(leaderboardSaveData_, lastPlayerId_);
+}
+
+Dictionary* GKGameCenterSubmitter::getActiveLeaderboardData(const std::string* identifier) {
+    if (!identifier) {
+        logLine(LogLevel::Error, "ERROR!! leaderboard id should not be nil");
+        return nullptr;
+    }
+    return dictionaryIn(getLocalPlayerLeaderboardData(), *identifier);
+}
+
+void GKGameCenterSubmitter::updateScore(int64_t value, const std::string& leaderboardName) {
+    std::string identifier = processGameKitName(leaderboardName);
+    GKPersistentScore* found = score(identifier);
+    if (!found) {
+        activeLeaderboardScores_.push_back(
+            GKPersistentScore::gkPersistentScoreWithLeaderboard(identifier, this));
+        found = activeLeaderboardScores_.back().get();
+    }
+    found->setCurrentScore(value);
+}
+
+bool GKGameCenterSubmitter::canUpdateAchievements() const {
+    return dataSource_ && dataSource_->areAchievementsEnabled();
+}
+
+void GKGameCenterSubmitter::tick(float seconds) {
+    // A copy: a completion's pop-up must not disturb the walk.
+    std::vector<Ref<TimedAchievement>> timed = timedAchievements_;
+    for (const Ref<TimedAchievement>& each : timed)
+        each->tick(seconds);
+}
+
+void GKGameCenterSubmitter::saveAchievementData() {
+    saveData_->set("lastPlayer", Value(lastPlayerId_));
+    for (const Ref<Achievement>& each : activeAchievements_)
+        each->saveState(getActiveAchievementData(each->gkId()));
+    for (const Ref<GKPersistentScore>& each : activeLeaderboardScores_)
+        each->saveState(getActiveLeaderboardData(&each->gkId()));
+    if (!Paths::createDirectories(Utils::documentsFolderPath()) ||
+        !Utils::writeDictionary(saveData_.get(), savePath()))
+        logLine(LogLevel::Error,
+                "Achievements: the state could not be saved; it is tried again at the next save");
+}
+
+void GKGameCenterSubmitter::resubmitAchievements() {
+    if (isLocalPlayerAuthenticated()) {
+        for (const Ref<Achievement>& each : activeAchievements_) {
+            GKAchievement* reported = each->gkAchievement();
+            if (!reported || each->isSubmited()) continue;
+            if (reported->isHidden() && each->progress() < 0.99f) continue;
+            double percent = double(each->progress()) * 100.0;
+            reported->setPercentComplete(percent);
+            if (percent > 0.5 && (each->allowIntermediateProgress() || percent >= 99.5)) {
+                WeakRef<Achievement> target(each.get());
+                float progress = each->progress();
+                reported->reportAchievementWithCompletionHandler([target, progress](int error) {
+                    Achievement* done = target.get();
+                    // A later gain waits for the next report.
+                    if (done && error == 0 && done->progress() <= progress) done->setIsSubmited(true);
+                });
+            }
+        }
+        for (const Ref<GKPersistentScore>& each : activeLeaderboardScores_)
+            each->submitScore();
+    }
+    saveAchievementData();
+}
+
+void GKGameCenterSubmitter::authenticationChanged() {
+    GameCenterService* service = GameCenterService::current();
+    if (!service->isAuthenticated()) {
+        setLocalPlayerAuthenticated(false);
+        return;
+    }
+    WeakRef<GKGameCenterSubmitter> self(this);
+    std::string player = service->playerID();
+    service->loadAchievements([self, player](int error, const std::vector<Ref<GKAchievement>>& loaded) {
+        GKGameCenterSubmitter* submitter = self.get();
+        if (!submitter || error != 0) return;
+        if (submitter->lastPlayerId_ == kNoLoginPlayerId) {
+            // What was earned before any sign-in becomes the player's.
+            submitter->lastPlayerId_ = player;
+            submitter->saveAchievementData();
+        } else {
+            submitter->saveAchievementData();
+            submitter->lastPlayerId_ = player;
+        }
+        submitter->initAchievementData();
+        submitter->initLeaderboardData();
+        submitter->initAchievementDataWithGKAchievements(loaded);
+        setLocalPlayerAuthenticated(true);
+    });
+}
+
+void GKGameCenterSubmitter::resetAchievements() {
+    GameCenterService* service = GameCenterService::current();
+    if (!service->isAuthenticated()) return;
+    WeakRef<GKGameCenterSubmitter> self(this);
+    service->resetAchievements([self, service](int error) {
+        if (error != 0 || !self.get()) return;
+        service->loadAchievements([self](int loadError, const std::vector<Ref<GKAchievement>>& loaded) {
+            GKGameCenterSubmitter* submitter = self.get();
+            if (!submitter || loadError != 0) return;
+            submitter->achievementSaveData_->set(submitter->lastPlayerId_, Value(Dictionary::create()));
+            submitter->initAchievementData();
+            submitter->initAchievementDataWithGKAchievements(loaded);
+            submitter->saveAchievementData();
+            setLocalPlayerAuthenticated(true);
+        });
+    });
+}
+
+void GKGameCenterSubmitter::showAchievements() {
+    presentView(true);
+}
+
+void GKGameCenterSubmitter::showAllLeaderboards() {
+    presentView(false);
+}
+
+void GKGameCenterSubmitter::presentView(bool achievements) {
+    if (!GameCenterService::current()->isAuthenticated()) {
+        logLine(LogLevel::Info, "Game service: no player signed in; the view is not shown");
+        return;
+    }
+    CCScene* scene = CCDirector::sharedDirector()->runningScene();
+    if (!scene) {
+        logLine(LogLevel::Warning, "Game service: no scene to show the view over");
+        return;
+    }
+    dismissView();
+    WeakRef<GKGameCenterSubmitter> self(this);
+    Ref<LocalGameServiceView> view = LocalGameServiceView::viewWithKind(
+        achievements ? LocalGameServiceView::Kind::Achievements : LocalGameServiceView::Kind::Leaderboards,
+        this, [self, achievements] {
+            if (GKGameCenterSubmitter* submitter = self.get()) {
+                if (achievements)
+                    submitter->achievementViewControllerDidFinish();
+                else
+                    submitter->leaderboardViewControllerDidFinish();
+            }
+        });
+    scene->addChild(view.get(), LocalGameServiceView::kZOrder);
+    openView_ = view.get();
+}
+
+void GKGameCenterSubmitter::dismissView() {
+    if (!openView_) return;
+    Ref<CCNode> closing = openView_;
+    openView_ = nullptr;
+    closing->removeFromParentAndCleanup(true);
+}
+
+void GKGameCenterSubmitter::achievementViewControllerDidFinish() {
+    dismissView();
+}
+
+void GKGameCenterSubmitter::leaderboardViewControllerDidFinish() {
+    dismissView();
+}
+
+void GKGameCenterSubmitter::applicationLeaving(const Notification&) {
+    resubmitAchievements();
+}
+
+void GKGameCenterSubmitter::applicationTerminating(const Notification&) {
+    saveAchievementData();
+}
+
+void GKGameCenterSubmitter::initAchievementPopup() {
+    if (poolMade_) return;
+    poolMade_ = true;
+    for (int i = 0; i < kPoolSize; ++i)
+        bakery_.push_back(AchievementPopup::popupWithGKGameCenterSubmitter(this));
+}
+
+void GKGameCenterSubmitter::showPopup(const std::string& identifier) {
+    if (!isGameCenterPossible()) return;
+    CCNode* notifications = CCDirector::sharedDirector()->notificationNode();
+    if (!notifications) {
+        logLine(LogLevel::Warning, "Achievements: no notification node to show %s", identifier.c_str());
+        return;
+    }
+    poolMade_ = true;
+    if (bakery_.empty()) bakery_.push_back(AchievementPopup::popupWithGKGameCenterSubmitter(this));
+    Ref<AchievementPopup> popup = bakery_.back();
+    bakery_.pop_back();
+    popup->setName(nameForIdentifier(identifier), imageForIdentifier(identifier));
+    notifications->addChild(popup.get());
+    bool inRun = Manager::isInitialized() && Manager::sharedManager()->gameLayer();
+    if (inRun)
+        popup->animate(viewsInQueue_);
+    else
+        popup->animate(viewsInQueue_, Utils::winSize().width / 2);
+    viewsInQueue_ += 1;
+}
+
+void GKGameCenterSubmitter::popupAnimationComplete(AchievementPopup* popup) {
+    viewsInQueue_ -= 1;
+    Ref<AchievementPopup> keep(popup);
+    popup->removeFromParentAndCleanup(false);
+    bakery_.push_back(keep);
+}
+
+std::string GKGameCenterSubmitter::nameForIdentifier(const std::string& identifier) const {
+    Achievement* found = achievement(identifier);
+    return found ? found->text() : identifier;
+}
+
+std::string GKGameCenterSubmitter::imageForIdentifier(const std::string& identifier) const {
+    Achievement* found = achievement(identifier);
+    return (found ? found->imageName() : identifier) + ".png";
+}
+
+Achievement* GKGameCenterSubmitter::achievement(const std::string& identifier) const {
+    for (const Ref<Achievement>& each : activeAchievements_)
+        if (each->gkId() == identifier) return each.get();
+    return nullptr;
+}
+
+GKPersistentScore* GKGameCenterSubmitter::score(const std::string& identifier) const {
+    for (const Ref<GKPersistentScore>& each : activeLeaderboardScores_)
+        if (each->gkId() == identifier) return each.get();
+    return nullptr;
+}
+
+} // namespace pello

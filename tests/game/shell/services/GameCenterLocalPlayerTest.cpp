@@ -1,0 +1,81 @@
+// The local game service: each player of this machine keeps their own achievements and best
+// scores in the data folder, and the service answers the game as the platform's would.
+#include "game/shell/ShellTestSupport.h"
+
+#include "foundation/NotificationCenter.h"
+#include "foundation/Paths.h"
+#include "foundation/PropertyList.h"
+#include "game/shell/services/GameCenterLocalPlayer.h"
+#include "game/shell/services/GameCenterService.h"
+
+using namespace pello;
+
+class GameCenterLocalPlayerTest : public ShellTest {
+  protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        player()->reset();
+    }
+    void TearDown() override {
+        player()->reset();
+        ShellTest::TearDown();
+    }
+    static GameCenterLocalPlayer* player() { return GameCenterLocalPlayer::localPlayer(); }
+    static std::map<std::string, double> loaded() {
+        std::map<std::string, double> out;
+        player()->loadAchievements([&](int error, const std::vector<Ref<GKAchievement>>& list) {
+            EXPECT_EQ(error, 0);
+            for (const Ref<GKAchievement>& each : list)
+                out[each->identifier()] = each->percentComplete();
+        });
+        return out;
+    }
+};
+
+TEST_F(GameCenterLocalPlayerTest, EachPlayerKeepsTheirOwnRecordsAcrossSignIns) {
+    EXPECT_EQ(GameCenterService::current(), player()) << "the program's service is the local one";
+    int changes = 0;
+    NotificationCenter::defaultCenter()->addObserver(this, GameCenterService::kAuthenticationDidChange,
+                                                     [&](const Notification&) { ++changes; });
+    int error = -1;
+    player()->submitAchievement("a", 10, [&](int e) { error = e; });
+    EXPECT_EQ(error, GameCenterLocalPlayer::kErrorNotAuthenticated) << "nothing before sign-in";
+    player()->signInAs("anna");
+    EXPECT_EQ(changes, 1);
+    player()->submitAchievement("a", 40, [&](int e) { error = e; });
+    EXPECT_EQ(error, 0);
+    player()->submitAchievement("a", 30, nullptr);
+    player()->submitScore("far", 900, nullptr);
+    player()->signInAs("ben");
+    EXPECT_EQ(changes, 2);
+    EXPECT_TRUE(loaded().empty());
+    EXPECT_EQ(player()->bestScore("far"), 0);
+    player()->submitAchievement("a", 100, nullptr);
+
+    // Read back as a new start of the program would.
+    player()->reset();
+    player()->signInAs("anna");
+    EXPECT_EQ(loaded(), (std::map<std::string, double>{{"a", 40}}));
+    EXPECT_EQ(player()->bestScore("far"), 900);
+    player()->resetAchievements([&](int e) { error = e; });
+    EXPECT_EQ(error, 0);
+    EXPECT_TRUE(loaded().empty());
+    EXPECT_EQ(player()->bestScore("far"), 900) << "scores are not reset";
+    player()->signInAs("ben");
+    EXPECT_EQ(loaded(), (std::map<std::string, double>{{"a", 100}}));
+    player()->signOut();
+    EXPECT_FALSE(player()->isAuthenticated());
+    EXPECT_EQ(changes, 5);
+}
+
+TEST_F(GameCenterLocalPlayerTest, AStoreFromBeforePlayersHadSectionsBelongsToThisMachinesUser) {
+    ASSERT_TRUE(Paths::createDirectories(Paths::userData()));
+    writePlain(GameCenterLocalPlayer::storePath(),
+               Value(Dictionary::create({{"achievements", Value(Dictionary::create({{"old", 75.0}}))},
+                                         {"scores", Value(Dictionary::create({{"far", 321}}))}})));
+    player()->authenticateWithCompletionHandler(nullptr);
+    EXPECT_EQ(loaded(), (std::map<std::string, double>{{"old", 75}}));
+    EXPECT_EQ(player()->bestScore("far"), 321);
+    player()->signInAs("other");
+    EXPECT_TRUE(loaded().empty());
+}
