@@ -128,9 +128,9 @@ void ConsumablesMenu::levelUp() {
             },
             failed);
     } else if (auto* slot = dynamic_cast<LevelUpSlotProtocol*>(entry)) {
-        // The active slots are the slot rewards' data source; without them nothing is passed.
+        // The active slots are the slot rewards' data source.
         slot->executeLevelUp(
-            nullptr, bank, this,
+            activeConsumablesMenu_.get(), bank, this,
             [self](int coins) {
                 if (ConsumablesMenu* menu = self()) menu->refreshSlots(coins);
             },
@@ -193,6 +193,7 @@ void ConsumablesMenu::updateMissions() {
     if (MissionManagerInterface* missions = MissionManagerInterface::existingInstance())
         missions->fetchNewMissions();
     Savegame::sharedSavegame()->writeSavegameInfo();
+    if (missionsList_) missionsList_->refreshContentWithAnimation(true);
 }
 
 void ConsumablesMenu::animateStartButton() {
