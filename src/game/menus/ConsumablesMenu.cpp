@@ -201,9 +201,9 @@ void ConsumablesMenu::createActiveConsumableMenu() {
 void ConsumablesMenu::createConsumablesListMenu() {
     CGSize win = Utils::winSize();
     const float ds = deviceScale;
-    consumablesListMenu_ = ConsumablesListMenu::listWithPosition(
-        CGPointMake(win.width - 35 * ds, 0.5f * win.height - 44 * ds), CGPointMake(1, 0.5f),
-        CGSizeMake(460 * ds, 438 * ds), this);
+    consumablesListMenu_ =
+        ConsumablesListMenu::listWithPosition(CGPointMake(win.width - 35 * ds, 0.5f * win.height - 44 * ds),
+                                              CGPointMake(1, 0.5f), CGSizeMake(460 * ds, 438 * ds), this);
     consumablesListMenu_->setIsTouchEnabled(false);
     addChild(consumablesListMenu_.get(), 9);
 }
@@ -211,8 +211,9 @@ void ConsumablesMenu::createConsumablesListMenu() {
 void ConsumablesMenu::createMissionsList() {
     CGSize win = Utils::winSize();
     const float ds = deviceScale;
-    missionsList_ = MissionsList::listWithPosition(CGPointMake(win.width - 35 * ds, 0.5f * win.height - 35 * ds),
-                                                   CGPointMake(1, 0.5f), CGSizeMake(460 * ds, 426 * ds), this);
+    missionsList_ =
+        MissionsList::listWithPosition(CGPointMake(win.width - 35 * ds, 0.5f * win.height - 35 * ds),
+                                       CGPointMake(1, 0.5f), CGSizeMake(460 * ds, 426 * ds), this);
     missionsList_->setIsTouchEnabled(false);
     addChild(missionsList_.get(), 9);
 }
@@ -221,7 +222,8 @@ void ConsumablesMenu::createTabController() {
     CGSize win = Utils::winSize();
     const float ds = deviceScale;
     tabController_ = ConsumablesTabController::controllerWithPosition(
-        CGPointMake(win.width, 0.5f * win.height - 50 * ds), CGPointMake(1, 0.5f), CGSizeMake(530 * ds, 426 * ds));
+        CGPointMake(win.width, 0.5f * win.height - 50 * ds), CGPointMake(1, 0.5f),
+        CGSizeMake(530 * ds, 426 * ds));
     tabController_->setIsTouchEnabled(false);
     addChild(tabController_.get(), 9);
 }
@@ -335,7 +337,8 @@ void ConsumablesMenu::checkVisibilityRules() {
     ConsumablesManagerInterface* consumables = ConsumablesManagerInterface::ofManager();
     bool noneUnlocked = !consumables || !consumables->existsUnlockedConsumables();
     if (save->missionCompletedInLastRun() || noneUnlocked) {
-        if (tabController_ && missionsList_) tabController_->changeVisibleController(missionsList_.get(), true);
+        if (tabController_ && missionsList_)
+            tabController_->changeVisibleController(missionsList_.get(), true);
         save->setMissionCompletedInLastRun(false);
     } else if (tabController_ && consumablesListMenu_) {
         tabController_->changeVisibleController(consumablesListMenu_.get(), false);
@@ -529,7 +532,8 @@ void ConsumablesMenu::consumableReturned() {
 }
 
 void ConsumablesMenu::interactionWithConsumables() {
-    if (tabController_ && consumablesListMenu_ && !tabController_->isVisibleController(consumablesListMenu_.get()))
+    if (tabController_ && consumablesListMenu_ &&
+        !tabController_->isVisibleController(consumablesListMenu_.get()))
         tabController_->changeVisibleController(consumablesListMenu_.get(), true);
 }
 
