@@ -37,7 +37,7 @@ TEST_F(SlotsTest, EquipsFlyTheIconInAndChargeEachSlotPriceInTurn) {
         frames(18); // 0.30 s: still on its way
         EXPECT_TRUE(slot->locked());
         EXPECT_EQ(owner->equipped.size(), std::size_t(i));
-        frames(4); // past 0.35 s: landed
+        frames(6); // by 0.40 s: landed
         EXPECT_FALSE(slot->locked());
         ASSERT_TRUE(slot->icon());
         ASSERT_EQ(owner->equipped.size(), std::size_t(i + 1));

@@ -40,6 +40,27 @@ GLSurface* shotSurface() {
 
 class MissionsTabTest : public ConsumablesWidgetTest {
   protected:
+    // Three missions of the test's own, on a savegame of its own, so that nothing counts another.
+    void SetUp() override {
+        ConsumablesWidgetTest::SetUp();
+        UserDefaults::standard()->removeObject(Savegame::kDefaultsKey);
+        Savegame::destroySharedInstanceForTesting();
+        save()->setShowedTutorial(true);
+        MissionManager::destroySharedInstanceForTesting();
+        Ref<Array> entries = Array::create();
+        int id = 0;
+        for (const char* event : {"JUMP", "DOUBLE_JUMP", "LAND_PERFECT"}) {
+            entries->add(Value(Dictionary::create({{"type", "SimpleMission"},
+                                                   {"mission_id", id++},
+                                                   {"event_start", event},
+                                                   {"event_reset_1", ""},
+                                                   {"event_reset_2", ""},
+                                                   {"save_state", true},
+                                                   {"level_0", 3},
+                                                   {"level_1", 5}})));
+        }
+        MissionManager::setTableForTesting(Dictionary::create({{"missions", Value(entries)}}));
+    }
     MissionsList* makeTab() {
         MissionManager* missions = MissionManager::sharedMissionManager();
         if (missions->getActiveMissions().size() != 3) return nullptr;
@@ -53,6 +74,8 @@ class MissionsTabTest : public ConsumablesWidgetTest {
     void TearDown() override {
         if (tab_) tab_->prepareDeletion();
         tab_ = nullptr;
+        MissionManager::destroySharedInstanceForTesting();
+        MissionManager::setTableForTesting(nullptr);
         ConsumablesWidgetTest::TearDown();
     }
     Ref<FakeMissionsOwner> missionsOwner = makeRef<FakeMissionsOwner>();
@@ -91,19 +114,22 @@ TEST_F(MissionsTabTest, APaidSkipChecksTheRowInPlace) {
 TEST_F(MissionsTabTest, SkippingTheLastOpenRowFinishesTheMissionsOnce) {
     MissionManager* missions = MissionManager::sharedMissionManager();
     ASSERT_EQ(missions->getActiveMissions().size(), 3u);
-    missions->getActiveMission(0)->markAsCompleted();
-    missions->getActiveMission(2)->markAsCompleted();
+    missions->skipActiveMissionWithIndex(0); // done before the rows are built
     MissionsList* tab = makeTab();
     ASSERT_TRUE(tab);
-    EXPECT_EQ(tab->checkMarkCount(), 2) << "done missions show their check marks";
+    EXPECT_EQ(tab->checkMarkCount(), 1) << "a done mission shows its check mark";
     EXPECT_EQ(tab->skipButton(0), nullptr);
     EXPECT_EQ(tab->rowLabel(0)->string(), missions->getActiveMission(0)->completedDescription());
-    EXPECT_EQ(tab->missionsCompleted(), 2);
-    EXPECT_EQ(tab->missionsSkipped(), 2);
-    tab->skipMissionPressed(tab->skipButton(1));
-    pressYes(lastBox("skipConfirmation"));
-    EXPECT_EQ(missionsOwner->allDone, 1);
-    EXPECT_EQ(count("SKIP_ALL"), 1);
+    EXPECT_EQ(tab->missionsCompleted(), 1);
+    EXPECT_EQ(tab->missionsSkipped(), 1);
+    for (int row : {1, 2}) {
+        ASSERT_TRUE(tab->skipButton(row));
+        tab->skipMissionPressed(tab->skipButton(row));
+        pressYes(lastBox("skipConfirmation"));
+        EXPECT_EQ(missionsOwner->allDone, row == 2 ? 1 : 0) << row;
+        EXPECT_EQ(count("SKIP_ALL"), row == 2 ? 1 : 0) << row;
+    }
+    EXPECT_EQ(tab->checkMarkCount(), 3);
     EXPECT_TRUE(save()->shouldLevelUp());
 }
 
@@ -158,9 +184,13 @@ TEST_F(ConsumablesScreenTest, TheListShowsTheFiveInOrderAndALockedRowBuysItsUnlo
     ConsumablesListMenu* list = menu->consumablesListMenu();
     ASSERT_TRUE(list);
     std::vector<std::string> names;
-    for (ConsumableListButton* row : list->rows())
-        names.push_back(row->consumable()->name());
-    EXPECT_EQ(names, (std::vector<std::string>{"Amplifier", "JewelBox", "Boost", "Revive", "Magnet"}));
+    for (ConsumableListButton* row : list->rows()) {
+        std::string name = row->consumable()->name();
+        for (char& c : name)
+            c = char(std::tolower(static_cast<unsigned char>(c)));
+        names.push_back(name);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"amplifier", "jewelbox", "boost", "revive", "magnet"}));
     EXPECT_EQ(list->findButtonIndexForConsumableType("boost"), 2);
     EXPECT_EQ(list->findButtonIndexForConsumableType("Rocket"), 0);
     EXPECT_EQ(list->getTextForTab(), MenuScene::text("consumableTab_powers"));

@@ -6,9 +6,11 @@
 #include "game/shell/data/GlobalVariables.h"
 #include "game/shell/interfaces/ConsumablesManagerInterface.h"
 #include "game/shell/interfaces/SkillsManagerInterface.h"
+#include "game/ui/frames/FramedSpriteCache.h"
 #include "game/ui/messagebox/MessageBox.h"
 #include "game/ui/messagebox/MessageBoxButtonDescription.h"
 #include "game/ui/messagebox/MessageBoxDescription.h"
+#include "game/ui/messagebox/MessageBoxDescriptionCache.h"
 #include "orrery/nodes/CCScene.h"
 #include "orrery/support/CCArray.h"
 
@@ -79,6 +81,9 @@ class ConsumablesWidgetTest : public MenuTest {
   protected:
     void SetUp() override {
         MenuTest::SetUp();
+        // The boxes' frames are cut into the frame cache, which an earlier test may have emptied.
+        FramedSpriteCache::clearCache();
+        MessageBoxDescriptionCache::clearCache();
         Manager::sharedManager()->initConsumablesManager();
         consumables = ConsumablesManagerInterface::ofManager()->getAllConsumables();
         bank()->setCurrentAmount(100000);
