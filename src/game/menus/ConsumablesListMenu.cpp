@@ -65,7 +65,7 @@ void ConsumablesListMenu::createScrollListWithSize(CGSize size) {
     }
     if (items.empty()) return; // a list needs its first row's size
     consumablesList_ = ScrollListMenu::scrollListWithPosition(CGPointMake(0.5f * w, h), size, items);
-    consumablesList_->setAnchorPoint(CGPointMake(0.5f, 1));
+    // The list hangs from its position by itself; an anchor would only move its clipping.
     consumablesList_->setIsTouchEnabled(false);
     addChild(consumablesList_.get(), 1);
     WeakRef<Object> weak(this);

@@ -137,12 +137,13 @@ void MissionsList::createStatsInfo(CGSize size) {
     label_ = title.get();
 
     // The values sit in the lower half of the stats frame, under the title.
-    const float rowY = h - 0.2f * h * 0.72f + 4 * ds;
+    const float rowY = h - 0.75f * 0.2f * h;
     Ref<CCSprite> distanceIcon = MenuScene::frameSprite("GenericDistanceIcon.png");
     distanceIcon->setAnchorPoint(CGPointMake(0, 0.5f));
+    distanceIcon->setScale(0.8f);
     distanceIcon->setPosition(CGPointMake(10 * ds, rowY));
     distanceIcon_ = distanceIcon.get();
-    float iconWidth = std::trunc(distanceIcon->contentSize().width);
+    float iconWidth = std::trunc(distanceIcon->contentSize().width * distanceIcon->scaleX() + 4 * ds);
     Ref<CCLabelTTF> distance =
         CCLabelTTF::labelWithString(distanceText(), font("BlairITC-Bold.otf"), 24 * ds);
     if (!distance) distance = CCLabelTTF::node();
@@ -152,6 +153,7 @@ void MissionsList::createStatsInfo(CGSize size) {
 
     Ref<CCSprite> coinsIcon = MenuScene::frameSprite("GenericCoinIcon.png");
     coinsIcon->setAnchorPoint(CGPointMake(0, 0.5f));
+    coinsIcon->setScale(0.8f);
     coinsIcon->setPosition(CGPointMake(w / 2 + 40 * ds, rowY));
     coinsIcon_ = coinsIcon.get();
     Ref<CCLabelTTF> coins =
