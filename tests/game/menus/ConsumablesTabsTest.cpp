@@ -46,6 +46,7 @@ class MissionsTabTest : public ConsumablesWidgetTest {
         UserDefaults::standard()->removeObject(Savegame::kDefaultsKey);
         Savegame::destroySharedInstanceForTesting();
         save()->setShowedTutorial(true);
+        bank()->setCurrentAmount(100000);
         MissionManager::destroySharedInstanceForTesting();
         Ref<Array> entries = Array::create();
         int id = 0;
