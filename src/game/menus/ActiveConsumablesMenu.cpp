@@ -397,9 +397,15 @@ int ActiveConsumablesMenu::unlockOneSlot() {
     return -1;
 }
 
-void ActiveConsumablesMenu::startUnlockAnimationForIndex(int number, Invocation* callback) {
-    if (ActiveConsumableButton* button = slot(number))
-        button->performUnlockAnimWithCallbackInvocation(callback);
+void ActiveConsumablesMenu::startUnlockAnimationForIndex(int number, std::function<void()> ended) {
+    ActiveConsumableButton* button = slot(number);
+    if (!button) return;
+    Ref<Invocation> callback = Invocation::create(nullptr, "unlockAnimationEnded",
+                                                  [ended](Object*, const std::vector<Value>&) -> Value {
+                                                      if (ended) ended();
+                                                      return Value();
+                                                  });
+    button->performUnlockAnimWithCallbackInvocation(callback.get());
 }
 
 // Forwarded to the owner.

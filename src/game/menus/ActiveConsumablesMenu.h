@@ -14,6 +14,7 @@
 #include "orrery/nodes/CCNode.h"
 
 #include <array>
+#include <functional>
 #include <set>
 
 namespace pello {
@@ -63,7 +64,7 @@ class ActiveConsumablesMenu : public CCNode,
     bool isSlotLocked(int slot) override;
     bool hasSlotsToUnlock() override { return existsSlotToUnlock(); }
     int unlockOneSlot() override;
-    void startUnlockAnimationForIndex(int slot, Invocation* callback) override;
+    void startUnlockAnimationForIndex(int slot, std::function<void()> ended) override;
 
     // PurchaseDelegate
     void getContent(const std::string& purchaseName) override;

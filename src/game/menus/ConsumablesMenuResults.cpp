@@ -128,9 +128,9 @@ void ConsumablesMenu::levelUp() {
             },
             failed);
     } else if (auto* slot = dynamic_cast<LevelUpSlotProtocol*>(entry)) {
-        // The active slots are the slot rewards' data source.
+        // The active slots are the slot rewards' data source; without them nothing is passed.
         slot->executeLevelUp(
-            activeConsumablesMenu_.get(), bank, this,
+            nullptr, bank, this,
             [self](int coins) {
                 if (ConsumablesMenu* menu = self()) menu->refreshSlots(coins);
             },

@@ -214,13 +214,12 @@ TEST_F(LockedSlotsTest, ABoughtUnlockPlaysItsAnimationAndOpensTheSlot) {
 
     // The level-up reward: the animation, then the invocation, which unlocks the first locked slot.
     int invoked = 0;
-    Ref<Invocation> done = Invocation::create(nullptr, "unlocked", [&](Object*, const std::vector<Value>&) {
+    auto done = [&] {
         ++invoked;
         EXPECT_EQ(slots->unlockOneSlot(), 3);
-        return Value();
-    });
+    };
     ASSERT_TRUE(slots->isSlotLocked(2));
-    slots->startUnlockAnimationForIndex(3, done.get());
+    slots->startUnlockAnimationForIndex(3, done);
     EXPECT_TRUE(slots->slot(3)->levelLocked()) << "until the invocation";
     for (int i = 0; i < 600 && popups.size() < 2; ++i)
         frame();
