@@ -3,13 +3,19 @@
 // whole visit (equip, run, come back, refund, start again).
 #include "coins/AnalyticsMixpanel.h"
 #include "foundation/NotificationCenter.h"
+#include "foundation/Paths.h"
 #include "foundation/UserDefaults.h"
 #include "game/menus/ConsumableListButton.h"
 #include "game/menus/ConsumablesListMenu.h"
 #include "game/menus/ConsumablesTabController.h"
 #include "game/menus/MissionsList.h"
+#include "game/progression/Consumable.h"
 #include "game/progression/MissionManager.h"
+#include "game/shell/GameIOSAppDelegate.h"
+#include "game/shell/data/LocalizationManager.h"
 #include "platform/Screenshot.h"
+
+#include <fstream>
 
 #include "ConsumablesTestSupport.h"
 
@@ -153,6 +159,33 @@ TEST_F(MissionsTabTest, TheBestRunShowsGroupedAndNeverNegative) {
     EXPECT_EQ(tab->distanceValue()->string(), MenuScene::textWithNumber("missionList_metersFormat", 12345));
     EXPECT_EQ(tab->coinsValue()->string(), "1,234,567");
     EXPECT_EQ(tab->titleLabel()->string(), MenuScene::text("missionList_best"));
+}
+
+// A text of the data with more placeholders than it is given, or ones no argument fits, is
+// filled with what is given and shows the rest as written.
+TEST_F(MissionsTabTest, TextsWithPlaceholdersAreFilledAndNeverTakenAsFormats) {
+    std::filesystem::path hostile = root_ / "hostile-bundle";
+    std::filesystem::create_directories(hostile);
+    std::ofstream(hostile / "LocalizationsConfig.plist")
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>en</key><array>"
+           "<dict><key>k</key><string>missionList_metersFormat</string><key>v</key><string>%@ m %d %s "
+           "%n</string></dict>"
+           "<dict><key>k</key><string>consumablesMenu_lvFormat</string><key>v</key><string>Lv %@ %s %n "
+           "%d</string></dict>"
+           "</array></dict></plist>\n";
+    Paths::setBundle(hostile.string());
+    LocalizationManager::destroySharedInstanceForTesting();
+    save()->setBestDistance(12345);
+    Ref<MissionsList> tab =
+        MissionsList::listWithPosition(CGPointZero, CGPointZero, CGSizeMake(460, 426), nullptr);
+    Ref<ConsumableListButton> row =
+        ConsumableListButton::buttonWithConsumable(consumables[0], CGSizeMake(460, 162), nullptr);
+    std::string distance = tab->distanceValue()->string(), level = row->levelLabel()->string();
+    tab->prepareDeletion();
+    Paths::setBundle(std::string(PELLO_BINARY_DIR) + "/bundle");
+    LocalizationManager::destroySharedInstanceForTesting();
+    EXPECT_EQ(distance, "12,345 m %d %s %n");
+    EXPECT_EQ(level, "Lv " + Consumable::textForConsumableLevel(consumables[0]) + " %s %n %d");
 }
 
 // The screen with its tabs.
@@ -340,4 +373,36 @@ TEST_F(ConsumablesScreenTest, CoinsOfAVisitSurviveARestart) {
     EXPECT_EQ(stored->coinCount(), 5000 - pair - globals()->slot1Cost());
     EXPECT_EQ(stored->currMoneyOnConsumables(), globals()->slot1Cost());
     EXPECT_EQ(stored->coinCount() + stored->currMoneyOnConsumables(), 5000 - pair);
+}
+
+// Leaving the game with consumables in the slots keeps what they cost; a start without the
+// screen pays it back. With a slots skill that is the discounted price, never the full one.
+TEST_F(ConsumablesScreenTest, ResigningActiveRemembersAndRefundsWhatTheSlotsCharged) {
+    FakeSkills skills;
+    unlock(3);
+    bank()->setCurrentAmount(2000);
+    ConsumablesMenu* menu = openScreen();
+    menu->consumablesListMenu()->rows()[3]->selectPressed();
+    seconds(0.5f);
+    const int charged = int(std::trunc(globals()->slot1Cost() * skills.skill.factor));
+    ASSERT_LT(charged, globals()->slot1Cost());
+    EXPECT_EQ(bank()->currentAmount(), 2000 - charged);
+
+    GameIOSAppDelegate delegate;
+    delegate.applicationWillResignActive(nullptr);
+    EXPECT_EQ(save()->currMoneyOnConsumables(), charged);
+    director->resume();
+
+    // Back on the same screen: nothing is paid, the record is dropped.
+    delegate.applicationDidBecomeActive(nullptr);
+    EXPECT_EQ(bank()->currentAmount(), 2000 - charged);
+    EXPECT_EQ(save()->currMoneyOnConsumables(), 0);
+
+    // Away from the screen (as after a restart): exactly the charge comes back.
+    delegate.applicationWillResignActive(nullptr);
+    director->resume();
+    host_->switchToMainMenu();
+    delegate.applicationDidBecomeActive(nullptr);
+    EXPECT_EQ(bank()->currentAmount(), 2000) << "no coins made by the skill";
+    EXPECT_EQ(save()->currMoneyOnConsumables(), 0);
 }
