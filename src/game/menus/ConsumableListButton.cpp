@@ -161,7 +161,7 @@ void ConsumableListButton::setupButtonForConsumable(ConsumableInterface* consuma
     Ref<CCLabelTTF> level = CCLabelTTF::labelWithString(
         "", CGSizeMake(200 * ds, 26 * ds), TextAlignment::Right, font("BlairITC-Bold.otf"), 18 * ds);
     if (!level) level = CCLabelTTF::node();
-    level->setColor(ccc3(0x2B, 0x1D, 0x3A));
+    level->setColor(ccc3(0xFF, 0xF8, 0xE7)); // light on the dark row
     level->setAnchorPoint(CGPointMake(1, 1));
     level->setPosition(description->position());
     addChild(level.get(), 1);

@@ -171,7 +171,7 @@ void MissionsList::createStatsInfo(CGSize size) {
         addChild(node, 1);
     }
     for (CCLabelTTF* value : {distanceValue_, coinsValue_})
-        value->setColor(ccc3(0x2B, 0x1D, 0x3A));
+        value->setColor(ccc3(0xFF, 0xF8, 0xE7)); // light on the dark frames
 }
 
 void MissionsList::refreshStatsContent() {
@@ -217,7 +217,7 @@ void MissionsList::createMissionContent(CGSize size) {
             CCLabelTTF::labelWithString(text, CGSizeMake(w - 150 * ds, 100 * ds), TextAlignment::Left,
                                         font("BlairITC-Bold.otf"), 21 * ds);
         if (!row) row = CCLabelTTF::node();
-        row->setColor(ccc3(0x2B, 0x1D, 0x3A));
+        row->setColor(ccc3(0xFF, 0xF8, 0xE7));
         row->setAnchorPoint(CGPointMake(0, 1));
         row->setPosition(CGPointMake(textX, y - 10 * ds));
         row->setTag(int(i));
