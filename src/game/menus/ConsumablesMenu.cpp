@@ -37,8 +37,16 @@ bool ConsumablesMenu::init() {
     setupMenu();
     createPodAnimation();
     createMiniSuitMenu();
-    // The active slots, the consumables and missions lists and their tabs join this screen with
-    // the consumables front end; until then the screen shows without them.
+    createActiveConsumableMenu();
+    createConsumablesListMenu();
+    createMissionsList();
+    createTabController();
+    if (tabController_) {
+        tabController_->addController(consumablesListMenu_.get());
+        tabController_->addController(missionsList_.get());
+        tabController_->setVisibleController(consumablesListMenu_.get(), false);
+        tabController_->hideAll();
+    }
     createRunInfo();
     createLevelCounter();
     createCoinCounter();
@@ -51,6 +59,18 @@ bool ConsumablesMenu::init() {
 }
 
 void ConsumablesMenu::prepareDeletion() {
+    if (tabController_) {
+        tabController_->prepareDeletion();
+        tabController_->removeFromParentAndCleanup(true);
+        tabController_ = nullptr;
+        consumablesListMenu_ = nullptr;
+        missionsList_ = nullptr;
+    }
+    if (activeConsumablesMenu_) {
+        activeConsumablesMenu_->prepareDeletion();
+        activeConsumablesMenu_->removeFromParentAndCleanup(true);
+        activeConsumablesMenu_ = nullptr;
+    }
     if (suitMiniMenu_) {
         suitMiniMenu_->removeFromParentAndCleanup(true);
         suitMiniMenu_ = nullptr;
@@ -171,6 +191,43 @@ void ConsumablesMenu::createMiniSuitMenu() {
     addChild(suitMiniMenu_.get(), 11);
 }
 
+void ConsumablesMenu::createActiveConsumableMenu() {
+    activeConsumablesMenu_ = ActiveConsumablesMenu::menuWithDelegate(this, podOffsetX_);
+    if (!activeConsumablesMenu_) return;
+    activeConsumablesMenu_->setIsTouchEnabled(false);
+    addChild(activeConsumablesMenu_.get(), 10);
+}
+
+void ConsumablesMenu::createConsumablesListMenu() {
+    CGSize win = Utils::winSize();
+    const float ds = deviceScale;
+    consumablesListMenu_ =
+        ConsumablesListMenu::listWithPosition(CGPointMake(win.width - 35 * ds, 0.5f * win.height - 44 * ds),
+                                              CGPointMake(1, 0.5f), CGSizeMake(460 * ds, 438 * ds), this);
+    consumablesListMenu_->setIsTouchEnabled(false);
+    addChild(consumablesListMenu_.get(), 9);
+}
+
+void ConsumablesMenu::createMissionsList() {
+    CGSize win = Utils::winSize();
+    const float ds = deviceScale;
+    missionsList_ =
+        MissionsList::listWithPosition(CGPointMake(win.width - 35 * ds, 0.5f * win.height - 35 * ds),
+                                       CGPointMake(1, 0.5f), CGSizeMake(460 * ds, 426 * ds), this);
+    missionsList_->setIsTouchEnabled(false);
+    addChild(missionsList_.get(), 9);
+}
+
+void ConsumablesMenu::createTabController() {
+    CGSize win = Utils::winSize();
+    const float ds = deviceScale;
+    tabController_ = ConsumablesTabController::controllerWithPosition(
+        CGPointMake(win.width, 0.5f * win.height - 50 * ds), CGPointMake(1, 0.5f),
+        CGSizeMake(530 * ds, 426 * ds));
+    tabController_->setIsTouchEnabled(false);
+    addChild(tabController_.get(), 9);
+}
+
 void ConsumablesMenu::createRunInfo() {
     CGSize win = Utils::winSize();
     Ref<RunInfo> info = RunInfo::infoWithPosition(CGPointMake(win.width, win.height), CGPointMake(1, 1),
@@ -199,11 +256,15 @@ void ConsumablesMenu::createCoinCounter() {
 void ConsumablesMenu::disableTouches() {
     if (menu_) menu_->setIsTouchEnabled(false);
     if (suitMiniMenu_) suitMiniMenu_->setIsTouchEnabled(false);
+    if (activeConsumablesMenu_) activeConsumablesMenu_->setIsTouchEnabled(false);
+    if (tabController_) tabController_->setIsTouchEnabled(false);
 }
 
 void ConsumablesMenu::enableTouches() {
     if (menu_) menu_->setIsTouchEnabled(true);
     if (suitMiniMenu_) suitMiniMenu_->setIsTouchEnabled(true);
+    if (activeConsumablesMenu_) activeConsumablesMenu_->setIsTouchEnabled(true);
+    if (tabController_) tabController_->setIsTouchEnabled(true);
 }
 
 void ConsumablesMenu::changeMenuStateTo(int state) {
@@ -273,9 +334,15 @@ void ConsumablesMenu::vszAnimationEnded(VSZAnimationNode* node) {
 
 void ConsumablesMenu::checkVisibilityRules() {
     Savegame* save = Savegame::sharedSavegame();
-    // The missions tab is not part of this screen yet; the flag is still consumed as the screen
-    // opens, so it speaks only of the last run.
-    if (save->missionCompletedInLastRun()) save->setMissionCompletedInLastRun(false);
+    ConsumablesManagerInterface* consumables = ConsumablesManagerInterface::ofManager();
+    bool noneUnlocked = !consumables || !consumables->existsUnlockedConsumables();
+    if (save->missionCompletedInLastRun() || noneUnlocked) {
+        if (tabController_ && missionsList_)
+            tabController_->changeVisibleController(missionsList_.get(), true);
+        save->setMissionCompletedInLastRun(false);
+    } else if (tabController_ && consumablesListMenu_) {
+        tabController_->changeVisibleController(consumablesListMenu_.get(), false);
+    }
 }
 
 void ConsumablesMenu::onEnter() {
@@ -284,6 +351,7 @@ void ConsumablesMenu::onEnter() {
     resetPodAnimation();
     clearCountPodAnimation();
     if (coinCounter_) coinCounter_->updateValues();
+    if (consumablesListMenu_) consumablesListMenu_->refreshContentWithAnimation(false);
     checkVisibilityRules();
     if (startButton_) startButton_->setVisible(false);
     MenuScene::onEnter();
@@ -302,6 +370,7 @@ void ConsumablesMenu::transitionEnded() {
         consumables->clearActiveConsumables();
     changeMenuStateTo(kLanding);
     if (suitMiniMenu_) suitMiniMenu_->notifyEnterTransitionEnded();
+    if (activeConsumablesMenu_) activeConsumablesMenu_->setIsVisible(true);
     if (isLevelUpDue()) {
         disableTouches();
         return;
@@ -319,6 +388,7 @@ void ConsumablesMenu::onExit() {
 void ConsumablesMenu::backPressed() {
     disableTouches();
     MenuSound::play("clickOut");
+    if (activeConsumablesMenu_) activeConsumablesMenu_->clear();
     changeMenuStateTo(kLeaving);
     if (auto* host = dynamic_cast<MenuMasterScene*>(Manager::sharedManager()->menuMaster()))
         host->switchToMainMenuWithOrientation(3, 0.5f);
@@ -398,7 +468,9 @@ void ConsumablesMenu::changeToBaseCharacter() {
 }
 
 void ConsumablesMenu::startGame() {
-    // Consumables are activated here once the slots are part of the screen.
+    if (activeConsumablesMenu_) activeConsumablesMenu_->activateSelectedConsumables();
+    // The run uses the consumables: their coins are no longer to be paid back.
+    Savegame::sharedSavegame()->setCurrMoneyOnConsumables(0);
     Savegame::sharedSavegame()->writeSavegameInfo();
     Manager::sharedManager()->menuManager()->switchToPlayMenuFromURL("standard.plist");
     disableTouches();
@@ -421,6 +493,65 @@ void ConsumablesMenu::clonePurchaseFailed() {
 
 void ConsumablesMenu::missionSkipped(int cost) {
     if (coinCounter_) coinCounter_->updateCurrentMoneyWithSound(true, false, cost);
+}
+
+int ConsumablesMenu::getMoneySpentOnConsumables() const {
+    return activeConsumablesMenu_ ? activeConsumablesMenu_->getMoneySpentOnConsumables() : 0;
+}
+
+void ConsumablesMenu::recordSpending() {
+    Savegame* save = Savegame::sharedSavegame();
+    save->setCurrMoneyOnConsumables(getMoneySpentOnConsumables());
+    save->writeSavegameInfo();
+}
+
+void ConsumablesMenu::slotWasUnlockedWithCost(int cost) {
+    if (cost != -1 && coinCounter_) coinCounter_->updateCurrentMoneyWithSound(true, false, cost);
+}
+
+void ConsumablesMenu::slotWasEquippedWithCost(int cost) {
+    if (cost != -1 && coinCounter_) coinCounter_->updateCurrentMoneyWithSound(true, false, cost);
+    recordSpending();
+}
+
+void ConsumablesMenu::slotWasUnequippedWithCost(int cost) {
+    if (cost != -1 && coinCounter_) coinCounter_->updateCurrentMoneyWithSound(true, true, cost);
+    recordSpending();
+}
+
+void ConsumablesMenu::addedRemovedConsumable() {
+    plusPodAnimation();
+}
+
+void ConsumablesMenu::returnedItem() {
+    consumableReturned();
+}
+
+void ConsumablesMenu::consumableReturned() {
+    if (consumablesListMenu_) consumablesListMenu_->refreshContentWithAnimation(true);
+}
+
+void ConsumablesMenu::interactionWithConsumables() {
+    if (tabController_ && consumablesListMenu_ &&
+        !tabController_->isVisibleController(consumablesListMenu_.get()))
+        tabController_->changeVisibleController(consumablesListMenu_.get(), true);
+}
+
+bool ConsumablesMenu::canSelectConsumable() {
+    return activeConsumablesMenu_ && activeConsumablesMenu_->canSelectConsumable();
+}
+
+void ConsumablesMenu::selectConsumable(ConsumableListButton* row) {
+    if (activeConsumablesMenu_) activeConsumablesMenu_->consumableSelected(row);
+}
+
+void ConsumablesMenu::unselectConsumable(ConsumableListButton* row) {
+    if (activeConsumablesMenu_ && row) activeConsumablesMenu_->removeConsumable(row->consumable());
+}
+
+void ConsumablesMenu::unlockedConsumableWithCost(int cost) {
+    if (coinCounter_) coinCounter_->updateCurrentMoneyWithSound(true, false, cost);
+    if (consumablesListMenu_) consumablesListMenu_->refreshContentWithAnimation(true);
 }
 
 } // namespace pello

@@ -4,10 +4,14 @@
 // balance show, the suit picker sits in the lower left, and start leads through the news and
 // rate checks and the suit check into the next run. After a run it applies the run's results and
 // plays the level-ups that are due.
+#include "game/menus/ActiveConsumablesMenu.h"
 #include "game/menus/BuySuitMenu.h"
 #include "game/menus/CoinCounter.h"
+#include "game/menus/ConsumablesListMenu.h"
+#include "game/menus/ConsumablesTabController.h"
 #include "game/menus/LevelCounter.h"
 #include "game/menus/MenuScene.h"
+#include "game/menus/MissionsList.h"
 #include "game/menus/RunInfo.h"
 #include "game/shell/interfaces/ConsumablesMenuInterface.h"
 #include "game/ui/buttons/WendmoorsGenericButton.h"
@@ -21,7 +25,10 @@ class LevelUpEntry;
 class ConsumablesMenu : public MenuScene,
                         public BuySuitMenuDelegate,
                         public MessageBoxTarget,
-                        public ConsumablesMenuInterface {
+                        public ConsumablesMenuInterface,
+                        public ActiveConsumableMenuDelegate,
+                        public ConsumableListMenuDelegate,
+                        public MissionListDelegate {
   public:
     enum State { kNone = 0, kAfterLevelUp = 3, kLeaving = 4, kLanding = 5, kIdle = 6, kLevellingUp = 7 };
 
@@ -66,12 +73,27 @@ class ConsumablesMenu : public MenuScene,
     // The suit picker's delegate.
     void cloneBought(int cost) override;
     void clonePurchaseFailed() override;
-    void missionSkipped(int cost);
-    int getMoneySpentOnConsumables() const override { return 0; }
+    void missionSkipped(int cost) override;
+    // What the slots charged for the consumables in them.
+    int getMoneySpentOnConsumables() const override;
+
+    // The slots' delegate.
+    void slotWasUnlockedWithCost(int cost) override;
+    void slotWasEquippedWithCost(int cost) override;
+    void slotWasUnequippedWithCost(int cost) override;
+    void addedRemovedConsumable() override;
+    void returnedItem() override;
+    void interactionWithConsumables() override;
+    void consumableReturned();
+    // The consumables list's delegate.
+    bool canSelectConsumable() override;
+    void selectConsumable(ConsumableListButton* row) override;
+    void unselectConsumable(ConsumableListButton* row) override;
+    void unlockedConsumableWithCost(int cost) override;
 
     // Results and level-ups.
     void notifyGameEndingStatsWithInfo(Dictionary* info) override;
-    void completedAllActiveMissions();
+    void completedAllActiveMissions() override;
     void checkForLevelUp();
     void startLevelUpAnimation();
     void stopLevelUpAnimation();
@@ -86,6 +108,10 @@ class ConsumablesMenu : public MenuScene,
     void animateStartButton();
     static bool isLevelUpDue();
 
+    ConsumablesTabController* tabController() const { return tabController_.get(); }
+    ActiveConsumablesMenu* activeConsumablesMenu() const { return activeConsumablesMenu_.get(); }
+    ConsumablesListMenu* consumablesListMenu() const { return consumablesListMenu_.get(); }
+    MissionsList* missionsList() const { return missionsList_.get(); }
     CCMenu* menu() const { return menu_; }
     WendmoorsGenericButton* startButton() const { return startButton_; }
     WendmoorsGenericButton* backButton() const { return backButton_; }
@@ -102,12 +128,23 @@ class ConsumablesMenu : public MenuScene,
   private:
     void setupMenu();
     void createMiniSuitMenu();
+    void createActiveConsumableMenu();
+    void createConsumablesListMenu();
+    void createMissionsList();
+    void createTabController();
+    // Keeps the savegame's record of the coins in the slots current, so that a game that ends
+    // without a chance to save still pays them back at the next start.
+    void recordSpending();
     void createRunInfo();
     void createLevelCounter();
     void createCoinCounter();
     void showBox(const std::string& name, Dictionary* tags);
     void endLevelUpChainWithoutGrant();
 
+    Ref<ConsumablesTabController> tabController_;
+    Ref<ActiveConsumablesMenu> activeConsumablesMenu_;
+    Ref<ConsumablesListMenu> consumablesListMenu_;
+    Ref<MissionsList> missionsList_;
     CoinCounter* coinCounter_ = nullptr;         // a child
     RunInfo* runInfo_ = nullptr;                 // a child
     LevelCounter* levelCounter_ = nullptr;       // a child

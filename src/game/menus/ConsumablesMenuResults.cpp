@@ -225,6 +225,7 @@ void ConsumablesMenu::updateMissions() {
     if (MissionManagerInterface* missions = MissionManagerInterface::existingInstance())
         missions->fetchNewMissions();
     Savegame::sharedSavegame()->writeSavegameInfo();
+    if (missionsList_) missionsList_->refreshContentWithAnimation(true);
 }
 
 void ConsumablesMenu::animateStartButton() {
