@@ -410,14 +410,18 @@ void MainMenu::playPressed() {
 }
 
 void MainMenu::optionsPressed() {
-    // The options screen is not part of this front end yet: the press is answered, nothing moves.
+    setMenuTouches(false);
     MenuSound::play("clickIn");
-    logLine(LogLevel::Info, "MainMenu: the options screen is not available in this build");
+    if (auto* host = dynamic_cast<MenuMasterScene*>(Manager::sharedManager()->menuMaster()))
+        host->switchToOptionsMenuWithOrientation(2);
 }
 
 void MainMenu::shopPressed() {
+    if (suitMiniMenu_) suitMiniMenu_->notifyExitTransition();
+    setMenuTouches(false);
     MenuSound::play("clickIn");
-    logLine(LogLevel::Info, "MainMenu: the shop is not available in this build");
+    if (auto* host = dynamic_cast<MenuMasterScene*>(Manager::sharedManager()->menuMaster()))
+        host->switchToShopMenuWithOrientation(1);
 }
 
 void MainMenu::showBoard() {
