@@ -272,6 +272,8 @@ void MainMenu::setMenuFinalPosition() {
         WendmoorsGenericButton* button = buttons_[std::size_t(slot)];
         if (!button) continue;
         button->setVisible(true);
+        // The touch area does not travel with the button: it is put where the button comes to rest.
+        if (CallbackButtonMenuItem* item = button->menuItem()) item->setPosition(finals[std::size_t(slot)]);
         Ref<CCEaseOut> move = CCEaseOut::actionWithAction(
             CCMoveTo::actionWithDuration(kButtonEntry, finals[std::size_t(slot)]).get(), 1.0f);
         if (slot == kNews) {

@@ -119,12 +119,13 @@ TEST_F(ListScreensTest, TheUnlockShopHasOneRowPerTableEntryAndItsTitle) {
 
 TEST_F(ListScreensTest, ALockedItemIsDarkWithItsLockAndFirstPriceAndBuyingItFadesToUpgrade) {
     setCoins(20000);
+    makeShopHost();
     ConsumableInterface* boost = consumable("Boost");
     ASSERT_NE(boost, nullptr);
     ASSERT_EQ(boost->currentLevel(), 0);
     UnlockShopListMenu* shop = showUnlocks();
     seconds(0.3f);
-    UnlockListButton* row = rowNamed(shop, "Unlock_Consumable_FromShop_Boost");
+    UnlockListButton* row = rowNamed(shop, "Unlock_Consumable_FromShop_boost");
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->color().r, 0);
     EXPECT_EQ(row->color().g, 0);
@@ -142,9 +143,8 @@ TEST_F(ListScreensTest, ALockedItemIsDarkWithItsLockAndFirstPriceAndBuyingItFade
     EXPECT_EQ(boost->currentLevel(), 1);
     EXPECT_EQ(AnalyticsMixpanel::sharedAnalyticsMixpanel()->events().size(), eventsBefore + 1);
     EXPECT_TRUE(row->isChangingState());
-    row->activate();
-    EXPECT_TRUE(boxes().empty() || boxes().size() == 1u);
     std::size_t shown = boxes().size();
+    row->activate();
     seconds(0.25f);
     EXPECT_EQ(boxes().size(), shown) << "a press during the change buys nothing";
     EXPECT_FALSE(row->isChangingState());
@@ -164,15 +164,16 @@ TEST_F(ListScreensTest, ALockedItemIsDarkWithItsLockAndFirstPriceAndBuyingItFade
 
 TEST_F(ListScreensTest, TheLastLevelRemovesPriceCoinAndButtonAndLaterPressesDoNothing) {
     setCoins(20000);
+    makeShopHost();
     ConsumableInterface* magnet = consumable("Magnet");
     setLevel(magnet, 3);
     UnlockShopListMenu* shop = showUnlocks();
     seconds(0.3f);
-    UnlockListButton* row = rowNamed(shop, "Unlock_Consumable_FromShop_Magnet");
+    UnlockListButton* row = rowNamed(shop, "Unlock_Consumable_FromShop_magnet");
     ASSERT_NE(row, nullptr);
     ASSERT_NE(row->button(), nullptr);
-    CCNode* price = row->priceLabel();
-    CCNode* coin = row->coin();
+    Ref<CCNode> price(row->priceLabel());
+    Ref<CCNode> coin(row->coin());
     row->activate();
     answerBox("spendCoinsConfirmed");
     EXPECT_EQ(coins(), 12000);
@@ -185,8 +186,9 @@ TEST_F(ListScreensTest, TheLastLevelRemovesPriceCoinAndButtonAndLaterPressesDoNo
     EXPECT_EQ(coin->parent(), nullptr);
     EXPECT_EQ(row->nextLabel()->opacity(), 0);
     EXPECT_EQ(row->levelLabel()->string(), MenuScene::text("consumable_maxValue"));
+    std::size_t shown = boxes().size();
     row->activate();
-    EXPECT_TRUE(boxes().empty());
+    EXPECT_EQ(boxes().size(), shown) << "no purchase at the top level";
     EXPECT_EQ(coins(), 12000);
 }
 

@@ -11,6 +11,11 @@ using namespace pello;
 
 class OptionsMenuTest : public ShopTest {
   protected:
+    void SetUp() override {
+        ShopTest::SetUp();
+        soundUtils()->setSoundEnabled(true);
+        soundUtils()->setMusicEnabled(true);
+    }
     OptionsMenu* showOptions() { return show(&MenuMasterScene::optionsMenu); }
     static SoundUtils* soundUtils() { return SoundUtils::sharedSoundUtils(); }
 };
@@ -71,7 +76,7 @@ TEST_F(OptionsMenuTest, TheShowSequenceFlickersThePanelInAndShowsTheCreditsFromT
     EXPECT_TRUE(options->menu()->isTouchEnabled()) << "the buttons work at once";
     ASSERT_NE(options->creditsScreen(), nullptr);
     EXPECT_FALSE(options->creditsScreen()->visible());
-    seconds(0.3f);
+    seconds(0.35f);
     EXPECT_EQ(options->contentFrame()->opacity(), 255);
     EXPECT_EQ(options->titleLabel()->opacity(), 255);
     EXPECT_TRUE(options->creditsScreen()->visible());

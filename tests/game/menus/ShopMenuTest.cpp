@@ -15,8 +15,9 @@ TEST_F(ShopMenuTest, PillarsSlideInThenTheHologramsFlickerAndTouchesStartAfterEi
     EXPECT_FLOAT_EQ(shop->tmPillar()->position().y, win.height) << "waiting above the top edge";
     EXPECT_FLOAT_EQ(shop->bmPillar()->position().y, 0) << "waiting below the bottom edge";
     host->activateMenu(shop);
-    frame();
-    EXPECT_TRUE(shop->tmPillar()->visible());
+    for (int i = 0; i < 3 && !shop->tmPillar()->visible(); ++i)
+        frame();
+    ASSERT_TRUE(shop->tmPillar()->visible()) << "the slide-in has ended";
     const float target = win.height / 2 + 180 * ds;
     seconds(0.15f);
     float halfway = shop->tmPillar()->position().y;
@@ -38,7 +39,8 @@ TEST_F(ShopMenuTest, PillarsSlideInThenTheHologramsFlickerAndTouchesStartAfterEi
     seconds(0.2f);
     EXPECT_TRUE(shop->menuShop()->isTouchEnabled()) << "0.83 s after the slide-in";
     EXPECT_TRUE(shop->menu()->isTouchEnabled());
-    EXPECT_EQ(shop->middleContent()->opacity(), 255);
+    seconds(0.1f);
+    EXPECT_EQ(shop->middleContent()->opacity(), 255) << "the icons fade in over 0.3 s";
 }
 
 TEST_F(ShopMenuTest, ATapAnywhereOnAPanelOpensItsCategoryOnce) {

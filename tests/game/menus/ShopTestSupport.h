@@ -6,6 +6,7 @@
 #include "game/menus/SuitMenu.h"
 #include "game/menus/UnlockShopListMenu.h"
 #include "game/shell/screens/MenuManager.h"
+#include "game/ui/frames/FramedSpriteCache.h"
 #include "game/ui/messagebox/MessageBox.h"
 #include "orrery/support/CCArray.h"
 
@@ -13,10 +14,18 @@
 
 class ShopTest : public MenuTest {
   protected:
+    void SetUp() override {
+        MenuTest::SetUp();
+        // The message boxes' frames are cut again from this test's sheets.
+        FramedSpriteCache::clearCache();
+    }
     // The screen shown on the host and slid in, its touches on.
     template <class Screen> Screen* show(Screen* (MenuMasterScene::*screen)() const) {
         MenuMasterScene* host = host_ ? host_.get() : makeShopHost();
         Screen* menu = (host->*screen)();
+        // Shown in place, wherever its last slide left it.
+        menu->stopAllActions();
+        menu->setPosition(CGPointZero);
         host->activateMenu(menu);
         frames(2);
         return menu;
