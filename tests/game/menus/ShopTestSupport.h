@@ -15,9 +15,15 @@
 class ShopTest : public MenuTest {
   protected:
     void SetUp() override {
+        // Purchases, levels and settings of other tests stay out: a savegame of this test's home.
+        Savegame::destroySharedInstanceForTesting();
         MenuTest::SetUp();
         // The message boxes' frames are cut again from this test's sheets.
         FramedSpriteCache::clearCache();
+    }
+    void TearDown() override {
+        MenuTest::TearDown();
+        Savegame::destroySharedInstanceForTesting();
     }
     // The screen shown on the host and slid in, its touches on.
     template <class Screen> Screen* show(Screen* (MenuMasterScene::*screen)() const) {
