@@ -273,6 +273,8 @@ void MainMenu::setMenuFinalPosition() {
         WendmoorsGenericButton* button = buttons_[std::size_t(slot)];
         if (!button) continue;
         button->setVisible(true);
+        // The touch area does not travel with the button: it is put where the button comes to rest.
+        if (CallbackButtonMenuItem* item = button->menuItem()) item->setPosition(finals[std::size_t(slot)]);
         Ref<CCEaseOut> move = CCEaseOut::actionWithAction(
             CCMoveTo::actionWithDuration(kButtonEntry, finals[std::size_t(slot)]).get(), 1.0f);
         if (slot == kNews) {
@@ -411,14 +413,18 @@ void MainMenu::playPressed() {
 }
 
 void MainMenu::optionsPressed() {
-    // The options screen is not part of this front end yet: the press is answered, nothing moves.
+    setMenuTouches(false);
     MenuSound::play("clickIn");
-    logLine(LogLevel::Info, "MainMenu: the options screen is not available in this build");
+    if (auto* host = dynamic_cast<MenuMasterScene*>(Manager::sharedManager()->menuMaster()))
+        host->switchToOptionsMenuWithOrientation(2);
 }
 
 void MainMenu::shopPressed() {
+    if (suitMiniMenu_) suitMiniMenu_->notifyExitTransition();
+    setMenuTouches(false);
     MenuSound::play("clickIn");
-    logLine(LogLevel::Info, "MainMenu: the shop is not available in this build");
+    if (auto* host = dynamic_cast<MenuMasterScene*>(Manager::sharedManager()->menuMaster()))
+        host->switchToShopMenuWithOrientation(1);
 }
 
 void MainMenu::showBoard() {

@@ -4,6 +4,10 @@
 #include "game/menus/ConsumablesMenu.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/MenuSound.h"
+#include "game/menus/OptionsMenu.h"
+#include "game/menus/ShopMenu.h"
+#include "game/menus/SuitMenu.h"
+#include "game/menus/UnlockShopListMenu.h"
 #include "game/shell/Utils.h"
 #include "orrery/actions/CCActionInstant.h"
 #include "orrery/actions/CCActionInterval.h"
@@ -16,6 +20,10 @@ MenuMasterScene::MenuMasterScene() {
     // Each menu builds its content as it is made, in this order; none is shown yet.
     mainMenu_ = Ref<MenuScene>(MainMenu::node().get());
     consumablesMenu_ = Ref<MenuScene>(ConsumablesMenu::node().get());
+    shopMenu_ = Ref<MenuScene>(ShopMenu::node().get());
+    suitMenu_ = Ref<MenuScene>(SuitMenu::node().get());
+    unlockMenu_ = Ref<MenuScene>(UnlockShopListMenu::node().get());
+    optionsMenu_ = Ref<MenuScene>(OptionsMenu::node().get());
 
     CGSize win = Utils::winSize();
     parallax_ = MenuBackground::backgroundFromFile(kParallaxFile);
@@ -28,9 +36,10 @@ MenuMasterScene::MenuMasterScene() {
 }
 
 MenuMasterScene::~MenuMasterScene() {
-    for (Ref<MenuScene>* menu : {&mainMenu_, &consumablesMenu_}) {
+    for (Ref<MenuScene>* menu :
+         {&mainMenu_, &consumablesMenu_, &shopMenu_, &suitMenu_, &unlockMenu_, &optionsMenu_}) {
         if (!*menu) continue;
-        if (menu == &consumablesMenu_) (*menu)->prepareDeletion();
+        if (menu != &mainMenu_) (*menu)->prepareDeletion();
         (*menu)->removeFromParentAndCleanup(true);
         *menu = nullptr;
     }
@@ -43,6 +52,19 @@ MainMenu* MenuMasterScene::mainMenu() const {
 }
 ConsumablesMenu* MenuMasterScene::consumablesMenu() const {
     return static_cast<ConsumablesMenu*>(consumablesMenu_.get());
+}
+
+ShopMenu* MenuMasterScene::shopMenu() const {
+    return static_cast<ShopMenu*>(shopMenu_.get());
+}
+SuitMenu* MenuMasterScene::suitMenu() const {
+    return static_cast<SuitMenu*>(suitMenu_.get());
+}
+UnlockShopListMenu* MenuMasterScene::unlockMenu() const {
+    return static_cast<UnlockShopListMenu*>(unlockMenu_.get());
+}
+OptionsMenu* MenuMasterScene::optionsMenu() const {
+    return static_cast<OptionsMenu*>(optionsMenu_.get());
 }
 
 void MenuMasterScene::onEnterTransitionDidFinish() {
@@ -131,6 +153,22 @@ void MenuMasterScene::switchToMainMenuWithOrientation(int orientation, float del
 
 void MenuMasterScene::switchToConsumablesMenuWithOrientation(int orientation, float delay) {
     switchToMenu(consumablesMenu_.get(), orientation, delay);
+}
+
+void MenuMasterScene::switchToShopMenuWithOrientation(int orientation, float delay) {
+    switchToMenu(shopMenu_.get(), orientation, delay);
+}
+
+void MenuMasterScene::switchToSuitMenuWithOrientation(int orientation, float delay) {
+    switchToMenu(suitMenu_.get(), orientation, delay);
+}
+
+void MenuMasterScene::switchToUnlockMenuWithOrientation(int orientation, float delay) {
+    switchToMenu(unlockMenu_.get(), orientation, delay);
+}
+
+void MenuMasterScene::switchToOptionsMenuWithOrientation(int orientation, float delay) {
+    switchToMenu(optionsMenu_.get(), orientation, delay);
 }
 
 void MenuMasterScene::switchToGameOverMenuWithDelay(float delay) {

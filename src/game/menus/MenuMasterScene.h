@@ -11,6 +11,10 @@ namespace pello {
 
 class MainMenu;
 class ConsumablesMenu;
+class ShopMenu;
+class SuitMenu;
+class UnlockShopListMenu;
+class OptionsMenu;
 
 class MenuMasterScene : public WendmoorsMenu, public MenuMasterSceneInterface {
   public:
@@ -36,12 +40,20 @@ class MenuMasterScene : public WendmoorsMenu, public MenuMasterSceneInterface {
     void switchToMainMenu() override;
     void switchToMainMenuWithOrientation(int orientation, float delay = 0);
     void switchToConsumablesMenuWithOrientation(int orientation, float delay = 0);
+    void switchToShopMenuWithOrientation(int orientation, float delay = 0);
+    void switchToSuitMenuWithOrientation(int orientation, float delay = 0);
+    void switchToUnlockMenuWithOrientation(int orientation, float delay = 0);
+    void switchToOptionsMenuWithOrientation(int orientation, float delay = 0);
     void switchToGameOverMenu() override { switchToGameOverMenuWithDelay(0); }
     void switchToGameOverMenuWithDelay(float delay);
     void notifyEndingGameInfo(Dictionary* gameOverInfo) override;
 
     MainMenu* mainMenu() const;
     ConsumablesMenu* consumablesMenu() const;
+    ShopMenu* shopMenu() const;
+    SuitMenu* suitMenu() const;
+    UnlockShopListMenu* unlockMenu() const;
+    OptionsMenu* optionsMenu() const;
     MenuBackground* parallax() const { return parallax_.get(); }
     CGPoint startParallaxPos() const { return startParallaxPos_; }
     CGPoint endParallaxPos() const { return endParallaxPos_; }
@@ -51,6 +63,10 @@ class MenuMasterScene : public WendmoorsMenu, public MenuMasterSceneInterface {
     MenuScene* previousMenu_ = nullptr; // held by its own field below
     Ref<MenuScene> mainMenu_;
     Ref<MenuScene> consumablesMenu_;
+    Ref<MenuScene> shopMenu_;
+    Ref<MenuScene> suitMenu_;
+    Ref<MenuScene> unlockMenu_;
+    Ref<MenuScene> optionsMenu_;
     Ref<MenuBackground> parallax_;
     CGPoint startParallaxPos_ = CGPointZero;
     CGPoint endParallaxPos_ = CGPointZero;
