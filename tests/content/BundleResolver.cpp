@@ -28,9 +28,9 @@ std::string suffixed(const std::string& base, const DeviceClass& device) {
     return endsWith(base, device.suffix) ? base : base + device.suffix;
 }
 
-const std::set<std::string> kHybridOperations = {"loadPlayerAnimations", "unloadPlayerAnimations",
-                                                 "loadAmplifierAnimations", "unloadAmplifierAnimations",
-                                                 "splitFrames"};
+const std::set<std::string> kHybridOperations = {
+    "loadPlayerAnimations", "unloadPlayerAnimations", "loadAmplifierAnimations", "unloadAmplifierAnimations",
+    "splitFrames",          "initAchievementPopup"};
 } // namespace
 
 bool BundleResolver::exists(const std::string& fileName) const {
