@@ -135,15 +135,14 @@ TEST_F(RewardPopupTest, APopupRemovedBeforeItsButtonStillGivesTheMusicBack) {
 
 TEST_F(RewardPopupTest, TheSkillPopupShowsTheSuitAndItsSkill) {
     equipLevelUpSkill(50);
-    Savegame::sharedSavegame()->getInfoForSuitWithId(1)->setPurchased(true);
     struct Case {
         int suitId;
         const char* icon;
         const char* title;
         const char* text;
     };
-    // Suit 0 has no skill; suit 5's title is missing from the suit list; 1 is a listed suit whose
-    // skill the table lacks.
+    // Suit 0 has no skill; suit 5 has the level-up skill; suit 99 is neither in the suit list nor
+    // in the skills table.
     for (const Case& c : {Case{0, "CharacterSelectGuyIcon.png", nullptr, "No skill, all heart."},
                           Case{5, "SkillLevelUp.png", nullptr, "Every level-up pays 50 more coins."},
                           Case{99, "ShopMenuCategoriesSuitsIcon.png", "Runner", "No skill, all heart."}}) {
