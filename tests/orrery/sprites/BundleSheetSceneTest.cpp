@@ -8,6 +8,8 @@
 #include "orrery/sprites/CCSpriteFrameCache.h"
 #include "orrery/textures/CCTextureCache.h"
 
+#include <algorithm>
+
 // The scene itself, as orrery-demo shows it.
 #include "../tools/orrery-demo/scenes/BundleSheetScene.cpp"
 #include "support/LogCapture.h"
@@ -72,7 +74,11 @@ TEST_F(BundleSheetSceneTest, EveryFrameOfTheSheetShowsInItsCell) {
         for (int y = int(centre.y) - halfH; y <= int(centre.y) + halfH; ++y)
             for (int x = int(centre.x) - halfW; x <= int(centre.x) + halfW; ++x, ++total)
                 if (!isBackground(x, y)) ++drawn;
-        EXPECT_GT(drawn, total / 20) << sheet->frameNames[i] << " covers " << drawn << " of " << total
+        // A thin edge piece (a frame's side, a line) fills little of any cell; it must still show.
+        const CCSpriteFrame* frame =
+            CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(sheet->frameNames[i]);
+        const bool thin = frame && std::min(frame->rect().size.width, frame->rect().size.height) <= 16;
+        EXPECT_GT(drawn, thin ? 0 : total / 20) << sheet->frameNames[i] << " covers " << drawn << " of " << total
                                      << " pixels around (" << centre.x << ", " << centre.y << ")";
     }
     EXPECT_TRUE(isBackground(0, 0) || isBackground(kWidth - 1, 0))

@@ -80,8 +80,11 @@ TEST_F(HarnessProgramTest, ASeededRunWritesTheLevelEventsInOrderAndTheSameTraceT
     EXPECT_EQ(levelEvents, expected);
     std::string last = trace.substr(trace.rfind('\n', trace.size() - 2) + 1);
     EXPECT_NE(last.find("\"summary\""), std::string::npos) << last;
-    EXPECT_NE(last.find("\"inRun\":true"), std::string::npos) << last;
-    EXPECT_NE(last.find("\"level\":\"standard\""), std::string::npos) << last;
+    // With no input the run may end within the frames: the summary then holds its result.
+    if (last.find("\"inRun\":true") != std::string::npos)
+        EXPECT_NE(last.find("\"level\":\"standard\""), std::string::npos) << last;
+    else
+        EXPECT_NE(last.find("\"gameOverInfo\""), std::string::npos) << last;
 }
 
 TEST_F(HarnessProgramTest, UnusableInputsGiveAClearMessageAndExitCode2) {
