@@ -215,7 +215,8 @@ TEST(BundlePlainListsTest, LocalisationAndInformationListsHaveTheirKeys) {
     for (const Value& entry : english->items()) {
         ASSERT_NE(entry.dictionary(), nullptr);
         const std::string key = entry.dictionary()->stringForKey("k");
-        EXPECT_FALSE(entry.dictionary()->stringForKey("v").empty()) << key;
+        // A credits line may be empty: it leaves a gap in the scrolling credits.
+        if (key.rfind("cred_", 0) != 0) EXPECT_FALSE(entry.dictionary()->stringForKey("v").empty()) << key;
         EXPECT_TRUE(keys.insert(key).second) << "listed twice: " << key;
     }
     for (const char* key :
