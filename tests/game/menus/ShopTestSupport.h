@@ -5,6 +5,7 @@
 #include "game/menus/ShopMenu.h"
 #include "game/menus/SuitMenu.h"
 #include "game/menus/UnlockShopListMenu.h"
+#include "game/shell/data/SavegameConsumableInfo.h"
 #include "game/shell/screens/MenuManager.h"
 #include "game/ui/frames/FramedSpriteCache.h"
 #include "game/ui/messagebox/MessageBox.h"
@@ -20,6 +21,11 @@ class ShopTest : public MenuTest {
         MenuTest::SetUp();
         // The message boxes' frames are cut again from this test's sheets.
         FramedSpriteCache::clearCache();
+        // Every item of the unlock shop starts closed.
+        for (const char* name : {"boost", "magnet", "jewelbox", "amplifier", "revive"})
+            save()->getInfoForConsumableWithName(name)->setCurrentLevel(0);
+        save()->setUnlockedSlot1(false);
+        save()->setUnlockedSlot2(false);
     }
     void TearDown() override {
         MenuTest::TearDown();
