@@ -216,7 +216,9 @@ TEST(BundlePlainListsTest, LocalisationAndInformationListsHaveTheirKeys) {
         ASSERT_NE(entry.dictionary(), nullptr);
         const std::string key = entry.dictionary()->stringForKey("k");
         // The credits' blank lines space their sections; every other text says something.
-        if (key.rfind("cred_", 0) != 0) EXPECT_FALSE(entry.dictionary()->stringForKey("v").empty()) << key;
+        if (key.rfind("cred_", 0) != 0) {
+            EXPECT_FALSE(entry.dictionary()->stringForKey("v").empty()) << key;
+        }
         EXPECT_TRUE(keys.insert(key).second) << "listed twice: " << key;
     }
     for (const char* key :
