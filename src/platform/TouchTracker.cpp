@@ -25,8 +25,9 @@ UITouch* TouchTracker::touchForFinger(int64_t finger) const {
 void TouchTracker::fingerDown(int64_t finger, CGPoint location, double timestamp) {
     if (find(finger)) return;
     // A view without multi-touch sees only the first finger.
-    if (view_ && !view_->isMultipleTouchEnabled() && !active_.empty()) return;
-    auto touch = makeRef<UITouch>(view_, location, timestamp);
+    UIView* view = view_.get();
+    if (view && !view->isMultipleTouchEnabled() && !active_.empty()) return;
+    auto touch = makeRef<UITouch>(view, location, timestamp);
     bool repeated =
         lastTapTime_ >= 0 && timestamp - lastTapTime_ <= kMultiTapInterval &&
         std::hypot(location.x - lastTapLocation_.x, location.y - lastTapLocation_.y) <= kMultiTapDistance;
@@ -65,7 +66,7 @@ void TouchTracker::cancelAll(double timestamp) {
     }
     event_->setTimestamp(timestamp);
     event_->setAllTouches(set);
-    if (view_) view_->touchesCancelled(set, event_);
+    if (UIView* view = view_.get()) view->touchesCancelled(set, event_);
 }
 
 void TouchTracker::deliver(Phase phase, UITouch* touch, double timestamp) {
@@ -76,20 +77,21 @@ void TouchTracker::deliver(Phase phase, UITouch* touch, double timestamp) {
     all.add(touch);
     event_->setTimestamp(timestamp);
     event_->setAllTouches(all);
-    if (!view_) return;
+    Ref<UIView> view = view_.lock();
+    if (!view) return;
     TouchSet set{touch};
     switch (phase) {
     case Phase::Began:
-        view_->touchesBegan(set, event_);
+        view->touchesBegan(set, event_);
         break;
     case Phase::Moved:
-        view_->touchesMoved(set, event_);
+        view->touchesMoved(set, event_);
         break;
     case Phase::Ended:
-        view_->touchesEnded(set, event_);
+        view->touchesEnded(set, event_);
         break;
     case Phase::Cancelled:
-        view_->touchesCancelled(set, event_);
+        view->touchesCancelled(set, event_);
         break;
     }
 }

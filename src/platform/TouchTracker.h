@@ -3,21 +3,23 @@
 // whole life, with the phases began, moved, ended and cancelled, delivered to the view.
 #include "foundation/Geometry.h"
 #include "foundation/Ref.h"
+#include "foundation/WeakRef.h"
 #include "platform/UIEvent.h"
+#include "platform/UIView.h"
 #include "platform/UITouch.h"
 
 #include <cstdint>
 #include <vector>
 
-class UIView;
 
 class TouchTracker {
   public:
     explicit TouchTracker(UIView* view = nullptr) : view_(view) {}
 
-    // The view that receives the touches; not held (it outlives the window's event handling).
+    // The view that receives the touches; not held. Events that arrive after it is gone (the
+    // application ended within the same poll) go nowhere.
     void setView(UIView* view) { view_ = view; }
-    UIView* view() const { return view_; }
+    UIView* view() const { return view_.get(); }
 
     // Locations are in the view's points. A finger id that is already down, or one that is not
     // down, is ignored where it would break the phase order.
@@ -39,7 +41,7 @@ class TouchTracker {
     void deliver(Phase phase, UITouch* touch, double timestamp);
     Active* find(int64_t finger);
 
-    UIView* view_;
+    WeakRef<UIView> view_;
     std::vector<Active> active_;
     Ref<UIEvent> event_ = makeRef<UIEvent>();
     CGPoint lastTapLocation_;

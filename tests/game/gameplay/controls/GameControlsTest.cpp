@@ -3,6 +3,7 @@
 #include "game/gameplay/controls/SplitScreenGameControls.h"
 #include "game/gameplay/controls/SwipeGameControls.h"
 #include "game/shell/Manager.h"
+#include "game/shell/Utils.h"
 #include "game/shell/data/Savegame.h"
 #include "platform/UITouch.h"
 
@@ -29,6 +30,8 @@ class GameControlsTest : public ScreenTest {
   protected:
     void SetUp() override {
         ScreenTest::SetUp();
+        // The halves split this test's window, not the size an earlier test's window left behind.
+        Utils::destroySharedInstanceForTesting();
         GameControlsManager::sharedGameControlsManager()->enableAll();
         delegate = makeRef<RecordingDelegate>();
     }
