@@ -10,6 +10,8 @@
 #include "game/menus/MenuSound.h"
 #include "game/shell/Utils.h"
 #include "game/shell/data/Savegame.h"
+#include "game/ui/frames/FramedSpriteCache.h"
+#include "game/ui/messagebox/MessageBoxDescriptionCache.h"
 #include "orrery/director/CCDirector.h"
 #include "orrery/nodes/CCScene.h"
 #include "platform/TextRenderer.h"
@@ -39,6 +41,10 @@ class MenuTest : public ScreenTest {
         }
         // A savegame as a new player's: suits, coins and flags of earlier tests do not carry over.
         Savegame::destroySharedInstanceForTesting();
+        // Boxes and framed sprites describe themselves from the frames loaded just above, not from
+        // frames an earlier test loaded and dropped.
+        FramedSpriteCache::clearCache();
+        MessageBoxDescriptionCache::clearCache();
         save()->setIsInit(false);
         save()->setShowedTutorial(true);
         MenuSound::setObserver([this](const std::string& line) -> unsigned {
