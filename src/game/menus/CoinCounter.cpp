@@ -94,16 +94,20 @@ void CoinCounter::updateCurrentMoneyWithSound(bool sound) {
 }
 
 void CoinCounter::popupMoneyWithValue(int amount, bool add) {
-    if (!moneyLabel_) return;
+    popupMoneyBeside(this, moneyLabel_, amount, add, 2);
+}
+
+void CoinCounter::popupMoneyBeside(CCNode* parent, CCLabelTTF* moneyLabel, int amount, bool add, int z) {
+    if (!parent || !moneyLabel) return;
     const float ds = deviceScale;
     std::string value = Utils::sharedUtils()->formattedNumberStringFromInt(amount);
     Ref<CCLabelTTF> label = CCLabelTTF::labelWithString(
         (add ? "+" : "-") + value, Manager::sharedManager()->getRealFontName("prometheanbe.ttf"), 22 * ds);
     if (!label) return;
     label->setColor(add ? ccc3(0x3E, 0x9A, 0x3A) : ccc3(0xFF, 0x5A, 0x5F));
-    label->setPosition(moneyLabel_->position());
-    label->setAnchorPoint(moneyLabel_->anchorPoint());
-    addChild(label.get(), 2);
+    label->setPosition(moneyLabel->position());
+    label->setAnchorPoint(moneyLabel->anchorPoint());
+    parent->addChild(label.get(), z);
     label->runAction(
         CCSequence::actions(
             {CCSpawn::actions(

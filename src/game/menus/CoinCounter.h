@@ -18,6 +18,9 @@ class CoinCounter : public CCNode {
     void updateCurrentMoneyWithSound(bool sound, bool add, int amount);
     void updateCurrentMoneyWithSound(bool sound);
     void popupMoneyWithValue(int amount, bool add);
+    // The "+N" / "-N" that rises (or sinks) from a balance label and fades; shared by every screen
+    // that shows a balance.
+    static void popupMoneyBeside(CCNode* parent, CCLabelTTF* moneyLabel, int amount, bool add, int z);
     int getCurrentMoney() const;
 
     CCLabelTTF* moneyLabel() const { return moneyLabel_; }

@@ -2,6 +2,7 @@
 
 #include "foundation/Log.h"
 #include "foundation/NotificationCenter.h"
+#include "game/menus/CoinCounter.h"
 #include "game/menus/MenuControls.h"
 #include "game/menus/MenuMasterScene.h"
 #include "game/menus/MenuSound.h"
@@ -218,28 +219,7 @@ void SuitMenu::updateCurrentMoneyWithSound(bool sound, bool add, int coins) {
 }
 
 void SuitMenu::popupMoneyWithValue(int coins, bool add) {
-    if (!moneyLabel_) return;
-    const float ds = deviceScale;
-    std::string value = Utils::sharedUtils()->formattedNumberStringFromInt(coins);
-    Ref<CCLabelTTF> label =
-        CCLabelTTF::labelWithString((add ? "+" : "-") + value, font("prometheanbe.ttf"), 22 * ds);
-    if (!label) return;
-    label->setColor(add ? ccc3(0x3E, 0x9A, 0x3A) : ccc3(0xFF, 0x5A, 0x5F));
-    label->setAnchorPoint(moneyLabel_->anchorPoint());
-    label->setPosition(moneyLabel_->position());
-    addChild(label.get(), 12);
-    label->runAction(
-        CCSequence::actions(
-            {CCSpawn::actions(
-                 {CCEaseOut::actionWithAction(
-                      CCMoveBy::actionWithDuration(0.4f, CGPointMake(0, (add ? 40 : -40) * ds)).get(), 3.0f)
-                      .get(),
-                  CCFadeOut::actionWithDuration(0.9f).get()})
-                 .get(),
-             CCCallBlockN::actionWithBlock([](CCNode* node) {
-                 node->removeFromParentAndCleanup(true);
-             }).get()})
-            .get());
+    CoinCounter::popupMoneyBeside(this, moneyLabel_, coins, add, 12);
 }
 
 void SuitMenu::setupMenu() {
