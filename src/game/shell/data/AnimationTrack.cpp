@@ -79,15 +79,26 @@ TrackPoint AnimationTrack::createTrackPointFromDictionary(Dictionary* point) {
 bool AnimationTrack::loadPointsFromDictionary(Dictionary* dictionary, const std::string& objectName) {
     Array* points = dictionary ? dictionary->arrayForKey(objectName) : nullptr;
     if (!points || points->count() < 2) {
-        logLine(LogLevel::Warning, "AnimationTrack: \"%s\" needs at least two points (size >= 2); the track is not made",
+        logLine(LogLevel::Warning,
+                "AnimationTrack: \"%s\" needs at least two points (size >= 2); the track is not made",
                 objectName.c_str());
         return false;
     }
     std::size_t first = trackPoints_.size();
     for (const Value& entry : *points) {
         if (!entry.dictionary())
-            logLine(LogLevel::Warning, "AnimationTrack: a point of \"%s\" is not a dictionary", objectName.c_str());
-        trackPoints_.push_back(createTrackPointFromDictionary(entry.dictionary()));
+            logLine(LogLevel::Warning, "AnimationTrack: a point of \"%s\" is not a dictionary",
+                    objectName.c_str());
+        TrackPoint point = createTrackPointFromDictionary(entry.dictionary());
+        // A value beyond a float's range reads as infinite and would make every answer NaN.
+        if (!std::isfinite(point.x) || !std::isfinite(point.y) || !std::isfinite(point.nextY)) {
+            logLine(LogLevel::Warning,
+                    "AnimationTrack: a point of \"%s\" is out of range; the track is not made",
+                    objectName.c_str());
+            trackPoints_.resize(first);
+            return false;
+        }
+        trackPoints_.push_back(point);
     }
     for (std::size_t i = first; i + 1 < trackPoints_.size(); ++i)
         trackAreas_.push_back(makeArea(trackPoints_[i], trackPoints_[i + 1], false));
@@ -137,6 +148,8 @@ float AnimationTrack::calcValueForX(float x) const {
             break;
         }
     }
+    // A step (two points at one x) has no width: past it, the track has its later value.
+    if (!(area->endX > area->startX)) return area->endY;
     float dx = x - area->startX;
     return area->startY + (dx * area->endY - dx * area->startY) / (area->endX - area->startX);
 }

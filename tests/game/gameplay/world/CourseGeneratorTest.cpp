@@ -4,7 +4,9 @@
 #include "game/gameplay/world/HazardMother.h"
 
 #include "game/gameplay/world/WorldTestSupport.h"
+#include "support/LogCapture.h"
 
+#include <climits>
 #include <cmath>
 
 using namespace pello;
@@ -163,6 +165,22 @@ TEST_F(CoinPatternTest, PatternsWithoutCoinsOrRowsMoveTheMarkOnOneUnitNeverBack)
     course->createCoins();
     EXPECT_FLOAT_EQ(course->distanceToSpawnNewCoins(), 430 + 2 * U);
     EXPECT_TRUE(run_->coins().empty());
+}
+
+TEST_F(CoinPatternTest, ADamagedFormationIsBroughtWithinBoundsAndLaysWithoutRunningOn) {
+    LogCapture log;
+    // A coin far left of the formation (its position overflowed when laid), no width, and
+    // repeats in the billions (the copies never ended).
+    Ref<CoinPattern> pattern = patternOf({{0, 0}, {INT_MIN, 0}, {3, 1000000}}, -5, 2, 40, INT_MAX, 2);
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "coinPatterns"));
+    ASSERT_EQ(pattern->coins().size(), 1u);
+    EXPECT_EQ(pattern->size(), CGSizeMake(0, 2));
+    EXPECT_EQ(pattern->minRepeat(), CGPointMake(CoinPattern::kMaxRepeat, CoinPattern::kMaxRepeat));
+    EXPECT_EQ(pattern->maxRepeat(), pattern->minRepeat()) << "at most never below at least";
+    CourseGenerator* course = courseWithFreeWidth(430, 10);
+    course->setCoinPatterns({pattern});
+    course->createCoins();
+    EXPECT_LE(run_->coins().size(), std::size_t(CoinPattern::kMaxRepeat * CoinPattern::kMaxRepeat));
 }
 
 TEST_F(CoinPatternTest, OrdinaryCoinsAreOfClassFourAndJewelsAndHazardsKeepTheirs) {

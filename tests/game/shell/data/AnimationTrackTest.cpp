@@ -1,8 +1,8 @@
 #include "game/shell/ShellTestSupport.h"
 
 #include "foundation/Log.h"
-#include "game/shell/data/AnimationTrack.h"
 #include "game/shell/Manager.h"
+#include "game/shell/data/AnimationTrack.h"
 #include "game/shell/data/MinMaxAnimationTrack.h"
 #include "support/LogCapture.h"
 
@@ -103,6 +103,19 @@ TEST_F(AnimationTrackTest, DamagedTracksAreRefusedAndNegativeXCountsAsZero) {
     EXPECT_FLOAT_EQ(t->valueForX(-5), 10);
     EXPECT_EQ(t->areaNumberForX(-5), 0u);
     EXPECT_TRUE(capture.contains("xVal >= 0.0f"));
+}
+
+TEST_F(AnimationTrackTest, AStepAtTheEndHasItsLaterValueAndAPointOutOfRangeRefusesTheTrack) {
+    // Two points at one x: the last stretch has no width, and dividing by it gave NaN.
+    Ref<AnimationTrack> step = track({{0, 1, 1}, {10, 5, 1}, {10, 7, 1}});
+    EXPECT_FLOAT_EQ(step->valueForX(10), 7);
+    EXPECT_FLOAT_EQ(step->valueForX(5), 3);
+
+    LogCapture capture;
+    Ref<Array> huge = points({{0, 1}, {10, 2}});
+    huge->add(Dictionary::create({{"x", 20.0}, {"y", 1e300}}));
+    EXPECT_FALSE(AnimationTrack::trackWithDictionary(Dictionary::create({{"points", huge}})));
+    EXPECT_TRUE(capture.contains(LogLevel::Warning, "out of range"));
 }
 
 TEST_F(AnimationTrackTest, FileTracksLoadThroughTheResourceSearchAndReload) {
