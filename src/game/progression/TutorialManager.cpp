@@ -95,10 +95,10 @@ void TutorialManager::startTutorialOnDelegate(GameLayer* run) {
     finishedTutorial_ = false;
     currentTutorial_ = 0;
     if (tutorials_.empty()) {
-        // Nothing to teach: the tutorial is over at once.
+        // Nothing to teach: the tutorial ends as after a last screen. Not at once: the run that
+        // shows it is still coming in, and a switch to the next run would be refused meanwhile.
         logLine(LogLevel::Warning, "tutorials: no screens; ending the tutorial");
-        RunLoop::main()->performAfterDelay(
-            0, [this] { endTutorial(); }, this);
+        scheduleEnd();
         return;
     }
     addTutorial();

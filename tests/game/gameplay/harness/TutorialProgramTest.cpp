@@ -96,9 +96,10 @@ TEST_F(TutorialProgramTest, AFreshHomePlaysTheTutorialToItsEndAndThenAStandardRu
     std::string dump;
     ASSERT_EQ(RunCommand::run(kBin + "pello-tool savegame dump --home " + path("home") + " 2>&1", &dump), 0)
         << dump;
-    auto key = dump.find("<key>showedTutorial</key>");
-    ASSERT_NE(key, std::string::npos) << dump;
-    EXPECT_EQ(dump.compare(dump.find('<', key + 1), 7, "<true/>"), 0) << dump.substr(key, 60);
+    const std::string key = "<key>showedTutorial</key>";
+    auto at = dump.find(key);
+    ASSERT_NE(at, std::string::npos) << dump;
+    EXPECT_EQ(dump.compare(dump.find('<', at + key.size()), 7, "<true/>"), 0) << dump.substr(at, 60);
 
     // The next start with the same home finds the tutorial shown: the harness need not mark it
     // so for a standard run, and no tutorial screen comes.
