@@ -9,6 +9,8 @@
 #include "game/gameplay/GameplayEvents.h"
 #include "game/gameplay/RunnerInterface.h"
 #include "game/gameplay/hud/GameHUD.h"
+#include "game/progression/Countdown321Object.h"
+#include "game/progression/PauseLayer.h"
 #include "game/shell/Manager.h"
 #include "game/shell/Utils.h"
 #include "game/shell/data/CipherKeys.h"
@@ -17,7 +19,9 @@
 #include "game/shell/interfaces/ConsumablesManagerInterface.h"
 #include "game/shell/interfaces/MenuMasterSceneInterface.h"
 #include "game/shell/screens/MenuManager.h"
+#include "game/shell/screens/PauseSystem.h"
 #include "game/shell/screens/SplashLoader.h"
+#include "orrery/support/CCArray.h"
 #include "platform/CommandLine.h"
 #include "platform/GLSurface.h"
 
@@ -128,6 +132,16 @@ void RunHarness::attach(GLSurface* surface) {
             startRun();
         });
     }
+    if (trace_.isOpen()) {
+        center->addObserver(this, "TimePauseChanged", [this](const Notification& n) {
+            auto* pauses = dynamic_cast<PauseSystem*>(n.sender);
+            Ref<Dictionary> info = Dictionary::create();
+            info->set("paused", Value(pauses && pauses->isTimePaused()));
+            if (GameLayer* run = GameLayer::current())
+                info->set("runTicks", Value(int64_t(run->tickCount())));
+            recordHarnessEvent("harness.timePaused", info);
+        });
+    }
     if (options_.debugDraw) {
         center->addObserver(this, events::levelAfterLoadComplete, [](const Notification&) {
             if (GameLayer* run = GameLayer::current()) run->setRenderBox2d(true);
@@ -172,6 +186,11 @@ void RunHarness::equipConsumables() {
 
 void RunHarness::poll() {
     if (!surface_) return;
+    if (trace_.isOpen()) {
+        watchPause();
+        // Whoever watches the trace of a windowed run sees each turn's lines at once.
+        trace_.flush();
+    }
     const std::vector<ScriptedTouch>& touches = script_.touches();
     unsigned now = tick();
     while (nextTouch_ < touches.size() && touches[nextTouch_].tick <= now) {
@@ -193,6 +212,47 @@ void RunHarness::poll() {
             break;
         }
     }
+}
+
+namespace {
+template <class T> T* childOfClass(CCNode* node) {
+    CCArray* children = node ? node->children() : nullptr;
+    for (uint32_t i = 0; children && i < children->count(); ++i)
+        if (auto* found = dynamic_cast<T*>(children->objectAtIndex(i))) return found;
+    return nullptr;
+}
+} // namespace
+
+void RunHarness::watchPause() {
+    GameLayer* run = GameLayer::current();
+    auto* screen = childOfClass<PauseLayer>(run ? run->hud() : nullptr);
+    if ((screen != nullptr) != pauseScreenShown_) {
+        pauseScreenShown_ = screen != nullptr;
+        Ref<Dictionary> info = Dictionary::create();
+        info->set("shown", Value(pauseScreenShown_));
+        recordHarnessEvent("harness.pauseScreen", info);
+    }
+    int picture = -1;
+    CCArray* pictures = nullptr;
+    if (auto* countdown = childOfClass<Countdown321Object>(screen)) pictures = countdown->children();
+    for (uint32_t i = 0; pictures && i < pictures->count(); ++i) {
+        auto* node = dynamic_cast<CCNode*>(pictures->objectAtIndex(i));
+        if (node && node->visible()) picture = int(i);
+    }
+    if (picture != countdownPicture_) {
+        countdownPicture_ = picture;
+        if (picture < 0) return;
+        Ref<Dictionary> info = Dictionary::create();
+        info->set("picture", Value(picture));
+        recordHarnessEvent("harness.countdown", info);
+    }
+}
+
+void RunHarness::recordHarnessEvent(const std::string& name, Ref<Dictionary> info) {
+    Notification line;
+    line.name = name;
+    line.userInfo = std::move(info);
+    trace_.record(tick(), line);
 }
 
 void RunHarness::rememberEndedRun(GameLayer* run) {

@@ -67,6 +67,12 @@ class RunHarness {
     Ref<Dictionary> endedRunInfo_;
     std::string endedRunHudCoins_;
     int64_t collectedCoinValues_ = 0;
+    // What the player sees of a pause, written to the trace as it changes: the pause screen, the
+    // countdown's picture (0 to 3 for 3, 2, 1, Go) and the run's time channel.
+    void watchPause();
+    void recordHarnessEvent(const std::string& name, Ref<Dictionary> info);
+    bool pauseScreenShown_ = false;
+    int countdownPicture_ = -1;
 };
 
 } // namespace pello

@@ -4,6 +4,7 @@
 #include "game/gameplay/controls/AutoTapArea.h"
 #include "game/gameplay/controls/SplitScreenGameControls.h"
 #include "game/gameplay/controls/SwipeGameControls.h"
+#include "game/gameplay/controls/TutorialTapArea.h"
 #include "game/shell/data/Savegame.h"
 
 #include <algorithm>
@@ -23,9 +24,17 @@ void GameLayer::createControls() {
 
 void GameLayer::createTapAreas() {
     clearTapAreas();
-    // The tutorial shows its own tap areas.
-    if (!worldNode_ || !Savegame::sharedSavegame()->showedTutorial()) return;
+    if (!worldNode_) return;
     tapAreas_.reserve(2);
+    // The tutorial's areas start hidden; its steps fade in the ones they teach.
+    if (!Savegame::sharedSavegame()->showedTutorial()) {
+        for (int side : {AutoTapArea::Left, AutoTapArea::Right}) {
+            Ref<TutorialTapArea> area = TutorialTapArea::tutorialAreaWithParent(worldNode_, side, kTapAreaZ);
+            area->hide();
+            tapAreas_.push_back(area);
+        }
+        return;
+    }
     tapAreas_.push_back(AutoTapArea::areaWithParent(worldNode_, AutoTapArea::Left, kTapAreaZ));
     tapAreas_.push_back(AutoTapArea::areaWithParent(worldNode_, AutoTapArea::Right, kTapAreaZ));
 }

@@ -13,6 +13,7 @@
 #include "game/shell/data/Decrypt.h"
 #include "game/shell/data/Savegame.h"
 #include "game/shell/screens/MenuManager.h"
+#include "orrery/director/CCScheduler.h"
 
 namespace pello {
 
@@ -94,10 +95,10 @@ void TutorialManager::startTutorialOnDelegate(GameLayer* run) {
     finishedTutorial_ = false;
     currentTutorial_ = 0;
     if (tutorials_.empty()) {
-        // Nothing to teach: the tutorial is over at once.
+        // Nothing to teach: the tutorial ends as after a last screen. Not at once: the run that
+        // shows it is still coming in, and a switch to the next run would be refused meanwhile.
         logLine(LogLevel::Warning, "tutorials: no screens; ending the tutorial");
-        RunLoop::main()->performAfterDelay(
-            0, [this] { endTutorial(); }, this);
+        scheduleEnd();
         return;
     }
     addTutorial();
@@ -123,6 +124,8 @@ void TutorialManager::registerForNotifications() {
 
 void TutorialManager::cancelEnd() {
     RunLoop::main()->cancelPerforms(this);
+    if (endScheduled_) CCScheduler::sharedScheduler()->unscheduleSelector("countTimeToEnd:", this);
+    endScheduled_ = false;
 }
 
 void TutorialManager::unregisterNotifications() {
@@ -132,8 +135,18 @@ void TutorialManager::unregisterNotifications() {
 
 void TutorialManager::scheduleEnd() {
     cancelEnd();
-    RunLoop::main()->performAfterDelay(
-        kEndDelaySeconds, [this] { endTutorial(); }, this);
+    // Counted in frames of the run rather than on the wall clock: a paused run does not end its
+    // tutorial behind the pause screen, and a run at a fixed step ends it on the same tick.
+    timeToEnd_ = kEndDelaySeconds;
+    endScheduled_ = true;
+    CCScheduler::sharedScheduler()->scheduleSelector(
+        SEL_SCHEDULE(this, "countTimeToEnd:", [this](float dt) { countTimeToEnd(dt); }), this, 0, false);
+}
+
+void TutorialManager::countTimeToEnd(float dt) {
+    if (TutorialRunHooks::isTimePaused()) return;
+    timeToEnd_ -= dt;
+    if (timeToEnd_ <= 0) endTutorial();
 }
 
 void TutorialManager::startScreen(int index) {

@@ -58,6 +58,8 @@ class TutorialManager : public GameSingleton<TutorialManager> {
     void startScreen(int index);
     void scheduleEnd();
     void cancelEnd();
+    // The end's clock: the run's time, which stands still while the run is paused.
+    void countTimeToEnd(float dt);
 
     std::vector<Ref<TutorialScreen>> tutorials_;
     WeakRef<GameLayer> delegate_; // not held: the run that shows the tutorial
@@ -65,6 +67,8 @@ class TutorialManager : public GameSingleton<TutorialManager> {
     bool finishedTutorial_ = false;
     bool isReplaying_ = false;
     unsigned endTimer_ = 0; // the pending delayed end, or 0
+    bool endScheduled_ = false;
+    float timeToEnd_ = 0;
 };
 
 } // namespace pello

@@ -4,6 +4,7 @@
 #include "game/gameplay/GameLayer.h"
 #include "game/gameplay/RunnerInterface.h"
 #include "game/gameplay/controls/GameControlsManager.h"
+#include "game/gameplay/controls/TutorialTapArea.h"
 #include "game/gameplay/world/CourseGenerator.h"
 
 namespace pello {
@@ -40,12 +41,36 @@ void TutorialRunHooks::enableAllControls() {
     performControlsOperation("enableAll");
 }
 
-int TutorialRunHooks::tapAreaCount() {
-    return 0;
+namespace {
+// The run's tutorial tap area `index`; none outside the tutorial's run.
+TutorialTapArea* tutorialTapArea(int index) {
+    GameLayer* run = GameLayer::current();
+    if (!run || index < 0 || std::size_t(index) >= run->tapAreas().size()) return nullptr;
+    return dynamic_cast<TutorialTapArea*>(run->tapAreas()[std::size_t(index)].get());
 }
-void TutorialRunHooks::fadeInTapArea(int) {}
-void TutorialRunHooks::fadeOutTapArea(int) {}
-void TutorialRunHooks::setTapAreaArrowVisible(int, bool) {}
+} // namespace
+
+int TutorialRunHooks::tapAreaCount() {
+    GameLayer* run = GameLayer::current();
+    return run ? int(run->tapAreas().size()) : 0;
+}
+
+void TutorialRunHooks::fadeInTapArea(int index) {
+    if (TutorialTapArea* area = tutorialTapArea(index)) area->fadeIn();
+}
+
+void TutorialRunHooks::fadeOutTapArea(int index) {
+    if (TutorialTapArea* area = tutorialTapArea(index)) area->fadeOut();
+}
+
+void TutorialRunHooks::setTapAreaArrowVisible(int index, bool visible) {
+    TutorialTapArea* area = tutorialTapArea(index);
+    if (!area) return;
+    if (visible)
+        area->showArrow();
+    else
+        area->hideArrow();
+}
 
 namespace {
 CourseGenerator* currentCourse() {

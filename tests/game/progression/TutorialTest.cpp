@@ -112,6 +112,8 @@ TEST_F(TutorialTest, ShortTablesEndWhenTheirLastScreenCompletes) {
     posted.clear();
     TutorialManager* empty = start(Array::create());
     play(0.1);
+    EXPECT_EQ(count(events::FINISHED_TUTORIAL), 0) << "not while the run is coming in";
+    play(5);
     EXPECT_EQ(count(events::FINISHED_TUTORIAL), 1);
     EXPECT_TRUE(empty->finishedTutorial());
     EXPECT_EQ(empty->currentScreen(), nullptr);
@@ -262,7 +264,9 @@ TEST_F(TutorialTest, ADamagedTableGivesALogLineAndEndsTheTutorial) {
     EXPECT_EQ(manager->screenCount(), 0u);
     EXPECT_TRUE(log.contains("tutorials"));
     manager->startTutorialOnDelegate(run_.get());
-    play(0.1);
+    play(1);
+    EXPECT_FALSE(manager->finishedTutorial()) << "the run that shows it is still coming in";
+    play(4.1);
     EXPECT_TRUE(manager->finishedTutorial());
 }
 

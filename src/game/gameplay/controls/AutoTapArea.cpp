@@ -169,6 +169,8 @@ void AutoTapArea::removeColor() {
 
 void AutoTapArea::startFade() {
     if (!canJump_ || !GameControlsManager::sharedGameControlsManager()->jumpEnabled()) return;
+    // A hidden button (the tutorial's, before its step) does not flash.
+    if (buttonVisuals_ && buttonVisuals_->opacity() == 0) return;
     if (buttonVisuals_) {
         Ref<CCSprite> flash = spriteOfFrame("HighlightButton.png");
         if (flash) {

@@ -141,6 +141,10 @@ void TraceWriter::record(unsigned tick, const Notification& notification) {
     std::fwrite(line.data(), 1, line.size(), file_);
 }
 
+void TraceWriter::flush() {
+    if (file_) std::fflush(file_);
+}
+
 void TraceWriter::writeSummary(unsigned tick, const Dictionary* summary) {
     if (!file_) return;
     std::string line = "{\"tick\":" + std::to_string(tick) +

@@ -21,6 +21,7 @@ class TraceWriter {
     bool isOpen() const { return file_ != nullptr; }
     void record(unsigned tick, const Notification& notification);
     void writeSummary(unsigned tick, const Dictionary* summary);
+    void flush();
     void close();
 
     // The JSON line of a notification (without the newline).

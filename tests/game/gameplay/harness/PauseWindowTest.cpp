@@ -1,0 +1,243 @@
+// The pause of a run in a real window under Xvfb, played with the mouse through xdotool: the HUD's
+// pause button shows the pause screen and stops the run's time, its resume button counts down
+// 3-2-1-Go before the run goes on, and a window that loses the focus pauses the run the same way.
+// The program's trace says what happened; every wait is for a trace line, with a generous limit.
+#include "support/RunCommand.h"
+#include "support/XvfbServer.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool xdotool(const std::string& arguments) {
+    return std::system(("xdotool " + arguments + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// One driving session: the program in its window and the trace it writes.
+class Session {
+  public:
+    explicit Session(fs::path folder) : folder_(std::move(folder)), trace_(folder_ / "trace.jsonl") {}
+    ~Session() { stop(); }
+
+    bool launch() {
+        program_ = fork();
+        if (program_ == 0) {
+            std::string path = std::string(PELLO_BINARY_DIR) + "/bin/pellodrome";
+            std::string home = (folder_ / "home").string(), trace = trace_.string();
+            std::FILE* out = std::freopen((folder_ / "output.txt").c_str(), "w", stdout);
+            (void)out;
+            // SDL's window system libraries keep a few allocations to the end; no sound device here.
+            setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+            setenv("ALSOFT_DRIVERS", "null", 1);
+            // Frames enough for any pace of the machine: the test ends the program itself.
+            execl(path.c_str(), path.c_str(), "--device", "phone", "--run", "standard", "--seed", "7",
+                  "--fixed-dt", "--frames", "1000000", "--home", home.c_str(), "--trace", trace.c_str(),
+                  static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        window_ = RunCommand::capture(
+            "timeout 60 xdotool search --sync --onlyvisible --name Pellodrome 2>/dev/null");
+        window_ = window_.substr(0, window_.find('\n'));
+        if (window_.empty()) return fail("no window appeared\n" + readFile(folder_ / "output.txt"));
+        std::string geometry = RunCommand::capture("xdotool getwindowgeometry --shell " + window_);
+        auto value = [&geometry](const char* key) {
+            std::size_t at = geometry.find(std::string(key) + "=");
+            return at == std::string::npos ? 0 : std::atoi(geometry.c_str() + at + std::strlen(key) + 1);
+        };
+        x_ = value("X"), y_ = value("Y"), width_ = value("WIDTH"), height_ = value("HEIGHT");
+        xdotool("windowfocus --sync " + window_);
+        return true;
+    }
+
+    // A click at a fraction of the window, from its top left.
+    void click(double fx, double fy) const {
+        xdotool("mousemove " + std::to_string(x_ + int(fx * width_)) + " " +
+                std::to_string(y_ + int(fy * height_)) + " click 1");
+    }
+
+    // Waits until the trace has `line` after `from`; answers where it ends, or npos. `action`
+    // runs every half second while waiting (a click that the game may not take yet).
+    std::size_t waitFor(const std::string& line, std::size_t from, const std::function<void()>& action = {}) {
+        for (int round = 0; round < 240; ++round) {
+            std::string text = readFile(trace_);
+            std::size_t at = from <= text.size() ? text.find(line, from) : std::string::npos;
+            if (at != std::string::npos) return at + line.size();
+            if (programEnded()) break;
+            if (action && round % 5 == 0) action();
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        fail("no " + line + " in the trace after byte " + std::to_string(from));
+        return std::string::npos;
+    }
+
+    std::string trace() const { return readFile(trace_); }
+    const std::string& window() const { return window_; }
+    const std::string& failure() const { return failure_; }
+
+    bool programEnded() {
+        if (program_ <= 0) return true;
+        int status = 0;
+        if (waitpid(program_, &status, WNOHANG) != program_) return false;
+        program_ = -1;
+        return true;
+    }
+
+    void stop() {
+        if (program_ <= 0) return;
+        kill(program_, SIGTERM);
+        waitpid(program_, nullptr, 0);
+        program_ = -1;
+    }
+
+    bool fail(const std::string& why) {
+        if (failure_.empty()) failure_ = why;
+        return false;
+    }
+
+  private:
+    fs::path folder_;
+    fs::path trace_;
+    pid_t program_ = -1;
+    std::string window_;
+    std::string failure_;
+    int x_ = 0, y_ = 0, width_ = 0, height_ = 0;
+};
+
+// Where the buttons are, as fractions of the phone's window from its top left.
+constexpr double kPauseX = 0.93, kPauseY = 0.06;
+constexpr double kResumeX = 0.5, kResumeY = 0.86;
+
+const std::string kScreenShown = "\"name\":\"harness.pauseScreen\",\"info\":{\"shown\":true}";
+const std::string kScreenGone = "\"name\":\"harness.pauseScreen\",\"info\":{\"shown\":false}";
+const std::string kTimePaused = "\"name\":\"harness.timePaused\",\"info\":{\"paused\":true";
+const std::string kTimeGoesOn = "\"name\":\"harness.timePaused\",\"info\":{\"paused\":false";
+
+std::string countdownPicture(int index) {
+    return "\"name\":\"harness.countdown\",\"info\":{\"picture\":" + std::to_string(index) + "}";
+}
+
+// The run's ticks as the trace line at `end` (the end of a time line) records them.
+long runTicksBefore(const std::string& trace, std::size_t end) {
+    std::size_t lineStart = trace.rfind('\n', end);
+    lineStart = lineStart == std::string::npos ? 0 : lineStart;
+    std::size_t at = trace.find("\"runTicks\":", lineStart);
+    return at == std::string::npos ? -1 : std::atol(trace.c_str() + at + 11);
+}
+
+// Resumes the paused run with the resume button and checks the countdown and the run's time.
+std::size_t resumeWithCountdown(Session& session, std::size_t from) {
+    std::size_t at = session.waitFor(countdownPicture(0), from, [&] { session.click(kResumeX, kResumeY); });
+    for (int picture = 1; picture < 4 && at != std::string::npos; ++picture)
+        at = session.waitFor(countdownPicture(picture), at);
+    if (at == std::string::npos) return at;
+    std::size_t goesOn = session.waitFor(kTimeGoesOn, at);
+    if (goesOn == std::string::npos) return goesOn;
+    return session.waitFor(kScreenGone, at);
+}
+
+// Runs in the child that owns the X server. Answers 0 when every step showed in the trace.
+int pauseAndResume(const fs::path& folder) {
+    Session session(folder);
+    if (!session.launch()) {
+        std::fprintf(stderr, "%s\n", session.failure().c_str());
+        return 10;
+    }
+    auto failed = [&](int code) {
+        std::string trace = session.trace();
+        std::fprintf(stderr, "%s\n--- trace (end) ---\n%s\n", session.failure().c_str(),
+                     trace.substr(trace.size() > 6000 ? trace.size() - 6000 : 0).c_str());
+        return code;
+    };
+    std::size_t at = session.waitFor("\"name\":\"levelAfterLoadComplete\"", 0);
+    if (at == std::string::npos) return failed(11);
+
+    // The pause button: the screen comes and the run's time stops.
+    std::size_t shown = session.waitFor(kScreenShown, at, [&] { session.click(kPauseX, kPauseY); });
+    if (shown == std::string::npos) return failed(12);
+    std::size_t paused = session.waitFor(kTimePaused, at);
+    if (paused == std::string::npos) return failed(13);
+
+    // Resume: 3, 2, 1, Go, then the run's time goes on and the screen leaves.
+    std::size_t resumed = resumeWithCountdown(session, shown);
+    if (resumed == std::string::npos) return failed(14);
+    std::string trace = session.trace();
+    std::size_t goesOn = trace.find(kTimeGoesOn, shown) + kTimeGoesOn.size();
+    long ticksAtResume = runTicksBefore(trace, goesOn);
+
+    // Another window takes the focus: the run pauses and shows its pause screen again.
+    std::system("xmessage -name pello-other -geometry 200x100+0+0 'elsewhere' >/dev/null 2>&1 &");
+    std::string other = RunCommand::capture(
+        "timeout 30 xdotool search --sync --onlyvisible --classname pello-other 2>/dev/null");
+    other = other.substr(0, other.find('\n'));
+    if (other.empty()) {
+        session.fail("the other window did not appear");
+        return failed(15);
+    }
+    std::size_t lost = session.waitFor("\"name\":\"UIApplicationWillResignActiveNotification\"", resumed,
+                                       [&] { xdotool("windowfocus " + other); });
+    if (lost == std::string::npos) return failed(16);
+    std::size_t pausedAgain = session.waitFor(kTimePaused, resumed);
+    shown = session.waitFor(kScreenShown, resumed);
+    if (pausedAgain == std::string::npos || shown == std::string::npos) return failed(17);
+    trace = session.trace();
+    long ticksAtFocusLoss = runTicksBefore(trace, pausedAgain);
+    if (ticksAtResume < 0 || ticksAtFocusLoss <= ticksAtResume) {
+        session.fail("the run did not go on between the resume (" + std::to_string(ticksAtResume) +
+                     " ticks) and the focus loss (" + std::to_string(ticksAtFocusLoss) + ")");
+        return failed(18);
+    }
+    xdotool("windowkill " + other);
+
+    // The focus back and resume: the same countdown, and the run goes on.
+    std::size_t back = session.waitFor("\"name\":\"UIApplicationDidBecomeActiveNotification\"", shown,
+                                       [&] { xdotool("windowfocus " + session.window()); });
+    if (back == std::string::npos) return failed(19);
+    if (resumeWithCountdown(session, back) == std::string::npos) return failed(20);
+    session.stop();
+    return 0;
+}
+} // namespace
+
+TEST(PauseWindowTest, ThePauseButtonAndAFocusLossPauseTheRunAndResumeCountsDown) {
+    if (!XvfbServer::onPath("Xvfb") || !XvfbServer::onPath("xdotool") || !XvfbServer::onPath("xmessage"))
+        GTEST_SKIP() << "Xvfb, xdotool and xmessage are needed";
+    const fs::path folder = fs::temp_directory_path() / ("pello-pause-window-" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    std::fflush(nullptr);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        pid_t server = XvfbServer::start();
+        int code = server < 0 ? 9 : pauseAndResume(folder);
+        XvfbServer::stop(server);
+        std::fflush(nullptr);
+        _exit(code);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    fs::remove_all(folder);
+    ASSERT_TRUE(WIFEXITED(status)) << "the driving process crashed";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "see the messages above";
+}
