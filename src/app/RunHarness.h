@@ -6,7 +6,9 @@
 #include "game/gameplay/harness/TouchScript.h"
 #include "game/gameplay/harness/TraceWriter.h"
 
+#include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,9 @@ struct RunHarnessOptions {
     // Consumables equipped for the run, by table key ("Boost,Magnet,Revive"); their levels come
     // from the savegame.
     std::vector<std::string> equip;
+    // Where to write, one line "TICK MILLISECONDS" a presented frame, the longest turn of the run
+    // loop that the frame took (its update and drawing, the touches fed before it).
+    std::string frameTimes;
 
     // Reads the option at args[i] when it is one of the harness's; advances i past it. Answers
     // false when args[i] is not one; sets `error` when its value is missing or wrong.
@@ -53,6 +58,12 @@ class RunHarness {
     unsigned tick() const;
     void startRun();
     void equipConsumables();
+    // The front end's state as the trace follows it: the screen that shows, the coins, the coins
+    // spent on equipped consumables, the consumables active for a run, the equipped and owned
+    // suits, the sound and music switches. Each change is one "harnessState" line.
+    std::string frontEndState(const char* key) const;
+    void traceFrontEndChanges();
+    void recordFrameTime();
 
     RunHarnessOptions options_;
     TouchScript script_;
@@ -67,6 +78,11 @@ class RunHarness {
     Ref<Dictionary> endedRunInfo_;
     std::string endedRunHudCoins_;
     int64_t collectedCoinValues_ = 0;
+    std::vector<std::pair<const char*, std::string>> lastFrontEndState_;
+    std::FILE* frameTimes_ = nullptr;
+    unsigned lastFrameTick_ = 0;
+    std::chrono::steady_clock::time_point lastTurn_{};
+    double longestTurnMs_ = 0;
 };
 
 } // namespace pello
