@@ -26,6 +26,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 namespace pello {
 
@@ -216,19 +217,26 @@ void RunHarness::poll() {
 }
 
 // A poll opens every turn of the main loop, so the time since the previous poll is that turn's:
-// the touches fed, the timers, the frame, and at most the loop's short wait for events.
+// the touches fed, the timers, the frame, and at most the loop's short wait for events. The
+// thread's processor time beside it does not count the waits, nor other programs on a busy machine.
 void RunHarness::recordFrameTime() {
     auto now = std::chrono::steady_clock::now();
+    timespec cpu{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+    double cpuMs = double(cpu.tv_sec) * 1e3 + double(cpu.tv_nsec) / 1e6;
     if (lastTurn_ != std::chrono::steady_clock::time_point{}) {
         double ms = std::chrono::duration<double, std::milli>(now - lastTurn_).count();
         if (ms > longestTurnMs_) longestTurnMs_ = ms;
+        if (cpuMs - lastTurnCpuMs_ > longestTurnCpuMs_) longestTurnCpuMs_ = cpuMs - lastTurnCpuMs_;
     }
     lastTurn_ = now;
+    lastTurnCpuMs_ = cpuMs;
     unsigned frame = tick();
     if (frame != lastFrameTick_) {
-        std::fprintf(frameTimes_, "%u %.3f\n", frame, longestTurnMs_);
+        std::fprintf(frameTimes_, "%u %.3f %.3f\n", frame, longestTurnMs_, longestTurnCpuMs_);
         lastFrameTick_ = frame;
         longestTurnMs_ = 0;
+        longestTurnCpuMs_ = 0;
     }
 }
 

@@ -29,8 +29,9 @@ struct RunHarnessOptions {
     // Consumables equipped for the run, by table key ("Boost,Magnet,Revive"); their levels come
     // from the savegame.
     std::vector<std::string> equip;
-    // Where to write, one line "TICK MILLISECONDS" a presented frame, the longest turn of the run
-    // loop that the frame took (its update and drawing, the touches fed before it).
+    // Where to write, one line "TICK WALL_MS CPU_MS" a presented frame: the longest turn of the
+    // run loop that the frame took (its update and drawing, the touches fed before it), in wall
+    // time and in the main thread's processor time.
     std::string frameTimes;
 
     // Reads the option at args[i] when it is one of the harness's; advances i past it. Answers
@@ -83,6 +84,8 @@ class RunHarness {
     unsigned lastFrameTick_ = 0;
     std::chrono::steady_clock::time_point lastTurn_{};
     double longestTurnMs_ = 0;
+    double lastTurnCpuMs_ = 0;
+    double longestTurnCpuMs_ = 0;
 };
 
 } // namespace pello
