@@ -17,15 +17,20 @@
 #include "game/shell/data/Decrypt.h"
 #include "game/shell/data/Savegame.h"
 #include "game/shell/interfaces/ConsumablesManagerInterface.h"
+#include "game/shell/interfaces/ConsumablesMenuInterface.h"
 #include "game/shell/interfaces/MenuMasterSceneInterface.h"
 #include "game/shell/screens/MenuManager.h"
 #include "game/shell/screens/PauseSystem.h"
 #include "game/shell/screens/SplashLoader.h"
 #include "orrery/support/CCArray.h"
+#include "game/shell/sound/SoundUtils.h"
 #include "platform/CommandLine.h"
 #include "platform/GLSurface.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 
 namespace pello {
 
@@ -54,6 +59,9 @@ bool RunHarnessOptions::parse(const std::vector<std::string>& args, std::size_t&
             if (comma == std::string::npos) break;
             start = comma + 1;
         }
+    } else if (CommandLine::isOption(arg, "--frame-times")) {
+        if (!CommandLine::takeValue(args, i, "--frame-times", value, error)) return true;
+        frameTimes = value;
     } else if (CommandLine::isOption(arg, "--seed")) {
         if (!CommandLine::takeValue(args, i, "--seed", value, error)) return true;
         char* end = nullptr;
@@ -85,6 +93,7 @@ std::string RunHarnessOptions::helpText() {
 
 RunHarness::~RunHarness() {
     NotificationTrace::setHook(nullptr);
+    if (frameTimes_) std::fclose(frameTimes_);
 }
 
 bool RunHarness::prepare(std::string* error) {
@@ -105,6 +114,15 @@ bool RunHarness::prepare(std::string* error) {
         return false;
     }
     if (!options_.trace.empty() && !trace_.open(options_.trace, error)) return false;
+    if (!options_.frameTimes.empty()) {
+        frameTimes_ = std::fopen(options_.frameTimes.c_str(), "w");
+        if (!frameTimes_) {
+            if (error)
+                *error =
+                    "cannot write the frame times to " + options_.frameTimes + ": " + std::strerror(errno);
+            return false;
+        }
+    }
     return true;
 }
 
@@ -121,8 +139,9 @@ void RunHarness::attach(GLSurface* surface) {
                 collectedCoinValues_ += n.userInfo->valueForKey(eventKeys::value).intValue();
         });
     NotificationCenter* center = NotificationCenter::defaultCenter();
-    center->addObserver(this, events::levelUnloadStarted,
-                        [this](const Notification& n) { rememberEndedRun(dynamic_cast<GameLayer*>(n.sender)); });
+    center->addObserver(this, events::levelUnloadStarted, [this](const Notification& n) {
+        rememberEndedRun(dynamic_cast<GameLayer*>(n.sender));
+    });
     if (!options_.level.empty()) {
         // The splash asks for the main menu once the game's resources are loaded; the run takes
         // the main menu's place in the same switch.
@@ -186,8 +205,10 @@ void RunHarness::equipConsumables() {
 
 void RunHarness::poll() {
     if (!surface_) return;
+    if (frameTimes_) recordFrameTime();
     if (trace_.isOpen()) {
         watchPause();
+        traceFrontEndChanges();
         // Whoever watches the trace of a windowed run sees each turn's lines at once.
         trace_.flush();
     }
@@ -253,6 +274,84 @@ void RunHarness::recordHarnessEvent(const std::string& name, Ref<Dictionary> inf
     line.name = name;
     line.userInfo = std::move(info);
     trace_.record(tick(), line);
+}
+
+// A poll opens every turn of the main loop, so the time since the previous poll is that turn's:
+// the touches fed, the timers, the frame, and at most the loop's short wait for events. The
+// thread's processor time beside it does not count the waits, nor other programs on a busy machine.
+void RunHarness::recordFrameTime() {
+    auto now = std::chrono::steady_clock::now();
+    timespec cpu{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+    double cpuMs = double(cpu.tv_sec) * 1e3 + double(cpu.tv_nsec) / 1e6;
+    if (lastTurn_ != std::chrono::steady_clock::time_point{}) {
+        double ms = std::chrono::duration<double, std::milli>(now - lastTurn_).count();
+        if (ms > longestTurnMs_) longestTurnMs_ = ms;
+        if (cpuMs - lastTurnCpuMs_ > longestTurnCpuMs_) longestTurnCpuMs_ = cpuMs - lastTurnCpuMs_;
+    }
+    lastTurn_ = now;
+    lastTurnCpuMs_ = cpuMs;
+    unsigned frame = tick();
+    if (frame != lastFrameTick_) {
+        std::fprintf(frameTimes_, "%u %.3f %.3f\n", frame, longestTurnMs_, longestTurnCpuMs_);
+        lastFrameTick_ = frame;
+        longestTurnMs_ = 0;
+        longestTurnCpuMs_ = 0;
+    }
+}
+
+std::string RunHarness::frontEndState(const char* key) const {
+    Manager* manager = Manager::sharedManager();
+    MenuMasterSceneInterface* host = manager->menuMasterScene();
+    CCNode* activeMenu = host ? host->activeMenu() : nullptr;
+    Savegame* savegame = Savegame::sharedSavegame();
+    std::string k = key;
+    if (k == "screen") {
+        if (GameLayer* run = GameLayer::current()) return "run " + run->filename();
+        if (activeMenu) return TraceWriter::className(activeMenu);
+        WendmoorsMenu* current = manager->menuManager() ? manager->menuManager()->currentMenu() : nullptr;
+        return current ? TraceWriter::className(current) : std::string();
+    }
+    if (k == "coins") return std::to_string(savegame->coinCount());
+    if (k == "consumablesSpent") {
+        auto* consumables = dynamic_cast<ConsumablesMenuInterface*>(activeMenu);
+        return consumables ? std::to_string(consumables->getMoneySpentOnConsumables()) : std::string();
+    }
+    if (k == "activeConsumables") {
+        std::string names;
+        if (ConsumablesManagerInterface* consumables = ConsumablesManagerInterface::ofManager())
+            for (ConsumableInterface* consumable : consumables->getActiveConsumables())
+                names += (names.empty() ? "" : ",") + consumable->name();
+        return names;
+    }
+    if (k == "suitId") return std::to_string(savegame->suitId());
+    if (k == "ownedSuits") {
+        std::string ids;
+        for (int id = 0; id < 8; ++id)
+            if (savegame->isSuitIdPurchased(id)) ids += (ids.empty() ? "" : ",") + std::to_string(id);
+        return ids;
+    }
+    if (k == "sound") return savegame->isSoundEnabled() ? "on" : "off";
+    if (k == "music") return savegame->isMusicEnabled() ? "on" : "off";
+    return std::string();
+}
+
+void RunHarness::traceFrontEndChanges() {
+    static const char* const kKeys[] = {
+        "screen", "coins", "consumablesSpent", "activeConsumables", "suitId", "ownedSuits", "sound", "music"};
+    if (!Manager::sharedManager()->menuManager()) return;
+    if (lastFrontEndState_.empty())
+        for (const char* key : kKeys)
+            lastFrontEndState_.emplace_back(key, std::string("\x01"));
+    Ref<Dictionary> changed;
+    for (auto& [key, last] : lastFrontEndState_) {
+        std::string now = frontEndState(key);
+        if (now == last) continue;
+        last = now;
+        if (!changed) changed = Dictionary::create();
+        changed->set(key, Value(now));
+    }
+    if (changed) trace_.record(tick(), Notification{"harnessState", nullptr, changed});
 }
 
 void RunHarness::rememberEndedRun(GameLayer* run) {

@@ -6,7 +6,9 @@
 #include "game/gameplay/harness/TouchScript.h"
 #include "game/gameplay/harness/TraceWriter.h"
 
+#include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,10 @@ struct RunHarnessOptions {
     // Consumables equipped for the run, by table key ("Boost,Magnet,Revive"); their levels come
     // from the savegame.
     std::vector<std::string> equip;
+    // Where to write, one line "TICK WALL_MS CPU_MS" a presented frame: the longest turn of the
+    // run loop that the frame took (its update and drawing, the touches fed before it), in wall
+    // time and in the main thread's processor time.
+    std::string frameTimes;
 
     // Reads the option at args[i] when it is one of the harness's; advances i past it. Answers
     // false when args[i] is not one; sets `error` when its value is missing or wrong.
@@ -53,6 +59,12 @@ class RunHarness {
     unsigned tick() const;
     void startRun();
     void equipConsumables();
+    // The front end's state as the trace follows it: the screen that shows, the coins, the coins
+    // spent on equipped consumables, the consumables active for a run, the equipped and owned
+    // suits, the sound and music switches. Each change is one "harnessState" line.
+    std::string frontEndState(const char* key) const;
+    void traceFrontEndChanges();
+    void recordFrameTime();
 
     RunHarnessOptions options_;
     TouchScript script_;
@@ -73,6 +85,13 @@ class RunHarness {
     void recordHarnessEvent(const std::string& name, Ref<Dictionary> info);
     bool pauseScreenShown_ = false;
     int countdownPicture_ = -1;
+    std::vector<std::pair<const char*, std::string>> lastFrontEndState_;
+    std::FILE* frameTimes_ = nullptr;
+    unsigned lastFrameTick_ = 0;
+    std::chrono::steady_clock::time_point lastTurn_{};
+    double longestTurnMs_ = 0;
+    double lastTurnCpuMs_ = 0;
+    double longestTurnCpuMs_ = 0;
 };
 
 } // namespace pello

@@ -193,6 +193,36 @@ TEST_F(SuitMenuTest, ADamagedSuitTableIsLoggedAndLeavesAUsableScreen) {
     EXPECT_NE(menu->selectedSuit(), nullptr);
 }
 
+// A suit table that lost every entry (as an empty or wrongly typed list reads): the screen still
+// opens, its button buys nothing and back still leads to the shop.
+TEST_F(SuitMenuTest, ASuitTableWithNoUsableEntryLeavesAScreenThatStillLeadsBack) {
+    struct FreshSavegameAfter {
+        ~FreshSavegameAfter() { Savegame::destroySharedInstanceForTesting(); }
+    } restore;
+    Array* table = save()->suitsConfig();
+    ASSERT_NE(table, nullptr);
+    std::size_t entries = table->count();
+    table->removeAll();
+    for (std::size_t i = 0; i < entries; ++i)
+        table->add(Value(Dictionary::create({{"index", Value("zero")}, {"title", Value(7)}})));
+    setCoins(10000);
+    LogCapture log;
+    SuitMenu* menu = showSuits();
+    EXPECT_TRUE(menu->rows().empty());
+    EXPECT_EQ(menu->selectedSuit(), nullptr);
+    int logged = 0;
+    for (const std::string& line : log.linesAt(LogLevel::Warning))
+        if (line.find("SuitMenu: entry") != std::string::npos) ++logged;
+    EXPECT_EQ(logged, int(entries)) << "each unusable entry is named";
+    menu->buttonPressed();
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_EQ(coins(), 10000);
+    EXPECT_EQ(save()->suitId(), 0);
+    menu->backPressed();
+    seconds(0.6f);
+    EXPECT_EQ(host_->activeMenuScene(), static_cast<MenuScene*>(host_->shopMenu()));
+}
+
 TEST_F(SuitMenuTest, ATitleFromDataIsNeverAFormat) {
     Ref<Dictionary> entry =
         Dictionary::create({{"title", Value("suit_Prototype_title")}, {"value", Value("%s%n%@")}});

@@ -198,8 +198,10 @@ void GKGameCenterSubmitter::initAchievementData() {
         }
         Ref<Achievement> made = Achievement::factoryAlloc(entry->stringForKey("class"), identifier, params);
         if (!made) continue;
-        if (auto* timed = dynamic_cast<TimedAchievement*>(made.get()))
+        if (auto* timed = dynamic_cast<TimedAchievement*>(made.get())) {
             timedAchievements_.push_back(Ref(timed));
+            tickWalk_.reserve(timedAchievements_.size());
+        }
         made->setImageName(name);
         activeAchievements_.push_back(made);
     }
@@ -286,10 +288,12 @@ bool GKGameCenterSubmitter::canUpdateAchievements() const {
 }
 
 void GKGameCenterSubmitter::tick(float seconds) {
-    // A copy: a completion's pop-up must not disturb the walk.
-    std::vector<Ref<TimedAchievement>> timed = timedAchievements_;
-    for (const Ref<TimedAchievement>& each : timed)
+    // A copy: a completion's pop-up must not disturb the walk. The copy keeps its storage from
+    // tick to tick, so the menus' idle frames allocate nothing.
+    tickWalk_.assign(timedAchievements_.begin(), timedAchievements_.end());
+    for (const Ref<TimedAchievement>& each : tickWalk_)
         each->tick(seconds);
+    tickWalk_.clear();
 }
 
 void GKGameCenterSubmitter::saveAchievementData() {

@@ -126,6 +126,7 @@ class GKGameCenterSubmitter : public GameSingleton<GKGameCenterSubmitter>,
     bool poolMade_ = false;
     std::vector<Ref<Achievement>> activeAchievements_;
     std::vector<Ref<TimedAchievement>> timedAchievements_;
+    std::vector<Ref<TimedAchievement>> tickWalk_; // tick's copy of the above
     std::string lastPlayerId_;
     std::vector<Ref<GKPersistentScore>> activeLeaderboardScores_;
     Ref<CCNode> openView_;

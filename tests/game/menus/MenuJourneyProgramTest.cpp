@@ -1,0 +1,226 @@
+// The front end from outside: the built program, headless, played through its touch script from
+// a prepared savegame. Its trace follows the screens, the coins, the consumables, the suits and the
+// sound switches; the savegame tool shows what was kept; a second start shows the same state.
+#include "support/RunCommand.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+namespace fs = std::filesystem;
+const std::string kBin = std::string(PELLO_BINARY_DIR) + "/bin/";
+const std::string kFixtures = std::string(PELLO_SOURCE_DIR) + "/tests/game/menus/fixtures/";
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// One change of the front end's state as the trace writes it: the tick and the changed values.
+struct StateChange {
+    unsigned tick = 0;
+    std::map<std::string, std::string> values;
+};
+
+// The "harnessState" lines of a trace; their values are flat strings.
+std::vector<StateChange> stateChanges(const std::string& trace) {
+    std::vector<StateChange> changes;
+    std::istringstream lines(trace);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("\"name\":\"harnessState\"") == std::string::npos) continue;
+        StateChange change;
+        change.tick = unsigned(std::stoul(line.substr(line.find(':') + 1)));
+        std::size_t at = line.find("\"info\":{");
+        if (at == std::string::npos) continue;
+        at += 8;
+        while (at < line.size() && line[at] == '"') {
+            std::size_t keyEnd = line.find('"', at + 1);
+            std::string key = line.substr(at + 1, keyEnd - at - 1);
+            std::size_t valueStart = line.find('"', keyEnd + 1);
+            std::size_t valueEnd = line.find('"', valueStart + 1);
+            change.values[key] = line.substr(valueStart + 1, valueEnd - valueStart - 1);
+            at = valueEnd + 2; // past the quote and the comma or brace
+        }
+        changes.push_back(change);
+    }
+    return changes;
+}
+
+// "key=value" of every change in order, for a readable failure message.
+std::string describe(const std::vector<StateChange>& changes) {
+    std::string text;
+    for (const StateChange& change : changes) {
+        text += std::to_string(change.tick) + ":";
+        for (const auto& [key, value] : change.values)
+            text += " " + key + "=" + value;
+        text += "\n";
+    }
+    return text;
+}
+
+class MenuJourneyProgramTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        root_ = fs::temp_directory_path() / ("pello-journey-" + std::to_string(::getpid()) + "-" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root_);
+        fs::create_directories(root_);
+        home_ = (root_ / "home").string();
+    }
+    void TearDown() override { fs::remove_all(root_); }
+
+    int tool(const std::string& arguments, std::string* out = nullptr) {
+        std::string outFile = (root_ / "tool.txt").string();
+        int code = RunCommand::run("LP_NUM_THREADS=0 " + kBin + "pello-tool " + arguments + " >" + outFile +
+                                   " 2>&1");
+        if (out) *out = readFile(outFile);
+        return code;
+    }
+    // The game on the prepared home; answers the exit code and the trace.
+    int play(const std::string& options, std::string* trace) {
+        std::string traceFile = (root_ / "trace.jsonl").string();
+        int code = RunCommand::run("LP_NUM_THREADS=0 ALSOFT_DRIVERS=null " + kBin +
+                                   "pellodrome --headless --fixed-dt --seed 1 --home " + home_ + " --trace " +
+                                   traceFile + " " + options + " 2>" + (root_ / "stderr.txt").string());
+        *trace = readFile(traceFile);
+        return code;
+    }
+    // The first change after `from` that sets `key` to `value`; none answers nullptr.
+    static const StateChange* find(const std::vector<StateChange>& changes, const std::string& key,
+                                   const std::string& value, unsigned from = 0) {
+        for (const StateChange& change : changes) {
+            if (change.tick < from) continue;
+            auto it = change.values.find(key);
+            if (it != change.values.end() && it->second == value) return &change;
+        }
+        return nullptr;
+    }
+    static std::string savegameValue(const std::string& dump, const std::string& key) {
+        std::size_t at = dump.find("<key>" + key + "</key>");
+        if (at == std::string::npos) return "(missing)";
+        std::size_t start = dump.find('<', at + key.size() + 11);
+        std::size_t end = dump.find('\n', start);
+        return dump.substr(start, end - start);
+    }
+
+    fs::path root_;
+    std::string home_;
+};
+} // namespace
+
+TEST_F(MenuJourneyProgramTest, EquipRunRefundBuyASuitAndSwitchSoundOffAllKeptForTheNextStart) {
+    ASSERT_EQ(tool("savegame load " + kFixtures + "journey-savegame.plist --home " + home_), 0);
+    std::string trace;
+    ASSERT_EQ(play("--frames 3850 --script " + kFixtures + "journey-script.txt", &trace), 0)
+        << readFile(root_ / "stderr.txt");
+    std::vector<StateChange> changes = stateChanges(trace);
+    SCOPED_TRACE(describe(changes));
+    ASSERT_FALSE(changes.empty());
+    EXPECT_EQ(changes[0].values["coins"], "20000") << "the prepared savegame";
+
+    // The logo, the main menu, then the play button slides the consumables screen in.
+    const StateChange* consumables = find(changes, "screen", "ConsumablesMenu");
+    ASSERT_NE(consumables, nullptr);
+    ASSERT_NE(find(changes, "screen", "MainMenu"), nullptr);
+    // Two powers equipped: slot 1 costs 150, slot 2 costs 300.
+    const StateChange* first = find(changes, "consumablesSpent", "150", consumables->tick);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->values.at("coins"), "19850");
+    const StateChange* second = find(changes, "consumablesSpent", "450", first->tick);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->values.at("coins"), "19550");
+    // Start: both are active for the run, which the trace shows them acting in.
+    const StateChange* active = find(changes, "activeConsumables", "jewelbox,amplifier", second->tick);
+    ASSERT_NE(active, nullptr);
+    const StateChange* run = find(changes, "screen", "run standard", active->tick);
+    ASSERT_NE(run, nullptr);
+    EXPECT_NE(trace.find("\"name\":\"USE_AMPLIFIER\""), std::string::npos);
+    EXPECT_NE(trace.find("\"name\":\"USE_JEWELBOX\""), std::string::npos);
+    EXPECT_NE(trace.find("\"name\":\"DIE_TRUE\""), std::string::npos);
+
+    // The run's results: the consumables screen again, with the run's coins (doubled by the
+    // amplifier) added and the powers used up.
+    const StateChange* results = find(changes, "screen", "ConsumablesMenu", run->tick);
+    ASSERT_NE(results, nullptr);
+    const std::string coinsAfterRun = results->values.at("coins");
+    const int afterRun = std::stoi(coinsAfterRun);
+    EXPECT_GT(afterRun, 19550);
+    // Equip two again, take the second off: the refund is the 300 its slot cost; back empties the
+    // first slot and refunds its 150.
+    const StateChange* again = find(changes, "consumablesSpent", "450", results->tick);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->values.at("coins"), std::to_string(afterRun - 450));
+    const StateChange* refund = find(changes, "consumablesSpent", "150", again->tick);
+    ASSERT_NE(refund, nullptr);
+    EXPECT_EQ(refund->values.at("coins"), std::to_string(afterRun - 150));
+    const StateChange* back = find(changes, "screen", "MainMenu", refund->tick);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->values.at("coins"), coinsAfterRun);
+
+    // The shop, the suits: Pella (2,500) bought after the confirmation, then equipped.
+    const StateChange* suits = find(changes, "screen", "SuitMenu", back->tick);
+    ASSERT_NE(suits, nullptr);
+    const StateChange* bought = find(changes, "ownedSuits", "0,1", suits->tick);
+    ASSERT_NE(bought, nullptr);
+    EXPECT_EQ(bought->values.at("coins"), std::to_string(afterRun - 2500));
+    ASSERT_NE(find(changes, "suitId", "1", bought->tick), nullptr);
+    // The options: sound and music off.
+    const StateChange* options = find(changes, "screen", "OptionsMenu", bought->tick);
+    ASSERT_NE(options, nullptr);
+    ASSERT_NE(find(changes, "sound", "off", options->tick), nullptr);
+    ASSERT_NE(find(changes, "music", "off", options->tick), nullptr);
+    EXPECT_NE(find(changes, "screen", "MainMenu", options->tick), nullptr);
+
+    // What the quit kept.
+    std::string dump;
+    ASSERT_EQ(tool("savegame dump --home " + home_, &dump), 0) << dump;
+    EXPECT_EQ(savegameValue(dump, "coinCount"), "<integer>" + std::to_string(afterRun - 2500) + "</integer>");
+    EXPECT_EQ(savegameValue(dump, "suiId"), "<integer>1</integer>");
+    EXPECT_EQ(savegameValue(dump, "isSoundEnabled"), "<false/>");
+    EXPECT_EQ(savegameValue(dump, "isMusicEnabled"), "<false/>");
+    EXPECT_EQ(savegameValue(dump, "currMoneyOnConsumables"), "<integer>0</integer>");
+
+    // The next start on the same home begins where this one ended.
+    std::string again2;
+    ASSERT_EQ(play("--frames 20", &again2), 0);
+    std::vector<StateChange> restart = stateChanges(again2);
+    ASSERT_FALSE(restart.empty());
+    std::map<std::string, std::string> expected = {{"coins", std::to_string(afterRun - 2500)},
+                                                   {"suitId", "1"},
+                                                   {"ownedSuits", "0,1"},
+                                                   {"sound", "off"},
+                                                   {"music", "off"}};
+    for (const auto& [key, value] : expected)
+        EXPECT_EQ(restart[0].values[key], value) << key;
+}
+
+TEST_F(MenuJourneyProgramTest, QuittingWithAPowerEquippedKeepsItsPriceAndTheNextStartPaysItBack) {
+    ASSERT_EQ(tool("savegame load " + kFixtures + "journey-savegame.plist --home " + home_), 0);
+    std::string script = (root_ / "equip.txt").string();
+    std::ofstream(script) << "200 began 700 580\n203 ended 700 580\n340 began 800 530\n343 ended 800 530\n"
+                             "600 began 920 315\n603 ended 920 315\n";
+    std::string trace;
+    ASSERT_EQ(play("--frames 700 --script " + script, &trace), 0) << readFile(root_ / "stderr.txt");
+    std::vector<StateChange> changes = stateChanges(trace);
+    ASSERT_NE(find(changes, "consumablesSpent", "150"), nullptr) << describe(changes);
+    std::string dump;
+    ASSERT_EQ(tool("savegame dump --home " + home_, &dump), 0) << dump;
+    EXPECT_EQ(savegameValue(dump, "coinCount"), "<integer>19850</integer>");
+    EXPECT_EQ(savegameValue(dump, "currMoneyOnConsumables"), "<integer>150</integer>");
+
+    std::string next;
+    ASSERT_EQ(play("--frames 20", &next), 0);
+    ASSERT_EQ(tool("savegame dump --home " + home_, &dump), 0) << dump;
+    EXPECT_EQ(savegameValue(dump, "coinCount"), "<integer>20000</integer>");
+    EXPECT_EQ(savegameValue(dump, "currMoneyOnConsumables"), "<integer>0</integer>");
+}
