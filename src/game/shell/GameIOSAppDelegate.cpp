@@ -33,6 +33,7 @@
 #include "platform/Application.h"
 #include "platform/Device.h"
 #include "platform/RemoteNotifications.h"
+#include "platform/StartupTrace.h"
 #include "platform/WindowSurface.h"
 
 #include <GLES/gl.h>
@@ -101,6 +102,7 @@ bool GameIOSAppDelegate::didFinishLaunchingWithOptions(Application* application,
     // A build that forgot a service would lose a feature without a word: it does not start.
     if (!GameServices::shared().checkComplete(&launchError_)) return false;
     if (!createWindowAndView()) return false;
+    StartupTrace::mark("view-made");
     if (application) application->attachSurface(window_.get());
     CCDirectorIOS* shared = director();
     if (Utils::isRetinaDisplay()) shared->setContentScaleFactor(2.0f);
@@ -124,7 +126,9 @@ bool GameIOSAppDelegate::didFinishLaunchingWithOptions(Application* application,
     ABTester::start();
     RateManager::sharedRateManager();
 
+    StartupTrace::mark("services-started");
     Utils::initResourceManager();
+    StartupTrace::mark("resources-declared");
     GlobalVariables::sharedGlobalVariables()->readConfiguration();
     Savegame* savegame = Savegame::sharedSavegame();
     savegame->setIsInit(true);
@@ -133,9 +137,11 @@ bool GameIOSAppDelegate::didFinishLaunchingWithOptions(Application* application,
         progress->setupFromPlistPath("progressList", savegame);
     if (auto skills = laterManager(services.skillsManager)) skills->setupFromPlistPath("skillsList");
     UserDefaults::standard()->removeObject("LevelBeforeStore");
+    StartupTrace::mark("game-data-read");
 
     removeStartupFlicker();
     Manager::sharedManager()->menuManager()->startMenus();
+    StartupTrace::mark("menus-started");
 
     RemoteNotifications::registerForRemoteNotificationTypes(RemoteNotifications::kTypeAlert);
     // The screen must not dim while the game runs.

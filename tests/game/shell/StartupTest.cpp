@@ -97,7 +97,8 @@ class StartupTest : public ::testing::Test {
     std::string shownScreen() const {
         std::ifstream in(root / "trace.jsonl");
         std::string line, last;
-        while (std::getline(in, line)) last = line;
+        while (std::getline(in, line))
+            last = line;
         auto at = last.find("\"screen\":\"");
         if (at == std::string::npos) return "";
         at += 10;
@@ -124,6 +125,16 @@ TEST_F(StartupTest, HeadlessRunEndsOnTheMainMenu) {
     std::stringstream text;
     text << defaults.rdbuf();
     EXPECT_NE(text.str().find("saveGameInfo"), std::string::npos);
+}
+
+TEST_F(StartupTest, HeadlessRunLoadsNoWindowSystemLibrary) {
+    // The dynamic loader names every library it opens; a run without a window needs none of
+    // SDL's, whose dozens of window-system and sound libraries would slow every start.
+    Result r = run("--headless --frames 3", "ALSOFT_DRIVERS=null LD_DEBUG=files");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    ASSERT_NE(r.output.find("libEGL"), std::string::npos) << "the loader's report is missing";
+    EXPECT_EQ(r.output.find("libSDL2"), std::string::npos);
+    EXPECT_EQ(r.output.find("libX11"), std::string::npos);
 }
 
 TEST_F(StartupTest, SplashShowsItsBarPartFilledWhileLoading) {
