@@ -127,16 +127,7 @@ bool GameIOSAppDelegate::didFinishLaunchingWithOptions(Application* application,
     RateManager::sharedRateManager();
 
     StartupTrace::mark("services-started");
-    Utils::initResourceManager();
-    StartupTrace::mark("resources-declared");
-    GlobalVariables::sharedGlobalVariables()->readConfiguration();
-    Savegame* savegame = Savegame::sharedSavegame();
-    savegame->setIsInit(true);
-    const GameServices& services = GameServices::shared();
-    if (auto progress = laterManager(services.progressManager))
-        progress->setupFromPlistPath("progressList", savegame);
-    if (auto skills = laterManager(services.skillsManager)) skills->setupFromPlistPath("skillsList");
-    UserDefaults::standard()->removeObject("LevelBeforeStore");
+    readGameData();
     StartupTrace::mark("game-data-read");
 
     removeStartupFlicker();
@@ -149,6 +140,19 @@ bool GameIOSAppDelegate::didFinishLaunchingWithOptions(Application* application,
 
     CoinServiceManager::sharedCoinServiceManager()->initWithViewController(viewController_.get());
     return true;
+}
+
+void GameIOSAppDelegate::readGameData() {
+    Utils::initResourceManager();
+    StartupTrace::mark("resources-declared");
+    GlobalVariables::sharedGlobalVariables()->readConfiguration();
+    Savegame* savegame = Savegame::sharedSavegame();
+    savegame->setIsInit(true);
+    const GameServices& services = GameServices::shared();
+    if (auto progress = laterManager(services.progressManager))
+        progress->setupFromPlistPath("progressList", savegame);
+    if (auto skills = laterManager(services.skillsManager)) skills->setupFromPlistPath("skillsList");
+    UserDefaults::standard()->removeObject("LevelBeforeStore");
 }
 
 void GameIOSAppDelegate::removeStartupFlicker() {

@@ -49,6 +49,10 @@ class GameIOSAppDelegate : public ApplicationDelegate {
     unsigned supportedInterfaceOrientationsForWindow() const { return kWindowInterfaceOrientations; }
     // Draws the launch image once, so that the start does not flicker (rotating controllers only).
     void removeStartupFlicker();
+    // The launch's data steps, in order: the central manager and the global resources, the tuning
+    // values, the savegame (marked as made), the level-up list and the skills read with it, and
+    // the stored "LevelBeforeStore" forgotten.
+    void readGameData();
 
     GLSurface* window() const { return window_.get(); }
     RootViewController* viewController() const { return viewController_.get(); }
