@@ -165,6 +165,7 @@ void GameIOSAppDelegate::removeStartupFlicker() {
     bool rotated = false;
     std::string image = SplashLoader::launchImagePath(&rotated);
     Ref<CCSprite> sprite = CCSprite::spriteWithFile(image);
+    StartupTrace::mark("launch-image-loaded");
     if (!sprite) {
         logLine(LogLevel::Warning, "GameIOSAppDelegate: no launch image %s to draw", image.c_str());
         return;
@@ -172,6 +173,7 @@ void GameIOSAppDelegate::removeStartupFlicker() {
     sprite->setPosition(CGPointMake(win.width / 2, win.height / 2));
     if (rotated) sprite->setRotation(-90);
     sprite->visit();
+    StartupTrace::mark("launch-image-drawn");
     director()->openGLView()->swapBuffers();
     startupImage_ = image;
     glEnableClientState(GL_VERTEX_ARRAY);
