@@ -4,6 +4,7 @@
 #include "cvutils/ABTester.h"
 #include "cvutils/Postman.h"
 #include "foundation/Log.h"
+#include "foundation/Paths.h"
 #include "foundation/UserDefaults.h"
 #include "game/shell/GameServices.h"
 #include "game/shell/Manager.h"
@@ -29,7 +30,9 @@
 #include "orrery/director/EAGLView.h"
 #include "orrery/nodes/CCScene.h"
 #include "orrery/sprites/CCSprite.h"
+#include "orrery/support/CCFileUtils.h"
 #include "orrery/textures/CCTexture2D.h"
+#include "orrery/textures/CCTextureCache.h"
 #include "platform/Application.h"
 #include "platform/Device.h"
 #include "platform/RemoteNotifications.h"
@@ -101,6 +104,7 @@ bool GameIOSAppDelegate::createWindowAndView() {
 bool GameIOSAppDelegate::didFinishLaunchingWithOptions(Application* application, Dictionary* launchOptions) {
     // A build that forgot a service would lose a feature without a word: it does not start.
     if (!GameServices::shared().checkComplete(&launchError_)) return false;
+    startDecodingLaunchImage();
     if (!createWindowAndView()) return false;
     StartupTrace::mark("view-made");
     if (application) application->attachSurface(window_.get());
@@ -155,6 +159,33 @@ void GameIOSAppDelegate::readGameData() {
     UserDefaults::standard()->removeObject("LevelBeforeStore");
 }
 
+void GameIOSAppDelegate::startDecodingLaunchImage() {
+    // Only where the image is drawn, and only where its file is known without the resource
+    // manager (tablets): making that manager early would change the launch's order.
+    if (Manager::isLowEndDeviceClass() || !Utils::isIPad()) return;
+    std::string path = CCFileUtils::fullPathFromRelativePath(
+        ccRemoveResolutionSuffix(SplashLoader::launchImagePath(nullptr)));
+    if (!Paths::fileExists(path)) return;
+    decodingLaunchImage_ = path;
+    // Reading and decoding touch no game state; the texture is made on the main thread.
+    launchImageDecode_ = std::async(std::launch::async, [path] { return ImageDecoder::decodeFile(path); });
+}
+
+Ref<CCSprite> GameIOSAppDelegate::launchImageSprite(const std::string& path) {
+    std::optional<Image> decoded;
+    if (launchImageDecode_.valid()) {
+        decoded = launchImageDecode_.get();
+        std::string key = ccRemoveResolutionSuffix(path);
+        // The same file as the texture cache would read for this name: the splash finds it there.
+        if (decoded && CCFileUtils::fullPathFromRelativePath(key) == decodingLaunchImage_) {
+            if (CCTexture2D* texture =
+                    CCTextureCache::sharedTextureCache()->addCGImage(std::move(*decoded), key))
+                return CCSprite::spriteWithTexture(texture);
+        }
+    }
+    return CCSprite::spriteWithFile(path);
+}
+
 void GameIOSAppDelegate::removeStartupFlicker() {
     if (!viewController_ || viewController_->autorotation() != 2) return;
     glEnableClientState(GL_VERTEX_ARRAY);
@@ -164,7 +195,7 @@ void GameIOSAppDelegate::removeStartupFlicker() {
     CGSize win = Utils::winSize();
     bool rotated = false;
     std::string image = SplashLoader::launchImagePath(&rotated);
-    Ref<CCSprite> sprite = CCSprite::spriteWithFile(image);
+    Ref<CCSprite> sprite = launchImageSprite(image);
     StartupTrace::mark("launch-image-loaded");
     if (!sprite) {
         logLine(LogLevel::Warning, "GameIOSAppDelegate: no launch image %s to draw", image.c_str());

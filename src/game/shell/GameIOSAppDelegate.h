@@ -6,9 +6,14 @@
 #include "foundation/Value.h"
 #include "platform/ApplicationDelegate.h"
 #include "platform/GLSurface.h"
+#include "platform/ImageDecoder.h"
 
+#include <future>
 #include <memory>
+#include <optional>
 #include <string>
+
+class CCSprite;
 
 namespace pello {
 
@@ -63,12 +68,17 @@ class GameIOSAppDelegate : public ApplicationDelegate {
 
   private:
     bool createWindowAndView();
+    void startDecodingLaunchImage();
+    Ref<CCSprite> launchImageSprite(const std::string& path);
 
     LaunchSettings settings_;
     std::unique_ptr<GLSurface> window_;
     Ref<RootViewController> viewController_;
     std::string launchError_;
     std::string startupImage_;
+    // The launch image, read and decoded on a second thread while the GL context is made.
+    std::string decodingLaunchImage_;
+    std::future<std::optional<Image>> launchImageDecode_;
 };
 
 } // namespace pello
