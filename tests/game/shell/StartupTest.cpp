@@ -97,8 +97,7 @@ class StartupTest : public ::testing::Test {
     std::string shownScreen() const {
         std::ifstream in(root / "trace.jsonl");
         std::string line, last;
-        while (std::getline(in, line))
-            last = line;
+        while (std::getline(in, line)) last = line;
         auto at = last.find("\"screen\":\"");
         if (at == std::string::npos) return "";
         at += 10;
