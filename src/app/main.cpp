@@ -10,6 +10,7 @@
 #include "orrery/director/CCDirectorHost.h"
 #include "platform/Application.h"
 #include "platform/FrameLimit.h"
+#include "platform/StartupTrace.h"
 #include "platform/TextRenderer.h"
 #include "quibell/SimpleAudioEngine.h"
 
@@ -30,6 +31,7 @@ void printHelp(FILE* to) {
 } // namespace
 
 int main(int argc, char** argv) {
+    StartupTrace::mark("main");
     std::vector<std::string> args(argv + 1, argv + argc);
     CCDirectorHostOptions options;
     RunHarnessOptions harnessOptions;
@@ -66,6 +68,7 @@ int main(int argc, char** argv) {
     TextRenderer::addFontFolder(Paths::bundle());
     removeLeftoversOfInterruptedSaves();
     installGameModules();
+    StartupTrace::mark("modules-installed");
 
     RunHarness harness(harnessOptions);
     {

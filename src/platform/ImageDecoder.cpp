@@ -78,6 +78,15 @@ std::optional<Image> decodeFile(const std::string& path) {
     return decode(bytes.data(), bytes.size());
 }
 
+namespace {
+uint32_t nextPowerOfTwo(uint32_t n) {
+    uint32_t p = 1;
+    while (p < n && p < (1u << 31))
+        p <<= 1;
+    return p;
+}
+} // namespace
+
 std::optional<Image> decodePng(const uint8_t* bytes, std::size_t size) {
     if (!isPng(bytes, size)) return std::nullopt;
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, pngError, pngWarning);
@@ -123,6 +132,9 @@ std::optional<Image> decodePng(const uint8_t* bytes, std::size_t size) {
     image.width = width;
     image.height = height;
     image.alpha = alpha ? ImageAlpha::Last : ImageAlpha::None;
+    // Room for the rows a power-of-two texture pads the image with, so that padding it takes
+    // no second copy; pages never written cost nothing.
+    image.pixels.reserve(std::size_t(nextPowerOfTwo(width)) * nextPowerOfTwo(height) * 4);
     image.pixels.resize(std::size_t(width) * height * 4);
     rows.resize(height);
     for (png_uint_32 y = 0; y < height; ++y)

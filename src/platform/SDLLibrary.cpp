@@ -38,7 +38,8 @@ Loaded& state() {
                bind(handle, "SDL_GL_SwapWindow", s.GL_SwapWindow) &&
                bind(handle, "SDL_GL_GetProcAddress", s.GL_GetProcAddress) &&
                bind(handle, "SDL_PollEvent", s.PollEvent) && bind(handle, "SDL_GetTicks", s.GetTicks) &&
-               bind(handle, "SDL_DisableScreenSaver", s.DisableScreenSaver);
+               bind(handle, "SDL_DisableScreenSaver", s.DisableScreenSaver) &&
+               bind(handle, "SDL_EnableScreenSaver", s.EnableScreenSaver);
         if (!l.ok) l.error = "SDL lacks an operation the window needs";
         return l;
     }();

@@ -27,4 +27,5 @@ struct SDLLibrary {
     decltype(&::SDL_PollEvent) PollEvent;
     decltype(&::SDL_GetTicks) GetTicks;
     decltype(&::SDL_DisableScreenSaver) DisableScreenSaver;
+    decltype(&::SDL_EnableScreenSaver) EnableScreenSaver;
 };

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <sys/stat.h>
@@ -29,7 +30,11 @@ struct Registry {
     std::map<std::string, std::string> aliases;
     std::vector<std::string> folders;
     std::map<std::pair<std::string, int>, std::weak_ptr<Font>> open;
+    // The faces opened last stay open after their labels are gone: a screen makes and drops many
+    // labels in a few faces, and opening a face again reads and maps its file again.
+    std::deque<std::shared_ptr<Font>> kept;
 };
+constexpr std::size_t kKeptFaces = 32;
 Registry& registry() {
     static Registry r;
     return r;
@@ -280,6 +285,8 @@ std::shared_ptr<Font> TextRenderer::findFont(const std::string& name, float poin
     font->pointSize_ = pointSize;
     font->face_ = face;
     r.open[key] = font;
+    r.kept.push_back(font);
+    if (r.kept.size() > kKeptFaces) r.kept.pop_front();
     return font;
 }
 
@@ -304,6 +311,7 @@ void TextRenderer::clearRegistrations() {
     registry().files.clear();
     registry().aliases.clear();
     registry().folders.clear();
+    registry().kept.clear();
 }
 
 TextSize TextRenderer::measure(const Font& font, const std::string& text) {

@@ -67,10 +67,12 @@ std::unique_ptr<WindowSurface> WindowSurface::create(const std::string& title, C
 }
 
 void WindowSurface::setScreenSaverEnabled(bool enabled) {
+    // Through the loaded library: a direct call would link SDL, and all its window-system and
+    // sound libraries, into every start.
     if (enabled)
-        SDL_EnableScreenSaver();
+        sdl().EnableScreenSaver();
     else
-        SDL_DisableScreenSaver();
+        sdl().DisableScreenSaver();
 }
 
 WindowSurface::~WindowSurface() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -34,6 +35,21 @@ TEST(TextRendererTest, FindsFontsByNameAndRefusesUnknownOnes) {
     EXPECT_TRUE(TextRenderer::findFont("Helvetica", 12));
     TextRenderer::clearRegistrations();
     EXPECT_FALSE(TextRenderer::findFont("Helvetica", 12));
+}
+
+TEST(TextRendererTest, RecentFacesStayOpenAfterTheirLabelsAreGone) {
+    std::weak_ptr<Font> first;
+    {
+        auto font = TextRenderer::findFont("DejaVuSans", 23);
+        ASSERT_TRUE(font);
+        first = font;
+    }
+    EXPECT_FALSE(first.expired()) << "a label made next in the same face must not open it again";
+    EXPECT_EQ(TextRenderer::findFont("DejaVuSans", 23), first.lock());
+    // Only the recent ones: a long run through many sizes does not keep every face.
+    for (int size = 100; size < 140; ++size)
+        ASSERT_TRUE(TextRenderer::findFont("DejaVuSans", float(size)));
+    EXPECT_TRUE(first.expired());
 }
 
 TEST(TextRendererTest, MeasureCountsLinesAndTheWidestLine) {

@@ -4,6 +4,7 @@
 #include "cvutils/ABTester.h"
 #include "cvutils/Postman.h"
 #include "foundation/Log.h"
+#include "foundation/Paths.h"
 #include "foundation/UserDefaults.h"
 #include "game/shell/GameServices.h"
 #include "game/shell/Manager.h"
@@ -29,10 +30,13 @@
 #include "orrery/director/EAGLView.h"
 #include "orrery/nodes/CCScene.h"
 #include "orrery/sprites/CCSprite.h"
+#include "orrery/support/CCFileUtils.h"
 #include "orrery/textures/CCTexture2D.h"
+#include "orrery/textures/CCTextureCache.h"
 #include "platform/Application.h"
 #include "platform/Device.h"
 #include "platform/RemoteNotifications.h"
+#include "platform/StartupTrace.h"
 #include "platform/WindowSurface.h"
 
 #include <GLES/gl.h>
@@ -100,7 +104,9 @@ bool GameIOSAppDelegate::createWindowAndView() {
 bool GameIOSAppDelegate::didFinishLaunchingWithOptions(Application* application, Dictionary* launchOptions) {
     // A build that forgot a service would lose a feature without a word: it does not start.
     if (!GameServices::shared().checkComplete(&launchError_)) return false;
+    startDecodingLaunchImage();
     if (!createWindowAndView()) return false;
+    StartupTrace::mark("view-made");
     if (application) application->attachSurface(window_.get());
     CCDirectorIOS* shared = director();
     if (Utils::isRetinaDisplay()) shared->setContentScaleFactor(2.0f);
@@ -124,7 +130,25 @@ bool GameIOSAppDelegate::didFinishLaunchingWithOptions(Application* application,
     ABTester::start();
     RateManager::sharedRateManager();
 
+    StartupTrace::mark("services-started");
+    readGameData();
+    StartupTrace::mark("game-data-read");
+
+    removeStartupFlicker();
+    Manager::sharedManager()->menuManager()->startMenus();
+    StartupTrace::mark("menus-started");
+
+    RemoteNotifications::registerForRemoteNotificationTypes(RemoteNotifications::kTypeAlert);
+    // The screen must not dim while the game runs.
+    window_->setScreenSaverEnabled(false);
+
+    CoinServiceManager::sharedCoinServiceManager()->initWithViewController(viewController_.get());
+    return true;
+}
+
+void GameIOSAppDelegate::readGameData() {
     Utils::initResourceManager();
+    StartupTrace::mark("resources-declared");
     GlobalVariables::sharedGlobalVariables()->readConfiguration();
     Savegame* savegame = Savegame::sharedSavegame();
     savegame->setIsInit(true);
@@ -133,16 +157,33 @@ bool GameIOSAppDelegate::didFinishLaunchingWithOptions(Application* application,
         progress->setupFromPlistPath("progressList", savegame);
     if (auto skills = laterManager(services.skillsManager)) skills->setupFromPlistPath("skillsList");
     UserDefaults::standard()->removeObject("LevelBeforeStore");
+}
 
-    removeStartupFlicker();
-    Manager::sharedManager()->menuManager()->startMenus();
+void GameIOSAppDelegate::startDecodingLaunchImage() {
+    // Only where the image is drawn, and only where its file is known without the resource
+    // manager (tablets): making that manager early would change the launch's order.
+    if (Manager::isLowEndDeviceClass() || !Utils::isIPad()) return;
+    std::string path = CCFileUtils::fullPathFromRelativePath(
+        ccRemoveResolutionSuffix(SplashLoader::launchImagePath(nullptr)));
+    if (!Paths::fileExists(path)) return;
+    decodingLaunchImage_ = path;
+    // Reading and decoding touch no game state; the texture is made on the main thread.
+    launchImageDecode_ = std::async(std::launch::async, [path] { return ImageDecoder::decodeFile(path); });
+}
 
-    RemoteNotifications::registerForRemoteNotificationTypes(RemoteNotifications::kTypeAlert);
-    // The screen must not dim while the game runs.
-    window_->setScreenSaverEnabled(false);
-
-    CoinServiceManager::sharedCoinServiceManager()->initWithViewController(viewController_.get());
-    return true;
+Ref<CCSprite> GameIOSAppDelegate::launchImageSprite(const std::string& path) {
+    std::optional<Image> decoded;
+    if (launchImageDecode_.valid()) {
+        decoded = launchImageDecode_.get();
+        std::string key = ccRemoveResolutionSuffix(path);
+        // The same file as the texture cache would read for this name: the splash finds it there.
+        if (decoded && CCFileUtils::fullPathFromRelativePath(key) == decodingLaunchImage_) {
+            if (CCTexture2D* texture =
+                    CCTextureCache::sharedTextureCache()->addCGImage(std::move(*decoded), key))
+                return CCSprite::spriteWithTexture(texture);
+        }
+    }
+    return CCSprite::spriteWithFile(path);
 }
 
 void GameIOSAppDelegate::removeStartupFlicker() {
@@ -154,7 +195,8 @@ void GameIOSAppDelegate::removeStartupFlicker() {
     CGSize win = Utils::winSize();
     bool rotated = false;
     std::string image = SplashLoader::launchImagePath(&rotated);
-    Ref<CCSprite> sprite = CCSprite::spriteWithFile(image);
+    Ref<CCSprite> sprite = launchImageSprite(image);
+    StartupTrace::mark("launch-image-loaded");
     if (!sprite) {
         logLine(LogLevel::Warning, "GameIOSAppDelegate: no launch image %s to draw", image.c_str());
         return;
@@ -162,6 +204,7 @@ void GameIOSAppDelegate::removeStartupFlicker() {
     sprite->setPosition(CGPointMake(win.width / 2, win.height / 2));
     if (rotated) sprite->setRotation(-90);
     sprite->visit();
+    StartupTrace::mark("launch-image-drawn");
     director()->openGLView()->swapBuffers();
     startupImage_ = image;
     glEnableClientState(GL_VERTEX_ARRAY);

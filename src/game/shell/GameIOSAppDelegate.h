@@ -6,9 +6,14 @@
 #include "foundation/Value.h"
 #include "platform/ApplicationDelegate.h"
 #include "platform/GLSurface.h"
+#include "platform/ImageDecoder.h"
 
+#include <future>
 #include <memory>
+#include <optional>
 #include <string>
+
+class CCSprite;
 
 namespace pello {
 
@@ -49,6 +54,10 @@ class GameIOSAppDelegate : public ApplicationDelegate {
     unsigned supportedInterfaceOrientationsForWindow() const { return kWindowInterfaceOrientations; }
     // Draws the launch image once, so that the start does not flicker (rotating controllers only).
     void removeStartupFlicker();
+    // The launch's data steps, in order: the central manager and the global resources, the tuning
+    // values, the savegame (marked as made), the level-up list and the skills read with it, and
+    // the stored "LevelBeforeStore" forgotten.
+    void readGameData();
 
     GLSurface* window() const { return window_.get(); }
     RootViewController* viewController() const { return viewController_.get(); }
@@ -59,12 +68,17 @@ class GameIOSAppDelegate : public ApplicationDelegate {
 
   private:
     bool createWindowAndView();
+    void startDecodingLaunchImage();
+    Ref<CCSprite> launchImageSprite(const std::string& path);
 
     LaunchSettings settings_;
     std::unique_ptr<GLSurface> window_;
     Ref<RootViewController> viewController_;
     std::string launchError_;
     std::string startupImage_;
+    // The launch image, read and decoded on a second thread while the GL context is made.
+    std::string decodingLaunchImage_;
+    std::future<std::optional<Image>> launchImageDecode_;
 };
 
 } // namespace pello

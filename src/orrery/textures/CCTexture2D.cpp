@@ -4,8 +4,8 @@
 #include "foundation/Log.h"
 #include "foundation/Text.h"
 #include "orrery/director/CCConfiguration.h"
-#include "orrery/textures/CCTexturePVR.h"
 #include "orrery/support/ccUtils.h"
+#include "orrery/textures/CCTexturePVR.h"
 #include "platform/GLExtensions.h"
 #include "platform/PvrtcDecoder.h"
 
@@ -172,7 +172,10 @@ bool CCTexture2D::initWithImage(Image&& image) {
             image.pixels[i] = 255;
     }
     bool ok;
-    if (format == CCTextureFormat::RGBA8888 && potWide == image.width && potHigh == image.height) {
+    if (format == CCTextureFormat::RGBA8888 && potWide == image.width) {
+        // Rows already padded: zeroed rows below the image are all the padding it needs, with
+        // no second copy of the pixels (a wide launch image is the first frame's largest cost).
+        image.pixels.resize(std::size_t(potWide) * potHigh * 4, 0);
         ok = initWithData(image.pixels.data(), format, potWide, potHigh, contentSize);
     } else {
         std::vector<uint8_t> converted =

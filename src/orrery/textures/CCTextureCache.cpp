@@ -185,8 +185,15 @@ Ref<CCTexture2D> CCTextureCache::addWebPImageWithData(const uint8_t* bytes, std:
 CCTexture2D* CCTextureCache::addCGImage(const Image& image, const std::string& key) {
     if (!key.empty())
         if (CCTexture2D* cached = lookup(key)) return cached;
+    Image copy = image;
+    return addCGImage(std::move(copy), key);
+}
+
+CCTexture2D* CCTextureCache::addCGImage(Image&& image, const std::string& key) {
+    if (!key.empty())
+        if (CCTexture2D* cached = lookup(key)) return cached;
     auto texture = makeRef<CCTexture2D>();
-    if (!texture->initWithImage(&image)) return nullptr;
+    if (!texture->initWithImage(std::move(image))) return nullptr;
     if (key.empty()) {
         // Nobody holds an uncached texture but the caller's autorelease pool.
         texture->retain();
@@ -208,7 +215,8 @@ CCTexture2D* CCTextureCache::addPVRTCImage(const std::string& path, int bpp, boo
     std::size_t needed =
         std::max<std::size_t>(32, std::size_t(width) * std::size_t(width) * std::size_t(bpp) / 8);
     if (width <= 0 || bytes.size < needed) {
-        orreryLog(LogLevel::Warning, "CCTextureCache: %s is too short for a PVRTC image of side %d", key.c_str(), width);
+        orreryLog(LogLevel::Warning, "CCTextureCache: %s is too short for a PVRTC image of side %d",
+                  key.c_str(), width);
         return nullptr;
     }
     auto texture = makeRef<CCTexture2D>();

@@ -30,6 +30,8 @@ class CCTextureCache : public Object, public EngineSingleton<CCTextureCache> {
     Ref<CCTexture2D> addWebPImageWithData(const uint8_t* bytes, std::size_t size);
     // The texture cached under `key`, else one made from the image (cached when a key is given).
     CCTexture2D* addCGImage(const Image& image, const std::string& key);
+    // The same, taking the image's pixels over instead of copying them.
+    CCTexture2D* addCGImage(Image&& image, const std::string& key);
     CCTexture2D* addPVRTCImage(const std::string& path, int bpp, bool hasAlpha, int width);
     CCTexture2D* addPVRImage(const std::string& path);
     CCTexture2D* textureForKey(const std::string& key) const;

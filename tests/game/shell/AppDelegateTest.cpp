@@ -2,14 +2,18 @@
 // paying back coins spent on an unfinished consumables screen, and the rotating controller.
 #include "game/shell/ScreenTestSupport.h"
 
+#include "game/shell/GameIOSAppDelegate.h"
+#include "game/shell/data/Savegame.h"
 #include "game/shell/interfaces/ConsumablesMenuInterface.h"
 #include "game/shell/interfaces/GameHUDInterface.h"
-#include "game/shell/GameIOSAppDelegate.h"
 #include "game/shell/interfaces/MenuMasterSceneInterface.h"
+#include "game/shell/interfaces/ProgressManagerInterface.h"
+#include "game/shell/interfaces/SkillsManagerInterface.h"
 #include "game/shell/screens/PauseSystem.h"
 #include "game/shell/screens/RootViewController.h"
-#include "game/shell/data/Savegame.h"
 #include "platform/Application.h"
+#include "support/LogCapture.h"
+#include "support/ScopedGameServices.h"
 
 using namespace pello;
 
@@ -65,6 +69,31 @@ class AlreadyLaunched : public ApplicationDelegate {
     GameIOSAppDelegate& game_;
 };
 
+// Level-up list and skills that note what the launch asks of them, and in which order.
+class RecordingProgress : public Object, public ProgressManagerInterface {
+  public:
+    explicit RecordingProgress(std::vector<std::string>* calls) : calls_(calls) {}
+    void setupFromPlistPath(const std::string& table, Savegame* savegame) override {
+        calls_->push_back("progress " + table);
+        given = savegame;
+        savegameWasInit = savegame && savegame->isInit();
+    }
+    Savegame* given = nullptr;
+    bool savegameWasInit = false;
+
+  private:
+    std::vector<std::string>* calls_;
+};
+
+class RecordingSkills : public Object, public SkillsManagerInterface {
+  public:
+    explicit RecordingSkills(std::vector<std::string>* calls) : calls_(calls) {}
+    void setupFromPlistPath(const std::string& table) override { calls_->push_back("skills " + table); }
+
+  private:
+    std::vector<std::string>* calls_;
+};
+
 int32_t storedCoinCount() {
     return Savegame::create()->coinCount();
 }
@@ -78,6 +107,35 @@ class AppDelegateTest : public ScreenTest {
     }
     GameIOSAppDelegate delegate;
 };
+
+TEST_F(AppDelegateTest, LaunchSetsUpTheLevelUpListAndTheSkillsWithTheMadeSavegame) {
+    std::vector<std::string> calls;
+    auto progress = makeRef<RecordingProgress>(&calls);
+    auto skills = makeRef<RecordingSkills>(&calls);
+    ScopedGameServices table;
+    table.services.progressManager.provide<RecordingProgress>([progress] { return progress; });
+    table.services.skillsManager.provide<RecordingSkills>([skills] { return skills; });
+    table.install();
+    UserDefaults::standard()->setObject("LevelBeforeStore", Value(3));
+
+    delegate.readGameData();
+    EXPECT_EQ(calls, (std::vector<std::string>{"progress progressList", "skills skillsList"}));
+    EXPECT_EQ(progress->given, Savegame::sharedSavegame()) << "the game's own savegame";
+    EXPECT_TRUE(progress->savegameWasInit) << "the list reads a savegame already marked as made";
+    EXPECT_TRUE(UserDefaults::standard()->objectForKey("LevelBeforeStore").isNil());
+}
+
+TEST_F(AppDelegateTest, LaunchWithoutProgressionModulesLogsAndReadsTheRest) {
+    ScopedGameServices table;
+    table.services.progressManager.declareAbsent("not built");
+    table.services.skillsManager.declareAbsent("not built");
+    table.install();
+    LogCapture log;
+    delegate.readGameData();
+    EXPECT_TRUE(log.contains("no ProgressManager in this build; skipped"));
+    EXPECT_TRUE(log.contains("no SkillsManager in this build; skipped"));
+    EXPECT_TRUE(Savegame::sharedSavegame()->isInit());
+}
 
 TEST_F(AppDelegateTest, ResignDuringARunOpensThePauseScreenOnlyWhenTimeRunsAndAlwaysTellsTheRun) {
     FakeRun run;

@@ -126,6 +126,18 @@ TEST_F(StartupTest, HeadlessRunEndsOnTheMainMenu) {
     EXPECT_NE(text.str().find("saveGameInfo"), std::string::npos);
 }
 
+TEST_F(StartupTest, HeadlessRunLoadsNoWindowSystemLibrary) {
+    // The dynamic loader names every library it opens; a run without a window needs none of
+    // SDL's, whose dozens of window-system and sound libraries would slow every start (the GL
+    // driver brings a few X libraries of its own).
+    Result r = run("--headless --frames 3", "ALSOFT_DRIVERS=null LD_DEBUG=files");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    ASSERT_NE(r.output.find("libEGL"), std::string::npos) << "the loader's report is missing";
+    EXPECT_EQ(r.output.find("libSDL2"), std::string::npos);
+    EXPECT_EQ(r.output.find("libXcursor"), std::string::npos);
+    EXPECT_EQ(r.output.find("libpulse"), std::string::npos);
+}
+
 TEST_F(StartupTest, SplashShowsItsBarPartFilledWhileLoading) {
     // The bar sits 150 units under the centre: its left end is filled, its right end not yet.
     Result r = shoot(20);

@@ -38,6 +38,20 @@ TEST_F(TextureCacheTest, OnePathOneTextureTwoSpellingsTwoKeys) {
     EXPECT_EQ(cache->textureForKey("./a.png"), second);
 }
 
+TEST_F(TextureCacheTest, AnImageDecodedAheadAndGivenUnderItsNameIsWhatLoadingTheNameFinds) {
+    // Wide and not as high as a power of two: the texture pads it below.
+    writePng("wide.png", 16, 12, {9, 8, 7, 255});
+    std::optional<Image> decoded = ImageDecoder::decodeFile((bundle_ / "wide.png").string());
+    ASSERT_TRUE(decoded);
+    auto* cache = CCTextureCache::sharedTextureCache();
+    CCTexture2D* given = cache->addCGImage(std::move(*decoded), "wide.png");
+    ASSERT_TRUE(given);
+    EXPECT_EQ(cache->addImage("wide.png"), given) << "the file is not read a second time";
+    EXPECT_EQ(given->pixelsWide(), 16u);
+    EXPECT_EQ(given->pixelsHigh(), 16u);
+    EXPECT_EQ(given->contentSize().height, 12);
+}
+
 TEST_F(TextureCacheTest, MissingAndDamagedFilesCacheNothing) {
     writeBundleFile("broken.png", {0x89, 'P', 'N', 'G', 13, 10, 26, 10, 0, 0});
     auto* cache = CCTextureCache::sharedTextureCache();
