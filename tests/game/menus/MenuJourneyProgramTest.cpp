@@ -87,11 +87,12 @@ class MenuJourneyProgramTest : public ::testing::Test {
         return code;
     }
     // The game on the prepared home; answers the exit code and the trace.
-    int play(const std::string& options, std::string* trace) {
+    int play(const std::string& options, std::string* trace, const std::string& seed = "1") {
         std::string traceFile = (root_ / "trace.jsonl").string();
         int code = RunCommand::run("LP_NUM_THREADS=0 ALSOFT_DRIVERS=null " + kBin +
-                                   "pellodrome --headless --fixed-dt --seed 1 --home " + home_ + " --trace " +
-                                   traceFile + " " + options + " 2>" + (root_ / "stderr.txt").string());
+                                   "pellodrome --headless --fixed-dt --seed " + seed + " --home " + home_ +
+                                   " --trace " + traceFile + " " + options + " 2>" +
+                                   (root_ / "stderr.txt").string());
         *trace = readFile(traceFile);
         return code;
     }
@@ -223,4 +224,78 @@ TEST_F(MenuJourneyProgramTest, QuittingWithAPowerEquippedKeepsItsPriceAndTheNext
     ASSERT_EQ(tool("savegame dump --home " + home_, &dump), 0) << dump;
     EXPECT_EQ(savegameValue(dump, "coinCount"), "<integer>20000</integer>");
     EXPECT_EQ(savegameValue(dump, "currMoneyOnConsumables"), "<integer>0</integer>");
+}
+
+// The game's whole loop from a fresh home: logo, main menu, the tutorial, the standard run it ends
+// into, the results with a level-up for three missions, the next run. Seed 6 draws missions this
+// script completes in its first run (lift raises, coins, landings).
+TEST_F(MenuJourneyProgramTest, TheWholeLoopFromAFreshHomeReachesALevelUpAndTheNextRun) {
+    std::string trace;
+    ASSERT_EQ(play("--frames 5500 --script " + kFixtures + "whole-loop.txt", &trace, "6"), 0)
+        << readFile(root_ / "stderr.txt");
+    std::vector<StateChange> changes = stateChanges(trace);
+    SCOPED_TRACE(describe(changes));
+    ASSERT_FALSE(changes.empty());
+    EXPECT_EQ(changes[0].values["coins"], "0") << "a new player";
+
+    const StateChange* menu = find(changes, "screen", "MainMenu");
+    ASSERT_NE(menu, nullptr);
+    const StateChange* tutorial = find(changes, "screen", "run tutorial", menu->tick);
+    ASSERT_NE(tutorial, nullptr);
+    const StateChange* run = find(changes, "screen", "run standard", tutorial->tick);
+    ASSERT_NE(run, nullptr);
+    auto tickOf = [&trace](const std::string& name, std::size_t from = 0) -> long {
+        std::size_t at = trace.find("\"name\":\"" + name + "\"", from);
+        if (at == std::string::npos) return -1;
+        std::size_t line = trace.rfind("{\"tick\":", at);
+        return std::stol(trace.substr(line + 8));
+    };
+    const long finished = tickOf("FINISHED_TUTORIAL");
+    ASSERT_GT(finished, long(tutorial->tick));
+    EXPECT_LE(finished, long(run->tick)) << "the tutorial ends into the standard run";
+
+    // Three missions complete in the standard run; its results pay twice the coins collected,
+    // then the level-up (acknowledged with OK) pays its reward.
+    std::size_t missions = 0;
+    for (std::size_t at = trace.find("\"name\":\"MISSION_COMPLETE\""); at != std::string::npos;
+         at = trace.find("\"name\":\"MISSION_COMPLETE\"", at + 1))
+        ++missions;
+    EXPECT_EQ(missions, 3u);
+    const StateChange* results = find(changes, "screen", "ConsumablesMenu", run->tick);
+    ASSERT_NE(results, nullptr);
+    for (const char* event : {"TRAVEL_TOTAL", "COMBINED_SCORE", "COINS_TOTAL", "BEAT_SCORE"})
+        EXPECT_GT(tickOf(event), long(run->tick)) << event;
+    const int coinsAfterResults = std::stoi(results->values.at("coins"));
+    EXPECT_GT(coinsAfterResults, 0);
+    EXPECT_EQ(coinsAfterResults % 2, 0) << "the run's coins are paid doubled";
+    const long levelUp = tickOf("PLAYER_LEVEL_CHANGED");
+    ASSERT_GT(levelUp, long(results->tick));
+    EXPECT_NE(trace.find("\"name\":\"PLAYER_LEVEL_CHANGED\",\"info\":{\"value\":2}"), std::string::npos);
+    const StateChange* reward = nullptr;
+    for (const StateChange& change : changes)
+        if (long(change.tick) >= levelUp && change.values.count("coins")) {
+            reward = &change;
+            break;
+        }
+    ASSERT_NE(reward, nullptr);
+    const int coinsAfterLevelUp = std::stoi(reward->values.at("coins"));
+    EXPECT_GT(coinsAfterLevelUp, coinsAfterResults);
+    // Start on the results: the next run.
+    ASSERT_NE(find(changes, "screen", "run standard", results->tick), nullptr);
+
+    // The savegame keeps the coins, the best distance, the level, the tutorial and a new set of
+    // missions.
+    std::string dump;
+    ASSERT_EQ(tool("savegame dump --home " + home_, &dump), 0) << dump;
+    EXPECT_EQ(savegameValue(dump, "coinCount"),
+              "<integer>" + std::to_string(coinsAfterLevelUp) + "</integer>");
+    EXPECT_EQ(savegameValue(dump, "playerLevel"), "<integer>2</integer>");
+    EXPECT_EQ(savegameValue(dump, "showedTutorial"), "<true/>");
+    EXPECT_EQ(savegameValue(dump, "cloneCount"), "<integer>1</integer>");
+    const std::string best = savegameValue(dump, "bestDistance");
+    ASSERT_NE(best, "(missing)");
+    EXPECT_GT(std::stoi(best.substr(9)), 100);
+    for (const char* key : {"selectedMission1Id", "selectedMission2Id", "selectedMission3Id"})
+        EXPECT_NE(savegameValue(dump, key), "<integer>-1</integer>") << key;
+    EXPECT_EQ(savegameValue(dump, "shouldLevelUp"), "<false/>");
 }
