@@ -3,6 +3,7 @@
 // 3-2-1-Go before the run goes on, and a window that loses the focus pauses the run the same way.
 // The program's trace says what happened; every wait is for a trace line, with a generous limit.
 #include "support/RunCommand.h"
+#include "support/WindowSession.h"
 #include "support/XvfbServer.h"
 
 #include <gtest/gtest.h>
@@ -23,107 +24,8 @@
 
 namespace {
 namespace fs = std::filesystem;
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-bool xdotool(const std::string& arguments) {
-    return std::system(("xdotool " + arguments + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-// One driving session: the program in its window and the trace it writes.
-class Session {
-  public:
-    explicit Session(fs::path folder) : folder_(std::move(folder)), trace_(folder_ / "trace.jsonl") {}
-    ~Session() { stop(); }
-
-    bool launch() {
-        program_ = fork();
-        if (program_ == 0) {
-            std::string path = std::string(PELLO_BINARY_DIR) + "/bin/pellodrome";
-            std::string home = (folder_ / "home").string(), trace = trace_.string();
-            std::FILE* out = std::freopen((folder_ / "output.txt").c_str(), "w", stdout);
-            (void)out;
-            // SDL's window system libraries keep a few allocations to the end; no sound device here.
-            setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-            setenv("ALSOFT_DRIVERS", "null", 1);
-            // Frames enough for any pace of the machine: the test ends the program itself.
-            execl(path.c_str(), path.c_str(), "--device", "phone", "--run", "standard", "--seed", "7",
-                  "--fixed-dt", "--frames", "1000000", "--home", home.c_str(), "--trace", trace.c_str(),
-                  static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        window_ = RunCommand::capture(
-            "timeout 60 xdotool search --sync --onlyvisible --name Pellodrome 2>/dev/null");
-        window_ = window_.substr(0, window_.find('\n'));
-        if (window_.empty()) return fail("no window appeared\n" + readFile(folder_ / "output.txt"));
-        std::string geometry = RunCommand::capture("xdotool getwindowgeometry --shell " + window_);
-        auto value = [&geometry](const char* key) {
-            std::size_t at = geometry.find(std::string(key) + "=");
-            return at == std::string::npos ? 0 : std::atoi(geometry.c_str() + at + std::strlen(key) + 1);
-        };
-        x_ = value("X"), y_ = value("Y"), width_ = value("WIDTH"), height_ = value("HEIGHT");
-        xdotool("windowfocus --sync " + window_);
-        return true;
-    }
-
-    // A click at a fraction of the window, from its top left.
-    void click(double fx, double fy) const {
-        xdotool("mousemove " + std::to_string(x_ + int(fx * width_)) + " " +
-                std::to_string(y_ + int(fy * height_)) + " click 1");
-    }
-
-    // Waits until the trace has `line` after `from`; answers where it ends, or npos. `action`
-    // runs every half second while waiting (a click that the game may not take yet).
-    std::size_t waitFor(const std::string& line, std::size_t from, const std::function<void()>& action = {}) {
-        for (int round = 0; round < 240; ++round) {
-            std::string text = readFile(trace_);
-            std::size_t at = from <= text.size() ? text.find(line, from) : std::string::npos;
-            if (at != std::string::npos) return at + line.size();
-            if (programEnded()) break;
-            if (action && round % 5 == 0) action();
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        fail("no " + line + " in the trace after byte " + std::to_string(from));
-        return std::string::npos;
-    }
-
-    std::string trace() const { return readFile(trace_); }
-    const std::string& window() const { return window_; }
-    const std::string& failure() const { return failure_; }
-
-    bool programEnded() {
-        if (program_ <= 0) return true;
-        int status = 0;
-        if (waitpid(program_, &status, WNOHANG) != program_) return false;
-        program_ = -1;
-        return true;
-    }
-
-    void stop() {
-        if (program_ <= 0) return;
-        kill(program_, SIGTERM);
-        waitpid(program_, nullptr, 0);
-        program_ = -1;
-    }
-
-    bool fail(const std::string& why) {
-        if (failure_.empty()) failure_ = why;
-        return false;
-    }
-
-  private:
-    fs::path folder_;
-    fs::path trace_;
-    pid_t program_ = -1;
-    std::string window_;
-    std::string failure_;
-    int x_ = 0, y_ = 0, width_ = 0, height_ = 0;
-};
+using WindowSession::Session;
+using WindowSession::xdotool;
 
 // Where the buttons are, as fractions of the phone's window from its top left.
 constexpr double kPauseX = 0.93, kPauseY = 0.06;
@@ -160,7 +62,7 @@ std::size_t resumeWithCountdown(Session& session, std::size_t from) {
 // Runs in the child that owns the X server. Answers 0 when every step showed in the trace.
 int pauseAndResume(const fs::path& folder) {
     Session session(folder);
-    if (!session.launch()) {
+    if (!session.launch({"--device", "phone", "--run", "standard", "--seed", "7", "--fixed-dt"})) {
         std::fprintf(stderr, "%s\n", session.failure().c_str());
         return 10;
     }

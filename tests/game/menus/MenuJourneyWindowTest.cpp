@@ -1,0 +1,151 @@
+// The front end's journey in a real window under Xvfb, played with the mouse through xdotool, from
+// the prepared savegame of the scripted journey: play, equip two powers, start a run with them,
+// come back, equip two again and take one off (refunded), buy and equip a suit, switch the sound
+// and the music off. The trace's state lines say what each click did; the savegame tool shows what
+// the quit kept, and a second start in a window shows the same state.
+#include "support/RunCommand.h"
+#include "support/WindowSession.h"
+#include "support/XvfbServer.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+namespace fs = std::filesystem;
+using WindowSession::Session;
+
+const std::string kFixtures = std::string(PELLO_SOURCE_DIR) + "/tests/game/menus/fixtures/";
+
+std::string state(const std::string& key, const std::string& value) {
+    return "\"" + key + "\":\"" + value + "\"";
+}
+
+// A click at a point of the 1024 x 768 tablet window, once its screen has settled.
+void tap(Session& session, double x, double y) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    session.click(x / 1024.0, y / 768.0);
+}
+
+// Runs in the child that owns the X server. Answers 0 when every step showed in the trace and the
+// savegame.
+int journey(const fs::path& folder) {
+    Session session(folder);
+    const std::string home = session.home().string();
+    const std::string tool = std::string(PELLO_BINARY_DIR) + "/bin/pello-tool ";
+    if (RunCommand::run(tool + "savegame load " + kFixtures + "journey-savegame.plist --home " + home +
+                        " >/dev/null 2>&1") != 0) {
+        std::fprintf(stderr, "the savegame could not be prepared\n");
+        return 9;
+    }
+    if (!session.launch({"--seed", "1"})) {
+        std::fprintf(stderr, "%s\n", session.failure().c_str());
+        return 10;
+    }
+    auto failed = [&](int code) {
+        std::string trace = session.trace();
+        std::fprintf(stderr, "%s\n--- trace (end) ---\n%s\n", session.failure().c_str(),
+                     trace.substr(trace.size() > 6000 ? trace.size() - 6000 : 0).c_str());
+        return code;
+    };
+    auto step = [&](double x, double y, const std::string& expected, std::size_t& at) {
+        tap(session, x, y);
+        at = session.waitFor(expected, at);
+        return at != std::string::npos;
+    };
+    std::size_t at = session.waitFor(state("screen", "MainMenu"), 0);
+    if (at == std::string::npos) return failed(11);
+    // The logo: touch to continue; then play.
+    tap(session, 700, 580);
+    if (!step(800, 530, state("screen", "ConsumablesMenu"), at)) return failed(12);
+    // Two powers: slot 1 costs 150, slot 2 300.
+    if (!step(920, 315, state("consumablesSpent", "150"), at)) return failed(13);
+    if (!step(920, 478, state("consumablesSpent", "450"), at)) return failed(14);
+    // Start: the run has both, and ends by itself without input; its results follow.
+    if (!step(900, 720, state("activeConsumables", "jewelbox,amplifier"), at)) return failed(15);
+    at = session.waitFor(state("screen", "run standard"), at);
+    if (at == std::string::npos) return failed(16);
+    at = session.waitFor(state("screen", "ConsumablesMenu"), at);
+    if (at == std::string::npos) return failed(17);
+    // Both again, then the second off: its 300 comes back.
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    if (!step(920, 315, state("consumablesSpent", "150"), at)) return failed(18);
+    if (!step(920, 478, state("consumablesSpent", "450"), at)) return failed(19);
+    if (!step(920, 478, state("consumablesSpent", "150"), at)) return failed(20);
+    // Back (refunds the first), the shop, the suits: Pella bought after the confirmation, equipped.
+    if (!step(150, 705, state("screen", "MainMenu"), at)) return failed(21);
+    tap(session, 870, 310);
+    if (!step(512, 505, state("screen", "SuitMenu"), at)) return failed(22);
+    tap(session, 700, 540);
+    tap(session, 880, 665);
+    if (!step(410, 452, state("ownedSuits", "0,1"), at)) return failed(23);
+    if (!step(880, 665, state("suitId", "1"), at)) return failed(24);
+    // Back twice, the options: sound and music off, back.
+    tap(session, 150, 705);
+    if (!step(150, 705, state("screen", "MainMenu"), at)) return failed(25);
+    if (!step(850, 420, state("screen", "OptionsMenu"), at)) return failed(26);
+    if (!step(857, 190, state("sound", "off"), at)) return failed(27);
+    if (!step(857, 300, state("music", "off"), at)) return failed(28);
+    if (!step(140, 710, state("screen", "MainMenu"), at)) return failed(29);
+    if (!session.stop()) {
+        std::fprintf(stderr, "the program did not end when asked to\n");
+        return 30;
+    }
+
+    // What the quit kept.
+    std::string dump;
+    RunCommand::run(tool + "savegame dump --home " + home + " 2>&1", &dump);
+    for (const char* kept : {"<key>suiId</key>\n\t<integer>1</integer>",
+                             "<key>isSoundEnabled</key>\n\t<false/>", "<key>isMusicEnabled</key>\n\t<false/>",
+                             "<key>currMoneyOnConsumables</key>\n\t<integer>0</integer>"})
+        if (dump.find(kept) == std::string::npos) {
+            std::fprintf(stderr, "the savegame lacks %s\n%s\n", kept, dump.c_str());
+            return 31;
+        }
+    // A second start in a window begins where this one ended.
+    Session again(folder / "again");
+    fs::create_directories(folder / "again");
+    fs::copy(session.home(), again.home(), fs::copy_options::recursive);
+    if (!again.launch({"--seed", "1"})) {
+        std::fprintf(stderr, "%s\n", again.failure().c_str());
+        return 32;
+    }
+    const std::string restarted = state("suitId", "1") + "," + state("ownedSuits", "0,1") + "," +
+                                  state("sound", "off") + "," + state("music", "off");
+    if (again.waitFor(restarted, 0) == std::string::npos) {
+        std::fprintf(stderr, "%s\n%s\n", again.failure().c_str(), again.trace().substr(0, 2000).c_str());
+        return 33;
+    }
+    again.stop();
+    return 0;
+}
+} // namespace
+
+TEST(MenuJourneyWindowTest, EquipRunRefundBuyASuitAndSwitchSoundOffWithTheMouse) {
+    if (!XvfbServer::onPath("Xvfb") || !XvfbServer::onPath("xdotool"))
+        GTEST_SKIP() << "Xvfb and xdotool are needed";
+    const fs::path folder = fs::temp_directory_path() / ("pello-journey-window-" + std::to_string(getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    std::fflush(nullptr);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        pid_t server = XvfbServer::start();
+        int code = server < 0 ? 8 : journey(folder);
+        XvfbServer::stop(server);
+        std::fflush(nullptr);
+        _exit(code);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    fs::remove_all(folder);
+    ASSERT_TRUE(WIFEXITED(status)) << "the driving process crashed";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "see the messages above";
+}

@@ -1,0 +1,139 @@
+#pragma once
+// The built game in a real window under the test's Xvfb server, driven with the mouse through
+// xdotool: a session starts the program with its trace on, clicks at fractions of the window, and
+// waits for lines of the trace (flushed every turn), each wait with a generous limit.
+#include "support/RunCommand.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace WindowSession {
+namespace fs = std::filesystem;
+
+inline std::string readFile(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+inline bool xdotool(const std::string& arguments) {
+    return std::system(("xdotool " + arguments + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+class Session {
+  public:
+    explicit Session(fs::path folder) : folder_(std::move(folder)), trace_(folder_ / "trace.jsonl") {}
+    ~Session() { stop(); }
+
+    // Starts the game with `options` besides its home and trace in the session's folder; it runs
+    // frames enough for any pace of the machine, and the test ends it.
+    bool launch(const std::vector<std::string>& options) {
+        program_ = fork();
+        if (program_ == 0) {
+            std::string path = std::string(PELLO_BINARY_DIR) + "/bin/pellodrome";
+            std::string home = (folder_ / "home").string(), trace = trace_.string();
+            std::FILE* out = std::freopen((folder_ / "output.txt").c_str(), "w", stdout);
+            (void)out;
+            // SDL's window system libraries keep a few allocations to the end; no sound device here.
+            setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+            setenv("ALSOFT_DRIVERS", "null", 1);
+            std::vector<std::string> arguments = {path, "--frames", "1000000", "--home",
+                                                  home, "--trace",  trace};
+            arguments.insert(arguments.end(), options.begin(), options.end());
+            std::vector<char*> argv;
+            for (std::string& argument : arguments)
+                argv.push_back(argument.data());
+            argv.push_back(nullptr);
+            execv(path.c_str(), argv.data());
+            _exit(127);
+        }
+        window_ = RunCommand::capture(
+            "timeout 60 xdotool search --sync --onlyvisible --name Pellodrome 2>/dev/null");
+        window_ = window_.substr(0, window_.find('\n'));
+        if (window_.empty()) return fail("no window appeared\n" + readFile(folder_ / "output.txt"));
+        std::string geometry = RunCommand::capture("xdotool getwindowgeometry --shell " + window_);
+        auto value = [&geometry](const char* key) {
+            std::size_t at = geometry.find(std::string(key) + "=");
+            return at == std::string::npos ? 0 : std::atoi(geometry.c_str() + at + std::strlen(key) + 1);
+        };
+        x_ = value("X"), y_ = value("Y"), width_ = value("WIDTH"), height_ = value("HEIGHT");
+        xdotool("windowfocus --sync " + window_);
+        return true;
+    }
+
+    // A click at a fraction of the window, from its top left.
+    void click(double fx, double fy) const {
+        xdotool("mousemove " + std::to_string(x_ + int(fx * width_)) + " " +
+                std::to_string(y_ + int(fy * height_)) + " click 1");
+    }
+
+    // Waits until the trace has `line` after `from`; answers where it ends, or npos. `action`
+    // runs every half second while waiting (a click that the game may not take yet).
+    std::size_t waitFor(const std::string& line, std::size_t from, const std::function<void()>& action = {}) {
+        for (int round = 0; round < 600; ++round) {
+            std::string text = readFile(trace_);
+            std::size_t at = from <= text.size() ? text.find(line, from) : std::string::npos;
+            if (at != std::string::npos) return at + line.size();
+            if (programEnded()) break;
+            if (action && round % 5 == 0) action();
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        fail("no " + line + " in the trace after byte " + std::to_string(from));
+        return std::string::npos;
+    }
+
+    std::string trace() const { return readFile(trace_); }
+    const std::string& window() const { return window_; }
+    const std::string& failure() const { return failure_; }
+    fs::path home() const { return folder_ / "home"; }
+
+    bool programEnded() {
+        if (program_ <= 0) return true;
+        int status = 0;
+        if (waitpid(program_, &status, WNOHANG) != program_) return false;
+        program_ = -1;
+        return true;
+    }
+
+    // Ends the program as closing its window would (SDL turns the signal into a quit); answers
+    // whether it ended by itself within the limit.
+    bool stop() {
+        if (program_ <= 0) return true;
+        kill(program_, SIGTERM);
+        for (int round = 0; round < 300; ++round) {
+            if (programEnded()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        kill(program_, SIGKILL);
+        waitpid(program_, nullptr, 0);
+        program_ = -1;
+        return false;
+    }
+
+    bool fail(const std::string& why) {
+        if (failure_.empty()) failure_ = why;
+        return false;
+    }
+
+  private:
+    fs::path folder_;
+    fs::path trace_;
+    pid_t program_ = -1;
+    std::string window_;
+    std::string failure_;
+    int x_ = 0, y_ = 0, width_ = 0, height_ = 0;
+};
+} // namespace WindowSession
