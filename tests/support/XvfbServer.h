@@ -2,7 +2,10 @@
 // A private X server (Xvfb) for the window tests, on a display of its own.
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -52,5 +55,30 @@ inline void stop(pid_t pid) {
     }
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
+}
+
+// Runs `drive` in a child process that owns a private server, with a fresh folder named after
+// `name` and this process; answers the child's exit code (0 when every step showed), 8 when no
+// server started, -1 when the child crashed. The folder is removed afterwards.
+inline int driveInChild(const std::string& name,
+                        const std::function<int(const std::filesystem::path&)>& drive) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::fflush(nullptr);
+    pid_t child = fork();
+    if (child < 0) return -1;
+    if (child == 0) {
+        pid_t server = start();
+        int code = server < 0 ? 8 : drive(folder);
+        stop(server);
+        std::fflush(nullptr);
+        _exit(code);
+    }
+    int status = 0;
+    pid_t waited = waitpid(child, &status, 0);
+    std::filesystem::remove_all(folder);
+    return waited == child && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 } // namespace XvfbServer

@@ -125,21 +125,6 @@ int pauseAndResume(const fs::path& folder) {
 TEST(PauseWindowTest, ThePauseButtonAndAFocusLossPauseTheRunAndResumeCountsDown) {
     if (!XvfbServer::onPath("Xvfb") || !XvfbServer::onPath("xdotool") || !XvfbServer::onPath("xmessage"))
         GTEST_SKIP() << "Xvfb, xdotool and xmessage are needed";
-    const fs::path folder = fs::temp_directory_path() / ("pello-pause-window-" + std::to_string(getpid()));
-    fs::create_directories(folder);
-    std::fflush(nullptr);
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        pid_t server = XvfbServer::start();
-        int code = server < 0 ? 9 : pauseAndResume(folder);
-        XvfbServer::stop(server);
-        std::fflush(nullptr);
-        _exit(code);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    fs::remove_all(folder);
-    ASSERT_TRUE(WIFEXITED(status)) << "the driving process crashed";
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "see the messages above";
+    EXPECT_EQ(XvfbServer::driveInChild("pello-pause-window", pauseAndResume), 0)
+        << "see the messages above (-1: the driving process crashed)";
 }

@@ -101,21 +101,6 @@ int playWithTheMouse(const fs::path& folder) {
 TEST(RunWindowTest, ClicksOnTheTwoHalvesMakeTheRunnerJumpAndRaiseTheLift) {
     if (!XvfbServer::onPath("Xvfb") || !XvfbServer::onPath("xdotool"))
         GTEST_SKIP() << "Xvfb and xdotool are needed";
-    const fs::path folder = fs::temp_directory_path() / ("pello-run-window-" + std::to_string(getpid()));
-    fs::create_directories(folder);
-    std::fflush(nullptr);
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        pid_t server = XvfbServer::start();
-        int code = server < 0 ? 9 : playWithTheMouse(folder);
-        XvfbServer::stop(server);
-        std::fflush(nullptr);
-        _exit(code);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    fs::remove_all(folder);
-    ASSERT_TRUE(WIFEXITED(status)) << "the driving process crashed";
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "see the messages above";
+    EXPECT_EQ(XvfbServer::driveInChild("pello-run-window", playWithTheMouse), 0)
+        << "see the messages above (-1: the driving process crashed)";
 }
