@@ -201,6 +201,7 @@ class Player : public PhysicsObject, public RunnerInterface, public VSZAnimation
     b2Vec2 warpEndPos_ = b2Vec2(0, 0);
     float warpTimer_ = 0;
     float boostEndingX_ = 0;
+    bool landingTowerPending_ = false; // announced before the revive's flight began
     CGPoint animOffset_ = CGPointZero;
     CGPoint offsetToInterpolate_ = CGPointZero;
     int travelType_ = 1;

@@ -130,7 +130,16 @@ void Player::startBoostingTillXIs(float x) {
 }
 
 void Player::notifyLandingTowerCreated(Object*) {
-    if (playerState_ == PlayerStateBoostFlight) changePlayerStateTo(PlayerStateBoostApproach);
+    if (playerState_ == PlayerStateBoostFlight) {
+        changePlayerStateTo(PlayerStateBoostApproach);
+        return;
+    }
+    // A tower announced while the revive still rises (the tutorial announces its tower a fixed
+    // time after the death) is kept for the flight, which would otherwise never end.
+    const bool revivingOrDying =
+        (playerState_ >= PlayerStateRevive && playerState_ < PlayerStateBoostFlight) ||
+        playerState_ == PlayerStateFallDead || playerState_ == PlayerStateDying;
+    if (revivingOrDying) landingTowerPending_ = true;
 }
 
 float Player::getBoostBrakeX() const {
@@ -179,6 +188,11 @@ void Player::updateBoost(float t) {
             warpStartPos_.x = x;
         break;
     case PlayerStateBoostFlight:
+        if (landingTowerPending_) {
+            landingTowerPending_ = false;
+            changePlayerStateTo(PlayerStateBoostApproach);
+            return;
+        }
         animOffset_ = CGPointMake(0, Utils::lerp(offsetToInterpolate_.y, 0, boostFlightFactor(x, false)));
         break;
     case PlayerStateBoostApproach:
