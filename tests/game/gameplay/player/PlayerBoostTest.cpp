@@ -164,3 +164,16 @@ TEST_F(PlayerBoostTest, TheBestDistanceMarkerAppearsAheadAndGoesOncePassed) {
     ticks(2);
     EXPECT_EQ(player->bestDistanceMarker(), nullptr) << "1000 px past it, the marker goes";
 }
+
+// The tutorial announces its landing tower a fixed time after a death, which can come while the
+// revive still rises: the flight that follows keeps it and approaches at once, instead of flying on.
+TEST_F(PlayerBoostTest, ALandingTowerAnnouncedBeforeTheFlightIsKeptForIt) {
+    ticks(2);
+    player->startBoostingTillXIs(player->position().x + 300 * unitPixels());
+    player->notifyLandingTowerCreated(nullptr);
+    EXPECT_EQ(player->state(), PlayerStateBoostStart) << "the rise goes on";
+    ticksUntilStateLeaves(PlayerStateBoostStart, 100);
+    ticksUntilStateLeaves(PlayerStateBoostLaunch, 100);
+    EXPECT_LE(ticksUntilStateLeaves(PlayerStateBoostFlight, 100), 2);
+    EXPECT_EQ(player->state(), PlayerStateBoostApproach);
+}
