@@ -123,6 +123,14 @@ class Session {
         return false;
     }
 
+    // Prints why the session failed and the end of its trace; answers `code`, the child's exit code.
+    int report(int code) const {
+        std::string text = trace();
+        std::fprintf(stderr, "%s\n--- trace (end) ---\n%s\n", failure_.c_str(),
+                     text.substr(text.size() > 6000 ? text.size() - 6000 : 0).c_str());
+        return code;
+    }
+
     bool fail(const std::string& why) {
         if (failure_.empty()) failure_ = why;
         return false;

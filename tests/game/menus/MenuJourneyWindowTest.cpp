@@ -48,12 +48,7 @@ int journey(const fs::path& folder) {
         std::fprintf(stderr, "%s\n", session.failure().c_str());
         return 10;
     }
-    auto failed = [&](int code) {
-        std::string trace = session.trace();
-        std::fprintf(stderr, "%s\n--- trace (end) ---\n%s\n", session.failure().c_str(),
-                     trace.substr(trace.size() > 6000 ? trace.size() - 6000 : 0).c_str());
-        return code;
-    };
+    auto failed = [&](int code) { return session.report(code); };
     auto step = [&](double x, double y, const std::string& expected, std::size_t& at) {
         tap(session, x, y);
         at = session.waitFor(expected, at);

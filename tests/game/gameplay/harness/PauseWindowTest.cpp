@@ -66,12 +66,7 @@ int pauseAndResume(const fs::path& folder) {
         std::fprintf(stderr, "%s\n", session.failure().c_str());
         return 10;
     }
-    auto failed = [&](int code) {
-        std::string trace = session.trace();
-        std::fprintf(stderr, "%s\n--- trace (end) ---\n%s\n", session.failure().c_str(),
-                     trace.substr(trace.size() > 6000 ? trace.size() - 6000 : 0).c_str());
-        return code;
-    };
+    auto failed = [&](int code) { return session.report(code); };
     std::size_t at = session.waitFor("\"name\":\"levelAfterLoadComplete\"", 0);
     if (at == std::string::npos) return failed(11);
 
