@@ -2,6 +2,7 @@
 // taps through all its screens, the game then starts a standard run, and the savegame remembers
 // that the tutorial was shown, so the next start does not play it again.
 #include "support/RunCommand.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -20,15 +21,6 @@ const std::string kScript = std::string(PELLO_TEST_DATA) + "/harness/fixtures/tu
 
 class TutorialProgramTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        root_ = std::filesystem::temp_directory_path() /
-                ("pello-tutorial-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_);
-    }
-    void TearDown() override { std::filesystem::remove_all(root_); }
-
     // Runs the game with the home folder `home`; answers the exit code, standard error in `errors`.
     int run(const std::string& home, const std::string& options, std::string* errors = nullptr) {
         std::string errFile = path("stderr.txt");
@@ -45,7 +37,8 @@ class TutorialProgramTest : public ::testing::Test {
     }
     std::string path(const std::string& name) const { return (root_ / name).string(); }
 
-    std::filesystem::path root_;
+    TemporaryFolder folder_{"tutorial"};
+    std::filesystem::path root_{folder_.path()};
 };
 
 std::vector<std::string> namesIn(const std::string& trace) {
