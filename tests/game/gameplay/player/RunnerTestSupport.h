@@ -10,6 +10,7 @@
 #include "game/gameplay/physics/Box2DAdapter.h"
 #include "game/gameplay/player/Player.h"
 #include "game/gameplay/support/BooleanNumber.h"
+#include "game/progression/MissionManager.h"
 #include "game/shell/data/AnimationTrack.h"
 #include "game/shell/data/GlobalVariables.h"
 #include "game/shell/data/Savegame.h"
@@ -122,6 +123,10 @@ class RunnerTest : public ScreenTest {
         Savegame::sharedSavegame()->setShowedTutorial(true);
         Savegame::sharedSavegame()->setBestDistance(0);
         GameControlsManager::sharedGameControlsManager()->enableAll();
+        // No missions: a randomly drawn one (a death or a coin count of one) would post its
+        // completion among the runner's own events.
+        MissionManager::destroySharedInstanceForTesting();
+        MissionManager::setTableForTesting(Dictionary::create({{"missions", Value(Array::create())}}));
         GlobalVariables* globals = GlobalVariables::sharedGlobalVariables();
         savedSpeed_ = globals->playerXSpeed();
         savedPlatformSpeed_ = globals->platformSpeed();
@@ -157,6 +162,8 @@ class RunnerTest : public ScreenTest {
         GameControlsManager::sharedGameControlsManager()->enableAll();
         Savegame::sharedSavegame()->setShowedTutorial(savedTutorial_);
         Savegame::sharedSavegame()->setBestDistance(0);
+        MissionManager::destroySharedInstanceForTesting();
+        MissionManager::setTableForTesting(nullptr);
         ScreenTest::TearDown();
     }
     // Ticks of the run (the first after a build moves no clock).
