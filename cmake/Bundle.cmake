@@ -25,16 +25,25 @@ macro(bundle_suffix index out_suffix out_scale)
   list(GET bundle_scale_parts ${index} ${out_scale}_parts)
 endmacro()
 
-# Images: one PNG per device.
+# Images: one PNG per device. Backdrops are images as wide as a tall phone's window; a tablet's
+# window is narrower, so its copies are cut to the window (half the texture to upload there).
 file(GLOB image_sources CONFIGURE_DEPENDS ${assets}/art/images/*.svg)
-foreach(svg ${image_sources})
+file(GLOB backdrop_sources CONFIGURE_DEPENDS ${assets}/art/backdrops/*.svg)
+foreach(svg ${image_sources} ${backdrop_sources})
   get_filename_component(name ${svg} NAME_WE)
+  get_filename_component(folder ${svg} DIRECTORY)
   foreach(i RANGE 3)
     bundle_suffix(${i} suffix scale)
     set(out ${PELLO_BUNDLE_DIR}/${name}${suffix}.png)
+    set(page)
+    if(folder MATCHES "backdrops$" AND suffix MATCHES "ipad")
+      math(EXPR page_width "1024 * ${scale_parts} / 100000")
+      math(EXPR page_height "768 * ${scale_parts} / 100000")
+      set(page --page-width ${page_width}px --page-height ${page_height}px)
+    endif()
     add_custom_command(OUTPUT ${out}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${PELLO_BUNDLE_DIR}
-      COMMAND ${RSVG_CONVERT} -z ${scale} -o ${out} ${svg}
+      COMMAND ${RSVG_CONVERT} -z ${scale} ${page} -o ${out} ${svg}
       DEPENDS ${svg} COMMENT "Image ${name}${suffix}.png" VERBATIM)
     list(APPEND bundle_outputs ${out})
   endforeach()

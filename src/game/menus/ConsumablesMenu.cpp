@@ -83,6 +83,8 @@ void ConsumablesMenu::prepareDeletion() {
     }
     if (loopSoundId_ != 0) stopLoop();
     removePodAnimation();
+    if (runBackgrounds_) runBackgrounds_->cancel();
+    runBackgrounds_ = nullptr;
 }
 
 void ConsumablesMenu::setupMenu() {
@@ -369,6 +371,8 @@ void ConsumablesMenu::transitionEnded() {
     if (ConsumablesManagerInterface* consumables = ConsumablesManagerInterface::ofManager())
         consumables->clearActiveConsumables();
     changeMenuStateTo(kLanding);
+    // After the slide, so that the uploads do not lengthen its frames.
+    if (!runBackgrounds_) runBackgrounds_ = ParallaxPreloader::preloadRunBackgrounds();
     if (suitMiniMenu_) suitMiniMenu_->notifyEnterTransitionEnded();
     if (activeConsumablesMenu_) activeConsumablesMenu_->setIsVisible(true);
     if (isLevelUpDue()) {

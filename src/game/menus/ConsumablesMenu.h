@@ -4,6 +4,7 @@
 // balance show, the suit picker sits in the lower left, and start leads through the news and
 // rate checks and the suit check into the next run. After a run it applies the run's results and
 // plays the level-ups that are due.
+#include "game/gameplay/parallax/ParallaxPreloader.h"
 #include "game/menus/ActiveConsumablesMenu.h"
 #include "game/menus/BuySuitMenu.h"
 #include "game/menus/CoinCounter.h"
@@ -123,6 +124,7 @@ class ConsumablesMenu : public MenuScene,
     VSZAnimationNode* levelUpEffect() const { return sfxLevelUpAnim_; }
     int animCount() const { return animCount_; }
     bool waitingToStart() const { return waitingToStart_; }
+    ParallaxPreloader* runBackgrounds() const { return runBackgrounds_.get(); }
     int levelUpAttempts() const { return levelUpAttempts_; }
 
   private:
@@ -159,6 +161,8 @@ class ConsumablesMenu : public MenuScene,
     WendmoorsGenericButton* backButton_ = nullptr;  // a child
     std::string waitingFor_;                        // the notification the start path waits for
     int levelUpAttempts_ = 0;                       // entries tried in the current chain
+    // The run's backgrounds, loaded while this screen shows so that starting the run is quick.
+    Ref<ParallaxPreloader> runBackgrounds_;
 };
 
 } // namespace pello

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -120,30 +121,38 @@ bool CCTexture2D::initWithImage(const Image* image) {
 
 bool CCTexture2D::initWithImage(Image&& image) {
     if (image.width == 0 || image.height == 0 || image.pixels.empty()) return false;
-    const uint32_t potWide = ccNextPowerOfTwo(image.width), potHigh = ccNextPowerOfTwo(image.height);
+    // A side beyond the maximum is refused before any pixel is touched.
     const uint32_t maxSize = uint32_t(CCConfiguration::sharedConfiguration()->maxTextureSize());
-    if (potWide > maxSize || potHigh > maxSize) return false;
+    if (ccNextPowerOfTwo(image.width) > maxSize || ccNextPowerOfTwo(image.height) > maxSize) return false;
+    std::optional<CCTexturePixels> pixels = preparePixels(std::move(image), defaultAlphaFormat);
+    return pixels && initWithPixels(*pixels);
+}
+
+std::optional<CCTexturePixels> CCTexture2D::preparePixels(Image&& image, CCTextureFormat alphaFormat) {
+    if (image.width == 0 || image.height == 0 || image.pixels.empty()) return std::nullopt;
+    const uint32_t potWide = ccNextPowerOfTwo(image.width), potHigh = ccNextPowerOfTwo(image.height);
+    CCTexturePixels out;
+    out.wide = potWide;
+    out.high = potHigh;
+    out.contentSize = CGSize{float(image.width), float(image.height)};
 
     const bool hasAlpha = image.hasAlpha();
-    CCTextureFormat format;
     if (!image.hasColourSpace())
-        format = CCTextureFormat::A8;
+        out.format = CCTextureFormat::A8;
     else if (hasAlpha || image.bitsPerComponent >= 8)
-        format = defaultAlphaFormat;
+        out.format = alphaFormat;
     else
-        format = CCTextureFormat::RGB565;
+        out.format = CCTextureFormat::RGB565;
 
-    bool premultiplied = false;
-    const CGSize contentSize{float(image.width), float(image.height)};
-    if (format == CCTextureFormat::A8 && !image.hasColourSpace()) {
+    if (out.format == CCTextureFormat::A8 && !image.hasColourSpace()) {
         // A mask: its bytes are the alpha channel itself.
-        std::vector<uint8_t> padded(std::size_t(potWide) * potHigh, 0);
+        out.data.assign(std::size_t(potWide) * potHigh, 0);
         for (uint32_t y = 0; y < image.height; ++y)
-            std::memcpy(&padded[std::size_t(y) * potWide], &image.pixels[std::size_t(y) * image.width],
+            std::memcpy(&out.data[std::size_t(y) * potWide], &image.pixels[std::size_t(y) * image.width],
                         image.width);
-        return initWithData(padded.data(), format, potWide, potHigh, contentSize);
+        return out;
     }
-    switch (format) {
+    switch (out.format) {
     case CCTextureFormat::RGBA8888:
     case CCTextureFormat::RGBA4444:
     case CCTextureFormat::RGB5A1:
@@ -155,10 +164,10 @@ bool CCTexture2D::initWithImage(Image&& image) {
     }
     // The drawing target is RGBA with premultiplied alpha when the image has alpha (an RGB565
     // target has none), and opaque otherwise.
-    if (hasAlpha && format != CCTextureFormat::RGB565) {
+    if (hasAlpha && out.format != CCTextureFormat::RGB565) {
         if (image.alpha == ImageAlpha::Last)
             PixelPacking::premultiply(image.pixels.data(), image.pixels.size() / 4);
-        premultiplied = format != CCTextureFormat::A8;
+        out.premultiplied = out.format != CCTextureFormat::A8;
     } else if (hasAlpha) {
         // Drawn on an opaque target: the colour is what shows over black.
         if (image.alpha == ImageAlpha::Last)
@@ -166,25 +175,31 @@ bool CCTexture2D::initWithImage(Image&& image) {
         for (std::size_t i = 3; i < image.pixels.size(); i += 4)
             image.pixels[i] = 255;
     }
-    if (format == CCTextureFormat::A8 && !hasAlpha) {
+    if (out.format == CCTextureFormat::A8 && !hasAlpha) {
         // An opaque image drawn into an alpha-only target covers it fully.
         for (std::size_t i = 3; i < image.pixels.size(); i += 4)
             image.pixels[i] = 255;
     }
-    bool ok;
-    if (format == CCTextureFormat::RGBA8888 && potWide == image.width) {
+    if (out.format == CCTextureFormat::RGBA8888 && potWide == image.width) {
         // Rows already padded: zeroed rows below the image are all the padding it needs, with
         // no second copy of the pixels (a wide launch image is the first frame's largest cost).
         image.pixels.resize(std::size_t(potWide) * potHigh * 4, 0);
-        ok = initWithData(image.pixels.data(), format, potWide, potHigh, contentSize);
+        out.data = std::move(image.pixels);
     } else {
-        std::vector<uint8_t> converted =
-            ccConvertRGBAPixels(image.pixels.data(), image.width, image.height, potWide, potHigh, format);
-        image.pixels.clear();
-        image.pixels.shrink_to_fit();
-        ok = initWithData(converted.data(), format, potWide, potHigh, contentSize);
+        out.data =
+            ccConvertRGBAPixels(image.pixels.data(), image.width, image.height, potWide, potHigh, out.format);
     }
-    hasPremultipliedAlpha_ = premultiplied;
+    return out;
+}
+
+bool CCTexture2D::initWithPixels(const CCTexturePixels& pixels) {
+    const uint32_t maxSize = uint32_t(CCConfiguration::sharedConfiguration()->maxTextureSize());
+    const std::size_t needed = std::size_t(pixels.wide) * pixels.high * (bitsPerPixelForFormat(pixels.format) / 8);
+    if (pixels.wide == 0 || pixels.high == 0 || pixels.wide > maxSize || pixels.high > maxSize ||
+        pixels.data.size() < needed)
+        return false;
+    const bool ok = initWithData(pixels.data.data(), pixels.format, pixels.wide, pixels.high, pixels.contentSize);
+    hasPremultipliedAlpha_ = pixels.premultiplied;
     return ok;
 }
 

@@ -16,6 +16,20 @@
 #include <cstdint>
 #include <string>
 
+#include <optional>
+#include <vector>
+
+// An image's pixels made ready for GL: padded to powers of two and converted to the texture's
+// format. Making them needs no GL, so a loading thread can.
+struct CCTexturePixels {
+    std::vector<uint8_t> data;
+    CCTextureFormat format = CCTextureFormat::RGBA8888;
+    uint32_t wide = 0;
+    uint32_t high = 0;
+    CGSize contentSize;
+    bool premultiplied = false;
+};
+
 class CCTexture2D : public Object {
   public:
     CCTexture2D() = default;
@@ -29,6 +43,10 @@ class CCTexture2D : public Object {
     // maximum texture size. The rvalue form reuses the image's buffer where it can.
     bool initWithImage(const Image* image);
     bool initWithImage(Image&& image);
+    // The two halves of the above: the pixel work (with `alphaFormat` as the default format for
+    // images with alpha; no GL, any thread), then the upload (GL thread).
+    static std::optional<CCTexturePixels> preparePixels(Image&& image, CCTextureFormat alphaFormat);
+    bool initWithPixels(const CCTexturePixels& pixels);
     // Text rendered into an 8-bit alpha texture of the box's padded size.
     bool initWithString(const std::string& string, CGSize dimensions, TextAlignment alignment,
                         LineBreakMode lineBreakMode, const Font* font);

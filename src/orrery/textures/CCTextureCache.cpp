@@ -113,28 +113,30 @@ void CCTextureCache::addImageAsync(const std::string& path, const ObjectSelector
     Ref<Object> target(selector.target);
     ObjectSelector delivery = selector;
     Ref<CCTextureCache> self(this);
-    std::thread([self, key, target, delivery] {
-        std::optional<Image> image;
-        bool isWebp = false;
-        bool readable = false;
+    // The format is read here: the loading thread must not race a change of the default.
+    const CCTextureFormat alphaFormat = CCTexture2D::defaultAlphaPixelFormat();
+    std::thread([self, key, target, delivery, alphaFormat] {
+        // The pixel work happens here too, so the main thread only hands them to GL.
+        std::optional<CCTexturePixels> pixels;
         {
             std::lock_guard<std::mutex> lock(self->contextLock_);
             if (!isPVRName(lowercase(key))) {
                 FileBytes bytes = readWholeFile(CCFileUtils::fullPathFromRelativePath(key));
-                readable = !bytes.empty();
-                isWebp = readable && ImageDecoder::isWebp(bytes.data.get(), bytes.size);
-                if (readable && !isWebp) image = ImageDecoder::decode(bytes.data.get(), bytes.size);
+                const bool isWebp = !bytes.empty() && ImageDecoder::isWebp(bytes.data.get(), bytes.size);
+                std::optional<Image> image;
+                if (!bytes.empty() && !isWebp) image = ImageDecoder::decode(bytes.data.get(), bytes.size);
+                if (image) pixels = CCTexture2D::preparePixels(std::move(*image), alphaFormat);
             }
         }
-        auto shared = std::make_shared<std::optional<Image>>(std::move(image));
-        RunLoop::main()->performOnMainThread([self, key, target, delivery, shared, isWebp] {
+        auto shared = std::make_shared<std::optional<CCTexturePixels>>(std::move(pixels));
+        RunLoop::main()->performOnMainThread([self, key, target, delivery, shared] {
             CCTexture2D* texture = nullptr;
             {
                 std::lock_guard<std::mutex> lock(self->dictLock_);
                 texture = self->lookup(key);
-                if (!texture && shared->has_value() && !isWebp) {
+                if (!texture && shared->has_value()) {
                     auto made = makeRef<CCTexture2D>();
-                    if (made->initWithImage(std::move(**shared))) {
+                    if (made->initWithPixels(**shared)) {
                         self->store(key, made);
                         texture = made.get();
                     }

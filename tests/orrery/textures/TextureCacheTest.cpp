@@ -144,6 +144,59 @@ TEST_F(TextureCacheTest, AsyncLoadDeliversOnTheMainThread) {
     EXPECT_EQ(calls, 2);
 }
 
+TEST_F(TextureCacheTest, AnAsyncLoadMakesTheSameTextureAsALoadOnTheMainThread) {
+    // The pixel work moved to the loading thread: padding, format and premultiplication must
+    // come out as the main thread's own load makes them.
+    struct Row {
+        const char* name;
+        uint32_t width, height;
+        std::array<uint8_t, 4> rgba;
+    };
+    const Row rows[] = {{"opaque-wide.png", 20, 10, {9, 9, 9, 255}},
+                        {"translucent.png", 33, 5, {200, 100, 50, 128}},
+                        {"square.png", 16, 16, {1, 2, 3, 255}}};
+    auto* cache = CCTextureCache::sharedTextureCache();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        writePng(row.name, row.width, row.height, row.rgba);
+        const std::string copy = std::string("copy-") + row.name;
+        writePng(copy, row.width, row.height, row.rgba);
+        CCTexture2D* loaded = nullptr;
+        cache->addImageAsync(row.name,
+                             ObjectSelector([&](Object* texture) { loaded = dynamic_cast<CCTexture2D*>(texture); }));
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!loaded && std::chrono::steady_clock::now() < deadline) {
+            RunLoop::main()->runOnce();
+            std::this_thread::yield();
+        }
+        ASSERT_NE(loaded, nullptr);
+        CCTexture2D* direct = cache->addImage(copy);
+        ASSERT_NE(direct, nullptr);
+        EXPECT_EQ(loaded->pixelFormat(), direct->pixelFormat());
+        EXPECT_EQ(loaded->pixelsWide(), direct->pixelsWide());
+        EXPECT_EQ(loaded->pixelsHigh(), direct->pixelsHigh());
+        EXPECT_EQ(loaded->contentSize().width, float(row.width));
+        EXPECT_EQ(loaded->contentSize().height, float(row.height));
+        EXPECT_EQ(loaded->hasPremultipliedAlpha(), direct->hasPremultipliedAlpha());
+        EXPECT_FLOAT_EQ(loaded->maxS(), direct->maxS());
+        EXPECT_FLOAT_EQ(loaded->maxT(), direct->maxT());
+    }
+}
+
+TEST_F(TextureCacheTest, PreparedPixelsTooFewForTheirSizeAreNotUploaded) {
+    Image image;
+    image.width = 3;
+    image.height = 3;
+    image.pixels.assign(3 * 3 * 4, 255);
+    std::optional<CCTexturePixels> pixels = CCTexture2D::preparePixels(std::move(image), CCTextureFormat::RGBA8888);
+    ASSERT_TRUE(pixels);
+    EXPECT_EQ(pixels->wide, 4u);
+    EXPECT_EQ(pixels->high, 4u);
+    pixels->data.resize(pixels->data.size() - 1);
+    auto texture = makeRef<CCTexture2D>();
+    EXPECT_FALSE(texture->initWithPixels(*pixels));
+}
+
 TEST_F(TextureCacheTest, OpaqueImagesAreNotPremultiplied) {
     // A JPEG through the image decoder: opaque, so never premultiplied.
     auto rgba = std::vector<uint8_t>(16 * 16 * 4, 200);

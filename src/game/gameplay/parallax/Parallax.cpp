@@ -54,47 +54,74 @@ CCSprite* Parallax::addBackground(const std::string& path, CGPoint position) {
     return sprite.get();
 }
 
-void Parallax::loadBackgoundImamge(const std::string& name) {
-    if (name.empty()) return;
+std::vector<Parallax::BackgroundPiece> Parallax::backgroundPieces(const std::string& name) {
+    if (name.empty()) return {};
     Resource* resource =
         ResourceManager::isInitialized()
             ? ResourceManager::sharedResourceManager()->getResource(Paths::deletingPathExtension(name))
             : nullptr;
     if (auto* tiled = dynamic_cast<BackgroundResource*>(resource)) {
-        CCSprite* bottom = tiled->bottomResource()
-                               ? addBackground(tiled->bottomResource()->pathToPng(), CGPointZero)
-                               : nullptr;
-        const CGSize bottomSize = bottom ? bottom->contentSize() : CGSizeZero;
-        CCSprite* top = tiled->topResource() ? addBackground(tiled->topResource()->pathToPng(),
-                                                             CGPointMake(0, bottomSize.height))
-                                             : nullptr;
+        std::vector<BackgroundPiece> pieces;
+        if (ImageResource* bottom = tiled->bottomResource()) pieces.push_back({Piece::Bottom, bottom->pathToPng()});
+        if (ImageResource* top = tiled->topResource()) pieces.push_back({Piece::Top, top->pathToPng()});
         if (BackgroundResource::isTallScreen()) {
             if (ImageResource* topRight = tiled->topRightResource())
-                addBackground(topRight->pathToPng(),
-                              CGPointMake(top ? top->contentSize().width : 0, bottomSize.height));
+                pieces.push_back({Piece::TopRight, topRight->pathToPng()});
             if (ImageResource* bottomRight = tiled->bottomRightResource())
-                addBackground(bottomRight->pathToPng(), CGPointMake(bottomSize.width, 0));
+                pieces.push_back({Piece::BottomRight, bottomRight->pathToPng()});
         }
-        return;
+        return pieces;
     }
-    if (auto* image = dynamic_cast<ImageResource*>(resource)) {
-        addBackground(image->pathToPng(), CGPointZero);
-        return;
-    }
+    if (auto* image = dynamic_cast<ImageResource*>(resource)) return {{Piece::Whole, image->pathToPng()}};
     if (resource) {
         logLine("Parallax: background %s is neither a picture nor a tiled background", name.c_str());
-        return;
+        return {};
     }
-    if (BundleUtils::fileExistsAtPath(name)) {
-        addBackground(name, CGPointZero);
-        return;
-    }
+    if (BundleUtils::fileExistsAtPath(name)) return {{Piece::Whole, name}};
     const std::string path = FolderUtils::sharedResourcePath(name);
     if (path.empty() || !BundleUtils::fileExistsAtPath(path)) {
         logLine("Parallax: background %s is neither a resource nor a file", name.c_str());
-        return;
+        return {};
     }
-    addBackground(path, CGPointZero);
+    return {{Piece::Whole, path}};
+}
+
+std::vector<std::string> Parallax::backgroundPicturesOfFile(const std::string& fileName) {
+    const std::string path = FolderUtils::sharedResourcePath(fileName);
+    Ref<Dictionary> description =
+        path.empty() ? nullptr : PropertyListUtils::dictionaryWithContentsOfFile(path);
+    std::vector<std::string> pictures;
+    if (!description) return pictures;
+    for (BackgroundPiece& piece : backgroundPieces(description->stringForKey("bg")))
+        pictures.push_back(std::move(piece.path));
+    return pictures;
+}
+
+void Parallax::loadBackgoundImamge(const std::string& name) {
+    // A tiled background's top row stands on its bottom row, and the right-hand pieces of a tall
+    // screen continue the rows they belong to.
+    CGSize bottomSize = CGSizeZero;
+    float topWidth = 0;
+    for (const BackgroundPiece& piece : backgroundPieces(name)) {
+        switch (piece.kind) {
+        case Piece::Whole:
+            addBackground(piece.path, CGPointZero);
+            break;
+        case Piece::Bottom:
+            if (CCSprite* bottom = addBackground(piece.path, CGPointZero)) bottomSize = bottom->contentSize();
+            break;
+        case Piece::Top:
+            if (CCSprite* top = addBackground(piece.path, CGPointMake(0, bottomSize.height)))
+                topWidth = top->contentSize().width;
+            break;
+        case Piece::TopRight:
+            addBackground(piece.path, CGPointMake(topWidth, bottomSize.height));
+            break;
+        case Piece::BottomRight:
+            addBackground(piece.path, CGPointMake(bottomSize.width, 0));
+            break;
+        }
+    }
 }
 
 template <class F> void Parallax::eachLayer(F&& apply) {

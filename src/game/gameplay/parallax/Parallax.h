@@ -5,6 +5,7 @@
 #include "orrery/nodes/CCNode.h"
 
 #include <string>
+#include <vector>
 
 class CCSprite;
 
@@ -20,6 +21,8 @@ class Parallax : public CCNode {
     // Released when the current event ends. A missing description gives an empty scene.
     static Ref<Parallax> parallaxFromFile(const std::string& fileName);
     bool initWithFile(const std::string& fileName);
+    // The background pictures the scene file names, as paths the texture cache loads them by.
+    static std::vector<std::string> backgroundPicturesOfFile(const std::string& fileName);
 
     float simulatedScale() const { return simulatedScale_; }
     // Every layer gets the scale 1 + factor x (s - 1).
@@ -38,6 +41,13 @@ class Parallax : public CCNode {
     const std::string& name() const { return name_; }
 
   private:
+    enum class Piece { Whole, Bottom, Top, TopRight, BottomRight };
+    struct BackgroundPiece {
+        Piece kind;
+        std::string path;
+    };
+    // What a "bg" entry names: a tiled background's pieces or one picture; none when unusable.
+    static std::vector<BackgroundPiece> backgroundPieces(const std::string& name);
     void loadBackgoundImamge(const std::string& name);
     // The picture at the position, behind the layers; nothing when it cannot be read.
     CCSprite* addBackground(const std::string& path, CGPoint position);
