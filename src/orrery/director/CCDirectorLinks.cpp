@@ -2,6 +2,7 @@
 // director's own files need none of their headers.
 #include "orrery/director/CCDirectorLinks.h"
 
+#include "foundation/Log.h"
 #include "foundation/Ref.h"
 #include "orrery/actions/CCActionManager.h"
 #include "orrery/sprites/CCAnimationCache.h"
@@ -43,6 +44,9 @@ void CCDirectorLinks::purgeSharedCaches() {
     CCSpriteFrameCache::purgeSharedSpriteFrameCache();
     CCScheduler::purgeSharedScheduler();
     CCActionManager::purgeSharedManager();
+    // A loading thread must not outlive the program's end while it still reads a file.
+    if (!CCTextureCache::waitForLoadingThreads(5))
+        logLine(LogLevel::Warning, "TextureCache: a picture is still loading at the end");
     CCTextureCache::purgeSharedTextureCache();
 }
 

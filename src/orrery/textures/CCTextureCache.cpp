@@ -11,12 +11,25 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <memory>
 #include <thread>
 
 namespace {
 constexpr const char* kSource = "libs/Orrery/CCTextureCache";
+
+// The loading threads still running, so that the program can let them finish before it ends.
+struct LoadingThreads {
+    std::mutex lock;
+    std::condition_variable finished;
+    int running = 0;
+};
+LoadingThreads& loadingThreads() {
+    static LoadingThreads* threads = new LoadingThreads; // outlives the static destructors
+    return *threads;
+}
 
 std::string lowercase(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -115,6 +128,10 @@ void CCTextureCache::addImageAsync(const std::string& path, const ObjectSelector
     Ref<CCTextureCache> self(this);
     // The format is read here: the loading thread must not race a change of the default.
     const CCTextureFormat alphaFormat = CCTexture2D::defaultAlphaPixelFormat();
+    {
+        std::lock_guard<std::mutex> lock(loadingThreads().lock);
+        ++loadingThreads().running;
+    }
     std::thread([self, key, target, delivery, alphaFormat] {
         // The pixel work happens here too, so the main thread only hands them to GL.
         std::optional<CCTexturePixels> pixels;
@@ -146,7 +163,16 @@ void CCTextureCache::addImageAsync(const std::string& path, const ObjectSelector
             if (!texture) texture = self->addImage(key);
             if (delivery.call) delivery.call(texture);
         });
+        std::lock_guard<std::mutex> lock(loadingThreads().lock);
+        --loadingThreads().running;
+        loadingThreads().finished.notify_all();
     }).detach();
+}
+
+bool CCTextureCache::waitForLoadingThreads(double seconds) {
+    std::unique_lock<std::mutex> lock(loadingThreads().lock);
+    return loadingThreads().finished.wait_for(lock, std::chrono::duration<double>(seconds),
+                                              [] { return loadingThreads().running == 0; });
 }
 
 Ref<CCTexture2D> CCTextureCache::addWebPImageWithData(const uint8_t* bytes, std::size_t size) {

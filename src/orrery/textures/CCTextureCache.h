@@ -25,6 +25,9 @@ class CCTextureCache : public Object, public EngineSingleton<CCTextureCache> {
     // Delivers the texture to `selector`: at once when cached, else after the file was read on a
     // loading thread (the GL work and the delivery happen on the main thread's run loop).
     void addImageAsync(const std::string& path, const ObjectSelector& selector);
+    // Waits (at most `seconds`) until no loading thread runs; false when some still does. Their
+    // deliveries stay queued on the main run loop.
+    static bool waitForLoadingThreads(double seconds);
     // A new texture from WebP file bytes, owned by the caller. Its pixels are premultiplied while
     // they are converted, so the premultiplied flag it carries is true.
     Ref<CCTexture2D> addWebPImageWithData(const uint8_t* bytes, std::size_t size);
