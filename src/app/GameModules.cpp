@@ -2,19 +2,22 @@
 
 #include "game/gameplay/GameLayer.h"
 #include "game/gameplay/animation/AnimationServices.h"
+#include "game/gameplay/parallax/Parallax.h"
+#include "game/gameplay/parallax/ParallaxPreloader.h"
+#include "game/gameplay/player/PlayerClasses.h"
 #include "game/gameplay/world/TowerClasses.h"
 #include "game/gameplay/world/WorldClasses.h"
 #include "game/menus/MenuClasses.h"
-#include "game/gameplay/player/PlayerClasses.h"
 #include "game/menus/MenuMasterScene.h"
 #include "game/menus/ParallaxMenuBackground.h"
 #include "game/progression/Bank.h"
 #include "game/progression/ComboSystem.h"
 #include "game/progression/ConsumablesManager.h"
+#include "game/progression/ProgressionRunHooks.h"
 #include "game/progression/SkillsManager.h"
 #include "game/progression/achievements/GKGameCenterSubmitter.h"
-#include "game/progression/ProgressionRunHooks.h"
 #include "game/progression/levelup/ProgressManager.h"
+#include "game/shell/screens/MenuManager.h"
 #include "game/ui/DelegateToChildrenNode.h"
 #include "game/ui/GameUIClasses.h"
 #include "game/ui/frames/FrameSplitter.h"
@@ -64,6 +67,10 @@ void installGameModules() {
     registerDataNamedClasses();
     // The menu host's background is a parallax scene.
     MenuBackground::setMaker(&ParallaxMenuBackground::make);
+    // Its pictures load while the splash shows, instead of in the frame that builds the menus.
+    MenuManager::setSplashWork([]() -> Ref<Object> {
+        return ParallaxPreloader::preload(Parallax::backgroundPicturesOfFile(MenuMasterScene::kParallaxFile));
+    });
 }
 
 } // namespace pello

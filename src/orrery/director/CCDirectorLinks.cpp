@@ -5,16 +5,16 @@
 #include "foundation/Log.h"
 #include "foundation/Ref.h"
 #include "orrery/actions/CCActionManager.h"
+#include "orrery/director/CCScheduler.h"
+#include "orrery/director/EAGLView.h"
+#include "orrery/nodes/CCNode.h"
 #include "orrery/sprites/CCAnimationCache.h"
+#include "orrery/sprites/CCSpriteFrameCache.h"
 #include "orrery/text/CCLabelAtlas.h"
 #include "orrery/text/CCLabelBMFont.h"
-#include "orrery/nodes/CCNode.h"
-#include "orrery/director/CCScheduler.h"
-#include "orrery/sprites/CCSpriteFrameCache.h"
 #include "orrery/textures/CCTexture2D.h"
 #include "orrery/textures/CCTextureCache.h"
 #include "orrery/touch/CCTouchDispatcher.h"
-#include "orrery/director/EAGLView.h"
 
 void CCDirectorLinks::connectTouchDispatcher(EAGLView* view) {
     CCTouchDispatcher* dispatcher = CCTouchDispatcher::sharedDispatcher();

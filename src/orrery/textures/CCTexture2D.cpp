@@ -194,11 +194,13 @@ std::optional<CCTexturePixels> CCTexture2D::preparePixels(Image&& image, CCTextu
 
 bool CCTexture2D::initWithPixels(const CCTexturePixels& pixels) {
     const uint32_t maxSize = uint32_t(CCConfiguration::sharedConfiguration()->maxTextureSize());
-    const std::size_t needed = std::size_t(pixels.wide) * pixels.high * (bitsPerPixelForFormat(pixels.format) / 8);
+    const std::size_t needed =
+        std::size_t(pixels.wide) * pixels.high * (bitsPerPixelForFormat(pixels.format) / 8);
     if (pixels.wide == 0 || pixels.high == 0 || pixels.wide > maxSize || pixels.high > maxSize ||
         pixels.data.size() < needed)
         return false;
-    const bool ok = initWithData(pixels.data.data(), pixels.format, pixels.wide, pixels.high, pixels.contentSize);
+    const bool ok =
+        initWithData(pixels.data.data(), pixels.format, pixels.wide, pixels.high, pixels.contentSize);
     hasPremultipliedAlpha_ = pixels.premultiplied;
     return ok;
 }

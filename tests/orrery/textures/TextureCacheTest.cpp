@@ -162,8 +162,8 @@ TEST_F(TextureCacheTest, AnAsyncLoadMakesTheSameTextureAsALoadOnTheMainThread) {
         const std::string copy = std::string("copy-") + row.name;
         writePng(copy, row.width, row.height, row.rgba);
         CCTexture2D* loaded = nullptr;
-        cache->addImageAsync(row.name,
-                             ObjectSelector([&](Object* texture) { loaded = dynamic_cast<CCTexture2D*>(texture); }));
+        cache->addImageAsync(
+            row.name, ObjectSelector([&](Object* texture) { loaded = dynamic_cast<CCTexture2D*>(texture); }));
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!loaded && std::chrono::steady_clock::now() < deadline) {
             RunLoop::main()->runOnce();
@@ -188,7 +188,8 @@ TEST_F(TextureCacheTest, PreparedPixelsTooFewForTheirSizeAreNotUploaded) {
     image.width = 3;
     image.height = 3;
     image.pixels.assign(3 * 3 * 4, 255);
-    std::optional<CCTexturePixels> pixels = CCTexture2D::preparePixels(std::move(image), CCTextureFormat::RGBA8888);
+    std::optional<CCTexturePixels> pixels =
+        CCTexture2D::preparePixels(std::move(image), CCTextureFormat::RGBA8888);
     ASSERT_TRUE(pixels);
     EXPECT_EQ(pixels->wide, 4u);
     EXPECT_EQ(pixels->high, 4u);

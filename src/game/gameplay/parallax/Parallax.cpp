@@ -62,7 +62,8 @@ std::vector<Parallax::BackgroundPiece> Parallax::backgroundPieces(const std::str
             : nullptr;
     if (auto* tiled = dynamic_cast<BackgroundResource*>(resource)) {
         std::vector<BackgroundPiece> pieces;
-        if (ImageResource* bottom = tiled->bottomResource()) pieces.push_back({Piece::Bottom, bottom->pathToPng()});
+        if (ImageResource* bottom = tiled->bottomResource())
+            pieces.push_back({Piece::Bottom, bottom->pathToPng()});
         if (ImageResource* top = tiled->topResource()) pieces.push_back({Piece::Top, top->pathToPng()});
         if (BackgroundResource::isTallScreen()) {
             if (ImageResource* topRight = tiled->topRightResource())

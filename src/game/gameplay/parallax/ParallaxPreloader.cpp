@@ -9,7 +9,8 @@ namespace pello {
 Ref<ParallaxPreloader> ParallaxPreloader::preloadRunBackgrounds() {
     std::vector<std::string> pictures;
     for (int key = 0; key <= ParallaxController::kThemedScenes; ++key)
-        for (std::string& picture : Parallax::backgroundPicturesOfFile(ParallaxController::sceneFileForKey(key)))
+        for (std::string& picture :
+             Parallax::backgroundPicturesOfFile(ParallaxController::sceneFileForKey(key)))
             pictures.push_back(std::move(picture));
     return preload(std::move(pictures));
 }

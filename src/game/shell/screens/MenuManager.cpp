@@ -42,8 +42,20 @@ bool canStartRun(const Dictionary* dictionary, const std::string& level) {
 
 MenuManager::~MenuManager() = default;
 
+namespace {
+MenuManager::SplashWork& installedSplashWork() {
+    static MenuManager::SplashWork work = nullptr;
+    return work;
+}
+} // namespace
+
+void MenuManager::setSplashWork(SplashWork work) {
+    installedSplashWork() = work;
+}
+
 void MenuManager::startMenus() {
     screenTransition_ = ScreenTransition::create();
+    if (SplashWork work = installedSplashWork()) splashWork_ = work();
     Ref<SplashLoader> splash = WendmoorsMenu::scene<SplashLoader>();
     switchToMenu(splash.get());
     CCDirector::sharedDirector()->runWithScene(splash->parentScene());
@@ -165,6 +177,7 @@ Ref<WendmoorsMenu> MenuManager::makeMenuHost() {
 
 Ref<WendmoorsMenu> MenuManager::initMainMenu() {
     Ref<WendmoorsMenu> host = makeMenuHost();
+    splashWork_ = nullptr;
     if (!host) return nullptr;
     Manager::sharedManager()->setMenuMaster(host.get());
     if (auto* menus = dynamic_cast<MenuMasterSceneInterface*>(host.get())) menus->switchToMainMenu();

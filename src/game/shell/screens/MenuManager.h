@@ -17,6 +17,12 @@ class MenuManager : public Object {
     static Ref<MenuManager> create() { return makeRef<MenuManager>(); }
     ~MenuManager() override;
 
+    // Work the game starts while the splash shows, for the menu host to find done (the front
+    // end's background pictures, loaded on a loading thread); its result is held until the menu
+    // host has been made.
+    using SplashWork = Ref<Object> (*)();
+    static void setSplashWork(SplashWork work);
+
     // Makes the transition, makes the splash the current screen and runs its scene.
     void startMenus();
     // The current screen (if any) gets prepareDestruction and is dropped; `menu` becomes current.
@@ -56,6 +62,7 @@ class MenuManager : public Object {
 
     Ref<ScreenTransition> screenTransition_;
     Ref<WendmoorsMenu> currentMenu_;
+    Ref<Object> splashWork_;
 };
 
 } // namespace pello

@@ -43,7 +43,8 @@ TEST_F(ParallaxPreloaderTest, TheRunDrawsTheTexturesLoadedBeforeItAndTheyOutlive
 
     Ref<ParallaxController> controller = ParallaxController::controller();
     for (int key = 0; key <= ParallaxController::kThemedScenes; ++key) {
-        auto* sky = dynamic_cast<CCSprite*>(controller->parallaxForKey(key)->getChildByTag(Parallax::kBackgroundTag));
+        auto* sky =
+            dynamic_cast<CCSprite*>(controller->parallaxForKey(key)->getChildByTag(Parallax::kBackgroundTag));
         ASSERT_NE(sky, nullptr) << "scene " << key;
         bool preloaded = false;
         for (const Ref<CCTexture2D>& texture : preloader->textures())
@@ -53,8 +54,8 @@ TEST_F(ParallaxPreloaderTest, TheRunDrawsTheTexturesLoadedBeforeItAndTheyOutlive
 }
 
 TEST_F(ParallaxPreloaderTest, CancellingStopsTheLoadsAndLetsTheTexturesGo) {
-    Ref<ParallaxPreloader> preloader =
-        ParallaxPreloader::preload(Parallax::backgroundPicturesOfFile(ParallaxController::sceneFileForKey(1)));
+    Ref<ParallaxPreloader> preloader = ParallaxPreloader::preload(
+        Parallax::backgroundPicturesOfFile(ParallaxController::sceneFileForKey(1)));
     preloader->cancel();
     EXPECT_TRUE(preloader->textures().empty());
     // A delivery already asked for still comes, and is not kept.

@@ -7,11 +7,12 @@
 #include "foundation/FileUtils.h"
 #include "foundation/Log.h"
 #include "foundation/PropertyList.h"
+#include "foundation/WeakRef.h"
 #include "game/shell/data/CipherKeys.h"
 #include "game/shell/data/EncipheredPropertyList.h"
 #include "game/shell/screens/ScreenTransition.h"
-#include "support/ScopedGameServices.h"
 #include "support/LogCapture.h"
+#include "support/ScopedGameServices.h"
 
 using namespace pello;
 
@@ -104,4 +105,34 @@ TEST_F(MenuManagerTest, DeveloperLevelReadsOnlyFromItsAddress) {
                                                   "file:///w.plist"));
     EXPECT_TRUE(log.contains("cannot be read"));
     EXPECT_EQ(MenuManager::dictionaryFromAddress("standard.plist"), nullptr) << "a bare name is no address";
+}
+
+namespace {
+int splashWorkCalls = 0;
+WeakRef<Object> splashWorkResult;
+} // namespace
+
+// The menus started with splash work installed.
+class MenuManagerSplashWorkTest : public MenuManagerTest {
+  protected:
+    void SetUp() override {
+        splashWorkCalls = 0;
+        MenuManager::setSplashWork([]() -> Ref<Object> {
+            ++splashWorkCalls;
+            Ref<Object> result = makeRef<Object>();
+            splashWorkResult = result;
+            return result;
+        });
+        MenuManagerTest::SetUp();
+        MenuManager::setSplashWork(nullptr);
+    }
+};
+
+TEST_F(MenuManagerSplashWorkTest, RunsOnceAtTheStartAndIsHeldUntilTheMenusAreMade) {
+    EXPECT_EQ(splashWorkCalls, 1);
+    frame();
+    EXPECT_TRUE(splashWorkResult.get()) << "held while the splash shows";
+    LogCapture log; // this build has no menu host: the menus are asked for and not made
+    menus()->initMainMenu();
+    EXPECT_FALSE(splashWorkResult.get()) << "let go once the menus were asked for";
 }
