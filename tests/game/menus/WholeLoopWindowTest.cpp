@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -70,7 +71,7 @@ class Bot {
                                                          std::chrono::duration<double>(seconds));
         Clock::time_point nextAction = Clock::now();
         while (Clock::now() < end) {
-            std::string text = session_.trace();
+            std::string text = read();
             std::size_t at = from <= text.size() ? text.find(line, from) : std::string::npos;
             if (at != std::string::npos) return at + line.size();
             if (session_.programEnded()) {
@@ -92,7 +93,7 @@ class Bot {
         const Clock::time_point end = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                                          std::chrono::duration<double>(seconds));
         while (Clock::now() < end) {
-            std::string text = session_.trace();
+            std::string text = read();
             std::size_t at = from <= text.size() ? text.find(line, from) : std::string::npos;
             if (at != std::string::npos) return at + line.size();
             if (session_.programEnded()) break;
@@ -100,11 +101,45 @@ class Bot {
         }
         return std::string::npos;
     }
-    std::size_t size() const { return session_.trace().size(); }
-    std::string trace() const { return session_.trace(); }
+    std::size_t size() { return read().size(); }
+    std::string trace() { return read(); }
+
+    // The game's pace as the trace showed it lately: its ticks per second of the wall clock.
+    double ticksPerSecond() const {
+        if (pace_.size() < 2) return 60;
+        const Sample& now = pace_.back();
+        for (const Sample& then : pace_) {
+            double seconds = std::chrono::duration<double>(now.seen - then.seen).count();
+            if (seconds < 2) break;
+            if (seconds < 12 && now.tick > then.tick) return double(now.tick - then.tick) / seconds;
+        }
+        const Sample& first = pace_.front();
+        double seconds = std::chrono::duration<double>(now.seen - first.seen).count();
+        return seconds > 1 && now.tick > first.tick ? double(now.tick - first.tick) / seconds : 60;
+    }
+    // The tick of the last line the trace showed.
+    long lastTick() const { return pace_.empty() ? 0 : pace_.back().tick; }
 
   private:
+    struct Sample {
+        long tick;
+        Clock::time_point seen;
+    };
+
+    // The trace; each new last line is a sample of the game's pace.
+    std::string read() {
+        std::string text = session_.trace();
+        std::size_t end = text.size() > 1 ? text.rfind('\n', text.size() - 2) : std::string::npos;
+        std::size_t line = end == std::string::npos ? 0 : end + 1;
+        if (text.compare(line, 8, "{\"tick\":") == 0) {
+            long tick = std::atol(text.c_str() + line + 8);
+            if (pace_.empty() || tick > pace_.back().tick) pace_.push_back({tick, Clock::now()});
+        }
+        return text;
+    }
+
     Session& session_;
+    std::deque<Sample> pace_;
 };
 
 // The tutorial's first two screens: single jumps, then double jumps (a second tap once the trace
@@ -135,45 +170,49 @@ long tickOfLineAt(const std::string& text, std::size_t at) {
     return line == std::string::npos ? -1 : std::atol(text.c_str() + line + 8);
 }
 
-// The lift. The screen breaks the tower under the runner a few screens ahead of it, with a gap
-// to the next; the lift held (right half) raises the runner until the tower is at its top, and a
-// jump from there (let go, tap the left half) clears the gap when the top comes near the tower's
-// end: raised too early, the runner comes down on the same tower and runs into the gap. A player
-// sees the end coming; the bot counts the game's ticks from the break instead, at the pace the
-// trace shows the game running (a loaded machine runs it slower than the wall clock). A fall
-// starts the screen again with a new break.
-std::size_t playLiftScreen(Bot& bot, std::size_t from, long startTick, Clock::time_point startSeen) {
-    // The rise takes about 150 ticks; a raise from 90 to 160 ticks after the break clears the gap.
-    constexpr long kRaiseAfterBreak = 125;
+// The lift. The screen breaks the tower under the runner a screen or so ahead of it, with a gap
+// to the next; the lift held (right half) raises the runner for about 150 ticks until the tower is
+// at its top, and a jump from there (let go, tap the left half) clears the gap when the top comes
+// near the tower's end: raised too early, the runner comes down on the same tower and runs into
+// the gap; too late, it runs off the end while rising. A player sees the end coming; the bot
+// counts the game's ticks from the break instead, at the pace the trace shows the game running (a
+// loaded machine runs it slower than the wall clock). The end is about 265 ticks after the break
+// when the runner arrives in the air from the double jumps, and about 335 after a fall, when the
+// revived runner, slower, stands on the tower as it breaks; a fall starts the screen again.
+std::size_t playLiftScreen(Bot& bot, std::size_t from) {
+    // A raise about 155 ticks before the end.
+    constexpr long kFirstRaiseAfterBreak = 110, kRaiseAfterBreakAgain = 180;
+    long raiseAfterBreak = kFirstRaiseAfterBreak;
     const std::string ended = event("tutorialEnd");
     std::size_t search = from;
     const Clock::time_point end = Clock::now() + std::chrono::minutes(4);
     while (Clock::now() < end) {
         std::size_t broke = bot.until(event("BREAK_DYNAMIC_TOWER"), search, 60);
         if (broke == std::string::npos) return broke;
-        const Clock::time_point seen = Clock::now();
         const long breakTick = tickOfLineAt(bot.trace(), broke);
-        const double seconds = std::chrono::duration<double>(seen - startSeen).count();
-        const double ticksPerSecond =
-            seconds > 1 && breakTick > startTick ? (breakTick - startTick) / seconds : 60;
-        std::this_thread::sleep_until(seen +
-                                      std::chrono::duration_cast<Clock::duration>(
-                                          std::chrono::duration<double>(kRaiseAfterBreak / ticksPerSecond)));
+        const long wait = breakTick + raiseAfterBreak - std::max(bot.lastTick(), breakTick);
+        if (wait > 0) sleepMs(int(1000.0 * double(wait) / bot.ticksPerSecond()));
         std::size_t before = bot.size();
         bot.press(kRight);
-        std::size_t top = bot.maybe(event("MAX_LIFT_HEIGHT"), before, 30);
+        // Held until the top, or until the runner falls.
+        std::size_t top = std::string::npos, fell = std::string::npos;
+        const Clock::time_point rising = Clock::now() + std::chrono::seconds(30);
+        while (Clock::now() < rising && top == std::string::npos && fell == std::string::npos) {
+            top = bot.maybe(event("MAX_LIFT_HEIGHT"), before, 0.1);
+            fell = bot.maybe(event("DIE_ANY"), before, 0.01);
+        }
         bot.release();
-        if (top != std::string::npos) bot.click(kLeft);
+        if (top != std::string::npos && fell == std::string::npos) bot.click(kLeft);
         // The screen ends when the runner lands on the next tower; a fall starts it again.
-        const Clock::time_point wait = Clock::now() + std::chrono::seconds(60);
-        std::size_t fell = std::string::npos;
-        while (Clock::now() < wait && fell == std::string::npos) {
+        const Clock::time_point landing = Clock::now() + std::chrono::seconds(60);
+        while (Clock::now() < landing && fell == std::string::npos) {
             std::size_t done = bot.maybe(ended, from, 0.2);
             if (done != std::string::npos) return done;
-            fell = bot.maybe(event("DIE_ANY"), broke, 0.05);
+            fell = bot.maybe(event("DIE_ANY"), broke, 0.01);
         }
         if (fell == std::string::npos) break;
         search = fell;
+        raiseAfterBreak = kRaiseAfterBreakAgain;
     }
     return bot.until(ended, from, 1);
 }
@@ -223,15 +262,13 @@ int wholeLoop(const fs::path& folder) {
     at = bot.until(
         state("screen", "run tutorial"), at, 120, [&] { bot.click(kPlay); }, 1500);
     if (at == std::string::npos) return failed(12);
-    const Clock::time_point tutorialSeen = Clock::now();
-    const long tutorialTick = tickOfLineAt(session.trace(), at);
 
     // The tutorial: three jumps, two double jumps, the lift; the last screen ends by itself.
     at = playJumpScreen(bot, at, false);
     if (at == std::string::npos) return failed(13);
     at = playJumpScreen(bot, at, true);
     if (at == std::string::npos) return failed(14);
-    at = playLiftScreen(bot, at, tutorialTick, tutorialSeen);
+    at = playLiftScreen(bot, at);
     if (at == std::string::npos) return failed(15);
     at = bot.until(event("FINISHED_TUTORIAL"), at, 120);
     if (at == std::string::npos) return failed(16);
@@ -239,27 +276,40 @@ int wholeLoop(const fs::path& folder) {
     if (run == std::string::npos) return failed(17);
     std::fprintf(stderr, "the tutorial ended after %.0f s\n", seconds());
 
-    // The standard run: a jump held on the left and a tap on the right, again and again, as long
-    // as the runner lasts; past a while without a fall the input stops and the runner falls by
-    // itself.
-    const Clock::time_point playUntil = Clock::now() + std::chrono::seconds(90);
-    std::size_t results = bot.until(
-        state("screen", "ConsumablesMenu"), run, 300,
-        [&] {
-            if (Clock::now() > playUntil) return;
-            bot.press(kLeft);
-            sleepMs(300);
-            bot.release();
+    // The standard run, played as long as the runner lasts: on each landing a tap on the right
+    // (the lift throws the runner up) and a jump held on the left, at the game's pace. Past a
+    // while the input stops and the runner falls by itself.
+    const Clock::time_point playUntil = Clock::now() + std::chrono::seconds(120);
+    std::size_t results = std::string::npos;
+    {
+        auto ticks = [&](int count) { sleepMs(int(1000.0 * count / bot.ticksPerSecond())); };
+        std::size_t landed = run;
+        const Clock::time_point end = Clock::now() + std::chrono::minutes(5);
+        while (Clock::now() < end) {
+            results = bot.maybe(state("screen", "ConsumablesMenu"), run, 0.05);
+            if (results != std::string::npos) break;
+            if (Clock::now() > playUntil) continue;
+            std::size_t next = bot.maybe(event("LANDED_ON_TOWER"), landed, 0.05);
+            if (next == std::string::npos) continue;
+            landed = next;
             bot.press(kRight);
-            sleepMs(80);
+            ticks(6);
             bot.release();
-        },
-        650);
+            ticks(10);
+            bot.press(kLeft);
+            ticks(20);
+            bot.release();
+        }
+        if (results == std::string::npos) session.fail("the run did not end in its results");
+    }
     if (results == std::string::npos) return failed(18);
     std::string trace = session.trace();
     const std::size_t missions = countOf(trace, event("MISSION_COMPLETE"), run, results);
-    std::fprintf(stderr, "the results after %.0f s; %zu missions completed in the run\n", seconds(),
-                 missions);
+    std::fprintf(
+        stderr,
+        "the results after %.0f s; %zu landings, %zu lift raises, %zu missions completed in the run\n",
+        seconds(), countOf(trace, event("LANDED_ON_TOWER"), run, results),
+        countOf(trace, event("LIFT_RAISE"), run, results), missions);
 
     // Three missions earn a level-up: its OK, then Start; otherwise Start.
     const bool levelUp = missions >= 3;
