@@ -80,6 +80,13 @@ class Session {
                 std::to_string(y_ + int(fy * height_)) + " click 1");
     }
 
+    // A button held down at a fraction of the window, and let go wherever the pointer is.
+    void press(double fx, double fy) const {
+        xdotool("mousemove " + std::to_string(x_ + int(fx * width_)) + " " +
+                std::to_string(y_ + int(fy * height_)) + " mousedown 1");
+    }
+    void release() const { xdotool("mouseup 1"); }
+
     // Waits until the trace has `line` after `from`; answers where it ends, or npos. `action`
     // runs every half second while waiting (a click that the game may not take yet).
     std::size_t waitFor(const std::string& line, std::size_t from, const std::function<void()>& action = {}) {

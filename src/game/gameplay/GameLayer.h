@@ -316,6 +316,9 @@ class GameLayer : public WendmoorsMenu,
     PhysicsObject* movingPlatform_ = nullptr; // held by platforms_
     PhysicsObject* lastTower_ = nullptr;      // held by towers_
     WeakRef<PhysicsObject> previousLandedTower_;
+    // Whether the runner has landed since the run began or revived: the previous tower may be
+    // gone by the next landing (it left the screen), and that landing is still on another tower.
+    bool landedOnATower_ = false;
     Ref<Object> controls_;
     std::vector<Ref<AutoTapArea>> tapAreas_;
     Ref<PauseSystem> pauseSystem_;

@@ -112,6 +112,7 @@ void GameLayer::notifyPlayerRevive() {
     bool tutorialShown = Savegame::sharedSavegame()->showedTutorial();
     if (runner_->numLives() < 1 && tutorialShown) return;
     previousLandedTower_ = nullptr;
+    landedOnATower_ = false;
     ConsumablesManagerInterface* consumables = ConsumablesManagerInterface::ofManager();
     ConsumableInterface* revive =
         consumables ? consumables->getConsumableWithName(kReviveConsumable) : nullptr;

@@ -236,8 +236,9 @@ void GameLayer::landedOnTower(const Notification& notification) {
     Object* tower =
         notification.userInfo ? notification.userInfo->valueForKey(eventKeys::tower).object() : nullptr;
     PhysicsObject* previous = previousLandedTower_.get();
-    if (previous && previous != tower)
+    if (landedOnATower_ && previous != tower)
         NotificationCenter::defaultCenter()->post(events::LANDED_ON_DIFFERENT_TOWER);
+    landedOnATower_ = true;
     previousLandedTower_ = dynamic_cast<PhysicsObject*>(tower);
 }
 

@@ -310,6 +310,22 @@ TEST_F(GameLayerTest, LandingOnAnotherTowerIsAnnouncedButNotTheFirstLanding) {
     EXPECT_EQ(count(events::LANDED_ON_DIFFERENT_TOWER), 1);
 }
 
+// A late jump: the tower left behind has left the screen and is gone when the runner lands on
+// the next one, which is still another tower.
+TEST_F(GameLayerTest, LandingOnAnotherTowerIsAnnouncedWhenThePreviousOneIsAlreadyGone) {
+    build();
+    Ref<PhysicsObject> a = PhysicsObject::create(), b = PhysicsObject::create();
+    auto land = [](PhysicsObject* tower) {
+        NotificationCenter::defaultCenter()->post(events::LANDED_ON_TOWER, nullptr,
+                                                  Dictionary::create({{eventKeys::tower, Value(tower)}}));
+    };
+    posted.clear();
+    land(a.get());
+    a = nullptr;
+    land(b.get());
+    EXPECT_EQ(count(events::LANDED_ON_DIFFERENT_TOWER), 1);
+}
+
 TEST_F(GameLayerTest, OneTowerLeavesPerTickAndOnlyAHeldLiftAnnouncesIt) {
     GameLayer* run = build();
     run->tick(1.0f / 60); // the first tick culls nothing
