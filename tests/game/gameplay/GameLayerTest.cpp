@@ -295,7 +295,7 @@ TEST_F(GameLayerTest, ABoostMakesDifficultyTimeRunThreeAndAHalfTimesFasterUntilI
     EXPECT_FLOAT_EQ(run->difficultyTime(), 4.5f / 60);
 }
 
-TEST_F(GameLayerTest, LandingOnAnotherTowerIsAnnouncedButNotTheFirstLanding) {
+TEST_F(GameLayerTest, LandingOnAnotherTowerIsAnnouncedEvenWhenItIsGoneButNotTheFirstLanding) {
     build();
     Ref<PhysicsObject> a = PhysicsObject::create(), b = PhysicsObject::create();
     auto land = [](PhysicsObject* tower) {
@@ -308,22 +308,12 @@ TEST_F(GameLayerTest, LandingOnAnotherTowerIsAnnouncedButNotTheFirstLanding) {
     EXPECT_EQ(count(events::LANDED_ON_DIFFERENT_TOWER), 0);
     land(b.get());
     EXPECT_EQ(count(events::LANDED_ON_DIFFERENT_TOWER), 1);
-}
-
-// A late jump: the tower left behind has left the screen and is gone when the runner lands on
-// the next one, which is still another tower.
-TEST_F(GameLayerTest, LandingOnAnotherTowerIsAnnouncedWhenThePreviousOneIsAlreadyGone) {
-    build();
-    Ref<PhysicsObject> a = PhysicsObject::create(), b = PhysicsObject::create();
-    auto land = [](PhysicsObject* tower) {
-        NotificationCenter::defaultCenter()->post(events::LANDED_ON_TOWER, nullptr,
-                                                  Dictionary::create({{eventKeys::tower, Value(tower)}}));
-    };
-    posted.clear();
-    land(a.get());
-    a = nullptr;
-    land(b.get());
-    EXPECT_EQ(count(events::LANDED_ON_DIFFERENT_TOWER), 1);
+    // A late jump: the tower left behind has left the screen and is gone when the runner lands
+    // on the next one, which is still another tower.
+    b = nullptr;
+    Ref<PhysicsObject> c = PhysicsObject::create();
+    land(c.get());
+    EXPECT_EQ(count(events::LANDED_ON_DIFFERENT_TOWER), 2);
 }
 
 TEST_F(GameLayerTest, OneTowerLeavesPerTickAndOnlyAHeldLiftAnnouncesIt) {
