@@ -1,3 +1,13 @@
+# The standard headers nearly every file of ours includes, compiled once per target: a third of a
+# small file's build time is spent reading them (PELLO_PCH=OFF builds without).
+set(PELLO_COMMON_HEADERS <algorithm> <array> <chrono> <cmath> <cstdint> <cstdio> <cstdlib> <cstring>
+    <functional> <limits> <map> <memory> <mutex> <optional> <string> <unordered_map> <utility> <vector>)
+function(pello_precompile target)
+  if(PELLO_PCH)
+    target_precompile_headers(${target} PRIVATE ${PELLO_COMMON_HEADERS} ${ARGN})
+  endif()
+endfunction()
+
 # Every source folder is one library: its .cpp files, its headers beside them.
 # Sources are globbed so that adding a file never touches a CMakeLists.
 # EXCLUDE names files of the folder that belong to something else (a program's main).
@@ -11,6 +21,7 @@ function(pello_module name dir)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${M_LINK})
+    pello_precompile(${name})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
@@ -34,6 +45,7 @@ function(pello_test_folder name dir)
   endforeach()
   add_executable(test-${name} ${sources} ${T_SOURCES})
   target_link_libraries(test-${name} PRIVATE ${T_LINK} GTest::gtest GTest::gmock)
+  pello_precompile(test-${name} <gtest/gtest.h>)
   # Paths from tests/ ("support/...", "quibell/..."); the folder's own shared fixtures by name from
   # any of its sub-folders.
   target_include_directories(test-${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR}/${dir})
