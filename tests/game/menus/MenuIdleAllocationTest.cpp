@@ -1,8 +1,8 @@
 // The front end at rest allocates nothing per frame: the main menu and the consumables screen,
 // once they have settled, draw frame after frame from what they already hold.
-#include "game/menus/ConsumablesMenu.h"
-#include "game/menus/MainMenu.h"
-#include "game/menus/MenuMasterScene.h"
+#include "game/menus/consumables/ConsumablesMenu.h"
+#include "game/menus/host/MenuMasterScene.h"
+#include "game/menus/mainmenu/MainMenu.h"
 
 #include "MenuTestSupport.h"
 

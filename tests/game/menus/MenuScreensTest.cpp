@@ -1,7 +1,7 @@
 // Pictures of every screen of the front end at the default tablet layout, written beside the
 // build ("menu-NAME.png") to be looked at side by side; each also checks that the screen drew
 // its covers.
-#include "game/menus/BuySuitMenu.h"
+#include "game/menus/shared/BuySuitMenu.h"
 #include "game/shell/data/SavegameSuitInfo.h"
 #include "platform/Screenshot.h"
 

@@ -4,10 +4,10 @@
 // switcher makes it.
 #include "game/shell/ScreenTestSupport.h"
 
-#include "game/menus/ConsumablesMenu.h"
-#include "game/menus/MainMenu.h"
-#include "game/menus/MenuMasterScene.h"
-#include "game/menus/MenuSound.h"
+#include "game/menus/consumables/ConsumablesMenu.h"
+#include "game/menus/host/MenuMasterScene.h"
+#include "game/menus/mainmenu/MainMenu.h"
+#include "game/menus/shared/MenuSound.h"
 #include "game/shell/Utils.h"
 #include "game/shell/data/Savegame.h"
 #include "game/ui/frames/FramedSpriteCache.h"

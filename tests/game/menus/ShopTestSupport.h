@@ -1,10 +1,10 @@
 #pragma once
 // The shop's screens on a real menu host: one of them shown as the host shows it after a switch,
 // the message boxes on the stage found and answered as their buttons answer.
-#include "game/menus/OptionsMenu.h"
-#include "game/menus/ShopMenu.h"
-#include "game/menus/SuitMenu.h"
-#include "game/menus/UnlockShopListMenu.h"
+#include "game/menus/options/OptionsMenu.h"
+#include "game/menus/shop/ShopMenu.h"
+#include "game/menus/shop/SuitMenu.h"
+#include "game/menus/shop/UnlockShopListMenu.h"
 #include "game/shell/data/SavegameConsumableInfo.h"
 #include "game/shell/screens/MenuManager.h"
 #include "game/ui/frames/FramedSpriteCache.h"

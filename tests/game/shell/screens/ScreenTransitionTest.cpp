@@ -3,7 +3,7 @@
 #include "game/shell/ScreenTestSupport.h"
 
 #include "foundation/Log.h"
-#include "game/menus/MenuMasterScene.h"
+#include "game/menus/host/MenuMasterScene.h"
 #include "game/shell/screens/ScreenTransition.h"
 #include "game/shell/screens/SplashLoader.h"
 #include "game/shell/sound/SoundUtils.h"

@@ -1,0 +1,115 @@
+#include "game/menus/consumables/PriceInfo.h"
+
+#include "game/menus/host/MenuScene.h"
+#include "game/shell/Manager.h"
+#include "game/shell/Utils.h"
+#include "orrery/actions/CCActionMotion.h"
+
+namespace pello {
+
+Ref<PriceInfo> PriceInfo::infoWithPos(CGPoint position, CGPoint anchor, CGSize size) {
+    Ref<PriceInfo> info = makeAutoreleased<PriceInfo>();
+    info->initWithPos(position, anchor, size);
+    return info;
+}
+
+void PriceInfo::initWithPos(CGPoint position, CGPoint anchor, CGSize size) {
+    const float ds = deviceScale;
+    setPosition(position);
+    setAnchorPoint(anchor);
+    setContentSize(size);
+    lockedPos_ = position;
+
+    Ref<CCSprite> cover = MenuScene::frameSprite("ConsumablesMenu_SlotCover.png");
+    cover->setAnchorPoint(CGPointMake(0.5f, 0.5f));
+    cover->setPosition(CGPointMake(0.5f * size.width, 0.4f * size.height));
+    addChild(cover.get(), 0);
+    priceImage_ = cover.get();
+
+    priceLabel_ = CCLabelTTF::labelWithString(
+        "", Manager::sharedManager()->getRealFontName("BlairITC-Bold.otf"), 16 * ds);
+    if (!priceLabel_) priceLabel_ = CCLabelTTF::node();
+    priceLabel_->setColor(ccc3(0x2B, 0x1D, 0x3A));
+    priceLabel_->setAnchorPoint(CGPointMake(0.55f, 0.5f));
+    priceLabel_->setPosition(CGPointMake(0.5f * size.width, 0));
+    addChild(priceLabel_.get(), 1);
+
+    Ref<CCSprite> coin = MenuScene::frameSprite("ConsumablesMenuCoin.png");
+    coin->setAnchorPoint(CGPointMake(0, 0.5f));
+    coin->setScale(0.7f);
+    addChild(coin.get(), 1);
+    coin_ = coin.get();
+    placeCoin();
+
+    currState_ = kNone;
+    // Out of sight until a state is chosen.
+    setPosition(CGPointMake(position.x, position.y + size.height));
+}
+
+void PriceInfo::placeCoin() {
+    if (!coin_ || !priceLabel_) return;
+    CGPoint at = priceLabel_->position();
+    coin_->setPosition(CGPointMake(at.x + 0.4f * priceLabel_->contentSize().width, at.y + 4 * deviceScale));
+}
+
+void PriceInfo::setPriceValue(int value) {
+    priceValue_ = value;
+    if (!priceLabel_) return;
+    priceLabel_->setString(Utils::sharedUtils()->formattedNumberStringFromInt(value));
+    placeCoin();
+}
+
+void PriceInfo::showLockedLabel() {
+    if (coin_) coin_->setOpacity(0);
+    if (!priceLabel_) return;
+    priceLabel_->setString(MenuScene::text("activeConsumable_Locked"));
+    CGPoint at = priceLabel_->position();
+    priceLabel_->setPosition(CGPointMake(at.x + 5 * deviceScale, at.y + 2 * deviceScale));
+}
+
+void PriceInfo::showPriceLabel() {
+    if (coin_) coin_->setOpacity(255);
+    if (priceLabel_) {
+        priceLabel_->setPosition(CGPointMake(0.5f * contentSize().width, 0));
+        priceLabel_->setString(Utils::sharedUtils()->formattedNumberStringFromInt(priceValue_));
+    }
+    placeCoin();
+    if (!light_) {
+        Ref<CCSprite> light = MenuScene::frameSprite("ConsumablesMenu_SlotLight.png");
+        light->setAnchorPoint(CGPointMake(0.5f, 0.5f));
+        light->setPosition(priceImage_ ? priceImage_->position() : CGPointZero);
+        addChild(light.get(), 10);
+        light_ = light.get();
+    }
+}
+
+void PriceInfo::setState(int state) {
+    const CGSize size = contentSize();
+    switch (state) {
+    case kLocked:
+        if (currState_ != kNone) return;
+        setPosition(lockedPos_);
+        showLockedLabel();
+        currState_ = kLocked;
+        break;
+    case kPriceShown:
+        stopAllActions();
+        showPriceLabel();
+        runAction(
+            CCMoveTo::actionWithDuration(0.4f, CGPointMake(lockedPos_.x, lockedPos_.y + 0.67f * size.height))
+                .get());
+        currState_ = kPriceShown;
+        break;
+    case kHidden:
+        stopAllActions();
+        runAction(
+            CCMoveTo::actionWithDuration(0.3f, CGPointMake(lockedPos_.x, lockedPos_.y + 1.2f * size.height))
+                .get());
+        currState_ = kHidden;
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace pello
