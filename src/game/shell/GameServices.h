@@ -1,9 +1,9 @@
 #pragma once
-// The services that the shell reaches in the modules above it (the run, progression, the menus,
-// the UI toolkit): one typed table, filled in one place by the program and checked at launch.
-// A service is a factory behind the small interface the shell uses; the shell never names the
-// class that provides it. What data names (resource kinds, entity types, message-box contents)
-// stays with the class registry.
+// The services that the shell (and the run, for the progression above it) reaches in the modules
+// above it (the run, progression, the menus, the UI toolkit): one typed table, filled in one place
+// by the program and checked at launch. A service is a factory behind the small interface the
+// caller uses; the caller never names the class that provides it. What data names (resource
+// kinds, entity types, message-box contents) stays with the class registry.
 //
 // Every service is either provided or declared absent (its module is not in this build yet, and
 // the shell does without, as each use logs); a service that is neither was forgotten, and the
