@@ -1,7 +1,7 @@
 #include "app/GameModules.h"
 
 #include "game/gameplay/GameLayer.h"
-#include "game/gameplay/animation/AnimationServices.h"
+#include "game/gameplay/animation/VSZAnimationCache.h"
 #include "game/gameplay/parallax/Parallax.h"
 #include "game/gameplay/parallax/ParallaxPreloader.h"
 #include "game/gameplay/player/PlayerClasses.h"
@@ -9,7 +9,6 @@
 #include "game/gameplay/world/WorldClasses.h"
 #include "game/menus/host/MenuClasses.h"
 #include "game/menus/host/MenuMasterScene.h"
-#include "game/menus/host/ParallaxMenuBackground.h"
 #include "game/progression/Bank.h"
 #include "game/progression/ComboSystem.h"
 #include "game/progression/ConsumablesManager.h"
@@ -17,7 +16,7 @@
 #include "game/progression/SkillsManager.h"
 #include "game/progression/achievements/GKGameCenterSubmitter.h"
 #include "game/progression/levelup/ProgressManager.h"
-#include "game/shell/screens/MenuManager.h"
+#include "game/shell/services/GameCenterLocalPlayer.h"
 #include "game/ui/DelegateToChildrenNode.h"
 #include "game/ui/GameUIClasses.h"
 #include "game/ui/frames/FrameSplitter.h"
@@ -42,6 +41,16 @@ GameServices gameServices() {
     services.frameSplitter.provide<FrameSplitter>();
     services.messageBoxPresenter.provide<MessageBoxPresenter>();
     services.comboSystem.provide<ComboSystem>();
+    services.animationCache.provide<VSZAnimationCache>(
+        [] { return Ref<VSZAnimationCache>(VSZAnimationCache::sharedVSZAnimationCache()); });
+    services.runProgressionHooks.provide<ProgressionRunHooks>();
+    services.gameCenterService.provide<GameCenterLocalPlayer>(
+        [] { return Ref<GameCenterLocalPlayer>(GameCenterLocalPlayer::localPlayer()); });
+    // The menu host's pictures load while the splash shows, instead of in the frame that builds
+    // the menus.
+    services.splashWork.provide<ParallaxPreloader>([] {
+        return ParallaxPreloader::preload(Parallax::backgroundPicturesOfFile(MenuMasterScene::kParallaxFile));
+    });
     return services;
 }
 
@@ -56,21 +65,13 @@ void registerDataNamedClasses() {
     registerMenuClasses();
     // The runner, which the run makes by its class name.
     registerPlayerClasses();
-    // The pause screen the HUD makes by name, and the run's tutorial and mission hooks.
+    // The pause screen the HUD makes by name.
     registerProgressionClasses();
 }
 
 void installGameModules() {
     GameServices::install(gameServices());
-    // The vector-animation cache behind the shell's animation interface.
-    registerAnimationServices();
     registerDataNamedClasses();
-    // The menu host's background is a parallax scene.
-    MenuBackground::setMaker(&ParallaxMenuBackground::make);
-    // Its pictures load while the splash shows, instead of in the frame that builds the menus.
-    MenuManager::setSplashWork([]() -> Ref<Object> {
-        return ParallaxPreloader::preload(Parallax::backgroundPicturesOfFile(MenuMasterScene::kParallaxFile));
-    });
 }
 
 } // namespace pello

@@ -1,5 +1,4 @@
 #include "game/gameplay/GameLayer.h"
-#include "game/gameplay/RunProgressionHooks.h"
 
 #include "foundation/Array.h"
 #include "foundation/ClassRegistry.h"
@@ -20,6 +19,7 @@
 #include "game/gameplay/world/ChildLayerForColliders.h"
 #include "game/gameplay/world/CourseGenerator.h"
 #include "game/gameplay/world/LevelEntity.h"
+#include "game/shell/GameServices.h"
 #include "game/shell/Manager.h"
 #include "game/shell/Utils.h"
 #include "game/shell/data/CipherKeys.h"
@@ -309,7 +309,7 @@ void GameLayer::resetGame() {
     if (Savegame::sharedSavegame()->showedTutorial()) checkForActiveConsumablesAndActivateThem();
     if (Savegame::sharedSavegame()->showedTutorial())
         GameControlsManager::sharedGameControlsManager()->enableAll();
-    if (RunProgressionHooks* progression = RunProgressionHooks::installed()) progression->runDidReset(this);
+    if (auto progression = GameServices::shared().runProgressionHooks.make()) progression->runDidReset(this);
 }
 
 void GameLayer::endGameReset() {
@@ -345,7 +345,8 @@ void GameLayer::endGame() {
 bool GameLayer::destroyData() {
     if (!pickingMapAlive_) return false;
     pickingMapAlive_ = false;
-    if (RunProgressionHooks* progression = RunProgressionHooks::installed()) progression->runWillTearDown(this);
+    if (auto progression = GameServices::shared().runProgressionHooks.make())
+        progression->runWillTearDown(this);
     NotificationCenter::defaultCenter()->post(events::levelUnloadStarted, this);
     cleanup();
     if (Manager::sharedManager()->gameLayer() == this) Manager::sharedManager()->setGameLayer(nullptr);

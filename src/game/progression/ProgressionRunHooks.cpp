@@ -37,7 +37,9 @@ void createHazardTutorial(Coin* mother) {
 }
 } // namespace
 
-void ProgressionRunHooks::runDidReset(GameLayer* run) {
+void ProgressionRunHooks::runDidReset(GameLayerInterface* layer) {
+    auto* run = dynamic_cast<GameLayer*>(layer);
+    if (!run) return;
     if (CourseGenerator* course = run->course())
         course->towerMaker().createHazardTutorial = createHazardTutorial;
     if (tutorialIsDue()) {
@@ -47,7 +49,7 @@ void ProgressionRunHooks::runDidReset(GameLayer* run) {
     }
 }
 
-void ProgressionRunHooks::runWillTearDown(GameLayer*) {
+void ProgressionRunHooks::runWillTearDown(GameLayerInterface*) {
     Savegame* savegame = Savegame::sharedSavegame();
     if (savegame->showedTutorial() || !TutorialManager::isInitialized()) return;
     TutorialManager* tutorial = TutorialManager::sharedTutorialManager();
@@ -58,8 +60,6 @@ void ProgressionRunHooks::runWillTearDown(GameLayer*) {
 }
 
 void registerProgressionClasses() {
-    static ProgressionRunHooks hooks;
-    RunProgressionHooks::install(&hooks);
     registerClassNamed<PauseLayer>("PauseLayer");
 }
 

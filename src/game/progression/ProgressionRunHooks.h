@@ -2,19 +2,22 @@
 // The run progression's side of a run's start and end: a reset starts the tutorial while it has
 // not been shown, else prepares the active missions; the tutorial's run, torn down after the
 // tutorial finished (or during a replay), records that the tutorial was shown.
-#include "game/gameplay/RunProgressionHooks.h"
+#include "foundation/Object.h"
+#include "game/shell/interfaces/RunProgressionHooksInterface.h"
 
 namespace pello {
 
-class ProgressionRunHooks : public RunProgressionHooks {
+// The program provides it as GameServices::runProgressionHooks, a new one each time the run asks.
+class ProgressionRunHooks : public Object, public RunProgressionHooksInterface {
   public:
-    void runDidReset(GameLayer* run) override;
-    void runWillTearDown(GameLayer* run) override;
+    // A run that is not the game's GameLayer (a test's stand-in) starts no tutorial or missions.
+    void runDidReset(GameLayerInterface* run) override;
+    void runWillTearDown(GameLayerInterface* run) override;
     // Whether a run starting now plays the tutorial.
     static bool tutorialIsDue();
 };
 
-// Installs the run hooks and registers the classes data and the HUD name ("PauseLayer").
+// Registers the classes data and the HUD name ("PauseLayer").
 void registerProgressionClasses();
 
 } // namespace pello

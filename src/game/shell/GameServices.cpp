@@ -2,7 +2,8 @@
 
 namespace pello {
 
-ServiceSlot::ServiceSlot(GameServices* table, const char* name) : name_(name) {
+ServiceSlot::ServiceSlot(GameServices* table, const char* entry, const char* name)
+    : entry_(entry), name_(name) {
     table->slots_.push_back(this);
 }
 
@@ -51,6 +52,13 @@ const GameServices& GameServices::shared() {
 
 void GameServices::install(const GameServices& services) {
     sharedTable() = services;
+}
+
+std::vector<std::string> GameServices::entryNames() const {
+    std::vector<std::string> names;
+    for (const ServiceSlot* slot : slots_)
+        names.push_back(slot->entry());
+    return names;
 }
 
 std::vector<std::string> GameServices::missing() const {

@@ -1,5 +1,4 @@
 #include "game/shell/Manager.h"
-#include "game/shell/interfaces/AnimationCacheInterface.h"
 
 #include "foundation/Log.h"
 #include "foundation/NotificationCenter.h"
@@ -12,7 +11,6 @@
 #include "game/shell/interfaces/FrameSplitterInterface.h"
 #include "game/shell/interfaces/GKGameCenterSubmitterInterface.h"
 #include "game/shell/interfaces/MenuMasterSceneInterface.h"
-#include "game/shell/resources/HybridResource.h"
 #include "game/shell/screens/MenuManager.h"
 #include "game/shell/screens/ScreenTransition.h"
 #include "game/shell/services/GameCenterLocalPlayer.h"
@@ -61,9 +59,6 @@ bool versionAtLeast(const std::string& version, const std::string& minimum) {
 Manager::Manager() = default;
 
 Manager::~Manager() {
-    // The operations hold this object; they must not outlive it.
-    for (const std::string& name : HybridResource::operationNames())
-        HybridResource::bindOperation(name, nullptr);
     if (menuManager_ && menuManager_->screenTransition()) menuManager_->screenTransition()->abandon();
 }
 
@@ -135,23 +130,11 @@ void Manager::init() {
     isLowEndDevice_ = isLowEndDeviceClass();
     is16BitPreferredDevice_ = is16BitPreferredDeviceClass();
 
-    // Resource declarations name these operations; they are bound to this object for good.
-    HybridResource::bindOperation("loadPlayerAnimations", [this] { return loadPlayerAnimations(); });
-    HybridResource::bindOperation("unloadPlayerAnimations", [this] { return unloadPlayerAnimations(); });
-    HybridResource::bindOperation("loadAmplifierAnimations", [this] { return loadAmplifierAnimations(); });
-    HybridResource::bindOperation("unloadAmplifierAnimations",
-                                  [this] { return unloadAmplifierAnimations(); });
-    HybridResource::bindOperation("splitFrames", [this] { return splitFrames(); });
-    HybridResource::bindOperation("initAchievementPopup", [this] {
-        initAchievementPopup();
-        return true;
-    });
-
     initGameCenter();
 
     menuManager_ = MenuManager::create();
     if (GameServices::shared().bank.isProvided())
-        bank_ = GameServices::shared().bank.make().object;
+        bank_ = GameServices::shared().bank.make();
     else
         logLine(LogLevel::Warning, "Manager: no Bank in this build; coins cannot be credited");
     warnAboutGameCenter_ = false;
@@ -167,10 +150,6 @@ MenuMasterSceneInterface* Manager::menuMasterScene() const {
     return dynamic_cast<MenuMasterSceneInterface*>(menuMaster_.get());
 }
 
-BankInterface* Manager::bank() const {
-    return dynamic_cast<BankInterface*>(bank_.get());
-}
-
 void Manager::initConsumablesManager() {
     if (consumablesManager_) return;
     const auto& consumables = GameServices::shared().consumablesManager;
@@ -178,7 +157,7 @@ void Manager::initConsumablesManager() {
         logLine("Manager: no ConsumablesManager in this build");
         return;
     }
-    consumablesManager_ = consumables.make().object;
+    consumablesManager_ = consumables.make();
 }
 
 std::string Manager::getRealFontName(const std::string& alias) const {
@@ -245,7 +224,7 @@ void Manager::initAchievementPopup() {
 }
 
 bool Manager::loadPlayerAnimations() {
-    AnimationCacheInterface* cache = AnimationCacheInterface::installed();
+    auto cache = GameServices::shared().animationCache.make();
     if (!cache) {
         logLine("Manager: no vector-animation cache in this build; \"animations.plist\" not loaded");
         return false;
@@ -255,7 +234,7 @@ bool Manager::loadPlayerAnimations() {
 }
 
 bool Manager::unloadPlayerAnimations() {
-    AnimationCacheInterface* cache = AnimationCacheInterface::installed();
+    auto cache = GameServices::shared().animationCache.make();
     if (!cache) {
         logLine("Manager: no vector-animation cache in this build; nothing to unload");
         return false;

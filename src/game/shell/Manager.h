@@ -5,12 +5,15 @@
 #include "foundation/Dictionary.h"
 #include "foundation/Geometry.h"
 #include "foundation/Singleton.h"
+#include "game/shell/ServiceObject.h"
 #include "game/shell/interfaces/BankInterface.h"
+#include "game/shell/interfaces/ConsumablesManagerInterface.h"
 #include "game/shell/interfaces/GameLayerInterface.h"
 #include "game/shell/screens/MenuManager.h"
 #include "orrery/nodes/CCNode.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pello {
@@ -32,8 +35,7 @@ class Manager : public GameSingleton<Manager> {
     static Manager* sharedManager() { return sharedInstance(); }
     static bool isInitialized() { return hasInstance(); }
     ~Manager() override;
-    // Tests only: the manager, its operation bindings and the scale factors go back to before
-    // launch.
+    // Tests only: the manager and the scale factors go back to before launch.
     static void resetForTesting();
 
     // The factors of a device class (a tablet or not, a double-density screen or not).
@@ -60,10 +62,15 @@ class Manager : public GameSingleton<Manager> {
     CCNode* menuMaster() const { return menuMaster_.get(); }
     MenuMasterSceneInterface* menuMasterScene() const;
     void setMenuMaster(CCNode* menuMaster) { menuMaster_ = menuMaster; }
-    BankInterface* bank() const;
-    void setBank(Object* bank) { bank_ = bank; }
-    Object* consumablesManager() const { return consumablesManager_.get(); }
-    void setConsumablesManager(Object* manager) { consumablesManager_ = manager; }
+    // The services the Manager made (GameServices::bank, ::consumablesManager), held, or none.
+    using HeldBank = ServiceObject<Object, BankInterface>;
+    using HeldConsumablesManager = ServiceObject<Object, ConsumablesManagerInterface>;
+    BankInterface* bank() const { return bank_.service; }
+    void setBank(HeldBank bank) { bank_ = std::move(bank); }
+    ConsumablesManagerInterface* consumablesManager() const { return consumablesManager_.service; }
+    const HeldConsumablesManager& heldConsumablesManager() const { return consumablesManager_; }
+    // Another manager (tests), or none with an empty one.
+    void setConsumablesManager(HeldConsumablesManager manager) { consumablesManager_ = std::move(manager); }
     void initConsumablesManager();
 
     const std::string& liftHazardVSZPath() const { return liftHazardVSZPath_; }
@@ -96,7 +103,8 @@ class Manager : public GameSingleton<Manager> {
     bool areAchievementsEnabled() const;
     void initAchievementPopup();
 
-    // Operations that resource declarations call by name; each answers whether it loaded.
+    // Operations that resource declarations call by name (HybridResource's fixed table); each
+    // answers whether it loaded.
     bool loadPlayerAnimations();
     bool unloadPlayerAnimations();
     bool loadAmplifierAnimations() { return loadPlayerAnimations(); }
@@ -128,10 +136,10 @@ class Manager : public GameSingleton<Manager> {
     bool waitingForAuthentication_ = false;
     float dpiFactor_ = 1.0f;
     bool gridEnabled_ = false;
-    Ref<Object> consumablesManager_;
+    HeldConsumablesManager consumablesManager_;
     std::string liftHazardVSZPath_;
     bool warnAboutGameCenter_ = false;
-    Ref<Object> bank_;
+    HeldBank bank_;
 };
 
 } // namespace pello

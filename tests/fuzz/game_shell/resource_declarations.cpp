@@ -39,8 +39,6 @@ std::vector<Ref<Resource>> everything(ResourceManager* manager) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool quiet = (Log::setSink([](const Log::Line&) {}), true);
     (void)quiet;
-    static const bool bound = (HybridResource::bindOperation("splitFrames", [] { return true; }), true);
-    (void)bound;
     AutoreleasePool pool;
     std::optional<Value> list = PropertyList::read(data, size);
     Dictionary* declarations = list ? list->dictionary() : nullptr;

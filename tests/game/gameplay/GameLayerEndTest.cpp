@@ -70,7 +70,7 @@ class StandInConsumables : public Object, public ConsumablesManagerInterface {
 class GameLayerEndTest : public HudTest {
   protected:
     void TearDown() override {
-        Manager::sharedManager()->setConsumablesManager(nullptr);
+        Manager::sharedManager()->setConsumablesManager({});
         HudTest::TearDown();
     }
     // The runner fully below the bottom of the logic layer.
@@ -175,7 +175,7 @@ TEST_F(GameLayerEndTest, TheFirstEndedRunWithoutTheTutorialFlagSetsItAndWritesTh
 
 TEST_F(GameLayerEndTest, TheReviveBoostFliesTheConsumablesDistanceOnlyAfterTheTutorial) {
     Ref<StandInConsumables> consumables = makeRef<StandInConsumables>();
-    Manager::sharedManager()->setConsumablesManager(consumables);
+    Manager::sharedManager()->setConsumablesManager(Manager::HeldConsumablesManager::of(consumables.get()));
     GameLayer* run = startRun();
     runner_->placeAt(CGPointMake(500, 100));
     const float unit = GameLayer::kUnitPixels * deviceScale;

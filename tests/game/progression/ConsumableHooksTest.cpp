@@ -53,7 +53,8 @@ class ConsumableHooksTest : public ScreenTest {
                                                             {"Amplifier", Value(kind({0, 0.1, 0.25}))},
                                                             {"Revive", Value(kind({0, 10, 15}))}})
                                             .get());
-        Manager::sharedManager()->setConsumablesManager(consumables_.get());
+        Manager::sharedManager()->setConsumablesManager(
+            Manager::HeldConsumablesManager::of(consumables_.get()));
         run_ = GameLayer::scene();
         runner_ = makeRef<RecordingRunner>();
         runner_->setPosition(CGPointMake(100, 50));
@@ -64,7 +65,7 @@ class ConsumableHooksTest : public ScreenTest {
         run_->prepareDestruction();
         run_ = nullptr;
         Manager::sharedManager()->setGameLayer(nullptr);
-        Manager::sharedManager()->setConsumablesManager(nullptr);
+        Manager::sharedManager()->setConsumablesManager({});
         Savegame::destroySharedInstanceForTesting();
         ScreenTest::TearDown();
     }

@@ -6,6 +6,8 @@
 #include "game/shell/GameIOSAppDelegate.h"
 #include "game/shell/GameServices.h"
 #include "game/shell/Manager.h"
+#include "game/shell/services/GKAchievement.h"
+#include "game/shell/services/GameCenterLocalPlayer.h"
 #include "support/ScopedGameServices.h"
 
 #include <set>
@@ -136,4 +138,42 @@ TEST_F(GameServicesLaunchTest, ALaunchWithAServiceMissingRefusesAndNamesIt) {
 TEST_F(GameServicesLaunchTest, TheManagersBankComesFromTheTable) {
     ASSERT_TRUE(GameServices::shared().bank.isProvided()) << "the tests run with the program's table";
     EXPECT_TRUE(Manager::sharedManager()->bank());
+}
+
+namespace {
+class StandInGameService : public Object, public GameCenterService {
+  public:
+    bool isAuthenticated() const override { return true; }
+    std::string playerID() const override { return "stand-in"; }
+    void loadAchievements(const AchievementsCompletion& completion) override { completion(0, {}); }
+    void submitAchievement(const std::string&, double, const Completion& completion) override {
+        ++submitted;
+        if (completion) completion(0);
+    }
+    void submitScore(const std::string&, int64_t, const Completion& completion) override {
+        if (completion) completion(0);
+    }
+    void resetAchievements(const Completion& completion) override {
+        if (completion) completion(0);
+    }
+    int submitted = 0;
+};
+} // namespace
+
+// The achievements reach the table's game service; the shell's local player stands in only where
+// no table decided one.
+TEST_F(GameServicesLaunchTest, TheGameServiceComesFromTheTable) {
+    EXPECT_EQ(GameCenterService::current(), GameCenterLocalPlayer::localPlayer()) << "the program's";
+    StandInGameService standIn;
+    ScopedGameServices table;
+    table.services.gameCenterService.provide<StandInGameService>(
+        [&standIn] { return Ref<StandInGameService>(&standIn); });
+    table.install();
+    EXPECT_EQ(GameCenterService::current(), &standIn);
+    GKAchievement::achievementWithIdentifier("a")->reportAchievementWithCompletionHandler(nullptr);
+    EXPECT_EQ(standIn.submitted, 1);
+
+    table.services.gameCenterService.forget();
+    table.install();
+    EXPECT_EQ(GameCenterService::current(), GameCenterLocalPlayer::localPlayer());
 }

@@ -181,9 +181,15 @@ TEST_F(ManagerTest, HoldersWithoutARun) {
 }
 
 namespace {
-class CountedConsumables : public Object {
+class CountedConsumables : public Object, public ConsumablesManagerInterface {
   public:
     CountedConsumables() { ++made; }
+    ConsumableInterface* getConsumableWithName(const std::string&) const override { return nullptr; }
+    std::vector<ConsumableInterface*> getAllConsumables() const override { return {}; }
+    std::vector<ConsumableInterface*> getActiveConsumables() const override { return {}; }
+    void clearActiveConsumables() override {}
+    bool existsUnlockedConsumables() const override { return false; }
+    void increaseLevelOfConsumable(ConsumableInterface*) override {}
     static inline int made = 0;
 };
 } // namespace
@@ -192,12 +198,14 @@ TEST_F(ManagerTest, ConsumablesManagerIsMadeOnce) {
     ScopedGameServices table;
     table.services.consumablesManager.provide<CountedConsumables>();
     table.install();
-    manager()->setConsumablesManager(nullptr);
+    manager()->setConsumablesManager({});
     CountedConsumables::made = 0;
     manager()->initConsumablesManager();
     manager()->initConsumablesManager();
     EXPECT_EQ(CountedConsumables::made, 1);
-    EXPECT_TRUE(manager()->consumablesManager());
+    ASSERT_TRUE(manager()->consumablesManager());
+    EXPECT_EQ(ConsumablesManagerInterface::ofManager(), manager()->consumablesManager());
+    EXPECT_TRUE(manager()->heldConsumablesManager().object) << "held as the object it is";
 }
 
 TEST_F(ManagerTest, NextDebugLevelWrapsWithinTheFolder) {

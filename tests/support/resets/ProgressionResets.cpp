@@ -5,7 +5,6 @@
 #include "game/progression/TutorialManager.h"
 #include "game/progression/levelup/ProgressManager.h"
 #include "game/progression/achievements/GKGameCenterSubmitter.h"
-#include "game/shell/services/GameCenterService.h"
 #include "support/TestReset.h"
 
 namespace {
@@ -31,10 +30,9 @@ const TestReset tutorialManager(6, "TutorialManager", [] {
 const TestReset progressManager(6, "ProgressManager",
                                 [] { pello::ProgressManager::destroySharedInstanceForTesting(); });
 // The achievements read their tables and the player's file when the submitter is made; each test
-// starts without them, with the local game service.
+// starts without them.
 const TestReset gameCenterSubmitter(6, "GKGameCenterSubmitter", [] {
     pello::GKGameCenterSubmitter::destroySharedInstanceForTesting();
     pello::GKGameCenterSubmitter::setTablesForTesting(nullptr, nullptr);
-    pello::GameCenterService::install(nullptr);
 });
 } // namespace

@@ -1,8 +1,10 @@
 #pragma once
 // The single cache of loaded vector animations, by name: the file name without directory and
-// extension, so that "dir/perfectLanding.vsz" and "perfectLanding" find the same data.
+// extension, so that "dir/perfectLanding.vsz" and "perfectLanding" find the same data. It is the
+// shell's animation cache (GameServices::animationCache).
 #include "foundation/Singleton.h"
 #include "game/gameplay/animation/VSZAnimationData.h"
+#include "game/shell/interfaces/AnimationCacheInterface.h"
 
 #include <map>
 #include <string>
@@ -11,13 +13,13 @@ class Dictionary;
 
 namespace pello {
 
-class VSZAnimationCache : public GameSingleton<VSZAnimationCache> {
+class VSZAnimationCache : public GameSingleton<VSZAnimationCache>, public AnimationCacheInterface {
   public:
     static VSZAnimationCache* sharedVSZAnimationCache() { return sharedInstance(); }
     static bool isInitialized() { return hasInstance(); }
 
     // Loads every entry of an array property list of {"name", "fps"} dictionaries, in order.
-    void loadAnimationsFromFile(const std::string& listName);
+    void loadAnimationsFromFile(const std::string& listName) override;
     void loadAnimationFromDictionary(const Dictionary* entry);
     // Stores the data under the name's last path component without extension (replacing an
     // entry of that name); nothing happens for no data.
@@ -25,7 +27,7 @@ class VSZAnimationCache : public GameSingleton<VSZAnimationCache> {
     // The cached data for the name or path; on a miss, loads the file found for it at 30 frames
     // per second and keeps it. Nothing when no file exists.
     VSZAnimationData* getAnimationDataForName(const std::string& name);
-    void unloadAnimations();
+    void unloadAnimations() override;
     void dump() const {}
     float conversionRatio() const { return ratio_; }
     void setConversionRatio(float ratio) { ratio_ = ratio; }

@@ -8,6 +8,7 @@
 #include "game/gameplay/GameplayEvents.h"
 #include "game/gameplay/RunnerInterface.h"
 #include "game/gameplay/physics/Box2DAdapter.h"
+#include "game/gameplay/world/DynamicTower.h"
 #include "game/gameplay/world/LiftPlatformTile.h"
 #include "game/gameplay/world/Tower.h"
 #include "game/shell/Manager.h"
@@ -117,9 +118,8 @@ PhysicsObject* LiftPlatform::playerObject() const {
 }
 
 bool LiftPlatform::isTowerDynamic() const {
-    // The tutorial's growing tower registers under its own class name.
-    Tower* owner = tower_.get();
-    return owner && ClassRegistry::shared().isKindOf(owner, "DynamicTower");
+    // The tutorial's growing tower.
+    return dynamic_cast<const DynamicTower*>(tower_.get()) != nullptr;
 }
 
 // --- Motion

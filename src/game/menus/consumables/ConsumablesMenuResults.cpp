@@ -153,7 +153,7 @@ void ConsumablesMenu::levelUp() {
     };
     if (auto* consumable = dynamic_cast<LevelUpConsumableProtocol*>(entry)) {
         consumable->executeLevelUp(
-            Manager::sharedManager()->consumablesManager(), bank, this,
+            Manager::sharedManager()->heldConsumablesManager(), bank, this,
             [self](int coins, const std::string& type) {
                 if (ConsumablesMenu* menu = self()) menu->refreshConsumables(coins, type);
             },

@@ -1,20 +1,12 @@
 #include "game/menus/host/MenuBackground.h"
 
-#include "game/gameplay/parallax/Parallax.h"
+#include "game/menus/host/ParallaxMenuBackground.h"
 #include "game/shell/Utils.h"
 #include "orrery/nodes/CCLayerGradient.h"
-#include "orrery/support/CCArray.h"
 
 namespace pello {
 
 namespace {
-Ref<MenuBackground> parallaxFromFile(const std::string& fileName);
-
-MenuBackground::Maker& maker() {
-    static MenuBackground::Maker current = &parallaxFromFile;
-    return current;
-}
-
 // A sky two windows tall that scrolls with the simulated position.
 class SkyBackground : public MenuBackground {
   public:
@@ -35,39 +27,11 @@ class SkyBackground : public MenuBackground {
     Ref<CCLayerGradient> sky_;
     CGPoint position_ = CGPointZero;
 };
-
-// The menu parallax of the parallax backgrounds.
-class ParallaxBackground : public MenuBackground {
-  public:
-    explicit ParallaxBackground(Ref<Parallax> parallax) : parallax_(std::move(parallax)) {
-        parallax_->setIsRightParallax(false);
-        parallax_->setZoomPoint(CGPointZero);
-        parallax_->setSimulatedScale(1.0f);
-    }
-    CCNode* node() const override { return parallax_.get(); }
-    void setSimulatedPosition(CGPoint position) override { parallax_->setSimulatedPosition(position); }
-    CGPoint simulatedPosition() const override { return parallax_->simulatedPosition(); }
-    void cutToTheRightOfScreenX(float x) override { parallax_->cutToTheRightOfScreenX(x); }
-
-  private:
-    Ref<Parallax> parallax_;
-};
-
-Ref<MenuBackground> parallaxFromFile(const std::string& fileName) {
-    Ref<Parallax> parallax = Parallax::parallaxFromFile(fileName);
-    if (!parallax || !parallax->children() || parallax->children()->count() == 0) return nullptr;
-    return makeRef<ParallaxBackground>(parallax);
-}
 } // namespace
 
 Ref<MenuBackground> MenuBackground::backgroundFromFile(const std::string& fileName) {
-    if (maker())
-        if (Ref<MenuBackground> made = maker()(fileName)) return made;
+    if (Ref<MenuBackground> made = ParallaxMenuBackground::make(fileName)) return made;
     return makeRef<SkyBackground>();
-}
-
-void MenuBackground::setMaker(Maker replacement) {
-    maker() = replacement;
 }
 
 } // namespace pello

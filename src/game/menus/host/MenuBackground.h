@@ -8,11 +8,8 @@ namespace pello {
 
 class MenuBackground : public Object {
   public:
-    using Maker = Ref<MenuBackground> (*)(const std::string& fileName);
-    // The background of the layout file, from the installed maker or else the sky.
+    // The parallax scene of the layout file (ParallaxMenuBackground), or else the sky.
     static Ref<MenuBackground> backgroundFromFile(const std::string& fileName);
-    // Replaces the maker (tests); the default reads the parallax layout.
-    static void setMaker(Maker maker);
 
     virtual CCNode* node() const = 0;
     virtual void setSimulatedPosition(CGPoint position) = 0;

@@ -10,8 +10,8 @@ namespace pello {
 
 class ParallaxMenuBackground : public MenuBackground {
   public:
-    // The maker the menu background asks (installed by installGameModules); nothing when the file
-    // gives neither layers nor a background.
+    // The scene MenuBackground::backgroundFromFile answers; nothing when the file gives neither
+    // layers nor a background.
     static Ref<MenuBackground> make(const std::string& fileName);
 
     CCNode* node() const override { return scene_.get(); }

@@ -13,10 +13,10 @@ void LevelUpConsumable::initObjWithValues(const Dictionary* values, ProgressMana
     consumableLevel_ = TableEntryReader(values, "progressList", className()).readInt("index", 0);
 }
 
-void LevelUpConsumable::executeLevelUp(Object* dataSource, BankInterface* bank, CCNode* target,
+void LevelUpConsumable::executeLevelUp(const ServiceObject<Object, ConsumablesManagerInterface>& consumables,
+                                       BankInterface* bank, CCNode* target,
                                        std::function<void(int, const std::string&)> succeeded,
                                        std::function<void()> failed) {
-    auto* consumables = dynamic_cast<ConsumablesManagerInterface*>(dataSource);
     ConsumableInterface* consumable = consumables ? consumables->getConsumableWithName(type_) : nullptr;
     if (!consumable)
         logLine(LogLevel::Warning, "%s: no consumable \"%s\"; the reward is skipped", className(),
@@ -26,7 +26,8 @@ void LevelUpConsumable::executeLevelUp(Object* dataSource, BankInterface* bank, 
         if (failed) failed();
         return;
     }
-    source_ = dataSource;
+    source_ = consumables.object.get();
+    consumables_ = consumables.service;
     bank_ = bank;
     target_ = target;
     succeeded_ = std::move(succeeded);
@@ -41,7 +42,7 @@ void LevelUpConsumable::presentPopupForConsumable(ConsumableInterface* consumabl
     Ref<Invocation> finish = Invocation::create(
         this, "dismissPopupWithSuccess:", [](Object* self, const std::vector<Value>&) -> Value {
             auto* entry = static_cast<LevelUpConsumable*>(self);
-            auto* source = dynamic_cast<ConsumablesManagerInterface*>(entry->source_.get());
+            ConsumablesManagerInterface* source = entry->consumables();
             entry->dismissPopupWithSuccess(source ? source->getConsumableWithName(entry->type_) : nullptr);
             return Value();
         });
@@ -56,9 +57,8 @@ void LevelUpConsumable::dismissPopupWithSuccess(ConsumableInterface* consumable)
     showing_ = false;
     payCoins();
     // Exactly one level, also where the consumable stood more than one below the entry's level.
-    if (auto* consumables = dynamic_cast<ConsumablesManagerInterface*>(source_.get());
-        consumables && consumable)
-        consumables->increaseLevelOfConsumable(consumable);
+    if (ConsumablesManagerInterface* source = consumables(); source && consumable)
+        source->increaseLevelOfConsumable(consumable);
     performCharacterLevelUp();
     exitPopup();
     if (auto done = std::move(succeeded_)) done(coinsOfShowing_, type_);

@@ -12,8 +12,8 @@ class LevelUpConsumable : public LevelUpObject, public LevelUpConsumableProtocol
   public:
     void initObjWithValues(const Dictionary* values, ProgressManager* manager) override;
 
-    // The data source is a ConsumablesManagerInterface.
-    void executeLevelUp(Object* dataSource, BankInterface* bank, CCNode* target,
+    void executeLevelUp(const ServiceObject<Object, ConsumablesManagerInterface>& consumables,
+                        BankInterface* bank, CCNode* target,
                         std::function<void(int coins, const std::string& consumable)> succeeded,
                         std::function<void()> failed) override;
     void presentPopupForConsumable(ConsumableInterface* consumable);
@@ -29,7 +29,10 @@ class LevelUpConsumable : public LevelUpObject, public LevelUpConsumableProtocol
   private:
     std::string type_;
     int consumableLevel_ = 0;
-    WeakRef<Object> source_; // not held
+    // The consumables manager, not held: used only while `source_` is alive.
+    WeakRef<Object> source_;
+    ConsumablesManagerInterface* consumables_ = nullptr;
+    ConsumablesManagerInterface* consumables() const { return source_.get() ? consumables_ : nullptr; }
     std::function<void(int, const std::string&)> succeeded_;
     bool showing_ = false;
 };

@@ -1,6 +1,6 @@
 #pragma once
 // What the shell asks of the vector-animation cache. The gameplay world's animation module
-// implements it and installs it at launch (registerAnimationServices); the shell cannot name the
+// implements it and provides it through GameServices::animationCache; the shell cannot name the
 // cache itself, which sits above it.
 #include <string>
 
@@ -14,11 +14,6 @@ class AnimationCacheInterface {
     virtual void loadAnimationsFromFile(const std::string& listName) = 0;
     // Drops every cached animation.
     virtual void unloadAnimations() = 0;
-
-    // The installed cache, or none before the animation module registers. Not held: the
-    // installed object lives for the process.
-    static AnimationCacheInterface* installed();
-    static void install(AnimationCacheInterface* cache);
 };
 
 } // namespace pello

@@ -6,7 +6,7 @@ namespace pello {
 
 ConsumablesManagerInterface* ConsumablesManagerInterface::ofManager() {
     if (!Manager::isInitialized()) return nullptr;
-    return dynamic_cast<ConsumablesManagerInterface*>(Manager::sharedManager()->consumablesManager());
+    return Manager::sharedManager()->consumablesManager();
 }
 
 } // namespace pello

@@ -4,6 +4,8 @@
 // once; otherwise it shows its reward pop-up on the target node and, when the player confirms,
 // pays its coins, grants the reward, raises the player's level and calls `succeeded`.
 #include "foundation/Object.h"
+#include "game/shell/ServiceObject.h"
+#include "game/shell/interfaces/ConsumablesManagerInterface.h"
 
 #include <functional>
 #include <string>
@@ -20,8 +22,10 @@ class LevelUpEntry : public Object {};
 class LevelUpConsumableProtocol {
   public:
     virtual ~LevelUpConsumableProtocol() = default;
-    // `succeeded` gets the coins awarded and the consumable's name.
-    virtual void executeLevelUp(Object* dataSource, BankInterface* bank, CCNode* target,
+    // `consumables` is not held (an entry skips it once gone); `succeeded` gets the coins awarded
+    // and the consumable's name.
+    virtual void executeLevelUp(const ServiceObject<Object, ConsumablesManagerInterface>& consumables,
+                                BankInterface* bank, CCNode* target,
                                 std::function<void(int coins, const std::string& consumable)> succeeded,
                                 std::function<void()> failed) = 0;
 };

@@ -1,55 +1,45 @@
 #include "game/shell/resources/HybridResource.h"
 
 #include "foundation/Log.h"
+#include "game/shell/Manager.h"
 #include "game/shell/Utils.h"
-
-#include <array>
 
 namespace pello {
 
 namespace {
-struct Slot {
+struct NamedOperation {
     const char* name;
-    HybridResource::Operation body;
+    HybridResource::Operation operation;
 };
 
-std::array<Slot, 6>& table() {
-    static std::array<Slot, 6> slots = {{{"loadPlayerAnimations", nullptr},
-                                         {"unloadPlayerAnimations", nullptr},
-                                         {"loadAmplifierAnimations", nullptr},
-                                         {"unloadAmplifierAnimations", nullptr},
-                                         {"splitFrames", nullptr},
-                                         {"initAchievementPopup", nullptr}}};
-    return slots;
-}
-
-Slot* slotNamed(const std::string& name) {
-    for (Slot& slot : table())
-        if (name == slot.name) return &slot;
-    return nullptr;
-}
+constexpr NamedOperation kOperations[] = {
+    {"loadPlayerAnimations", [](Manager& manager) { return manager.loadPlayerAnimations(); }},
+    {"unloadPlayerAnimations", [](Manager& manager) { return manager.unloadPlayerAnimations(); }},
+    {"loadAmplifierAnimations", [](Manager& manager) { return manager.loadAmplifierAnimations(); }},
+    {"unloadAmplifierAnimations", [](Manager& manager) { return manager.unloadAmplifierAnimations(); }},
+    {"splitFrames", [](Manager& manager) { return manager.splitFrames(); }},
+    {"initAchievementPopup",
+     [](Manager& manager) {
+         manager.initAchievementPopup();
+         return true;
+     }},
+};
 } // namespace
 
 const std::vector<std::string>& HybridResource::operationNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> all;
-        for (const Slot& slot : table())
-            all.push_back(slot.name);
+        for (const NamedOperation& entry : kOperations)
+            all.push_back(entry.name);
         return all;
     }();
     return names;
 }
 
-bool HybridResource::bindOperation(const std::string& name, Operation body) {
-    Slot* slot = slotNamed(name);
-    if (!slot) return false;
-    slot->body = std::move(body);
-    return true;
-}
-
-bool HybridResource::isBound(const std::string& name) {
-    Slot* slot = slotNamed(name);
-    return slot && slot->body;
+HybridResource::Operation HybridResource::operationNamed(const std::string& name) {
+    for (const NamedOperation& entry : kOperations)
+        if (name == entry.name) return entry.operation;
+    return nullptr;
 }
 
 void HybridResource::initWithResourceInfo(ResourceInfo* info) {
@@ -58,37 +48,41 @@ void HybridResource::initWithResourceInfo(ResourceInfo* info) {
     unloadFunc_ = parameters()->stringForKey("unloadFunc");
 }
 
-HybridResource::Operation* HybridResource::operationFor(const std::string& name, const char* role) const {
-    Slot* slot = slotNamed(name);
-    if (!slot) {
-        logLine(LogLevel::Warning, "Resource %s: %s '%s' is not an operation resources may call", this->name().c_str(), role,
-                name.c_str());
-        return nullptr;
+bool HybridResource::perform(const std::string& operationName, const char* role, bool& answer) const {
+    Operation operation = operationNamed(operationName);
+    if (!operation) {
+        logLine(LogLevel::Warning, "Resource %s: %s '%s' is not an operation resources may call",
+                name().c_str(), role, operationName.c_str());
+        return false;
     }
-    if (!slot->body) {
-        logLine(LogLevel::Warning, "Resource %s: %s '%s' has no body yet", this->name().c_str(), role, name.c_str());
-        return nullptr;
+    // Making the central object here would sign in and build the menus from inside a load step.
+    if (!Manager::isInitialized()) {
+        logLine(LogLevel::Warning, "Resource %s: %s '%s' needs the Manager, which is not made yet",
+                name().c_str(), role, operationName.c_str());
+        return false;
     }
-    return &slot->body;
+    answer = operation(*Manager::sharedManager());
+    return true;
 }
 
 bool HybridResource::load() {
     setFailed(false);
     // No operation named: nothing to do, the step is complete.
     if (loadFunc_.empty()) return true;
-    Operation* operation = operationFor(loadFunc_, "loadFunc");
-    if (!operation) {
+    bool done = true;
+    if (!perform(loadFunc_, "loadFunc", done)) {
         setFailed(true);
         return true;
     }
     // NO spreads the operation's work over several steps.
-    return (*operation)();
+    return done;
 }
 
 void HybridResource::unload() {
     changeToState(Unloaded);
     if (unloadFunc_.empty()) return;
-    if (Operation* operation = operationFor(unloadFunc_, "unloadFunc")) (*operation)();
+    bool done = true;
+    perform(unloadFunc_, "unloadFunc", done);
 }
 
 void HybridResource::dump(int level) const {

@@ -1,26 +1,27 @@
 #pragma once
 // A load step that is code: "loadFunc" and "unloadFunc" name operations of the central game
-// object. Data may only name the five operations of the fixed table below; the central game
-// object binds their bodies when it is created. An unknown or unbound name is logged, and a load
-// through it fails (the resource is marked failed and loading goes on).
+// object. Data may only name the operations of the fixed table below, each bound to the Manager's
+// operation of that name. An unknown name is logged and refused, as is any operation while there
+// is no Manager yet; a load through it fails (the resource is marked failed and loading goes on).
 #include "game/shell/resources/Resource.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
 namespace pello {
 
+class Manager;
+
 class HybridResource : public Resource {
   public:
-    using Operation = std::function<bool()>;
+    // The Manager's operation behind a name; it answers NO to be called again at the next step.
+    using Operation = bool (*)(Manager& manager);
 
     // The names data may use: "loadPlayerAnimations", "unloadPlayerAnimations",
-    // "loadAmplifierAnimations", "unloadAmplifierAnimations", "splitFrames".
+    // "loadAmplifierAnimations", "unloadAmplifierAnimations", "splitFrames", "initAchievementPopup".
     static const std::vector<std::string>& operationNames();
-    // Gives a name of the table its body (none unbinds it); false for a name outside the table.
-    static bool bindOperation(const std::string& name, Operation body);
-    static bool isBound(const std::string& name);
+    // The operation of a name of the table; none for any other name.
+    static Operation operationNamed(const std::string& name);
 
     void initWithResourceInfo(ResourceInfo* info) override;
     bool load() override;
@@ -32,8 +33,8 @@ class HybridResource : public Resource {
     const std::string& unloadFunc() const { return unloadFunc_; }
 
   private:
-    // The body of the operation, or none (logged) for a name outside the table or unbound.
-    Operation* operationFor(const std::string& name, const char* role) const;
+    // Runs the named operation; false (logged) for a name outside the table or without a Manager.
+    bool perform(const std::string& name, const char* role, bool& answer) const;
 
     std::string loadFunc_;
     std::string unloadFunc_;

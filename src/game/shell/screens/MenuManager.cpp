@@ -42,20 +42,9 @@ bool canStartRun(const Dictionary* dictionary, const std::string& level) {
 
 MenuManager::~MenuManager() = default;
 
-namespace {
-MenuManager::SplashWork& installedSplashWork() {
-    static MenuManager::SplashWork work = nullptr;
-    return work;
-}
-} // namespace
-
-void MenuManager::setSplashWork(SplashWork work) {
-    installedSplashWork() = work;
-}
-
 void MenuManager::startMenus() {
     screenTransition_ = ScreenTransition::create();
-    if (SplashWork work = installedSplashWork()) splashWork_ = work();
+    splashWork_ = GameServices::shared().splashWork.make().object;
     Ref<SplashLoader> splash = WendmoorsMenu::scene<SplashLoader>();
     switchToMenu(splash.get());
     CCDirector::sharedDirector()->runWithScene(splash->parentScene());
@@ -166,79 +155,81 @@ bool MenuManager::switchToPlayMenuFromURL(const std::string& level, const std::s
     return true;
 }
 
-Ref<WendmoorsMenu> MenuManager::makeMenuHost() {
+ServiceObject<WendmoorsMenu, MenuMasterSceneInterface> MenuManager::makeMenuHost() {
     const auto& hosts = GameServices::shared().menuMasterScene;
     if (!hosts.isProvided()) {
         logLine("MenuManager: no MenuMasterScene in this build");
-        return nullptr;
+        return {};
     }
-    return WendmoorsMenu::sceneWithLayer(hosts.make().object);
+    auto host = hosts.make();
+    WendmoorsMenu::sceneWithLayer(host.object);
+    return host;
 }
 
 Ref<WendmoorsMenu> MenuManager::initMainMenu() {
-    Ref<WendmoorsMenu> host = makeMenuHost();
+    auto host = makeMenuHost();
     splashWork_ = nullptr;
     if (!host) return nullptr;
-    Manager::sharedManager()->setMenuMaster(host.get());
-    if (auto* menus = dynamic_cast<MenuMasterSceneInterface*>(host.get())) menus->switchToMainMenu();
-    switchToMenu(host.get());
-    return host;
+    Manager::sharedManager()->setMenuMaster(host.object.get());
+    host->switchToMainMenu();
+    switchToMenu(host.object.get());
+    return host.object;
 }
 
 Ref<WendmoorsMenu> MenuManager::initGameOverMenuWithInfo(Dictionary* gameOverInfo) {
-    Ref<WendmoorsMenu> host = makeMenuHost();
+    auto host = makeMenuHost();
     if (!host) return nullptr;
-    Manager::sharedManager()->setMenuMaster(host.get());
-    if (auto* menus = dynamic_cast<MenuMasterSceneInterface*>(host.get())) {
-        menus->notifyEndingGameInfo(gameOverInfo);
-        menus->switchToGameOverMenu();
-    }
-    switchToMenu(host.get());
-    return host;
+    Manager::sharedManager()->setMenuMaster(host.object.get());
+    host->notifyEndingGameInfo(gameOverInfo);
+    host->switchToGameOverMenu();
+    switchToMenu(host.object.get());
+    return host.object;
 }
 
-Ref<WendmoorsMenu> MenuManager::makeRunScreen() {
+ServiceObject<WendmoorsMenu, GameLayerInterface> MenuManager::makeRunScreen() {
     const auto& runs = GameServices::shared().gameLayer;
     if (!runs.isProvided()) {
         logLine("MenuManager: no GameLayer in this build");
-        return nullptr;
+        return {};
     }
-    return WendmoorsMenu::sceneWithLayer(runs.make().object);
+    auto run = runs.make();
+    WendmoorsMenu::sceneWithLayer(run.object);
+    return run;
 }
 
 Ref<WendmoorsMenu> MenuManager::initLevel(const std::string& levelFile) {
-    Ref<WendmoorsMenu> run = makeRunScreen();
+    auto run = makeRunScreen();
     if (!run) return nullptr;
-    if (auto* layer = dynamic_cast<GameLayerInterface*>(run.get())) layer->initFromFile(levelFile);
+    run->initFromFile(levelFile);
     Manager::sharedManager()->setMenuMaster(nullptr);
-    switchToMenu(run.get());
+    switchToMenu(run.object.get());
     GlobalVariables::sharedGlobalVariables()->readConfigurationForLevelFile();
-    return run;
+    return run.object;
 }
 
 Ref<WendmoorsMenu> MenuManager::initLevelFromURL(const std::string& address) {
-    Ref<WendmoorsMenu> run = makeRunScreen();
+    auto run = makeRunScreen();
     if (!run) return nullptr;
-    if (auto* layer = dynamic_cast<GameLayerInterface*>(run.get())) layer->initFromURL(address);
+    run->initFromURL(address);
     Manager::sharedManager()->setMenuMaster(nullptr);
-    switchToMenu(run.get());
+    switchToMenu(run.object.get());
     // The level's tables come from the bundle, by the level's name, until the network layer can
     // fetch them from beside the address.
     GlobalVariables::sharedGlobalVariables()->readConfigurationForLevelFile();
-    return run;
+    return run.object;
 }
 
 Ref<WendmoorsMenu> MenuManager::initLevelFromURL(const std::string& address, const std::string& difficulty,
                                                  const std::string& world) {
-    Ref<WendmoorsMenu> run = makeRunScreen();
+    auto run = makeRunScreen();
     if (!run) return nullptr;
-    if (auto* layer = dynamic_cast<GameLayerInterface*>(run.get())) layer->initFromURL(address);
-    switchToMenu(run.get());
+    run->initFromURL(address);
+    switchToMenu(run.object.get());
     Ref<Dictionary> difficultyTable = dictionaryFromAddress(difficulty);
     Ref<Dictionary> worldTable = dictionaryFromAddress(world);
     GlobalVariables* variables = GlobalVariables::sharedGlobalVariables();
     variables->readConfigurationWithDifficultyDic(difficultyTable.get(), worldTable.get(), nullptr);
-    return run;
+    return run.object;
 }
 
 } // namespace pello

@@ -5,6 +5,9 @@
 #include "foundation/Dictionary.h"
 #include "foundation/Object.h"
 #include "foundation/Ref.h"
+#include "game/shell/ServiceObject.h"
+#include "game/shell/interfaces/GameLayerInterface.h"
+#include "game/shell/interfaces/MenuMasterSceneInterface.h"
 #include "game/shell/screens/ScreenTransition.h"
 #include "game/shell/screens/WendmoorsMenu.h"
 
@@ -17,13 +20,8 @@ class MenuManager : public Object {
     static Ref<MenuManager> create() { return makeRef<MenuManager>(); }
     ~MenuManager() override;
 
-    // Work the game starts while the splash shows, for the menu host to find done (the front
-    // end's background pictures, loaded on a loading thread); its result is held until the menu
-    // host has been made.
-    using SplashWork = Ref<Object> (*)();
-    static void setSplashWork(SplashWork work);
-
-    // Makes the transition, makes the splash the current screen and runs its scene.
+    // Makes the transition, starts the splash work (GameServices::splashWork, held until the menu
+    // host has been made), makes the splash the current screen and runs its scene.
     void startMenus();
     // The current screen (if any) gets prepareDestruction and is dropped; `menu` becomes current.
     void switchToMenu(WendmoorsMenu* menu);
@@ -57,8 +55,8 @@ class MenuManager : public Object {
   private:
     // A new run screen or menu host from the game's services, in a scene of its own; nothing
     // (logged) when the build has none.
-    Ref<WendmoorsMenu> makeRunScreen();
-    Ref<WendmoorsMenu> makeMenuHost();
+    ServiceObject<WendmoorsMenu, GameLayerInterface> makeRunScreen();
+    ServiceObject<WendmoorsMenu, MenuMasterSceneInterface> makeMenuHost();
 
     Ref<ScreenTransition> screenTransition_;
     Ref<WendmoorsMenu> currentMenu_;

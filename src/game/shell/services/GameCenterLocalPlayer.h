@@ -4,6 +4,7 @@
 // player are kept in the user's data folder ("GameCenter.plist", one section per player id),
 // written atomically at each report.
 #include "foundation/Dictionary.h"
+#include "foundation/Object.h"
 #include "game/shell/services/GameCenterService.h"
 
 #include <cstdint>
@@ -12,7 +13,7 @@
 
 namespace pello {
 
-class GameCenterLocalPlayer : public GameCenterService {
+class GameCenterLocalPlayer : public Object, public GameCenterService {
   public:
     // The error codes the completion can report; 0 is success.
     static constexpr int kErrorNone = 0;

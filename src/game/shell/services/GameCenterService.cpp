@@ -1,23 +1,13 @@
 #include "game/shell/services/GameCenterService.h"
 
+#include "game/shell/GameServices.h"
 #include "game/shell/services/GameCenterLocalPlayer.h"
 
 namespace pello {
 
-namespace {
-GameCenterService*& installed() {
-    static GameCenterService* service = nullptr;
-    return service;
-}
-} // namespace
-
 GameCenterService* GameCenterService::current() {
-    if (GameCenterService* service = installed()) return service;
+    if (auto made = GameServices::shared().gameCenterService.make()) return made.service;
     return GameCenterLocalPlayer::localPlayer();
-}
-
-void GameCenterService::install(GameCenterService* service) {
-    installed() = service;
 }
 
 } // namespace pello

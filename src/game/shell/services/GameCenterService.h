@@ -1,7 +1,7 @@
 #pragma once
 // The platform's game service as the game uses it: the signed-in player, their achievements and
-// best scores. Completions are called on the main thread. The program uses the local service
-// (GameCenterLocalPlayer); tests install their own.
+// best scores. Completions are called on the main thread. The program provides the local service
+// (GameCenterLocalPlayer) as GameServices::gameCenterService; a test replaces it there.
 #include "foundation/Ref.h"
 #include "game/shell/services/GKAchievement.h"
 
@@ -22,10 +22,9 @@ class GameCenterService {
 
     virtual ~GameCenterService() = default;
 
-    // The installed service, else the local one.
+    // The service table's game service, else (no table decided it) the local one. Not held: the
+    // provider keeps its service for as long as its table is installed.
     static GameCenterService* current();
-    // Tests: another service (not held); null puts the local one back.
-    static void install(GameCenterService* service);
 
     virtual bool isAuthenticated() const = 0;
     virtual std::string playerID() const = 0;

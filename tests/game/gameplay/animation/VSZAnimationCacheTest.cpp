@@ -2,14 +2,13 @@
 #include "game/gameplay/animation/VSZAnimationCache.h"
 #include "AnimationTestSupport.h"
 #include "foundation/Log.h"
-#include "game/gameplay/animation/AnimationServices.h"
 #include "game/gameplay/animation/VSZAnimationNode.h"
 #include "game/shell/Manager.h"
 #include "game/shell/ShellTestSupport.h"
 #include "game/shell/Utils.h"
 
-#include <gtest/gtest.h>
 #include "support/LogCapture.h"
+#include <gtest/gtest.h>
 
 using namespace pello;
 using namespace animation_test;
@@ -86,8 +85,7 @@ TEST_F(VSZAnimationCacheTest, AddingUnderAPathReplacesTheEntryOfItsName) {
 TEST_F(VSZAnimationCacheTest, TheShellLoadsAndUnloadsThroughTheCache) {
     addToBundle("run.vsz", 20);
     writePlain(bundlePath("animations.plist"), Value(Array::create({entry("run.vsz", 30)})));
-    registerAnimationServices();
-    EXPECT_TRUE(Manager::sharedManager()->loadPlayerAnimations());
+    EXPECT_TRUE(Manager::sharedManager()->loadPlayerAnimations()) << "through the program's service table";
     EXPECT_EQ(cache()->count(), 1u);
     EXPECT_TRUE(Manager::sharedManager()->unloadAmplifierAnimations());
     EXPECT_EQ(cache()->count(), 0u);

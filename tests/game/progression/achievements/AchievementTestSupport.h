@@ -8,6 +8,7 @@
 #include "game/shell/Manager.h"
 #include "game/shell/services/GameCenterService.h"
 #include "orrery/director/CCDirector.h"
+#include "support/ScopedGameServices.h"
 
 #include <cstdio>
 #include <map>
@@ -19,7 +20,7 @@
 using namespace pello;
 
 // The game service as a test sees it: who is signed in, what was reported, what fails.
-class FakeGameService : public GameCenterService {
+class FakeGameService : public Object, public GameCenterService {
   public:
     bool isAuthenticated() const override { return !player.empty(); }
     std::string playerID() const override { return player; }
@@ -71,7 +72,9 @@ class AchievementTest : public RunProgressionTest {
         wasPossible_ = Manager::sharedManager()->isGameCenterPossible();
         if (!wasPossible_) Manager::sharedManager()->initGameCenter();
         Manager::sharedManager()->setIsLocalPlayerAuthenticated(false);
-        GameCenterService::install(&service);
+        gameService_.services.gameCenterService.provide<FakeGameService>(
+            [this] { return Ref<FakeGameService>(&service); });
+        gameService_.install();
         GKGameCenterSubmitter::destroySharedInstanceForTesting();
         GKGameCenterSubmitter::setTablesForTesting(Dictionary::create(), Dictionary::create());
         // The Manager's submitter wrote the signed-in player's file; each test starts without one.
@@ -80,7 +83,6 @@ class AchievementTest : public RunProgressionTest {
     void TearDown() override {
         GKGameCenterSubmitter::destroySharedInstanceForTesting();
         GKGameCenterSubmitter::setTablesForTesting(nullptr, nullptr);
-        GameCenterService::install(nullptr);
         Manager::sharedManager()->setGameLayer(nullptr);
         // A test that took the service away gives it back.
         if (wasPossible_ && !Manager::sharedManager()->isGameCenterPossible())
@@ -125,6 +127,9 @@ class AchievementTest : public RunProgressionTest {
     }
 
     FakeGameService service;
+    // The program's table with `service` as the game service; declared after it, so that the
+    // program's table is back before `service` goes.
+    ScopedGameServices gameService_;
     AllowSwitch allow;
     Ref<Dictionary> table_;
     bool wasPossible_ = false;

@@ -31,9 +31,11 @@ class LevelUpListTest : public LevelUpTest {
             },
             [&out] { ++out.failed; });
     }
-    void runConsumable(LevelUpEntry* entry, Object* source, Outcome& out) {
+    void runConsumable(LevelUpEntry* entry, ConsumablesManager* source, Outcome& out) {
+        ServiceObject<Object, ConsumablesManagerInterface> consumables;
+        if (source) consumables = ServiceObject<Object, ConsumablesManagerInterface>::of(source);
         dynamic_cast<LevelUpConsumableProtocol*>(entry)->executeLevelUp(
-            source, &bank_, scene_,
+            consumables, &bank_, scene_,
             [&out](int coins, const std::string& type) {
                 ++out.succeeded;
                 out.coins = coins;
@@ -204,7 +206,8 @@ TEST_F(LevelUpListTest, AConsumableRewardFailsBeyondTheMaximumAndWithoutItsConsu
 TEST_F(LevelUpListTest, ASuitRewardUnlocksTheSuitOnceAndPostsItsPurchase) {
     Ref<Array> suits = Array::create();
     for (const char* title : {"suit_Guy_title", "suit_Girl_title"})
-        suits->add(Value(Dictionary::create({{"index", int(suits->count())}, {"title", title}, {"name", "suit_desc"}})));
+        suits->add(Value(
+            Dictionary::create({{"index", int(suits->count())}, {"title", title}, {"name", "suit_desc"}})));
     writeTable("suitsList.plist", Value(suits));
     freshSavegame();
     Savegame* save = Savegame::sharedSavegame();

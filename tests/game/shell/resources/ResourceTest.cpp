@@ -1,5 +1,6 @@
 #include "game/shell/ResourceTestSupport.h"
 
+#include "game/shell/Manager.h"
 #include "game/shell/resources/BackgroundResource.h"
 #include "game/shell/resources/CompositeSoundResource.h"
 #include "game/shell/resources/FrameResource.h"
@@ -10,6 +11,7 @@
 #include "game/shell/resources/SoundResource.h"
 #include "game/shell/resources/SoundSequenceResource.h"
 #include "support/LogCapture.h"
+#include "support/ScopedGameServices.h"
 
 using namespace pello;
 
@@ -140,32 +142,82 @@ TEST_F(ResourceTest, UnknownTypesAreLoggedAndLeaveTheNameEmpty) {
     EXPECT_TRUE(capture.contains("Resource +factoryAlloc : class '' does not exist"));
 }
 
-TEST_F(ResourceTest, HybridOperationsComeOnlyFromTheFixedTable) {
-    int calls = 0;
-    ASSERT_TRUE(HybridResource::bindOperation("splitFrames", [&] { return ++calls >= 2; }));
-    EXPECT_FALSE(HybridResource::bindOperation("exit", [] { return true; }));
-    declare(
-        {{"split", Value(Dictionary::create({{"type", "HybridResource"}, {"loadFunc", "splitFrames"}}))},
-         {"evil", Value(Dictionary::create({{"type", "HybridResource"}, {"loadFunc", "terminateManager"}}))},
-         {"unbound",
-          Value(Dictionary::create({{"type", "HybridResource"}, {"loadFunc", "loadAmplifierAnimations"}}))}});
-    Resource* split = resource("split");
-    split->incRefCount();
-    EXPECT_FALSE(split->processStateChange()) << "an operation answering NO asks for another step";
-    EXPECT_TRUE(split->processStateChange());
-    EXPECT_EQ(calls, 2);
-    EXPECT_FALSE(split->hasFailed());
+namespace {
+// The animation cache and the frame splitter at once, writing down what the operations asked.
+class RecordingServices : public Object, public AnimationCacheInterface, public FrameSplitterInterface {
+  public:
+    void loadAnimationsFromFile(const std::string& listName) override { calls.push_back("load " + listName); }
+    void unloadAnimations() override { calls.push_back("unload"); }
+    bool splitFrame(const std::string& frameName, float, float) override {
+        calls.push_back("split " + frameName);
+        return true;
+    }
+    std::vector<std::string> calls;
+};
 
+Value hybrid(const char* loadFunc, const char* unloadFunc = "") {
+    Ref<Dictionary> declaration = Dictionary::create({{"type", "HybridResource"}, {"loadFunc", loadFunc}});
+    if (*unloadFunc) declaration->set("unloadFunc", unloadFunc);
+    return Value(declaration);
+}
+} // namespace
+
+// Each name data may use reaches the Manager's operation of that name, which does its work
+// through the service table.
+TEST_F(ResourceTest, HybridOperationsReachTheServicesThroughTheManager) {
+    Ref<RecordingServices> recorder = makeRef<RecordingServices>();
+    ScopedGameServices table;
+    table.services.animationCache.provide<RecordingServices>([recorder] { return recorder; });
+    table.services.frameSplitter.provide<RecordingServices>([recorder] { return recorder; });
+    table.install();
+    Manager::sharedManager();
+    struct Case {
+        const char* loadFunc;
+        const char* unloadFunc;
+        // The first calls the services get, loading then unloading.
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {"loadPlayerAnimations", "unloadPlayerAnimations", {"load animations.plist", "unload"}},
+        {"loadAmplifierAnimations", "unloadAmplifierAnimations", {"load animations.plist", "unload"}},
+        {"splitFrames", "", {"split LiftHazardOFF.png", "split LiftHazardON.png"}},
+    };
+    for (const Case& c : cases) {
+        recorder->calls.clear();
+        manager()->removeAllResources();
+        declare({{"code", hybrid(c.loadFunc, c.unloadFunc)}});
+        Resource* code = resource("code");
+        ASSERT_TRUE(code) << c.loadFunc;
+        code->incRefCount();
+        EXPECT_TRUE(code->processStateChange()) << c.loadFunc << ": done in one step";
+        EXPECT_FALSE(code->hasFailed()) << c.loadFunc;
+        code->decRefCount();
+        EXPECT_TRUE(code->processStateChange()) << c.loadFunc;
+        ASSERT_GE(recorder->calls.size(), c.calls.size()) << c.loadFunc;
+        EXPECT_EQ(std::vector<std::string>(recorder->calls.begin(), recorder->calls.begin() + c.calls.size()),
+                  c.calls)
+            << c.loadFunc;
+    }
+}
+
+// Data names only operations of the fixed table, and none runs before the Manager exists: each
+// refused load is logged, marks the resource failed and does not stall the loading.
+TEST_F(ResourceTest, HybridOperationsComeOnlyFromTheFixedTableAndNeedTheManager) {
+    for (const std::string& name : HybridResource::operationNames())
+        EXPECT_TRUE(HybridResource::operationNamed(name)) << name;
+    EXPECT_FALSE(HybridResource::operationNamed("terminateManager"));
+    ASSERT_FALSE(Manager::isInitialized());
+    declare({{"evil", hybrid("terminateManager")}, {"early", hybrid("splitFrames")}});
     LogCapture capture;
-    for (const char* name : {"evil", "unbound"}) {
+    for (const char* name : {"evil", "early"}) {
         Resource* r = resource(name);
         r->incRefCount();
         EXPECT_TRUE(r->processStateChange()) << name << ": a failed load does not stall the loading";
         EXPECT_TRUE(r->hasFailed()) << name;
     }
     EXPECT_TRUE(capture.contains("'terminateManager' is not an operation resources may call"));
-    EXPECT_TRUE(capture.contains("'loadAmplifierAnimations' has no body yet"));
-    HybridResource::bindOperation("splitFrames", nullptr);
+    EXPECT_TRUE(capture.contains("'splitFrames' needs the Manager, which is not made yet"));
+    EXPECT_FALSE(Manager::isInitialized()) << "a load step does not make the Manager";
 }
 
 TEST_F(ResourceTest, ListSoundsLoadOneFilePerStep) {

@@ -112,19 +112,18 @@ int splashWorkCalls = 0;
 WeakRef<Object> splashWorkResult;
 } // namespace
 
-// The menus started with splash work installed.
+// The menus started with splash work in the service table.
 class MenuManagerSplashWorkTest : public MenuManagerTest {
   protected:
     void SetUp() override {
         splashWorkCalls = 0;
-        MenuManager::setSplashWork([]() -> Ref<Object> {
+        table_.services.splashWork.provide<Object>([] {
             ++splashWorkCalls;
             Ref<Object> result = makeRef<Object>();
             splashWorkResult = result;
             return result;
         });
         MenuManagerTest::SetUp();
-        MenuManager::setSplashWork(nullptr);
     }
 };
 
