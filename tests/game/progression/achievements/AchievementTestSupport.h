@@ -68,8 +68,7 @@ class AchievementTest : public RunProgressionTest {
         RunProgressionTest::SetUp();
         // The Manager makes a submitter of its own when it starts; each test makes the one it needs.
         Manager::sharedManager();
-        wasPossible_ = Manager::sharedManager()->isGameCenterPossible();
-        if (!wasPossible_) Manager::sharedManager()->initGameCenter();
+        if (!Manager::sharedManager()->isGameCenterPossible()) Manager::sharedManager()->initGameCenter();
         Manager::sharedManager()->setIsLocalPlayerAuthenticated(false);
         GameCenterService::install(&service);
         GKGameCenterSubmitter::destroySharedInstanceForTesting();
@@ -82,9 +81,6 @@ class AchievementTest : public RunProgressionTest {
         GKGameCenterSubmitter::setTablesForTesting(nullptr, nullptr);
         GameCenterService::install(nullptr);
         Manager::sharedManager()->setGameLayer(nullptr);
-        // A test that took the service away gives it back.
-        if (wasPossible_ && !Manager::sharedManager()->isGameCenterPossible())
-            Manager::sharedManager()->initGameCenter();
         RunProgressionTest::TearDown();
     }
 
@@ -127,7 +123,6 @@ class AchievementTest : public RunProgressionTest {
     FakeGameService service;
     AllowSwitch allow;
     Ref<Dictionary> table_;
-    bool wasPossible_ = false;
 };
 
 inline Ref<Dictionary> entry(const std::string& className, Ref<Dictionary> params) {
