@@ -12,5 +12,8 @@ void ABTester::start() {
 bool ABTester::isStarted() {
     return started;
 }
+void ABTester::reset() {
+    started = false;
+}
 
 } // namespace pello

@@ -7,6 +7,8 @@ class ABTester {
   public:
     static void start();
     static bool isStarted();
+    // Forgets the start (tests).
+    static void reset();
 };
 
 } // namespace pello

@@ -76,6 +76,21 @@ void RunLoop::clearFrameCallback() {
     frameCallback_ = nullptr;
 }
 
+void RunLoop::resetForTesting() {
+    clock_ = &systemClock_;
+    timers_.clear();
+    frameCallback_ = nullptr;
+    frameInterval_ = 1.0 / 60.0;
+    nextFrame_ = 0;
+    std::vector<std::function<void()>> dropped;
+    {
+        std::lock_guard<std::mutex> lock(queueMutex_);
+        dropped.swap(crossThreadQueue_);
+        wakeRequested_ = false;
+    }
+    stopRequested_ = false;
+}
+
 int RunLoop::addPollSource(std::function<void()> poll) {
     int id = nextPollId_++;
     pollSources_.emplace_back(id, std::move(poll));

@@ -94,6 +94,11 @@ class RunLoop {
     // Seconds until the next timer, delayed call or frame (a large number when nothing waits).
     double timeUntilNextEvent() const;
 
+    // Tests only: the loop as a new process has it (system clock, no timer, delayed or queued
+    // call, frame callback), so that nothing one test scheduled fires in the next. Poll sources
+    // stay: their owners remove them.
+    void resetForTesting();
+
   private:
     RunLoop();
     void wake();

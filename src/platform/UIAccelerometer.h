@@ -27,6 +27,11 @@ class UIAccelerometer : public Object {
     void setDelegate(UIAccelerometerDelegate* delegate) { delegate_ = delegate; }
     double updateInterval() const { return updateInterval_; }
     void setUpdateInterval(double seconds) { updateInterval_ = seconds; }
+    // Tests only: no delegate and no interval, as a new process has it.
+    void resetForTesting() {
+        delegate_ = nullptr;
+        updateInterval_ = 0;
+    }
 
   private:
     UIAccelerometerDelegate* delegate_ = nullptr;

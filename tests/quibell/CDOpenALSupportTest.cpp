@@ -113,7 +113,6 @@ TEST(CDUtilities, ResolvesPathsAgainstTheBundle) {
     TemporaryFolder bundle;
     bundle.write("sounds/jump.wav", {1});
     bundle.write("click.caf", {1});
-    std::string previous = Paths::bundle();
     Paths::setBundle(bundle.root().string());
     EXPECT_EQ(CDUtilities::fullPathFromRelativePath("/abs/x.wav"), "/abs/x.wav");
     EXPECT_EQ(CDUtilities::fullPathFromRelativePath("sounds/jump.wav"), bundle.file("sounds/jump.wav"));
@@ -121,5 +120,4 @@ TEST(CDUtilities, ResolvesPathsAgainstTheBundle) {
     EXPECT_EQ(CDUtilities::fullPathFromRelativePath("jump.wav"), "jump.wav");
     EXPECT_EQ(CDUtilities::fullPathFromRelativePath("sounds"), "sounds");
     EXPECT_EQ(CDUtilities::fullPathFromRelativePath(""), "");
-    Paths::setBundle(previous);
 }

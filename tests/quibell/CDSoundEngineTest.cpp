@@ -323,7 +323,6 @@ TEST(CDSoundEngineWithoutDevice, RefusesEverythingAndSaysSoOnce) {
         engine->setMasterGain(0.3f);
         EXPECT_FLOAT_EQ(engine->masterGain(), 0.3f);
     }
-    AudioDevice::simulateNoDeviceForTesting(false);
     std::size_t first = log.text().find("no audio output device");
     ASSERT_NE(first, std::string::npos);
     EXPECT_EQ(log.text().find("no audio output device", first + 1), std::string::npos);

@@ -135,7 +135,6 @@ TEST_F(SimpleAudioEngineTest, WithoutASoundDeviceTheGameGoesOnSilently) {
     EXPECT_EQ(finished, 1);
     SimpleAudioEngine::end();
     SimpleAudioEngine::sharedEngine();
-    AudioDevice::simulateNoDeviceForTesting(false);
     std::size_t first = log.text().find("no audio output device");
     ASSERT_NE(first, std::string::npos);
     EXPECT_EQ(log.text().find("no audio output device", first + 1), std::string::npos);

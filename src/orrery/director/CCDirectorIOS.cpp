@@ -27,6 +27,10 @@ float CCDirectorIOS::contentScaleFactorValue() {
 CCDeviceOrientation CCDirectorIOS::statusBarOrientation() {
     return statusBar;
 }
+void CCDirectorIOS::resetProcessStateForTesting() {
+    contentScale = 1.0f;
+    statusBar = kCCDeviceOrientationPortrait;
+}
 
 bool CCDirectorIOS::init() {
     CCDirector::init();

@@ -27,6 +27,8 @@ class CCDirectorIOS : public CCDirector {
 
     // The platform's status-bar orientation, as last set by the director.
     static CCDeviceOrientation statusBarOrientation();
+    // Tests only: the content scale and status-bar orientation of a new process.
+    static void resetProcessStateForTesting();
 
   protected:
     CCDirectorIOS() = default;

@@ -4,15 +4,23 @@
 #include "orrery/text/CCLabelTTF.h"
 
 namespace {
+constexpr uint32_t kInitialFontSize = 32;
+constexpr const char* kInitialFontName = "Marker Felt";
+
 uint32_t& defaultFontSize() {
-    static uint32_t size = 32;
+    static uint32_t size = kInitialFontSize;
     return size;
 }
 std::string& defaultFontName() {
-    static auto* name = new std::string("Marker Felt");
+    static auto* name = new std::string(kInitialFontName);
     return *name;
 }
 } // namespace
+
+void CCMenuItemFont::resetDefaultsForTesting() {
+    defaultFontSize() = kInitialFontSize;
+    defaultFontName() = kInitialFontName;
+}
 
 void CCMenuItemFont::setFontSize(uint32_t size) {
     defaultFontSize() = size;

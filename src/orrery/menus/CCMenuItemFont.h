@@ -9,6 +9,8 @@ class CCMenuItemFont : public CCMenuItemLabel {
     static uint32_t fontSize();
     static void setFontName(const std::string& name);
     static const std::string& fontName();
+    // Tests only: the default size and name a new process starts with.
+    static void resetDefaultsForTesting();
 
     static Ref<CCMenuItemFont> itemFromString(const std::string& text);
     static Ref<CCMenuItemFont> itemFromString(const std::string& text, Object* target,

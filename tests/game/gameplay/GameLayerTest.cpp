@@ -116,7 +116,6 @@ class GameLayerTest : public ScreenTest {
     void TearDown() override {
         run_ = nullptr;
         Manager::sharedManager()->setGameLayer(nullptr);
-        Savegame::sharedSavegame()->setShowedTutorial(false);
         ScreenTest::TearDown();
     }
     void writeLevel(const std::string& name, const Value& level) {

@@ -26,10 +26,6 @@ GLSurface* sharedTabletSurface() {
 class MenuScreensTest : public MenuTest {
   protected:
     GLSurface* tabletSurface() override { return sharedTabletSurface(); }
-    void SetUp() override {
-        MenuTest::SetUp();
-        winOk_ = Utils::winSize().width == kShotWidth;
-    }
     void shoot(const std::string& name) {
         std::string error;
         std::vector<uint8_t> rgb = Screenshot::readRGB(kShotWidth, kShotHeight);
@@ -39,11 +35,11 @@ class MenuScreensTest : public MenuTest {
         std::size_t top = (std::size_t(8) * kShotWidth + 8) * 3;
         EXPECT_GT(rgb[top + 2], rgb[top]) << name;
     }
-    bool winOk_ = false;
 };
 
 TEST_F(MenuScreensTest, EveryScreenOfTheFrontEnd) {
-    if (!winOk_) GTEST_SKIP() << "the window size was fixed before the tablet surface";
+    ASSERT_EQ(Utils::winSize(), CGSizeMake(kShotWidth, kShotHeight))
+        << "the screens lay out in the tablet's window";
     save()->setIsInit(true);
     save()->setSuitId(0);
     save()->setCloneCount(41);

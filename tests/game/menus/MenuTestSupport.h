@@ -57,8 +57,6 @@ class MenuTest : public ScreenTest {
         host_ = nullptr;
         pool_.drain();
         ScreenTest::TearDown();
-        // The next test makes its own window size.
-        Utils::destroySharedInstanceForTesting();
     }
 
     static constexpr int kTabletWidth = 1024, kTabletHeight = 768;

@@ -30,10 +30,6 @@ GLSurface* journeySurface() {
 class ShopJourneyTest : public ShopTest {
   protected:
     GLSurface* tabletSurface() override { return journeySurface(); }
-    void SetUp() override {
-        ShopTest::SetUp();
-        winOk_ = Utils::winSize().width == kShotWidth;
-    }
     // A finger down and up at a point of the scene.
     void tap(CGPoint at) {
         touchTime_ += 0.2;
@@ -63,12 +59,12 @@ class ShopJourneyTest : public ShopTest {
         std::string path = std::string(PELLO_BINARY_DIR) + "/menu-" + name + ".png";
         EXPECT_TRUE(Screenshot::writePNG(path, kShotWidth, kShotHeight, rgb, &error)) << error;
     }
-    bool winOk_ = false;
     double touchTime_ = 1;
 };
 
 TEST_F(ShopJourneyTest, BuyASuitAndAnUnlockAndSwitchTheSoundOffThenRestart) {
-    if (!winOk_) GTEST_SKIP() << "the window size was fixed before the tablet surface";
+    ASSERT_EQ(Utils::winSize(), CGSizeMake(kShotWidth, kShotHeight))
+        << "the screens lay out in the tablet's window";
     save()->setIsInit(false);
     for (int id = 1; id < 8; ++id)
         save()->getInfoForSuitWithId(id)->setPurchased(false);

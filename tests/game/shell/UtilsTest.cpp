@@ -118,18 +118,7 @@ TEST_F(UtilsTest, BundleVersionAndSuitTables) {
     EXPECT_EQ(Utils::suitIdToIconName(-1), "ShopMenuCategoriesSuitsIcon.png");
 }
 
-namespace {
-// Restores the device and the global scale when a test changed them.
-struct DeviceScope {
-    ~DeviceScope() {
-        Device::setCurrent(Device::defaultProfile());
-        deviceScale = 1.0f;
-    }
-};
-} // namespace
-
 TEST_F(UtilsTest, DeviceClassesFromMachineAndModel) {
-    DeviceScope scope;
     struct Case {
         const char* machine;
         const char* model;
@@ -226,7 +215,6 @@ TEST_F(UtilsTest, DictionaryFormsNumbersAndTables) {
 }
 
 TEST_F(UtilsTest, LayoutHelpersFollowTheDevice) {
-    DeviceScope scope;
     Device::setCurrent(*Device::profileNamed("phone-retina"));
     deviceScale = 0.9375f;
     EXPECT_FLOAT_EQ(Utils::backgroundYToLocal(100, 0), 15 * 0.9375f);

@@ -53,7 +53,6 @@ class UITest : public DirectorCachesTest {
         Paths::setBundle((root_ / "bundle").string());
         UserDefaults::resetStandard();
         registerGameUIClasses();
-        savedScale_ = deviceScale;
         deviceScale = 1;
         director->setAnimationInterval(1.0 / 60);
         scene_ = CCScene::node();
@@ -65,12 +64,8 @@ class UITest : public DirectorCachesTest {
         });
     }
     void TearDown() override {
-        UISound::setObserver(nullptr);
-        MessageBoxDescriptionCache::clearCache();
-        FramedSpriteCache::clearCache();
         scene_ = nullptr;
         pool_.drain();
-        deviceScale = savedScale_;
         DirectorCachesTest::TearDown();
         UserDefaults::resetStandard();
         std::filesystem::remove_all(root_);
@@ -130,5 +125,4 @@ class UITest : public DirectorCachesTest {
     Ref<CCScene> scene_;
     std::vector<std::string> sounds;
     unsigned nextSource_ = 0;
-    float savedScale_ = 1;
 };

@@ -24,21 +24,19 @@ class BundleSheetSceneTest : public DirectorTest {
         if (!std::filesystem::exists(bundle_ + "/MainMenu-ipad.plist"))
             GTEST_SKIP() << "no built bundle at " << bundle_;
         DirectorTest::SetUp();
-        previousBundle_ = Paths::bundle();
         Paths::setBundle(bundle_);
         director->setProjection(kCCDirectorProjection2D);
     }
     void TearDown() override {
-        if (previousBundle_.empty()) return; // skipped before anything was set up
+        if (!director) return; // skipped before anything was set up
         unsetenv("ORRERY_DEMO_SHEET");
-        Paths::setBundle(previousBundle_);
         DirectorTest::TearDown();
         CCAnimationCache::purgeSharedAnimationCache();
         CCSpriteFrameCache::purgeSharedSpriteFrameCache();
         CCTextureCache::purgeSharedTextureCache();
     }
 
-    std::string bundle_, previousBundle_;
+    std::string bundle_;
 };
 
 TEST_F(BundleSheetSceneTest, EveryFrameOfTheSheetShowsInItsCell) {

@@ -265,11 +265,7 @@ TEST_F(LabelTest, AtlasLabelMapsCharactersToCellsRowByRow) {
 
 TEST(FrameRateLabelTest, ShowsTheMeasuredRateWhenSwitchedOn) {
     // The character map comes from the bundle: here a folder holding a plain white one.
-    struct BundleGuard {
-        std::string previous = Paths::bundle();
-        BundleGuard() { Paths::setBundle(kFixtures); }
-        ~BundleGuard() { Paths::setBundle(previous); }
-    } bundle;
+    Paths::setBundle(kFixtures);
     {
         LayerTestStage stage;
         if (!stage.ready()) GTEST_SKIP() << "no headless GL context: " << stage.error();

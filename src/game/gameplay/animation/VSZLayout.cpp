@@ -3,7 +3,6 @@
 #include "foundation/Log.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -215,7 +214,7 @@ vsz_layout* readVSZFile(const char* path, float scale) {
 }
 
 void freeVSZLayout(vsz_layout* layout) {
-    std::fputs("we are releasing a layout", stdout);
+    logLine(LogLevel::Debug, "we are releasing a layout");
     delete layout;
 }
 

@@ -15,11 +15,6 @@
 
 namespace pello {
 
-namespace {
-// The music setting remembered while a video plays.
-bool rememberedMusicEnabled = false;
-} // namespace
-
 std::string CoinServiceManager::configurationFileName() {
     return Utils::getBundleId() + "_coins_service_configuration";
 }
@@ -66,12 +61,12 @@ void CoinServiceManager::credit(int coins) {
 
 void CoinServiceManager::disableSound() {
     SoundUtils* sound = SoundUtils::sharedSoundUtils();
-    rememberedMusicEnabled = sound->musicEnabled();
+    rememberedMusicEnabled_ = sound->musicEnabled();
     sound->setMusicEnabled(false);
 }
 
 void CoinServiceManager::enableSound() {
-    SoundUtils::sharedSoundUtils()->setMusicEnabled(rememberedMusicEnabled);
+    SoundUtils::sharedSoundUtils()->setMusicEnabled(rememberedMusicEnabled_);
 }
 
 void CoinServiceManager::saveData(Dictionary* data) {

@@ -57,6 +57,8 @@ class CoinServiceManager : public GameSingleton<CoinServiceManager>, public Free
     int facebookCoins_ = 0;
     int videosCoins_ = 0;
     float smsCoinsRatio_ = 0;
+    // The music setting remembered while a video plays.
+    bool rememberedMusicEnabled_ = false;
 };
 
 } // namespace pello

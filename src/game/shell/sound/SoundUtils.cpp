@@ -52,6 +52,12 @@ SoundUtils::SoundUtils() {
         this, VoidSelector(this, "onMusicFinishedPlaying", [this] { onMusicFinishedPlaying(); }));
 }
 
+SoundUtils::~SoundUtils() {
+    NotificationCenter::defaultCenter()->removeObserver(this);
+    if (CDAudioManager::hasSharedManager())
+        CDAudioManager::sharedManager()->setBackgroundMusicCompletionListener(nullptr, VoidSelector());
+}
+
 ALuint SoundUtils::playEffect(const std::string& key, float pitch, float pan, float gain, bool loop) {
     SoundResource* resource = soundResourceFor(key);
     if (!resource) return 0;

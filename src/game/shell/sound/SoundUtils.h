@@ -31,17 +31,10 @@ class SoundUtils : public GameSingleton<SoundUtils> {
     static constexpr float kDefaultFadeIn = 6.0f;
 
     static SoundUtils* sharedSoundUtils() { return sharedInstance(); }
-    // Tests only: the layer lives for the process, and each test's clock starts anew, so the last
-    // play times, the current music and the session state of one test must not reach the next.
-    void resetForTesting() {
-        effectTimestamps_.clear();
-        currentMusicFile_.clear();
-        musicScheduledToPlay_.clear();
-        sessionEnded_ = false;
-        pendingChangeFile_.clear();
-        pendingChangeLoop_ = true;
-    }
     static bool isInitialized() { return hasInstance(); }
+    // The program keeps the layer for its whole life; tests destroy it between tests
+    // (destroySharedInstanceForTesting), after the actions that call it are gone.
+    ~SoundUtils() override;
 
     // Effects: the OpenAL source name, kCDPlayRefused, kCDSourceNone, or 0 when the layer drops
     // the play (no key, no such sound, or replayed within its minTime).

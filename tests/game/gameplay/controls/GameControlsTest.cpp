@@ -30,15 +30,10 @@ class GameControlsTest : public ScreenTest {
   protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        // The halves split this test's window, not the size an earlier test's window left behind.
-        Utils::destroySharedInstanceForTesting();
         GameControlsManager::sharedGameControlsManager()->enableAll();
         delegate = makeRef<RecordingDelegate>();
     }
     void TearDown() override {
-        GameControlsManager::sharedGameControlsManager()->enableAll();
-        Savegame::sharedSavegame()->setJumpType(0);
-        Savegame::sharedSavegame()->setControlType(0);
         Manager::sharedManager()->setGameLayer(nullptr);
         ScreenTest::TearDown();
     }
@@ -143,7 +138,6 @@ TEST_F(GameControlsTest, ASwipeJumpsOnlyUpwardsBeyondTheThresholdAndOncePerTouch
         {2, 0, -33, false},                    // 1089 <= 1152
         {2, 0, -34, true},
     };
-    float saved = deviceScale;
     for (const Row& row : rows) {
         deviceScale = row.scale;
         Ref<SwipeGameControls> controls = SwipeGameControls::controlsWithDelegate(delegate.get());
@@ -166,7 +160,6 @@ TEST_F(GameControlsTest, ASwipeJumpsOnlyUpwardsBeyondTheThresholdAndOncePerTouch
         EXPECT_TRUE(controls->canMakeSwipe());
         EXPECT_EQ(controls->startTouchPosition().x, 0.0f);
     }
-    deviceScale = saved;
 }
 
 TEST_F(GameControlsTest, ACancelledSwipeLowersNothingAndForbiddenJumpsStayOnTheGround) {

@@ -93,11 +93,9 @@ class HudTest : public ScreenTest {
         Savegame::sharedSavegame()->setShowedTutorial(true);
     }
     void TearDown() override {
-        UISound::setObserver(nullptr);
         run_ = nullptr;
         runner_ = nullptr;
         Manager::sharedManager()->setGameLayer(nullptr);
-        Savegame::sharedSavegame()->setShowedTutorial(false);
         CCSpriteFrameCache::sharedSpriteFrameCache()->removeSpriteFrames();
         ScreenTest::TearDown();
     }

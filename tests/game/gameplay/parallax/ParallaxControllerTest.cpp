@@ -36,8 +36,6 @@ class ParallaxControllerTest : public ScreenTest {
     void TearDown() override {
         controller = nullptr;
         logic = world = nullptr;
-        AntiPortal::shutdown();
-        Savegame::sharedSavegame()->setShowedTutorial(false);
         ScreenTest::TearDown();
     }
 

@@ -119,7 +119,6 @@ class RunnerTest : public ScreenTest {
   protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        savedTutorial_ = Savegame::sharedSavegame()->showedTutorial();
         Savegame::sharedSavegame()->setShowedTutorial(true);
         Savegame::sharedSavegame()->setBestDistance(0);
         GameControlsManager::sharedGameControlsManager()->enableAll();
@@ -128,10 +127,6 @@ class RunnerTest : public ScreenTest {
         MissionManager::destroySharedInstanceForTesting();
         MissionManager::setTableForTesting(Dictionary::create({{"missions", Value(Array::create())}}));
         GlobalVariables* globals = GlobalVariables::sharedGlobalVariables();
-        savedSpeed_ = globals->playerXSpeed();
-        savedPlatformSpeed_ = globals->platformSpeed();
-        savedJump_ = globals->jumpForce();
-        savedJumpUp_ = globals->jumpForceUp();
         globals->setPlayerXSpeed(flatTrack(kRunSpeed).get());
         globals->setPlatformSpeed(flatTrack(kPlatformSpeed).get());
         globals->setJumpForce(12.5f);
@@ -153,17 +148,6 @@ class RunnerTest : public ScreenTest {
         player = nullptr;
         run = nullptr;
         Manager::sharedManager()->setGameLayer(nullptr);
-        VSZAnimationCache::sharedVSZAnimationCache()->unloadAnimations();
-        GlobalVariables* globals = GlobalVariables::sharedGlobalVariables();
-        globals->setPlayerXSpeed(savedSpeed_.get());
-        globals->setPlatformSpeed(savedPlatformSpeed_.get());
-        globals->setJumpForce(savedJump_);
-        globals->setJumpForceUp(savedJumpUp_);
-        GameControlsManager::sharedGameControlsManager()->enableAll();
-        Savegame::sharedSavegame()->setShowedTutorial(savedTutorial_);
-        Savegame::sharedSavegame()->setBestDistance(0);
-        MissionManager::destroySharedInstanceForTesting();
-        MissionManager::setTableForTesting(nullptr);
         ScreenTest::TearDown();
     }
     // Ticks of the run (the first after a build moves no clock).
@@ -187,13 +171,6 @@ class RunnerTest : public ScreenTest {
     Ref<GameLayer> run;
     Player* player = nullptr;
     std::vector<bool> canJumpValues;
-
-  private:
-    bool savedTutorial_ = false;
-    Ref<AnimationTrack> savedSpeed_;
-    Ref<AnimationTrack> savedPlatformSpeed_;
-    float savedJump_ = 0;
-    float savedJumpUp_ = 0;
 };
 
 } // namespace runner_test

@@ -62,7 +62,6 @@ TEST_F(ElectrifiedTileTest, TheScaleOfAZapIsBetweenOneAndTwoWithEitherSign) {
         (s < 0 ? negative : positive) = true;
     }
     EXPECT_TRUE(negative && positive);
-    Random::useDefault();
 }
 
 class DynamicTowerTest : public WorldTest {};

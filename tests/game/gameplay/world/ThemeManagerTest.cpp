@@ -9,15 +9,6 @@ namespace {
 
 class ThemeManagerTest : public ScreenTest {
   protected:
-    void SetUp() override {
-        ScreenTest::SetUp();
-        savedScale_ = deviceScale;
-    }
-    void TearDown() override {
-        deviceScale = savedScale_;
-        ThemeManager::destroySharedInstanceForTesting();
-        ScreenTest::TearDown();
-    }
     // A frame of a sheet: its rectangle, untrimmed size and offset in pixels.
     static void addFrame(const std::string& name, CGRect rect, CGSize untrimmed,
                          CGPoint offset = CGPointZero) {
@@ -43,7 +34,6 @@ class ThemeManagerTest : public ScreenTest {
                                    {"area", Value(visual(name + "Wall", 2, 48, 49))},
                                    {"platform", Value(platform)}});
     }
-    float savedScale_ = 1;
 };
 
 } // namespace
@@ -138,7 +128,6 @@ TEST_F(ThemeManagerTest, DrawingByTerminatorWidthFindsTheOnlyMatchAndFallsBackWh
     EXPECT_TRUE(log.contains("no designs in theme 3"));
     themes->readThemesFromDictionary(nullptr);
     EXPECT_EQ(themes->getTowerDescForTheme(1, 8, 1), nullptr) << "no theme has a design: nothing, logged";
-    Random::useDefault();
 }
 
 TEST_F(ThemeManagerTest, TheBundlesThemesEachHaveSeveralDesignsAndThemeOneAOneUnitTerminator) {
@@ -162,12 +151,10 @@ TEST_F(ThemeManagerTest, TheDifficultyTrackIsFoundUnderEitherName) {
             {{"points",
               Value(Array::create({Value(Dictionary::create({{"x", Value(0)}, {"y", Value(3)}}))}))}})
             .get());
-    Ref<AnimationTrack> saved = globals->difficulty();
     globals->setDifficulty(curve.get());
     EXPECT_EQ(TowerResources::tuningTrackNamed("difficultyTrack"), curve.get());
     EXPECT_EQ(TowerResources::tuningTrackNamed("difficulty"), curve.get());
     LogCapture log;
     EXPECT_EQ(TowerResources::tuningTrackNamed("noSuchTrack"), nullptr);
     EXPECT_TRUE(log.contains("noSuchTrack"));
-    globals->setDifficulty(saved.get());
 }

@@ -218,5 +218,4 @@ TEST_F(TowerArtTest, GalleryOfTheThemes) {
         EXPECT_TRUE(Screenshot::writePNG(path, kWidth, kHeight, Screenshot::readRGB(kWidth, kHeight), &error))
             << error;
     }
-    Random::useDefault();
 }

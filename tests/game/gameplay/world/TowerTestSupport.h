@@ -101,8 +101,6 @@ class TowerRunTest : public ScreenTest {
 
     void SetUp() override {
         ScreenTest::SetUp();
-        savedScale_ = deviceScale;
-        savedPhysicsScale_ = physicsScale;
         deviceScale = physicsScale = 1;
         GlobalVariables* globals = GlobalVariables::sharedGlobalVariables();
         globals->setPerfectLandingPercentage(0.25f);
@@ -117,11 +115,6 @@ class TowerRunTest : public ScreenTest {
         if (run_) run_->destroyData();
         run_ = nullptr;
         Manager::sharedManager()->setGameLayer(nullptr);
-        GlobalVariables::sharedGlobalVariables()->setPlatformSpeed(nullptr);
-        Savegame::sharedSavegame()->setShowedTutorial(false);
-        ThemeManager::destroySharedInstanceForTesting();
-        deviceScale = savedScale_;
-        physicsScale = savedPhysicsScale_;
         ScreenTest::TearDown();
     }
 
@@ -163,5 +156,4 @@ class TowerRunTest : public ScreenTest {
     Ref<GameLayer> run_;
     Ref<FakeRunner> runner_;
     std::vector<Ref<Tower>> towers_;
-    float savedScale_ = 1, savedPhysicsScale_ = 1;
 };

@@ -118,10 +118,6 @@ class WorldTest : public ScreenTest {
     void TearDown() override {
         run_ = nullptr;
         Manager::sharedManager()->setGameLayer(nullptr);
-        Savegame::sharedSavegame()->setShowedTutorial(false);
-        Random::useDefault();
-        deviceScale = 1.0f;
-        physicsScale = 1.0f;
         ScreenTest::TearDown();
     }
     void writeLevel(const std::string& name, const Value& level) {

@@ -314,8 +314,8 @@ TEST_F(ConsumablesScreenTest, TheTabsSwitchAndOnlyTheListHasAScrollBar) {
 }
 
 TEST_F(ConsumablesScreenTest, PicturesOfBothTabs) {
-    if (Utils::winSize().width != kShotWidth)
-        GTEST_SKIP() << "the window size was fixed before the tablet surface";
+    ASSERT_EQ(Utils::winSize(), CGSizeMake(kShotWidth, kShotHeight))
+        << "the screens lay out in the tablet's window";
     unlock(0);
     unlock(2);
     save()->setUnlockedSlot1(true);

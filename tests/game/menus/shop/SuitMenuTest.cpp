@@ -175,9 +175,6 @@ TEST_F(SuitMenuTest, LeavingAfterAPreviewPutsTheEquippedLookBack) {
 }
 
 TEST_F(SuitMenuTest, ADamagedSuitTableIsLoggedAndLeavesAUsableScreen) {
-    struct FreshSavegameAfter {
-        ~FreshSavegameAfter() { Savegame::destroySharedInstanceForTesting(); }
-    } restore;
     Array* table = save()->suitsConfig();
     ASSERT_NE(table, nullptr);
     std::size_t good = table->count();
@@ -196,9 +193,6 @@ TEST_F(SuitMenuTest, ADamagedSuitTableIsLoggedAndLeavesAUsableScreen) {
 // A suit table that lost every entry (as an empty or wrongly typed list reads): the screen still
 // opens, its button buys nothing and back still leads to the shop.
 TEST_F(SuitMenuTest, ASuitTableWithNoUsableEntryLeavesAScreenThatStillLeadsBack) {
-    struct FreshSavegameAfter {
-        ~FreshSavegameAfter() { Savegame::destroySharedInstanceForTesting(); }
-    } restore;
     Array* table = save()->suitsConfig();
     ASSERT_NE(table, nullptr);
     std::size_t entries = table->count();

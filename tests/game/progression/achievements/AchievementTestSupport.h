@@ -69,8 +69,7 @@ class AchievementTest : public RunProgressionTest {
         RunProgressionTest::SetUp();
         // The Manager makes a submitter of its own when it starts; each test makes the one it needs.
         Manager::sharedManager();
-        wasPossible_ = Manager::sharedManager()->isGameCenterPossible();
-        if (!wasPossible_) Manager::sharedManager()->initGameCenter();
+        if (!Manager::sharedManager()->isGameCenterPossible()) Manager::sharedManager()->initGameCenter();
         Manager::sharedManager()->setIsLocalPlayerAuthenticated(false);
         gameService_.services.gameCenterService.provide<FakeGameService>(
             [this] { return Ref<FakeGameService>(&service); });
@@ -84,9 +83,6 @@ class AchievementTest : public RunProgressionTest {
         GKGameCenterSubmitter::destroySharedInstanceForTesting();
         GKGameCenterSubmitter::setTablesForTesting(nullptr, nullptr);
         Manager::sharedManager()->setGameLayer(nullptr);
-        // A test that took the service away gives it back.
-        if (wasPossible_ && !Manager::sharedManager()->isGameCenterPossible())
-            Manager::sharedManager()->initGameCenter();
         RunProgressionTest::TearDown();
     }
 
@@ -132,7 +128,6 @@ class AchievementTest : public RunProgressionTest {
     ScopedGameServices gameService_;
     AllowSwitch allow;
     Ref<Dictionary> table_;
-    bool wasPossible_ = false;
 };
 
 inline Ref<Dictionary> entry(const std::string& className, Ref<Dictionary> params) {

@@ -17,11 +17,9 @@ class RewardPopupTest : public LevelUpTest {
   protected:
     void SetUp() override {
         LevelUpTest::SetUp();
-        savedScale_ = deviceScale;
         deviceScale = 1;
     }
     void TearDown() override {
-        deviceScale = savedScale_;
         if (SimpleAudioEngine::hasSharedEngine())
             CCActionManager::sharedManager()->removeAllActionsFromTarget(SimpleAudioEngine::sharedEngine());
         SimpleAudioEngine::end();
@@ -48,7 +46,6 @@ class RewardPopupTest : public LevelUpTest {
                                                       "ConsumablesMenuUpgradesSlot.png", "Slot", "Unlocked!",
                                                       "One more slot.");
     }
-    float savedScale_ = 1;
     int finished_ = 0;
 };
 

@@ -39,15 +39,12 @@ class GlobalVariablesTest : public ShellTest {
         ShellTest::SetUp();
         // The central object sets the scale factors when it is made: make it before changing them.
         Manager::sharedManager();
-        savedScale_ = deviceScale;
         deviceScale = 2.0f;
     }
     void TearDown() override {
-        deviceScale = savedScale_;
         Manager::sharedManager()->setGameLayer(nullptr);
         ShellTest::TearDown();
     }
-    float savedScale_ = 1;
     Ref<GlobalVariables> globals_ = GlobalVariables::create();
 };
 

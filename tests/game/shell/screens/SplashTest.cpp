@@ -87,8 +87,6 @@ TEST_F(SplashTest, LaunchImageByDeviceClass) {
         EXPECT_EQ(Paths::lastPathComponent(path), c.image) << c.device;
         EXPECT_EQ(rotated, c.rotated) << c.device;
     }
-    Device::setCurrent(Device::defaultProfile());
-    ResourceManager::sharedResourceManager()->removeAllResources();
 }
 
 TEST_F(SplashTest, LoadsBothStatesOneStepPerFrameThenAsksForTheMainMenu) {

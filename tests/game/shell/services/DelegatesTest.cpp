@@ -116,7 +116,6 @@ TEST_F(DelegatesTest, ScreenTypeByDeviceClass) {
         Device::setCurrent(*Device::profileNamed(c.device));
         EXPECT_EQ(CoinServiceManager::sharedCoinServiceManager()->getScreenType(), c.type) << c.device;
     }
-    Device::setCurrent(Device::defaultProfile());
 }
 
 TEST_F(DelegatesTest, FreeCoinsModuleIsSetUpWithThisHost) {

@@ -1,0 +1,30 @@
+// The foundation's process-wide state, put back after every test (see support/TestReset.h).
+#include "foundation/FileUtils.h"
+#include "foundation/Log.h"
+#include "foundation/NotificationTrace.h"
+#include "foundation/Paths.h"
+#include "foundation/Random.h"
+#include "foundation/RunLoop.h"
+#include "foundation/UserDefaults.h"
+#include "support/TestReset.h"
+
+namespace {
+// The defaults file goes first: it belongs to the home of the test that read it.
+const TestReset userDefaults(TestResetLayer::Foundation, "UserDefaults",
+                             [] { UserDefaults::resetStandard(); });
+// The bundle beside the executable and the user's folders from the environment.
+const TestReset paths(TestResetLayer::Foundation, "Paths", [] {
+    Paths::setHome("");
+    Paths::setBundle("");
+});
+// Timers, delayed calls, the frame callback and the clock of one test never reach the next.
+const TestReset runLoop(TestResetLayer::Foundation, "RunLoop", [] { RunLoop::main()->resetForTesting(); });
+// Draws start again from the unseeded sequence.
+const TestReset randomSource(TestResetLayer::Foundation, "Random", [] { Random::useDefault(); });
+// Lines go to standard error, notifications to no trace, renames to no hook.
+const TestReset logSink(TestResetLayer::Foundation, "Log", [] { Log::setSink(nullptr); });
+const TestReset notificationTrace(TestResetLayer::Foundation, "NotificationTrace",
+                                  [] { NotificationTrace::setHook(nullptr); });
+const TestReset renameHook(TestResetLayer::Foundation, "FileUtils",
+                           [] { FileUtils::setBeforeRenameHookForTesting(nullptr); });
+} // namespace

@@ -1,0 +1,36 @@
+// The platform's process-wide state, put back after every test (see support/TestReset.h).
+#include "platform/AudioDevice.h"
+#include "platform/AudioSession.h"
+#include "platform/Device.h"
+#include "platform/RemoteNotifications.h"
+#include "platform/TextRenderer.h"
+#include "platform/UIAccelerometer.h"
+#include "platform/URLOpener.h"
+#include "support/TestReset.h"
+
+namespace {
+// The default tablet, whatever device a test chose.
+const TestReset device(TestResetLayer::Platform, "Device",
+                       [] { Device::setCurrent(Device::defaultProfile()); });
+// The session's category, route and delegate; the device's loopback and simulated absence.
+const TestReset audioSession(TestResetLayer::Platform, "AudioSession", [] {
+    AudioSession* session = AudioSession::sharedInstance();
+    session->setDelegate(nullptr);
+    session->resetForTesting();
+});
+const TestReset audioDevice(TestResetLayer::Platform, "AudioDevice", [] {
+    AudioDevice::useLoopbackForTesting(0);
+    AudioDevice::simulateNoDeviceForTesting(false);
+    AudioDevice::resetNoDeviceReportForTesting();
+    AudioDevice::setMixerOutputRate(0);
+});
+const TestReset accelerometer(TestResetLayer::Platform, "UIAccelerometer",
+                              [] { UIAccelerometer::sharedAccelerometer()->resetForTesting(); });
+const TestReset remoteNotifications(TestResetLayer::Platform, "RemoteNotifications",
+                                    [] { RemoteNotifications::reset(); });
+// Fonts and font folders a test registered (the game's bundle fonts among them).
+const TestReset fonts(TestResetLayer::Platform, "TextRenderer", [] { TextRenderer::clearRegistrations(); });
+// Addresses open with the system's launcher again, never with a test's recorder.
+const TestReset urlOpener(TestResetLayer::Platform, "URLOpener",
+                          [] { URLOpener::shared()->setLauncher(nullptr); });
+} // namespace
