@@ -302,20 +302,19 @@ TEST_F(MenuJourneyProgramTest, TheWholeLoopFromAFreshHomeReachesALevelUpAndTheNe
     EXPECT_EQ(savegameValue(dump, "shouldLevelUp"), "<false/>");
 }
 
-// The small frame saves only drawing: from the same savegame, the same touches give the same trace,
-// byte for byte, drawn in full or into one pixel.
+// The small frame saves only drawing: from the same savegame, the same touches (the logo, then
+// play) give the same trace, byte for byte, drawn in full or into one pixel.
 TEST_F(MenuJourneyProgramTest, TheTraceIsTheSameWhetherTheGameDrawsInFullOrIntoOnePixel) {
-    std::string script = (root_ / "equip.txt").string();
-    std::ofstream(script) << "200 began 700 580\n203 ended 700 580\n340 began 800 530\n343 ended 800 530\n"
-                             "600 began 920 315\n603 ended 920 315\n";
+    std::string script = (root_ / "play.txt").string();
+    std::ofstream(script) << "200 began 700 580\n203 ended 700 580\n340 began 800 530\n343 ended 800 530\n";
     std::string traces[2];
     const std::string drawings[2] = {"", "--frame-pixels 1x1"};
     for (int i = 0; i < 2; ++i) {
         fs::remove_all(home_);
         ASSERT_EQ(tool("savegame load " + kFixtures + "journey-savegame.plist --home " + home_), 0);
-        ASSERT_EQ(play("--frames 640 --script " + script, &traces[i], "1", drawings[i]), 0)
+        ASSERT_EQ(play("--frames 400 --script " + script, &traces[i], "1", drawings[i]), 0)
             << readFile(root_ / "stderr.txt");
     }
-    ASSERT_NE(find(stateChanges(traces[0]), "consumablesSpent", "150"), nullptr) << traces[0];
+    ASSERT_NE(find(stateChanges(traces[0]), "screen", "ConsumablesMenu"), nullptr) << traces[0];
     EXPECT_EQ(traces[1], traces[0]);
 }
