@@ -29,7 +29,7 @@ class GameIOSAppDelegate : public ApplicationDelegate {
         bool fixedDeltaTime = false;
         std::string windowTitle;
         // The frame's size in pixels in place of the device's; zero: the device's.
-        CGSize framePixels;
+        CGSize framePixels{};
     };
     // The interface-orientation mask of portrait (2), landscape right (8) and landscape left (16).
     static constexpr unsigned kWindowInterfaceOrientations = 26;

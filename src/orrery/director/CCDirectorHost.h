@@ -23,7 +23,7 @@ struct CCDirectorHostOptions {
     bool fixedDt = false;
     std::string screenshot;
     // The frame's size in pixels in place of the device's; zero: the device's (GLSurface::createForProgram).
-    CGSize framePixels;
+    CGSize framePixels{};
     DeviceProfile device = Device::defaultProfile();
     std::string bundle;
     std::string home;
