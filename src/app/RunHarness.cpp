@@ -22,8 +22,8 @@
 #include "game/shell/screens/MenuManager.h"
 #include "game/shell/screens/PauseSystem.h"
 #include "game/shell/screens/SplashLoader.h"
-#include "orrery/support/CCArray.h"
 #include "game/shell/sound/SoundUtils.h"
+#include "orrery/support/CCArray.h"
 #include "platform/CommandLine.h"
 #include "platform/GLSurface.h"
 
@@ -62,6 +62,15 @@ bool RunHarnessOptions::parse(const std::vector<std::string>& args, std::size_t&
     } else if (CommandLine::isOption(arg, "--frame-times")) {
         if (!CommandLine::takeValue(args, i, "--frame-times", value, error)) return true;
         frameTimes = value;
+    } else if (CommandLine::isOption(arg, "--trace-ticks")) {
+        if (!CommandLine::takeValue(args, i, "--trace-ticks", value, error)) return true;
+        char* end = nullptr;
+        long n = std::strtol(value.c_str(), &end, 10);
+        if (value.empty() || *end != '\0' || n <= 0 || n > 1000000) {
+            if (error) *error = "--trace-ticks needs a whole number above 0, not \"" + value + "\"";
+            return true;
+        }
+        traceTicks = unsigned(n);
     } else if (CommandLine::isOption(arg, "--seed")) {
         if (!CommandLine::takeValue(args, i, "--seed", value, error)) return true;
         char* end = nullptr;
@@ -85,6 +94,7 @@ std::string RunHarnessOptions::helpText() {
            "  --script FILE       feed touches: lines \"TICK began|moved|ended|cancelled X Y\" (window "
            "points)\n"
            "  --trace FILE        write every notification as a JSON line, then a summary line\n"
+           "  --trace-ticks N     also write a \"harness.tick\" line to the trace every N ticks\n"
            "  --seed N            make every random draw repeatable\n"
            "  --debug-draw        show the run's physics bodies over the run\n"
            "  --equip A,B         equip consumables for the run by table key (\"Boost,Magnet,Revive\"); "
@@ -206,14 +216,24 @@ void RunHarness::equipConsumables() {
 void RunHarness::poll() {
     if (!surface_) return;
     if (frameTimes_) recordFrameTime();
+    unsigned now = tick();
     if (trace_.isOpen()) {
-        watchPause();
-        traceFrontEndChanges();
+        // Once a frame, before the frame's touches: how many turns the loop makes between two
+        // frames depends on the machine's pace (and on how much a frame draws), the trace must not.
+        if (!stateWatched_ || now != stateWatchedTick_) {
+            watchPause();
+            traceFrontEndChanges();
+            if (options_.traceTicks && now >= lastTickLine_ + options_.traceTicks) {
+                lastTickLine_ = now;
+                recordHarnessEvent("harness.tick", nullptr);
+            }
+            stateWatched_ = true;
+            stateWatchedTick_ = now;
+        }
         // Whoever watches the trace of a windowed run sees each turn's lines at once.
         trace_.flush();
     }
     const std::vector<ScriptedTouch>& touches = script_.touches();
-    unsigned now = tick();
     while (nextTouch_ < touches.size() && touches[nextTouch_].tick <= now) {
         const ScriptedTouch& touch = touches[nextTouch_++];
         CGPoint at = CGPointMake(touch.x, touch.y);

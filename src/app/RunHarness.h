@@ -33,6 +33,9 @@ struct RunHarnessOptions {
     // run loop that the frame took (its update and drawing, the touches fed before it), in wall
     // time and in the main thread's processor time.
     std::string frameTimes;
+    // Every this many ticks a "harness.tick" line, so that one who follows the trace of a windowed
+    // run sees the game's time pass even while nothing happens; 0: none.
+    unsigned traceTicks = 0;
 
     // Reads the option at args[i] when it is one of the harness's; advances i past it. Answers
     // false when args[i] is not one; sets `error` when its value is missing or wrong.
@@ -86,6 +89,9 @@ class RunHarness {
     bool pauseScreenShown_ = false;
     int countdownPicture_ = -1;
     std::vector<std::pair<const char*, std::string>> lastFrontEndState_;
+    bool stateWatched_ = false;
+    unsigned stateWatchedTick_ = 0;
+    unsigned lastTickLine_ = 0;
     std::FILE* frameTimes_ = nullptr;
     unsigned lastFrameTick_ = 0;
     std::chrono::steady_clock::time_point lastTurn_{};

@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
     }
 
     AutoreleasePool pool;
-    GameIOSAppDelegate delegate({options.headless, options.fixedDt, "Pellodrome"});
+    GameIOSAppDelegate delegate({options.headless, options.fixedDt, "Pellodrome", options.framePixels});
     Application application(&delegate);
     // The harness attaches to the surface once it exists and feeds its script every turn.
     bool harnessAttached = false;

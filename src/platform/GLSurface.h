@@ -20,15 +20,26 @@ class GLSurface {
     // An off-screen surface of the given pixel size (EGL surfaceless platform). Nothing, with
     // `error` set, when no ES 1.1 context can be made.
     static std::unique_ptr<GLSurface> createHeadless(int pixelWidth, int pixelHeight, std::string* error);
+    // The same with a size in points of its own: a frame smaller than the points holds only the
+    // corner of the picture that fits (the drawing is not scaled), for runs where nothing looks
+    // at the picture and each frame should cost little.
+    static std::unique_ptr<GLSurface> createHeadless(int pixelWidth, int pixelHeight, CGSize points,
+                                                     std::string* error);
     // A window of the given size in points, `scale` pixels to a point (SDL, ES 1.1 context through
     // EGL). Nothing, with `error` set, when there is no display or no context.
+    // `pixels`, when not zero, is the window's size in place of points times scale: touches still
+    // map the whole window onto the points, and the window shows the corner of the picture that
+    // its frame holds.
     static std::unique_ptr<GLSurface> createWindow(const std::string& title, CGSize points, float scale,
-                                                   std::string* error);
+                                                   std::string* error, CGSize pixels = {});
     // A program's surface: the device's screen turned to landscape, off-screen when `headless`,
     // else a window titled `title`. Nothing, with `error` set to a message for the user (which
-    // suggests drawing off-screen when there is no display), when it cannot be made.
+    // suggests drawing off-screen when there is no display), when it cannot be made. `framePixels`,
+    // when not zero, is the frame's size in pixels in place of the device's (see createHeadless):
+    // the game keeps the device's points, layout and touches.
     static std::unique_ptr<GLSurface> createForProgram(const std::string& title, const DeviceProfile& device,
-                                                       bool headless, std::string* error);
+                                                       bool headless, std::string* error,
+                                                       CGSize framePixels = {});
 
     virtual bool isHeadless() const = 0;
     int pixelWidth() const { return pixelWidth_; }

@@ -59,14 +59,19 @@ void* lookup(const char* name) {
 } // namespace
 
 std::unique_ptr<GLSurface> GLSurface::createHeadless(int pixelWidth, int pixelHeight, std::string* error) {
-    if (!HeadlessSurface::available(error)) return nullptr;
-    return std::make_unique<HeadlessSurface>(pixelWidth, pixelHeight);
+    return createHeadless(pixelWidth, pixelHeight, {float(pixelWidth), float(pixelHeight)}, error);
 }
 
-HeadlessSurface::HeadlessSurface(int pixelWidth, int pixelHeight) {
+std::unique_ptr<GLSurface> GLSurface::createHeadless(int pixelWidth, int pixelHeight, CGSize points,
+                                                     std::string* error) {
+    if (!HeadlessSurface::available(error)) return nullptr;
+    return std::make_unique<HeadlessSurface>(pixelWidth, pixelHeight, points);
+}
+
+HeadlessSurface::HeadlessSurface(int pixelWidth, int pixelHeight, CGSize points) {
     pixelWidth_ = pixelWidth;
     pixelHeight_ = pixelHeight;
-    points_ = {float(pixelWidth), float(pixelHeight)};
+    points_ = points;
 }
 
 bool HeadlessSurface::available(std::string* error) {

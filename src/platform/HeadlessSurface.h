@@ -5,7 +5,7 @@
 
 class HeadlessSurface : public GLSurface {
   public:
-    HeadlessSurface(int pixelWidth, int pixelHeight);
+    HeadlessSurface(int pixelWidth, int pixelHeight, CGSize points);
     // Whether an ES 1.1 context can be made on this machine; sets `error` when not.
     static bool available(std::string* error);
 

@@ -21,12 +21,12 @@ void* lookup(const char* name) {
 } // namespace
 
 std::unique_ptr<GLSurface> GLSurface::createWindow(const std::string& title, CGSize points, float scale,
-                                                   std::string* error) {
-    return WindowSurface::create(title, points, scale, error);
+                                                   std::string* error, CGSize pixels) {
+    return WindowSurface::create(title, points, scale, error, pixels);
 }
 
 std::unique_ptr<WindowSurface> WindowSurface::create(const std::string& title, CGSize points, float scale,
-                                                     std::string* error) {
+                                                     std::string* error, CGSize pixels) {
     std::string loadError;
     if (!SDLLibrary::load(&loadError)) {
         if (error) *error = loadError;
@@ -52,8 +52,9 @@ std::unique_ptr<WindowSurface> WindowSurface::create(const std::string& title, C
     sdl().GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
     std::unique_ptr<WindowSurface> surface(new WindowSurface());
-    surface->pixelWidth_ = int(points.width * scale);
-    surface->pixelHeight_ = int(points.height * scale);
+    const bool sized = pixels.width > 0 && pixels.height > 0;
+    surface->pixelWidth_ = int(sized ? pixels.width : points.width * scale);
+    surface->pixelHeight_ = int(sized ? pixels.height : points.height * scale);
     surface->points_ = points;
     surface->window_ =
         sdl().CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

@@ -11,8 +11,9 @@ class WindowSurface : public GLSurface {
   public:
     ~WindowSurface() override;
     // Nothing, with `error` set, when SDL has no display or the window or context fails.
+    // `pixels`, when not zero, is the window's size in place of points times scale.
     static std::unique_ptr<WindowSurface> create(const std::string& title, CGSize points, float scale,
-                                                 std::string* error);
+                                                 std::string* error, CGSize pixels = {});
 
     bool isHeadless() const override { return false; }
     void* createContext(void* share) override;

@@ -1,7 +1,9 @@
 #pragma once
 // The built game in a real window under the test's Xvfb server, driven with the mouse through
 // xdotool: a session starts the program with its trace on, clicks at fractions of the window, and
-// waits for lines of the trace (flushed every turn), each wait with a generous limit.
+// waits for lines of the trace (flushed every turn). Waits count the game's own ticks, which the
+// trace marks every few frames, so a loaded machine only makes them longer; a wall-clock limit
+// stays only against a program that hangs.
 #include "support/RunCommand.h"
 
 #include <chrono>
@@ -50,8 +52,8 @@ class Session {
             // SDL's window system libraries keep a few allocations to the end; no sound device here.
             setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
             setenv("ALSOFT_DRIVERS", "null", 1);
-            std::vector<std::string> arguments = {path, "--frames", "1000000", "--home",
-                                                  home, "--trace",  trace};
+            std::vector<std::string> arguments = {path,      "--frames", "1000000",       "--home", home,
+                                                  "--trace", trace,      "--trace-ticks", kTickMark};
             arguments.insert(arguments.end(), options.begin(), options.end());
             std::vector<char*> argv;
             for (std::string& argument : arguments)
@@ -87,19 +89,55 @@ class Session {
     }
     void release() const { xdotool("mouseup 1"); }
 
-    // Waits until the trace has `line` after `from`; answers where it ends, or npos. `action`
-    // runs every half second while waiting (a click that the game may not take yet).
-    std::size_t waitFor(const std::string& line, std::size_t from, const std::function<void()>& action = {}) {
-        for (int round = 0; round < 600; ++round) {
+    // Waits until the trace has `line` after `from`; answers where it ends, or npos once the game
+    // has played `ticks` ticks without it. `action` runs at once and again every half second of
+    // the game's time while waiting (a click that the game may not take yet).
+    std::size_t waitFor(const std::string& line, std::size_t from, const std::function<void()>& action = {},
+                        long ticks = 3600) {
+        const auto hung = std::chrono::steady_clock::now() + kHungProgram;
+        long start = -1, nextAction = 0;
+        while (std::chrono::steady_clock::now() < hung) {
             std::string text = readFile(trace_);
             std::size_t at = from <= text.size() ? text.find(line, from) : std::string::npos;
             if (at != std::string::npos) return at + line.size();
             if (programEnded()) break;
-            if (action && round % 5 == 0) action();
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            const long now = lastTick(text);
+            if (start < 0) start = nextAction = now;
+            if (now - start > ticks) break;
+            if (action && now >= nextAction) {
+                action();
+                nextAction = now + 30;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
-        fail("no " + line + " in the trace after byte " + std::to_string(from));
+        fail("no " + line + " in the trace after byte " + std::to_string(from) + " within " +
+             std::to_string(ticks) + " ticks");
         return std::string::npos;
+    }
+
+    // Waits until the game has played `ticks` more ticks (a screen's slide settling before a click).
+    bool waitTicks(long ticks) {
+        const auto hung = std::chrono::steady_clock::now() + kHungProgram;
+        const long until = lastTick(readFile(trace_)) + ticks;
+        while (std::chrono::steady_clock::now() < hung && !programEnded()) {
+            if (lastTick(readFile(trace_)) >= until) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return fail("the game did not play " + std::to_string(ticks) + " more ticks");
+    }
+
+    // The tick of the trace's last complete line; 0 before the first.
+    static long lastTick(const std::string& text) {
+        if (text.size() < 2) return 0;
+        std::size_t end = text.rfind('\n', text.size() - 2);
+        std::size_t line = end == std::string::npos ? 0 : end + 1;
+        if (text.back() != '\n') {
+            // A line still being written: the one before it.
+            if (end == std::string::npos) return 0;
+            std::size_t before = text.rfind('\n', end - 1);
+            line = before == std::string::npos ? 0 : before + 1;
+        }
+        return text.compare(line, 8, "{\"tick\":") == 0 ? std::atol(text.c_str() + line + 8) : 0;
     }
 
     std::string trace() const { return readFile(trace_); }
@@ -144,6 +182,11 @@ class Session {
     }
 
   private:
+    // The trace marks the game's time every this many ticks.
+    static constexpr const char* kTickMark = "10";
+    // Only a program that stopped drawing frames waits this long.
+    static constexpr std::chrono::minutes kHungProgram{10};
+
     fs::path folder_;
     fs::path trace_;
     pid_t program_ = -1;

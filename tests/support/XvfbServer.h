@@ -16,34 +16,54 @@ inline bool onPath(const char* tool) {
     return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
 }
 
-// Starts Xvfb on a free display; answers its process id and sets DISPLAY, or -1. Without a reset
-// when the last client leaves: xdotool comes and goes around the program under test.
-inline pid_t start() {
+// Starts Xvfb on display `number`; answers its process id once it takes clients, or -1 when it
+// ended first (the display was taken). Without a reset when the last client leaves: xdotool comes
+// and goes around the program under test.
+inline pid_t startOn(int number) {
     int fds[2];
     if (pipe(fds) != 0) return -1;
+    const std::string display = ":" + std::to_string(number);
     pid_t pid = fork();
     if (pid == 0) {
         close(fds[0]);
         std::string fd = std::to_string(fds[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-               "-noreset", static_cast<char*>(nullptr));
+        execlp("Xvfb", "Xvfb", display.c_str(), "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
+               "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
         _exit(127);
     }
     close(fds[1]);
-    // The server writes the number and the line feed separately: read up to the line feed, or
-    // closing the pipe early makes the second write fail and the server quit.
-    std::string number;
+    // The server writes the number and the line feed once it is ready, separately: read up to the
+    // line feed, or closing the pipe early makes the second write fail and the server quit.
+    std::string written;
     char c = 0;
     while (read(fds[0], &c, 1) == 1 && c != '\n')
-        number += c;
+        written += c;
     close(fds[0]);
-    if (number.empty() || c != '\n') {
+    if (written != std::to_string(number) || c != '\n') {
         kill(pid, SIGTERM);
         waitpid(pid, nullptr, 0);
         return -1;
     }
-    setenv("DISPLAY", (":" + number).c_str(), 1);
+    setenv("DISPLAY", display.c_str(), 1);
     return pid;
+}
+
+// Starts Xvfb on a display of its own; answers its process id and sets DISPLAY, or -1. Several
+// test programs start servers at once (ctest -j, the shuffled pass): a server left to find a free
+// display itself can lose a race for one and end ("server already active"). Each process starts
+// from a number of its own instead, and a taken display (the server's lock) only moves it on.
+inline pid_t start() {
+    const unsigned spread = unsigned(getpid()) * 2654435761u ^
+                            unsigned(std::chrono::steady_clock::now().time_since_epoch().count());
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        const int number = 100 + int((spread + unsigned(attempt) * 7919u) % 30000u);
+        const std::string n = std::to_string(number);
+        if (std::filesystem::exists("/tmp/.X" + n + "-lock") ||
+            std::filesystem::exists("/tmp/.X11-unix/X" + n))
+            continue;
+        if (pid_t pid = startOn(number); pid > 0) return pid;
+    }
+    return -1;
 }
 
 inline void stop(pid_t pid) {

@@ -80,7 +80,8 @@ bool GameIOSAppDelegate::createWindowAndView() {
     // The desktop window is the screen already turned to landscape, as a rotating controller
     // would lay the GL view out.
     CGSize points = device.landscapeSizeInPoints();
-    window_ = GLSurface::createForProgram(settings_.windowTitle, device, settings_.headless, &launchError_);
+    window_ = GLSurface::createForProgram(settings_.windowTitle, device, settings_.headless, &launchError_,
+                                          settings_.framePixels);
     if (!window_) return false;
     EAGLView::setMainSurface(window_.get());
 

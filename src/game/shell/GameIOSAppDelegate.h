@@ -28,6 +28,8 @@ class GameIOSAppDelegate : public ApplicationDelegate {
         bool headless = false;
         bool fixedDeltaTime = false;
         std::string windowTitle;
+        // The frame's size in pixels in place of the device's; zero: the device's.
+        CGSize framePixels{};
     };
     // The interface-orientation mask of portrait (2), landscape right (8) and landscape left (16).
     static constexpr unsigned kWindowInterfaceOrientations = 26;

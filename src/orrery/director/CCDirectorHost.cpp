@@ -13,7 +13,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-
 bool CCDirectorHostOptions::parse(const std::vector<std::string>& args, std::size_t& i, std::string* error) {
     const std::string& arg = args[i];
     std::string value;
@@ -32,6 +31,17 @@ bool CCDirectorHostOptions::parse(const std::vector<std::string>& args, std::siz
             return true;
         }
         frames = unsigned(n);
+    } else if (CommandLine::isOption(arg, "--frame-pixels")) {
+        if (!CommandLine::takeValue(args, i, "--frame-pixels", value, error)) return true;
+        char* end = nullptr;
+        long width = std::strtol(value.c_str(), &end, 10);
+        long height = *end == 'x' ? std::strtol(end + 1, &end, 10) : 0;
+        if (value.empty() || value[0] == '-' || *end != '\0' || width <= 0 || height <= 0 || width > 8192 ||
+            height > 8192) {
+            if (error) *error = "--frame-pixels needs WIDTHxHEIGHT in whole pixels, not \"" + value + "\"";
+            return true;
+        }
+        framePixels = CGSize{float(width), float(height)};
     } else if (CommandLine::isOption(arg, "--screenshot")) {
         if (CommandLine::takeValue(args, i, "--screenshot", value, error)) screenshot = value;
     } else if (CommandLine::isOption(arg, "--device")) {
@@ -61,6 +71,10 @@ std::string CCDirectorHostOptions::help_text() {
            "  --frames N          stop after N frames\n"
            "  --fixed-dt          give every frame 1/60 s, for repeatable runs\n"
            "  --screenshot FILE   save the last frame as an RGB PNG\n"
+           "  --frame-pixels WxH  draw into a frame (or window) of W x H pixels only: the game keeps the\n"
+           "                      device's size, layout, touches and ticks, and each frame costs less;\n"
+           "                      the frame holds just its corner of the picture (not scaled), for runs\n"
+           "                      that look at the trace and not at the picture (1x1: next to no drawing)\n"
            "  --device NAME       phone, phone-retina, phone-tall, tablet, tablet-retina (default tablet,\n"
            "                      a 1024 x 768 window in landscape)\n"
            "  --bundle DIR        read the game's content from DIR\n"
@@ -91,7 +105,8 @@ int CCDirectorHost::run() {
 bool CCDirectorHost::didFinishLaunching(Application* application) {
     const DeviceProfile& device = options_.device;
     CGSize points = device.landscapeSizeInPoints();
-    surface_ = GLSurface::createForProgram(windowTitle_, device, options_.headless, &error_);
+    surface_ =
+        GLSurface::createForProgram(windowTitle_, device, options_.headless, &error_, options_.framePixels);
     if (!surface_) {
         std::fprintf(stderr, "%s: %s\n", programName_.c_str(), error_.c_str());
         exitCode_ = 1;

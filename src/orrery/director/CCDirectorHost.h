@@ -4,10 +4,10 @@
 // end), stops after a number of frames and saves the last frame as a PNG. orrery-demo runs through
 // it; the options are the game's too.
 #include "foundation/Ref.h"
+#include "orrery/director/CCDirector.h"
 #include "platform/ApplicationDelegate.h"
 #include "platform/Device.h"
 #include "platform/GLSurface.h"
-#include "orrery/director/CCDirector.h"
 
 #include <functional>
 #include <memory>
@@ -22,6 +22,8 @@ struct CCDirectorHostOptions {
     unsigned frames = 0; // 0: until the window closes
     bool fixedDt = false;
     std::string screenshot;
+    // The frame's size in pixels in place of the device's; zero: the device's (GLSurface::createForProgram).
+    CGSize framePixels{};
     DeviceProfile device = Device::defaultProfile();
     std::string bundle;
     std::string home;

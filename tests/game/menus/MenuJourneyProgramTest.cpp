@@ -86,12 +86,14 @@ class MenuJourneyProgramTest : public ::testing::Test {
         if (out) *out = readFile(outFile);
         return code;
     }
-    // The game on the prepared home; answers the exit code and the trace.
-    int play(const std::string& options, std::string* trace, const std::string& seed = "1") {
+    // The game on the prepared home; answers the exit code and the trace. These tests read the
+    // trace and the savegame, not the picture: the game draws into a single pixel.
+    int play(const std::string& options, std::string* trace, const std::string& seed = "1",
+             const std::string& drawing = "--frame-pixels 1x1") {
         std::string traceFile = (root_ / "trace.jsonl").string();
         int code = RunCommand::run("LP_NUM_THREADS=0 ALSOFT_DRIVERS=null " + kBin +
                                    "pellodrome --headless --fixed-dt --seed " + seed + " --home " + home_ +
-                                   " --trace " + traceFile + " " + options + " 2>" +
+                                   " --trace " + traceFile + " " + drawing + " " + options + " 2>" +
                                    (root_ / "stderr.txt").string());
         *trace = readFile(traceFile);
         return code;
@@ -298,4 +300,21 @@ TEST_F(MenuJourneyProgramTest, TheWholeLoopFromAFreshHomeReachesALevelUpAndTheNe
     for (const char* key : {"selectedMission1Id", "selectedMission2Id", "selectedMission3Id"})
         EXPECT_NE(savegameValue(dump, key), "<integer>-1</integer>") << key;
     EXPECT_EQ(savegameValue(dump, "shouldLevelUp"), "<false/>");
+}
+
+// The small frame saves only drawing: from the same savegame, the same touches (the logo, then
+// play) give the same trace, byte for byte, drawn in full or into one pixel.
+TEST_F(MenuJourneyProgramTest, TheTraceIsTheSameWhetherTheGameDrawsInFullOrIntoOnePixel) {
+    std::string script = (root_ / "play.txt").string();
+    std::ofstream(script) << "200 began 700 580\n203 ended 700 580\n340 began 800 530\n343 ended 800 530\n";
+    std::string traces[2];
+    const std::string drawings[2] = {"", "--frame-pixels 1x1"};
+    for (int i = 0; i < 2; ++i) {
+        fs::remove_all(home_);
+        ASSERT_EQ(tool("savegame load " + kFixtures + "journey-savegame.plist --home " + home_), 0);
+        ASSERT_EQ(play("--frames 400 --script " + script, &traces[i], "1", drawings[i]), 0)
+            << readFile(root_ / "stderr.txt");
+    }
+    ASSERT_NE(find(stateChanges(traces[0]), "screen", "ConsumablesMenu"), nullptr) << traces[0];
+    EXPECT_EQ(traces[1], traces[0]);
 }

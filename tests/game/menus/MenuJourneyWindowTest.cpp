@@ -2,19 +2,18 @@
 // the prepared savegame of the scripted journey: play, equip two powers, start a run with them,
 // come back, equip two again and take one off (refunded), buy and equip a suit, switch the sound
 // and the music off. The trace's state lines say what each click did; the savegame tool shows what
-// the quit kept, and a second start in a window shows the same state.
+// the quit kept, and a second start in a window shows the same state. Every wait counts the game's
+// ticks, so a loaded machine only makes the journey slower.
 #include "support/RunCommand.h"
 #include "support/WindowSession.h"
 #include "support/XvfbServer.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -27,9 +26,14 @@ std::string state(const std::string& key, const std::string& value) {
     return "\"" + key + "\":\"" + value + "\"";
 }
 
-// A click at a point of the 1024 x 768 tablet window, once its screen has settled.
+// The window is small (nothing here looks at the picture) and a click at a fraction of it lands on
+// the same point of the tablet's 1024 x 768 points.
+const std::string kSmallWindow = "256x192";
+
+// A click at a point of the tablet's screen once its screen has settled: a second and a half of
+// the game's time, however slowly the machine plays it.
 void tap(Session& session, double x, double y) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    session.waitTicks(90);
     session.click(x / 1024.0, y / 768.0);
 }
 
@@ -44,7 +48,7 @@ int journey(const fs::path& folder) {
         std::fprintf(stderr, "the savegame could not be prepared\n");
         return 9;
     }
-    if (!session.launch({"--seed", "1"})) {
+    if (!session.launch({"--seed", "1", "--frame-pixels", kSmallWindow})) {
         std::fprintf(stderr, "%s\n", session.failure().c_str());
         return 10;
     }
@@ -69,7 +73,7 @@ int journey(const fs::path& folder) {
     at = session.waitFor(state("screen", "ConsumablesMenu"), at);
     if (at == std::string::npos) return failed(17);
     // Both again, then the second off: its 300 comes back.
-    std::this_thread::sleep_for(std::chrono::seconds(2));
+    session.waitTicks(120);
     if (!step(920, 315, state("consumablesSpent", "150"), at)) return failed(18);
     if (!step(920, 478, state("consumablesSpent", "450"), at)) return failed(19);
     if (!step(920, 478, state("consumablesSpent", "150"), at)) return failed(20);
@@ -107,7 +111,7 @@ int journey(const fs::path& folder) {
     Session again(folder / "again");
     fs::create_directories(folder / "again");
     fs::copy(session.home(), again.home(), fs::copy_options::recursive);
-    if (!again.launch({"--seed", "1"})) {
+    if (!again.launch({"--seed", "1", "--frame-pixels", kSmallWindow})) {
         std::fprintf(stderr, "%s\n", again.failure().c_str());
         return 32;
     }

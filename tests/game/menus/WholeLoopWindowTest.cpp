@@ -2,8 +2,9 @@
 // fresh home: the logo, Play, the tutorial played to its end (jumps, double jumps, the lift), the
 // standard run it ends into, played until the runner falls, the results (with the level-up's OK
 // when the run completed its three missions), Start, and the next run. The bot acts on what the
-// trace says and repeats a screen's action until its end shows, so a slow machine only makes it
-// slower. The savegame keeps the coins, the best distance, the tutorial, the level and missions.
+// trace says and repeats a screen's action until its end shows, and its limits count the game's
+// ticks, so a slow machine only makes it slower. The savegame keeps the coins, the best distance, the
+// tutorial, the level and missions.
 #include "support/RunCommand.h"
 #include "support/WindowSession.h"
 #include "support/XvfbServer.h"
@@ -63,15 +64,14 @@ class Bot {
     void press(Point p) const { session_.press(p.x / kWidth, p.y / kHeight); }
     void release() const { session_.release(); }
 
-    // Waits until the trace has `line` after `from`, for at most `seconds`; `action` runs at once
-    // and then every `periodMs` while waiting. Answers where the line ends, or npos (the session
-    // keeps why).
+    // Waits until the trace has `line` after `from`, for at most `seconds` of the game's time;
+    // `action` runs at once and then every `periodMs` of the game's time while waiting. Answers
+    // where the line ends, or npos (the session keeps why).
     std::size_t until(const std::string& line, std::size_t from, double seconds,
                       const std::function<void()>& action = {}, int periodMs = 500) {
-        const Clock::time_point end = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                                         std::chrono::duration<double>(seconds));
-        Clock::time_point nextAction = Clock::now();
-        while (Clock::now() < end) {
+        const Limit limit(*this, seconds);
+        long nextAction = tickNow();
+        while (limit.open()) {
             std::string text = read();
             std::size_t at = from <= text.size() ? text.find(line, from) : std::string::npos;
             if (at != std::string::npos) return at + line.size();
@@ -79,14 +79,14 @@ class Bot {
                 session_.fail("the program ended while waiting for " + line);
                 return std::string::npos;
             }
-            if (action && Clock::now() >= nextAction) {
+            if (action && lastTick() >= nextAction) {
                 action();
-                nextAction = Clock::now() + std::chrono::milliseconds(periodMs);
+                nextAction = lastTick() + periodMs * 60 / 1000;
             }
             sleepMs(50);
         }
         session_.fail("no " + line + " in the trace after byte " + std::to_string(from) + " within " +
-                      std::to_string(int(seconds)) + " s");
+                      std::to_string(int(seconds)) + " s of the game's time");
         return std::string::npos;
     }
     // The same, quietly: for a wait that may well end without its line.
@@ -120,6 +120,26 @@ class Bot {
     }
     // The tick of the last line the trace showed.
     long lastTick() const { return pace_.empty() ? 0 : pace_.back().tick; }
+    // The same, read now.
+    long tickNow() {
+        read();
+        return lastTick();
+    }
+
+    // A limit in the game's time from now (the trace marks its ticks); a wall-clock one stays only
+    // against a program that stopped playing.
+    class Limit {
+      public:
+        Limit(Bot& bot, double seconds)
+            : bot_(bot), end_(bot.tickNow() + long(seconds * 60)),
+              hung_(Clock::now() + std::chrono::minutes(10)) {}
+        bool open() const { return bot_.tickNow() < end_ && Clock::now() < hung_; }
+
+      private:
+        Bot& bot_;
+        long end_;
+        Clock::time_point hung_;
+    };
 
   private:
     struct Sample {
@@ -148,8 +168,8 @@ class Bot {
 // only makes the screen start again.
 std::size_t playJumpScreen(Bot& bot, std::size_t from, bool doubled) {
     const std::string ended = event("tutorialEnd");
-    const Clock::time_point end = Clock::now() + std::chrono::minutes(3);
-    while (Clock::now() < end) {
+    const Bot::Limit limit(bot, 180);
+    while (limit.open()) {
         std::size_t before = bot.size();
         bot.click(kLeft);
         std::size_t jumped = bot.maybe(event("JUMP"), before, 1.5);
@@ -186,8 +206,8 @@ std::size_t playLiftScreen(Bot& bot, std::size_t from) {
     long raiseAfterBreak = kFirstRaiseAfterBreak;
     const std::string ended = event("tutorialEnd");
     std::size_t search = from;
-    const Clock::time_point end = Clock::now() + std::chrono::minutes(4);
-    while (Clock::now() < end) {
+    const Bot::Limit limit(bot, 240);
+    while (limit.open()) {
         std::size_t broke = bot.until(event("BREAK_DYNAMIC_TOWER"), search, 60);
         if (broke == std::string::npos) return broke;
         const long breakTick = tickOfLineAt(bot.trace(), broke);
@@ -197,16 +217,16 @@ std::size_t playLiftScreen(Bot& bot, std::size_t from) {
         bot.press(kRight);
         // Held until the top, or until the runner falls.
         std::size_t top = std::string::npos, fell = std::string::npos;
-        const Clock::time_point rising = Clock::now() + std::chrono::seconds(30);
-        while (Clock::now() < rising && top == std::string::npos && fell == std::string::npos) {
+        const Bot::Limit rising(bot, 30);
+        while (rising.open() && top == std::string::npos && fell == std::string::npos) {
             top = bot.maybe(event("MAX_LIFT_HEIGHT"), before, 0.1);
             fell = bot.maybe(event("DIE_ANY"), before, 0.01);
         }
         bot.release();
         if (top != std::string::npos && fell == std::string::npos) bot.click(kLeft);
         // The screen ends when the runner lands on the next tower; a fall starts it again.
-        const Clock::time_point landing = Clock::now() + std::chrono::seconds(60);
-        while (Clock::now() < landing && fell == std::string::npos) {
+        const Bot::Limit landing(bot, 60);
+        while (landing.open() && fell == std::string::npos) {
             std::size_t done = bot.maybe(ended, from, 0.2);
             if (done != std::string::npos) return done;
             fell = bot.maybe(event("DIE_ANY"), broke, 0.01);
@@ -241,7 +261,9 @@ int wholeLoop(const fs::path& folder) {
     Session session(folder);
     const Clock::time_point started = Clock::now();
     auto seconds = [&] { return std::chrono::duration<double>(Clock::now() - started).count(); };
-    if (!session.launch({"--seed", "6"})) {
+    // A small window: nothing here looks at the picture, and clicks at fractions of the window land
+    // on the same points of the tablet's screen.
+    if (!session.launch({"--seed", "6", "--frame-pixels", "256x192"})) {
         std::fprintf(stderr, "%s\n", session.failure().c_str());
         return 10;
     }
@@ -280,16 +302,16 @@ int wholeLoop(const fs::path& folder) {
     // The standard run, played as long as the runner lasts: on each landing a tap on the right
     // (the lift throws the runner up) and a jump held on the left, at the game's pace. Past a
     // while the input stops and the runner falls by itself.
-    const Clock::time_point playUntil = Clock::now() + std::chrono::seconds(120);
+    const long playUntil = bot.tickNow() + 120 * 60;
     std::size_t results = std::string::npos;
     {
         auto ticks = [&](int count) { sleepMs(int(1000.0 * count / bot.ticksPerSecond())); };
         std::size_t landed = run;
-        const Clock::time_point end = Clock::now() + std::chrono::minutes(5);
-        while (Clock::now() < end) {
+        const Bot::Limit limit(bot, 300);
+        while (limit.open()) {
             results = bot.maybe(state("screen", "ConsumablesMenu"), run, 0.05);
             if (results != std::string::npos) break;
-            if (Clock::now() > playUntil) continue;
+            if (bot.lastTick() > playUntil) continue;
             std::size_t next = bot.maybe(event("LANDED_ON_TOWER"), landed, 0.05);
             if (next == std::string::npos) continue;
             landed = next;

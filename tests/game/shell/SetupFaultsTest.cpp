@@ -104,8 +104,9 @@ class SetupFaultsTest : public ::testing::Test {
             "env ALSOFT_DRIVERS=null " + user + program() + " " + arguments + " 2>&1", &r.output);
         return r;
     }
+    // These runs are read by their messages and files, not their pictures: one pixel is drawn.
     std::string headless(const fs::path& home) {
-        return "--headless --fixed-dt --frames 60 --home " + home.string();
+        return "--headless --fixed-dt --frame-pixels 1x1 --frames 60 --home " + home.string();
     }
 
     fs::path root;

@@ -2,6 +2,7 @@
 // starts with a damaged savegame, a missing sheet and a truncated table; a window under Xvfb.
 #include "platform/Screenshot.h"
 #include "support/TemporaryFolder.h"
+#include "support/XvfbServer.h"
 
 #include <gtest/gtest.h>
 
@@ -97,7 +98,8 @@ class StartupTest : public ::testing::Test {
     std::string shownScreen() const {
         std::ifstream in(root / "trace.jsonl");
         std::string line, last;
-        while (std::getline(in, line)) last = line;
+        while (std::getline(in, line))
+            last = line;
         auto at = last.find("\"screen\":\"");
         if (at == std::string::npos) return "";
         at += 10;
@@ -216,16 +218,28 @@ TEST_F(StartupTest, TruncatedTableIsLoggedAndTheGameStarts) {
 }
 
 TEST_F(StartupTest, WindowUnderXvfbReachesTheMainMenu) {
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    if (!XvfbServer::onPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
     shot = root / "window.png";
     fs::path out = root / "output.txt";
+    // A server on a display of its own (several test programs start servers at once), named to
+    // the program alone: this process's DISPLAY stays as it was.
+    const char* before = std::getenv("DISPLAY");
+    const std::string previous = before ? before : "";
+    pid_t server = XvfbServer::start();
+    const char* started = std::getenv("DISPLAY");
+    const std::string display = server > 0 && started ? started : "";
+    if (before)
+        setenv("DISPLAY", previous.c_str(), 1);
+    else
+        unsetenv("DISPLAY");
+    ASSERT_GT(server, 0) << "Xvfb did not start";
     // SDL's window system libraries, loaded and unloaded at run time, keep a few allocations to
     // the end of the process that the leak checker cannot even name; the headless runs check ours.
-    std::string command =
-        "ASAN_OPTIONS=detect_leaks=0 ALSOFT_DRIVERS=null xvfb-run -a -s '-screen 0 1280x1024x24' " +
-        program() + " --frames 300 --fixed-dt --screenshot " + shot.string() + " --home " +
-        (root / "home").string() + " >" + out.string() + " 2>&1";
+    std::string command = "DISPLAY=" + display + " ASAN_OPTIONS=detect_leaks=0 ALSOFT_DRIVERS=null " +
+                          program() + " --frames 300 --fixed-dt --screenshot " + shot.string() + " --home " +
+                          (root / "home").string() + " >" + out.string() + " 2>&1";
     int status = std::system(command.c_str());
+    XvfbServer::stop(server);
     std::ifstream in(out);
     std::stringstream text;
     text << in.rdbuf();
