@@ -151,8 +151,9 @@ void CourseGenerator::spawnStep() {
         if (!(coinMark_ > before)) coinMark_ = before + u; // the mark never stands still
     }
     RunnerInterface* runner = run_->runner();
-    // Each pass builds a tower or sets the landing-dock flag, so a few passes always suffice; the
-    // bound only guards against a tower class that answers nothing.
+    // Each pass builds a tower at least a unit further on, or sets the landing-dock flag, so a few
+    // passes always suffice; a pass that builds nothing ends the step, and the bound only guards
+    // against a tower class that answers nothing.
     for (int pass = 0; pass < 64; ++pass) {
         PhysicsObject* last = lastTower();
         float lastLeft = last ? last->getLeftBound() : 0.0f;
@@ -211,6 +212,20 @@ PhysicsObject* CourseGenerator::createTower() {
             return nullptr;
         }
         type = TowerTypeNormal;
+    }
+    // Each tower must move the course on by at least a unit: with tuning that gives towers no
+    // width and no gap (a damaged or missing rule table answers 0), the next tower would stand on
+    // the last one's spot, the pass would never reach the horizon, and every tick would pile up
+    // towers and lifts that all overlap, until the physics step takes seconds. The course ends
+    // there instead.
+    if (last && lastRight + spacing < last->getLeftBound() + u) {
+        if (!loggedStandingCourse_)
+            logLine(LogLevel::Warning,
+                    "CourseGenerator: the tuning gives towers %.1f points of width and %.1f of gap; the "
+                    "course cannot move on and builds no more towers",
+                    double(last->getRightBound() - last->getLeftBound()), double(spacing));
+        loggedStandingCourse_ = true;
+        return nullptr;
     }
     float height = units * u;
     PhysicsObject* tower = maker_.tower(CGPointMake(lastRight + spacing, 0), width, height, type);

@@ -149,6 +149,7 @@ class CourseGenerator : public Object {
     float coinMark_ = 0;
     float hazardMark_ = 0;
     bool cantCreateMoreTowers_ = false;
+    bool loggedStandingCourse_ = false; // the tuning's towers would not move the course on
     float dynamicTowerGap_ = -1;
     int lastTowerType_ = TowerTypeNormal;
     bool overrideCoinValue_ = false;

@@ -282,3 +282,59 @@ TEST_F(HazardClusterTest, ClustersNeedRoomAWideRoofAndARunnerThatPlays) {
     course->setDistanceToSpawnNewHazards(100000);
     EXPECT_FALSE(course->canCreateHazard());
 }
+
+// The tower tracks are the holder's for the process: each test here starts and ends without them.
+class CourseTowerTest : public WorldTest {
+  protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        clearTowerTracks();
+    }
+    void TearDown() override {
+        clearTowerTracks();
+        WorldTest::TearDown();
+    }
+    static void clearTowerTracks() {
+        GlobalVariables::sharedGlobalVariables()->clearGameConfigurationValues(
+            {"towerWidth", "towerSpacing", "towerHeight", "towerDiff", "chanceToSpecial"});
+    }
+};
+
+// The towers of a step stand one after the other, a gap apart, up to the spawn horizon; the next
+// step, with the view where it was, adds none.
+TEST_F(CourseTowerTest, TowersFollowOneAnotherByTheirWidthAndGapUpToTheHorizon) {
+    setTrack("towerWidth", 6 * U);
+    setTrack("towerSpacing", 3 * U);
+    setTrack("towerHeight", 5 * U);
+    GameLayer* run = build();
+    Ref<TestCatcher> runner = addRunner(run);
+    tick(run, 2); // the first tick advances no clock
+    const std::vector<Ref<PhysicsObject>>& towers = run->towers();
+    ASSERT_GE(towers.size(), 2u);
+    for (std::size_t i = 1; i < towers.size(); ++i) {
+        EXPECT_FLOAT_EQ(towers[i]->getLeftBound(), towers[i - 1]->getRightBound() + 3 * U) << i;
+        EXPECT_FLOAT_EQ(towers[i]->getRightBound() - towers[i]->getLeftBound(), 6 * U) << i;
+        EXPECT_LT(towers[i - 1]->getLeftBound(), run->course()->spawnHorizon()) << i;
+    }
+    EXPECT_GE(towers.back()->getLeftBound(), run->course()->spawnHorizon());
+    std::size_t built = towers.size();
+    tick(run, 10);
+    EXPECT_EQ(run->towers().size(), built) << "the view stood still: nothing more to build";
+}
+
+// Tuning that gives towers no width and no gap (a damaged or missing rule table answers 0) cannot
+// move the course on: the generator says so once and builds no more, instead of piling a tower and
+// its lift on the same spot 64 times a tick, which made every tick's physics step slower than the
+// last (half a second a tick after two seconds of run, 27,000 bodies and 4 s a tick after 3.6 s).
+TEST_F(CourseTowerTest, TuningThatGivesTowersNoWidthAndNoGapEndsTheCourseInsteadOfPilingTowersUp) {
+    GameLayer* run = build();
+    Ref<TestCatcher> runner = addRunner(run);
+    LogCapture log;
+    tick(run, 30);
+    EXPECT_EQ(run->towers().size(), 1u);
+    EXPECT_LE(run->world()->GetBodyCount(), 4) << "the runner, one tower and its lift";
+    int said = 0;
+    for (const std::string& line : log.linesAt(LogLevel::Warning))
+        if (line.find("cannot move on") != std::string::npos) ++said;
+    EXPECT_EQ(said, 1) << "said once";
+}
