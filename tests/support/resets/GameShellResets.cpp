@@ -16,7 +16,7 @@
 using namespace pello;
 
 namespace {
-// The manager binds the resource operations to itself and sets the scale factors.
+// The manager holds the bank and the consumables manager and sets the scale factors.
 const TestReset manager(TestResetLayer::GameShell, "Manager", [] { Manager::resetForTesting(); });
 // The sound layer reads the savegame's switches and registers with the audio manager when made.
 // The actions it scheduled call it, so they go first.
