@@ -2,9 +2,9 @@
 // surface is small so that Mesa's fill of the clear does not hide the director's work. Every
 // benchmark reports the heap allocations per frame in the steady state, which must be 0.
 #include "orrery/director/CCDirectorIOS.h"
-#include "orrery/nodes/CCScene.h"
 #include "orrery/director/CCScheduler.h"
 #include "orrery/director/EAGLView.h"
+#include "orrery/nodes/CCScene.h"
 #include "platform/GLSurface.h"
 
 #include "AllocationCounter.h"

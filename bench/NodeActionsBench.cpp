@@ -6,8 +6,8 @@
 #include "orrery/actions/CCActionInterval.h"
 #include "orrery/actions/CCActionManager.h"
 #include "orrery/actions/CCActionMotion.h"
-#include "orrery/nodes/CCNode.h"
 #include "orrery/director/CCScheduler.h"
+#include "orrery/nodes/CCNode.h"
 #include "platform/GLSurface.h"
 
 #include "AllocationCounter.h"

@@ -13,7 +13,6 @@ class CCNode;
 
 namespace pello {
 
-
 class CoinsService {
   public:
     static void setupWithDelegate(FreeCoinsProtocol* delegate, Dictionary* configuration,

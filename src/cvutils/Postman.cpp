@@ -43,7 +43,8 @@ void Postman::startWithDelegate(PostmanDelegate* delegate) {
     BoardState& state = board();
     state.delegate = delegate;
     state.started = true;
-    if (state.shouldLog) logLine(LogLevel::Warning, "Postman: started without a news server; the board stays unavailable");
+    if (state.shouldLog)
+        logLine(LogLevel::Warning, "Postman: started without a news server; the board stays unavailable");
 }
 
 void Postman::didReceiveRemoteNotification(Dictionary* notification) {

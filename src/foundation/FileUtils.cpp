@@ -63,7 +63,9 @@ std::optional<Data> readFile(const std::string& path) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         // A missing file is an ordinary answer (first run, optional file); anything else is news.
-        if (errno != ENOENT) logLine(LogLevel::Warning, "FileUtils: cannot open \"%s\": %s", path.c_str(), std::strerror(errno));
+        if (errno != ENOENT)
+            logLine(LogLevel::Warning, "FileUtils: cannot open \"%s\": %s", path.c_str(),
+                    std::strerror(errno));
         return std::nullopt;
     }
     Data bytes;
@@ -75,7 +77,8 @@ std::optional<Data> readFile(const std::string& path) {
         ssize_t got = ::read(fd, buffer, sizeof buffer);
         if (got < 0) {
             if (errno == EINTR) continue;
-            logLine(LogLevel::Warning, "FileUtils: cannot read \"%s\": %s", path.c_str(), std::strerror(errno));
+            logLine(LogLevel::Warning, "FileUtils: cannot read \"%s\": %s", path.c_str(),
+                    std::strerror(errno));
             ::close(fd);
             return std::nullopt;
         }
@@ -115,7 +118,8 @@ bool writeFileAtomically(const std::string& path, const uint8_t* bytes, std::siz
     {
         std::lock_guard<std::mutex> lock(hookMutex);
         if (beforeRenameHook() && !beforeRenameHook()(path)) {
-            logLine(LogLevel::Error, "FileUtils: write of \"%s\" interrupted before the rename", path.c_str());
+            logLine(LogLevel::Error, "FileUtils: write of \"%s\" interrupted before the rename",
+                    path.c_str());
             ::unlink(temporary.c_str());
             return false;
         }

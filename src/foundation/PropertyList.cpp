@@ -219,7 +219,8 @@ plist_t toPlist(const Value& value, int depth) {
         logLine(LogLevel::Warning, "PropertyList: nil has no property-list form");
         return nullptr;
     case Value::Type::Object:
-        logLine(LogLevel::Warning, "PropertyList: %s has no property-list form", value.object()->description().c_str());
+        logLine(LogLevel::Warning, "PropertyList: %s has no property-list form",
+                value.object()->description().c_str());
         return nullptr;
     }
     return nullptr;
@@ -244,7 +245,8 @@ std::optional<Value> read(const uint8_t* bytes, std::size_t size) {
     std::string problem = binary ? PropertyListValidator::checkBinary(bytes, size)
                                  : PropertyListValidator::checkXml(bytes, size);
     if (!problem.empty()) {
-        logLine(LogLevel::Warning, "PropertyList: damaged %s property list: %s", binary ? "binary" : "XML", problem.c_str());
+        logLine(LogLevel::Warning, "PropertyList: damaged %s property list: %s", binary ? "binary" : "XML",
+                problem.c_str());
         return std::nullopt;
     }
     PlistHandle root;
@@ -256,11 +258,13 @@ std::optional<Value> read(const uint8_t* bytes, std::size_t size) {
     }
     Value value;
     if (!root.node) {
-        logLine(LogLevel::Warning, "PropertyList: cannot parse the %s property list", binary ? "binary" : "XML");
+        logLine(LogLevel::Warning, "PropertyList: cannot parse the %s property list",
+                binary ? "binary" : "XML");
         return std::nullopt;
     }
     if (!fromPlist(root.node, value, 0)) {
-        logLine(LogLevel::Warning, "PropertyList: the property list holds a value of an unsupported type or malformed text");
+        logLine(LogLevel::Warning,
+                "PropertyList: the property list holds a value of an unsupported type or malformed text");
         return std::nullopt;
     }
     return value;

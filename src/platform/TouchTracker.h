@@ -5,12 +5,11 @@
 #include "foundation/Ref.h"
 #include "foundation/WeakRef.h"
 #include "platform/UIEvent.h"
-#include "platform/UIView.h"
 #include "platform/UITouch.h"
+#include "platform/UIView.h"
 
 #include <cstdint>
 #include <vector>
-
 
 class TouchTracker {
   public:

@@ -13,7 +13,8 @@ void* CDReadWavePCM(const std::string& path, ALsizei* outDataSize, ALenum* outDa
                     ALsizei* outSampleRate) {
     WavReader::Result result = WavReader::readFile(path);
     if (result.status == WavReader::Status::Damaged)
-        logLine(LogLevel::Warning, "Sound: refused damaged sound file %s (%s)", path.c_str(), result.reason.c_str());
+        logLine(LogLevel::Warning, "Sound: refused damaged sound file %s (%s)", path.c_str(),
+                result.reason.c_str());
     if (result.status != WavReader::Status::Ok) return nullptr;
     *outDataSize = result.size;
     *outDataFormat = AL_FORMAT_MONO8 + (result.channels == 2 ? 2 : 0) + (result.bitsPerSample == 16 ? 1 : 0);

@@ -78,8 +78,8 @@ TEST(BundleResolverTest, ReportsMissingFilesUndeclaredMembersAndUnknownKinds) {
         {"odd", Dictionary::create({{"type", "SpriteResource"}})},
         {"code", Dictionary::create({{"type", "HybridResource"}, {"loadFunc", "eraseDisk"}})},
     });
-    ASSERT_TRUE(PropertyList::writeFile(Value(declarations), folder.file("list.plist"),
-                                        PropertyList::Format::XML));
+    ASSERT_TRUE(
+        PropertyList::writeFile(Value(declarations), folder.file("list.plist"), PropertyList::Format::XML));
     BundleResolver resolver(folder.path());
     std::string error;
     ASSERT_TRUE(resolver.declare("list", error)) << error;

@@ -4,8 +4,8 @@
 #include "foundation/Log.h"
 #include "foundation/PropertyListValidator.h"
 
-#include "support/TemporaryFolder.h"
 #include "support/LogCapture.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +68,9 @@ TEST_P(PropertyListFormatTest, RoundTripKeepsValuesTypesAndOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothFormats, PropertyListFormatTest, ::testing::Values(Format::XML, Format::Binary),
-                         [](const auto& testInfo) { return testInfo.param == Format::XML ? "XML" : "Binary"; });
+                         [](const auto& testInfo) {
+                             return testInfo.param == Format::XML ? "XML" : "Binary";
+                         });
 
 TEST(PropertyListTest, BinaryKeepsFractionalDatesOnBothSidesOfTheReferenceDate) {
     // XML dates carry whole seconds by the format's definition; binary ones keep the fraction.

@@ -2,12 +2,12 @@
 // A display-link director on a real headless GL surface, with the run loop's clock and the
 // director's wall clock both driven by hand.
 #include "foundation/RunLoop.h"
-#include "orrery/sprites/CCAnimationCache.h"
 #include "orrery/director/CCDirectorIOS.h"
+#include "orrery/director/EAGLView.h"
 #include "orrery/nodes/CCScene.h"
+#include "orrery/sprites/CCAnimationCache.h"
 #include "orrery/sprites/CCSpriteFrameCache.h"
 #include "orrery/textures/CCTextureCache.h"
-#include "orrery/director/EAGLView.h"
 #include "platform/Device.h"
 #include "platform/GLSurface.h"
 #include "platform/Screenshot.h"

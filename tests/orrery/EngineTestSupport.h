@@ -3,8 +3,8 @@
 // frame as the run loop does, and nodes that record what happens to them.
 #include "foundation/AutoreleasePool.h"
 #include "orrery/actions/CCActionManager.h"
-#include "orrery/nodes/CCNode.h"
 #include "orrery/director/CCScheduler.h"
+#include "orrery/nodes/CCNode.h"
 
 #include <gtest/gtest.h>
 

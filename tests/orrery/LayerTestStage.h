@@ -5,10 +5,10 @@
 #include "foundation/AutoreleasePool.h"
 #include "orrery/actions/CCActionManager.h"
 #include "orrery/director/CCDirector.h"
-#include "orrery/nodes/CCScene.h"
 #include "orrery/director/CCScheduler.h"
-#include "orrery/touch/CCTouchDispatcher.h"
 #include "orrery/director/EAGLView.h"
+#include "orrery/nodes/CCScene.h"
+#include "orrery/touch/CCTouchDispatcher.h"
 #include "platform/GLSurface.h"
 #include "platform/Screenshot.h"
 

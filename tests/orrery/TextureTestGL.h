@@ -4,11 +4,11 @@
 // plus a temporary bundle folder for files. Engine caches are dropped afterwards.
 #include "foundation/AutoreleasePool.h"
 #include "foundation/Paths.h"
-#include "orrery/sprites/CCAnimationCache.h"
 #include "orrery/director/CCConfiguration.h"
+#include "orrery/sprites/CCAnimationCache.h"
 #include "orrery/sprites/CCSpriteFrameCache.h"
-#include "orrery/textures/CCTextureCache.h"
 #include "orrery/support/ccTypes.h"
+#include "orrery/textures/CCTextureCache.h"
 #include "platform/GLContext.h"
 #include "platform/GLExtensions.h"
 #include "platform/ImageDecoder.h"

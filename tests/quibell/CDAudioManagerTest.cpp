@@ -1,9 +1,9 @@
 #include "quibell/CDAudioManager.h"
 
 #include "foundation/Log.h"
-#include "support/AudioTestFixture.h"
 #include "quibell/CDBufferManager.h"
 #include "quibell/CDLongAudioSource.h"
+#include "support/AudioTestFixture.h"
 #include "support/LogCapture.h"
 
 #include <chrono>

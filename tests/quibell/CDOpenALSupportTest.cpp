@@ -3,8 +3,8 @@
 #include "foundation/Log.h"
 #include "foundation/Paths.h"
 #include "quibell/CDUtilities.h"
-#include "support/SoundFixtures.h"
 #include "support/LogCapture.h"
+#include "support/SoundFixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,5 @@
 #include "quibell/CDPropertyModifier.h"
 
-#include "support/AudioTestFixture.h"
 #include "quibell/CDAudioInterruptTargetGroup.h"
 #include "quibell/CDFloatInterpolator.h"
 #include "quibell/CDLongAudioSourceFader.h"
@@ -9,6 +8,7 @@
 #include "quibell/CDSoundSourceFader.h"
 #include "quibell/CDSoundSourcePanner.h"
 #include "quibell/CDSoundSourcePitchBender.h"
+#include "support/AudioTestFixture.h"
 
 #include <cmath>
 #include <limits>

@@ -6,8 +6,8 @@
 #include "foundation/RunLoop.h"
 #include "quibell/CDBufferLoadRequest.h"
 #include "quibell/CDSoundSource.h"
-#include "support/SoundFixtures.h"
 #include "support/LogCapture.h"
+#include "support/SoundFixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "quibell/CDXPropertyModifierAction.h"
 
 #include "orrery/actions/CCActionManager.h"
-#include "support/AudioTestFixture.h"
 #include "quibell/CDLongAudioSource.h"
 #include "quibell/CDSoundEngineFader.h"
 #include "quibell/CDSoundSource.h"
+#include "support/AudioTestFixture.h"
 
 using namespace soundtest;
 

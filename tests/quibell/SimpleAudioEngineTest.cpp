@@ -1,9 +1,9 @@
 #include "quibell/SimpleAudioEngine.h"
 
 #include "foundation/Log.h"
-#include "support/AudioTestFixture.h"
 #include "quibell/CDLongAudioSource.h"
 #include "quibell/CDSoundSource.h"
+#include "support/AudioTestFixture.h"
 #include "support/LogCapture.h"
 
 using namespace soundtest;

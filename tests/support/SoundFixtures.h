@@ -105,8 +105,8 @@ inline std::vector<uint8_t> level16(int frames, double amplitude, int period = 0
 
 // A file in any format libsndfile writes (SF_FORMAT_...), of 16-bit sine frames, in `folder`;
 // answers its path, or "" when libsndfile cannot write that format.
-inline std::string writeEncoded(const TemporaryFolder& folder, const std::string& name, int format, int channels,
-                                int frames, double frequency, double amplitude = 0.5) {
+inline std::string writeEncoded(const TemporaryFolder& folder, const std::string& name, int format,
+                                int channels, int frames, double frequency, double amplitude = 0.5) {
     SF_INFO info{};
     info.samplerate = kRate;
     info.channels = channels;

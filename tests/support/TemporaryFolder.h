@@ -15,7 +15,8 @@ class TemporaryFolder {
   public:
     // `label` only makes a left-over folder recognisable: "pello-<label>-XXXXXX".
     explicit TemporaryFolder(const std::string& label = "test") {
-        std::string pattern = (std::filesystem::temp_directory_path() / ("pello-" + label + "-XXXXXX")).string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / ("pello-" + label + "-XXXXXX")).string();
         if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder " + pattern);
         path_ = pattern;
         root_ = pattern;

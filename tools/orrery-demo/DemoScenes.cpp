@@ -16,9 +16,10 @@
     X("labels", makeLabelsScene, "TrueType and bitmap-font labels, several lines, kerning, a counter")       \
     X("menu", makeMenuScene, "sprite, label and toggle items over a layer that reports the other touches")   \
     X("bundle-sheet", makeBundleSheetScene,                                                                  \
-      "every frame of a bundle sheet by name (ORRERY_DEMO_SHEET, MainMenu)")                                \
-    X("vsz-animations", makeVszAnimationsScene, "every vector animation of the bundle, playing, with its name") \
-    X("vsz-suits", makeVszSuitsScene,                                                                         \
+      "every frame of a bundle sheet by name (ORRERY_DEMO_SHEET, MainMenu)")                                 \
+    X("vsz-animations", makeVszAnimationsScene,                                                              \
+      "every vector animation of the bundle, playing, with its name")                                        \
+    X("vsz-suits", makeVszSuitsScene,                                                                        \
       "the runner's animations (ORRERY_DEMO_VSZ_RUNNER) with each of the eight suits")
 
 #define PELLO_DECLARE_DEMO_SCENE(name, factory, description) Ref<CCScene> factory();

@@ -10,9 +10,9 @@
 #include "game/shell/data/LocalizationManager.h"
 #include "game/shell/resources/ImageResource.h"
 #include "game/shell/resources/ResourceManager.h"
-#include "orrery/sprites/CCSpriteFrameCache.h"
 #include "orrery/actions/CCActionAppearance.h"
 #include "orrery/sprites/CCSprite.h"
+#include "orrery/sprites/CCSpriteFrameCache.h"
 #include "orrery/text/CCLabelTTF.h"
 
 namespace pello {

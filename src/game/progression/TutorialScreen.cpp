@@ -11,10 +11,10 @@
 #include "game/shell/Utils.h"
 #include "game/shell/data/LocalizationManager.h"
 #include "game/shell/sound/SoundUtils.h"
-#include "orrery/sprites/CCSpriteFrameCache.h"
 #include "orrery/actions/CCActionAppearance.h"
 #include "orrery/actions/CCActionInstant.h"
 #include "orrery/actions/CCActionInterval.h"
+#include "orrery/sprites/CCSpriteFrameCache.h"
 #include "orrery/text/CCLabelTTF.h"
 
 namespace pello {

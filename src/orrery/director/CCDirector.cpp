@@ -3,6 +3,8 @@
 #include "foundation/Assert.h"
 #include "foundation/Log.h"
 #include "orrery/director/CCDirectorDisplayLink.h"
+#include "orrery/director/CCDirectorFast.h"
+#include "orrery/director/CCDirectorFastThreaded.h"
 #include "orrery/director/CCDirectorLinks.h"
 #include "orrery/director/CCDirectorTimer.h"
 #include "orrery/director/CCGL.h"
@@ -10,8 +12,6 @@
 #include "orrery/extras/CCTransitionScene.h"
 #include "orrery/nodes/CCScene.h"
 #include "platform/Device.h"
-#include "orrery/director/CCDirectorFast.h"
-#include "orrery/director/CCDirectorFastThreaded.h"
 
 #include <sys/time.h>
 

@@ -3,10 +3,10 @@
 #include "foundation/Log.h"
 #include "orrery/director/CCDirectorLinks.h"
 #include "orrery/director/CCGL.h"
-#include "orrery/nodes/CCNode.h"
-#include "orrery/nodes/CCScene.h"
 #include "orrery/director/CCScheduler.h"
 #include "orrery/director/EAGLView.h"
+#include "orrery/nodes/CCNode.h"
+#include "orrery/nodes/CCScene.h"
 #include "platform/Device.h"
 
 #include <cmath>

@@ -6,7 +6,8 @@
 
 GLenum ccGLCheckError(const char* operation) {
     GLenum error = glGetError();
-    if (error != GL_NO_ERROR) logRaw(LogLevel::Error, "OpenGL error 0x%04X in %s\n", unsigned(error), operation);
+    if (error != GL_NO_ERROR)
+        logRaw(LogLevel::Error, "OpenGL error 0x%04X in %s\n", unsigned(error), operation);
     return error;
 }
 

@@ -2,8 +2,8 @@
 // The view the engine draws into: its drawable is a GL surface (window or off-screen), its
 // renderer holds the context and the framebuffers, and it hands every touch to its touch
 // delegate (the engine's touch dispatcher, installed by the director).
-#include "orrery/touch/EAGLTouchDelegate.h"
 #include "orrery/director/ES1Renderer.h"
+#include "orrery/touch/EAGLTouchDelegate.h"
 #include "platform/UIView.h"
 
 #include <string>

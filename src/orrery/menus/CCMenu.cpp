@@ -1,10 +1,10 @@
 #include "orrery/menus/CCMenu.h"
 
 #include "foundation/Assert.h"
-#include "orrery/support/CCArray.h"
 #include "orrery/director/CCDirector.h"
-#include "orrery/touch/CCTouchDispatcher.h"
 #include "orrery/director/EAGLView.h"
+#include "orrery/support/CCArray.h"
+#include "orrery/touch/CCTouchDispatcher.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 // ahead of every layer: a touch that lands on one of its items reaches nothing below it. While
 // a finger holds an item the GL view's multiple-touch input is off, so no second finger can
 // press another button at the same time.
-#include "orrery/nodes/CCLayer.h"
 #include "orrery/menus/CCMenuItem.h"
+#include "orrery/nodes/CCLayer.h"
 #include "orrery/nodes/CCRGBAProtocol.h"
 
 #include <initializer_list>

@@ -1,9 +1,9 @@
 #pragma once
 // An item that shows a label: it zooms to 1.2 times its scale while pressed and shows a
 // disabled colour while disabled.
-#include "orrery/text/CCLabelProtocol.h"
 #include "orrery/menus/CCMenuItem.h"
 #include "orrery/nodes/CCRGBAProtocol.h"
+#include "orrery/text/CCLabelProtocol.h"
 
 // The tag of the zoom action of a label item.
 inline constexpr int kCCZoomActionTag = static_cast<int>(0xC0C05002u);

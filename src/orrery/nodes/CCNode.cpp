@@ -3,13 +3,13 @@
 #include "foundation/Assert.h"
 #include "orrery/actions/CCAction.h"
 #include "orrery/actions/CCActionManager.h"
-#include "orrery/support/CCArray.h"
 #include "orrery/director/CCDirector.h"
 #include "orrery/director/CCScheduler.h"
-#include "orrery/support/ccMacros.h"
-#include "orrery/support/ccUtils.h"
 #include "orrery/extras/CCCamera.h"
 #include "orrery/extras/CCGridBase.h"
+#include "orrery/support/CCArray.h"
+#include "orrery/support/ccMacros.h"
+#include "orrery/support/ccUtils.h"
 #include "platform/UITouch.h"
 
 #include <cmath>

@@ -1,9 +1,9 @@
 #include "orrery/sprites/CCAnimate.h"
 
 #include "foundation/Assert.h"
-#include "orrery/support/CCArray.h"
 #include "orrery/sprites/CCSprite.h"
 #include "orrery/sprites/CCSpriteFrame.h"
+#include "orrery/support/CCArray.h"
 
 namespace {
 constexpr const char* kSource = "libs/Orrery/CCActionInterval";

@@ -1,10 +1,10 @@
 #include "orrery/sprites/CCAnimation.h"
 
 #include "foundation/Text.h"
-#include "orrery/support/CCArray.h"
 #include "orrery/sprites/CCSpriteFrame.h"
-#include "orrery/textures/CCTextureCache.h"
+#include "orrery/support/CCArray.h"
 #include "orrery/support/ccUtils.h"
+#include "orrery/textures/CCTextureCache.h"
 
 namespace {
 Ref<CCAnimation> made(const std::string& name, float delay, CCArray* frames) {

@@ -4,13 +4,13 @@
 #include "foundation/Text.h"
 #include "orrery/sprites/CCAnimation.h"
 #include "orrery/sprites/CCAnimationCache.h"
-#include "orrery/support/CCArray.h"
 #include "orrery/sprites/CCSpriteBatchNode.h"
 #include "orrery/sprites/CCSpriteFrame.h"
 #include "orrery/sprites/CCSpriteFrameCache.h"
+#include "orrery/support/CCArray.h"
+#include "orrery/support/ccUtils.h"
 #include "orrery/textures/CCTextureAtlas.h"
 #include "orrery/textures/CCTextureCache.h"
-#include "orrery/support/ccUtils.h"
 
 #include <cmath>
 #include <cstddef>

@@ -7,8 +7,8 @@
 #include "foundation/Ref.h"
 #include "orrery/nodes/CCNode.h"
 #include "orrery/nodes/CCRGBAProtocol.h"
-#include "orrery/textures/CCTexture2D.h"
 #include "orrery/support/ccTypes.h"
+#include "orrery/textures/CCTexture2D.h"
 #include "platform/ImageDecoder.h"
 
 #include <cstdint>

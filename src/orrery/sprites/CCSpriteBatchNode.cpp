@@ -2,11 +2,11 @@
 
 #include "foundation/Assert.h"
 #include "foundation/Text.h"
-#include "orrery/support/CCArray.h"
-#include "orrery/sprites/CCSprite.h"
-#include "orrery/textures/CCTextureCache.h"
-#include "orrery/support/ccUtils.h"
 #include "orrery/extras/CCGridBase.h"
+#include "orrery/sprites/CCSprite.h"
+#include "orrery/support/CCArray.h"
+#include "orrery/support/ccUtils.h"
+#include "orrery/textures/CCTextureCache.h"
 
 namespace {
 constexpr const char* kSource = "libs/Orrery/CCSpriteBatchNode";

@@ -7,8 +7,8 @@
 #include "foundation/Paths.h"
 #include "foundation/PropertyList.h"
 #include "foundation/Text.h"
-#include "orrery/support/CCFileUtils.h"
 #include "orrery/sprites/CCSprite.h"
+#include "orrery/support/CCFileUtils.h"
 #include "orrery/textures/CCTextureCache.h"
 
 #include <algorithm>

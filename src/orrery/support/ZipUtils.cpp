@@ -120,8 +120,8 @@ int ccInflateGZipBuffer(const unsigned char* data, std::size_t length, unsigned 
             continue;
         }
         if (total >= kZipMaximumInflatedLength) {
-            orreryLog(LogLevel::Warning, "ccInflateGZipFile: %s unpacks to more than %zu bytes; refused", name,
-                      kZipMaximumInflatedLength);
+            orreryLog(LogLevel::Warning, "ccInflateGZipFile: %s unpacks to more than %zu bytes; refused",
+                      name, kZipMaximumInflatedLength);
             failure = "";
             break;
         }
@@ -189,7 +189,8 @@ int ccInflateCCZBuffer(const unsigned char* data, std::size_t length, unsigned c
     }
     uint32_t claimed = readBigEndian32(data + 12);
     if (claimed > kZipMaximumInflatedLength) {
-        orreryLog(LogLevel::Warning, "ccInflateCCZFile: header claims %u bytes, more than the limit of %zu; refused", claimed,
+        orreryLog(LogLevel::Warning,
+                  "ccInflateCCZFile: header claims %u bytes, more than the limit of %zu; refused", claimed,
                   kZipMaximumInflatedLength);
         return -1;
     }
@@ -208,8 +209,8 @@ int ccInflateCCZBuffer(const unsigned char* data, std::size_t length, unsigned c
     int result = uncompress(buffer, &produced, data + kCCZHeaderLength, uLong(length - kCCZHeaderLength));
     // A stream shorter than its header's claim would leave the rest of the buffer undefined.
     if (result != Z_OK || produced != claimed) {
-        orreryLog(LogLevel::Warning, "ccInflateCCZFile: damaged data (zlib error %d, %lu of %u bytes)", result,
-                  static_cast<unsigned long>(produced), claimed);
+        orreryLog(LogLevel::Warning, "ccInflateCCZFile: damaged data (zlib error %d, %lu of %u bytes)",
+                  result, static_cast<unsigned long>(produced), claimed);
         std::free(buffer);
         return -1;
     }
@@ -266,7 +267,8 @@ unsigned int ccInflateBufferWithHint(const unsigned char* data, unsigned int len
             break;
         }
         if (bufferSize >= kZipMaximumInflatedLength) {
-            orreryLog(LogLevel::Warning, "ccInflateBuffer: content larger than %zu bytes; refused", kZipMaximumInflatedLength);
+            orreryLog(LogLevel::Warning, "ccInflateBuffer: content larger than %zu bytes; refused",
+                      kZipMaximumInflatedLength);
             break;
         }
         size_t grownSize = bufferSize * 2;

@@ -58,7 +58,8 @@ int base64Decode(const unsigned char* input, uint32_t length, unsigned char* out
             break;
         }
     } else if (pending > 0) {
-        logRaw(LogLevel::Warning, "base64 encoding incomplete: at least %d bits truncated\n", 24 - 6 * pending);
+        logRaw(LogLevel::Warning, "base64 encoding incomplete: at least %d bits truncated\n",
+               24 - 6 * pending);
         errors = 1;
     }
     *outputLength = written;

@@ -7,12 +7,12 @@
 #include "orrery/support/CCFileUtils.h"
 #include "platform/GLContext.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <limits>
 #include <map>
 #include <vector>
-#include <algorithm>
 
 namespace {
 
@@ -102,7 +102,8 @@ bool CCBMFontConfiguration::parseConfigFile(const std::string& fntFile) {
 bool CCBMFontConfiguration::fail(const std::string& fntFile, std::size_t lineNumber,
                                  const char* reason) const {
     if (lineNumber)
-        orreryLog(LogLevel::Warning, "Error parsing FNTfile: %s: line %zu: %s", fntFile.c_str(), lineNumber, reason);
+        orreryLog(LogLevel::Warning, "Error parsing FNTfile: %s: line %zu: %s", fntFile.c_str(), lineNumber,
+                  reason);
     else
         orreryLog(LogLevel::Warning, "Error parsing FNTfile: %s: %s", fntFile.c_str(), reason);
     return false;
@@ -142,7 +143,8 @@ bool CCBMFontConfiguration::parseConfigText(std::string_view text, const std::st
             if (definition.charID >= kCCBMFontMaxChars) {
                 // A font made for a wider range than the table holds stays usable: only the
                 // glyphs beyond it are left out, and labels skip those characters.
-                orreryLog(LogLevel::Warning, "LabelBMFont: %s: line %zu: character %u is beyond the supported range (0-%u); "
+                orreryLog(LogLevel::Warning,
+                          "LabelBMFont: %s: line %zu: character %u is beyond the supported range (0-%u); "
                           "glyph ignored",
                           fntFile.c_str(), lineNumber, definition.charID, kCCBMFontMaxChars - 1);
                 continue;
@@ -164,7 +166,8 @@ bool CCBMFontConfiguration::parseConfigText(std::string_view text, const std::st
         // Whole-pixel integers, so these comparisons are exact.
         if (r.origin.x + r.size.width > static_cast<float>(pageWidth_) ||
             r.origin.y + r.size.height > static_cast<float>(pageHeight_)) {
-            orreryLog(LogLevel::Warning, "Error parsing FNTfile: %s: the glyph of character %u (%g, %g, %g x %g) lies outside "
+            orreryLog(LogLevel::Warning,
+                      "Error parsing FNTfile: %s: the glyph of character %u (%g, %g, %g x %g) lies outside "
                       "its %u x %u page",
                       fntFile.c_str(), code, r.origin.x, r.origin.y, r.size.width, r.size.height, pageWidth_,
                       pageHeight_);

@@ -18,7 +18,8 @@ bool CCLabelAtlas::initWithString(const std::string& text, const std::string& ch
         return false;
     if (itemsPerRow_ == 0) {
         // A map narrower than one cell has no cell to show.
-        orreryLog(LogLevel::Warning, "LabelAtlas: the character map \"%s\" is narrower than one %u-pixel cell",
+        orreryLog(LogLevel::Warning,
+                  "LabelAtlas: the character map \"%s\" is narrower than one %u-pixel cell",
                   charMapFile.c_str(), itemWidth);
         return false;
     }

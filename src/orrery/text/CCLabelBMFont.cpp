@@ -1,8 +1,8 @@
 #include "orrery/text/CCLabelBMFont.h"
 
 #include "foundation/Log.h"
-#include "orrery/support/CCArray.h"
 #include "orrery/sprites/CCSprite.h"
+#include "orrery/support/CCArray.h"
 #include "orrery/textures/CCTexture2D.h"
 #include "orrery/textures/CCTextureAtlas.h"
 
@@ -66,8 +66,8 @@ bool CCLabelBMFont::initWithString(const std::string& text, const std::string& f
     decodeUTF8(text, characters_);
     uint32_t capacity = static_cast<uint32_t>(std::max<std::size_t>(characters_.size(), 1));
     if (!initWithFile(configuration_->atlasName(), capacity) || !texture()) {
-        orreryLog(LogLevel::Warning, "LabelBMFont: %s: its page image \"%s\" could not be loaded", fntFile.c_str(),
-                  configuration_->atlasName().c_str());
+        orreryLog(LogLevel::Warning, "LabelBMFont: %s: its page image \"%s\" could not be loaded",
+                  fntFile.c_str(), configuration_->atlasName().c_str());
         return false;
     }
     // The image may be smaller than the page the file declares: every glyph must lie inside it.
@@ -76,7 +76,8 @@ bool CCLabelBMFont::initWithString(const std::string& text, const std::string& f
         if (!configuration_->hasGlyph(code)) continue;
         const CGRect& r = configuration_->fontDef(code).rect;
         if (r.origin.x + r.size.width > image.width || r.origin.y + r.size.height > image.height) {
-            orreryLog(LogLevel::Warning, "LabelBMFont: %s: the glyph of character %u lies outside its %g x %g page image \"%s\"",
+            orreryLog(LogLevel::Warning,
+                      "LabelBMFont: %s: the glyph of character %u lies outside its %g x %g page image \"%s\"",
                       fntFile.c_str(), code, image.width, image.height, configuration_->atlasName().c_str());
             return false;
         }

@@ -2,10 +2,10 @@
 // A label drawn as one sprite per character, cut from the page image of a ".fnt" bitmap font and
 // drawn by one batch node. The glyph of the character at index i has the tag i; glyph sprites
 // are never removed, only hidden, so later strings reuse them.
-#include "orrery/text/CCBMFontConfiguration.h"
-#include "orrery/text/CCLabelProtocol.h"
 #include "orrery/nodes/CCRGBAProtocol.h"
 #include "orrery/sprites/CCSpriteBatchNode.h"
+#include "orrery/text/CCBMFontConfiguration.h"
+#include "orrery/text/CCLabelProtocol.h"
 
 #include <string>
 #include <vector>

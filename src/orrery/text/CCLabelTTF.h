@@ -1,8 +1,8 @@
 #pragma once
 // A label that renders its whole text with a TrueType font into one texture and shows it as a
 // sprite. The texture is made again on every setString, so it suits text that changes seldom.
-#include "orrery/text/CCLabelProtocol.h"
 #include "orrery/sprites/CCSprite.h"
+#include "orrery/text/CCLabelProtocol.h"
 #include "platform/TextRenderer.h"
 
 #include <string>

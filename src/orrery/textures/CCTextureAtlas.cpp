@@ -2,8 +2,8 @@
 
 #include "foundation/Assert.h"
 #include "foundation/Text.h"
-#include "orrery/textures/CCTextureCache.h"
 #include "orrery/support/ccUtils.h"
+#include "orrery/textures/CCTextureCache.h"
 
 #include <cstddef>
 #include <cstdlib>

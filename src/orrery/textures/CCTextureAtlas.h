@@ -4,8 +4,8 @@
 // which the drawn range is uploaded while the dirty flag is set; a static index buffer holds the
 // fixed triangle pattern for the whole capacity.
 #include "foundation/Ref.h"
-#include "orrery/textures/CCTexture2D.h"
 #include "orrery/support/ccTypes.h"
+#include "orrery/textures/CCTexture2D.h"
 
 #include <GLES/gl.h>
 

@@ -76,8 +76,8 @@ bool CCTexturePVR::listLevels(const unsigned char* data, std::size_t length,
         return false;
     }
     if (dataLength > length - kHeaderLength) {
-        orreryLog(LogLevel::Warning, "CCTexturePVR: header claims %u bytes of pixels, the file holds %zu", dataLength,
-                  length - kHeaderLength);
+        orreryLog(LogLevel::Warning, "CCTexturePVR: header claims %u bytes of pixels, the file holds %zu",
+                  dataLength, length - kHeaderLength);
         return false;
     }
     if (width == 0 || height == 0) {
@@ -120,12 +120,14 @@ bool CCTexturePVR::listLevels(const unsigned char* data, std::size_t length,
                           static_cast<unsigned long long>(levelLength));
                 return false;
             }
-            orreryLog(LogLevel::Warning, "CCTexturePVR: level %d is cut short; the levels after %d are ignored",
+            orreryLog(LogLevel::Warning,
+                      "CCTexturePVR: level %d is cut short; the levels after %d are ignored",
                       listing.numberOfMipmaps, listing.numberOfMipmaps - 1);
             break;
         }
         if (listing.numberOfMipmaps == CC_PVRMIPMAP_MAX) {
-            orreryLog(LogLevel::Warning, "CCTexturePVR: more than %d mipmap levels; refused", CC_PVRMIPMAP_MAX);
+            orreryLog(LogLevel::Warning, "CCTexturePVR: more than %d mipmap levels; refused",
+                      CC_PVRMIPMAP_MAX);
             return false;
         }
         listing.mipmaps[listing.numberOfMipmaps].address = data + kHeaderLength + offset;
@@ -223,7 +225,8 @@ bool CCTexturePVR::createGLTexture() {
         glBindTexture(GL_TEXTURE_2D, name_);
     }
     GLenum error = glGetError();
-    if (error != GL_NO_ERROR) logRaw(LogLevel::Error, "OpenGL error 0x%04X in %s\n", error, "-[CCTexturePVR createGLTexture]");
+    if (error != GL_NO_ERROR)
+        logRaw(LogLevel::Error, "OpenGL error 0x%04X in %s\n", error, "-[CCTexturePVR createGLTexture]");
 
     const CCPVRPixelFormatInfo& info = kPixelFormats[tableFormatIndex_];
     std::vector<uint8_t> decoded;
@@ -232,7 +235,8 @@ bool CCTexturePVR::createGLTexture() {
             const int bitsPerPixel = int(info.bitsPerPixel);
             if (!PvrtcDecoder::decode(mipmaps_[i].address, mipmaps_[i].len, width, height, bitsPerPixel,
                                       decoded)) {
-                orreryLog(LogLevel::Warning, "CCTexturePVR: cannot decode PVRTC level %d (%ux%u)", i, width, height);
+                orreryLog(LogLevel::Warning, "CCTexturePVR: cannot decode PVRTC level %d (%ux%u)", i, width,
+                          height);
                 return false;
             }
             glTexImage2D(GL_TEXTURE_2D, i, GL_RGBA, GLsizei(width), GLsizei(height), 0, GL_RGBA,

@@ -15,7 +15,7 @@ using namespace pello;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool ready = [] {
-        Log::setSink([](const Log::Line& ) {});
+        Log::setSink([](const Log::Line&) {});
         registerGameUIClasses();
         return true;
     }();

@@ -9,7 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool quiet = [] {
-        Log::setSink([](const Log::Line& ) {}); // damaged input logs by design
+        Log::setSink([](const Log::Line&) {}); // damaged input logs by design
         return true;
     }();
     (void)quiet;

@@ -15,8 +15,8 @@
 
 #include "game/shell/ScreenTestSupport.h"
 
-#include <algorithm>
 #include "support/LogCapture.h"
+#include <algorithm>
 
 using namespace pello;
 

@@ -17,10 +17,11 @@ class PauseLayerTest : public RunProgressionTest {
     void SetUp() override {
         RunProgressionTest::SetUp();
         // The screen's own pictures; the buttons' art is not needed to test what they do.
-        addFrames({"PauseMenuTopFrame.png", "PauseMenuStatsFrame.png", "PauseMenuFrame.png", "PauseMenuFrameSides.png",
-                   "PauseMenuFrameSideArm.png", "GenericDistanceIcon.png", "GenericCoinIcon.png", "PauseMenuCheck.png",
-                   "GenericMenu.png", "GenericPlay.png", "GenericRestart.png", "countdown_3.png", "countdown_2.png",
-                   "countdown_1.png", "countdown_Go.png"});
+        addFrames({"PauseMenuTopFrame.png", "PauseMenuStatsFrame.png", "PauseMenuFrame.png",
+                   "PauseMenuFrameSides.png", "PauseMenuFrameSideArm.png", "GenericDistanceIcon.png",
+                   "GenericCoinIcon.png", "PauseMenuCheck.png", "GenericMenu.png", "GenericPlay.png",
+                   "GenericRestart.png", "countdown_3.png", "countdown_2.png", "countdown_1.png",
+                   "countdown_Go.png"});
         MissionManager::setTableForTesting(missionTable({
             missionEntry(0, "SimpleMission", "JUMP", {3}),
             missionEntry(1, "CollectMission", "COLLECT_COIN", {100}),

@@ -6,12 +6,12 @@
 #include "orrery/director/CCDirectorFastThreaded.h"
 #include "orrery/director/CCScheduler.h"
 
+#include "support/LogCapture.h"
 #include <chrono>
 #include <functional>
 #include <string>
 #include <thread>
 #include <vector>
-#include "support/LogCapture.h"
 
 namespace {
 // A scene that notes each frame it is drawn in and runs a probe then.

@@ -1,12 +1,12 @@
 #include "orrery/LayerTestStage.h"
-#include "orrery/support/CCArray.h"
-#include "orrery/text/CCLabelProtocol.h"
-#include "orrery/nodes/CCLayer.h"
 #include "orrery/menus/CCMenu.h"
 #include "orrery/menus/CCMenuItemLabel.h"
 #include "orrery/menus/CCMenuItemSprite.h"
 #include "orrery/menus/CCMenuItemToggle.h"
+#include "orrery/nodes/CCLayer.h"
+#include "orrery/support/CCArray.h"
 #include "orrery/support/ccSelector.h"
+#include "orrery/text/CCLabelProtocol.h"
 
 #include <gtest/gtest.h>
 

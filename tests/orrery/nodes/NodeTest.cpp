@@ -2,8 +2,8 @@
 
 #include "orrery/actions/CCActionInterval.h"
 #include "orrery/actions/CCActionMotion.h"
-#include "orrery/support/CCArray.h"
 #include "orrery/nodes/CCScene.h"
+#include "orrery/support/CCArray.h"
 
 #include <cmath>
 

@@ -4,9 +4,9 @@
 #include "orrery/sprites/CCAnimate.h"
 #include "orrery/sprites/CCAnimation.h"
 #include "orrery/sprites/CCAnimationCache.h"
-#include "orrery/support/CCArray.h"
 #include "orrery/sprites/CCSprite.h"
 #include "orrery/sprites/CCSpriteFrame.h"
+#include "orrery/support/CCArray.h"
 
 #include <gtest/gtest.h>
 

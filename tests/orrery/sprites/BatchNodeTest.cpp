@@ -1,8 +1,8 @@
 #include "orrery/TextureTestGL.h"
 
-#include "orrery/support/CCArray.h"
 #include "orrery/sprites/CCSprite.h"
 #include "orrery/sprites/CCSpriteBatchNode.h"
+#include "orrery/support/CCArray.h"
 #include "orrery/textures/CCTextureAtlas.h"
 
 #include <gtest/gtest.h>

@@ -76,8 +76,9 @@ TEST_F(BundleSheetSceneTest, EveryFrameOfTheSheetShowsInItsCell) {
         const CCSpriteFrame* frame =
             CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(sheet->frameNames[i]);
         const bool thin = frame && std::min(frame->rect().size.width, frame->rect().size.height) <= 16;
-        EXPECT_GT(drawn, thin ? 0 : total / 20) << sheet->frameNames[i] << " covers " << drawn << " of " << total
-                                     << " pixels around (" << centre.x << ", " << centre.y << ")";
+        EXPECT_GT(drawn, thin ? 0 : total / 20)
+            << sheet->frameNames[i] << " covers " << drawn << " of " << total << " pixels around ("
+            << centre.x << ", " << centre.y << ")";
     }
     EXPECT_TRUE(isBackground(0, 0) || isBackground(kWidth - 1, 0))
         << "the background shows between the frames";

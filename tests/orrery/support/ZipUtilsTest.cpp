@@ -2,8 +2,8 @@
 
 #include "foundation/Log.h"
 #include "support/CompressedData.h"
-#include "support/TemporaryFolder.h"
 #include "support/LogCapture.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>

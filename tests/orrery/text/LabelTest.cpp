@@ -1,25 +1,25 @@
-#include "orrery/LayerTestStage.h"
 #include "foundation/Log.h"
 #include "foundation/Paths.h"
+#include "orrery/LayerTestStage.h"
+#include "orrery/director/CCConfiguration.h"
+#include "orrery/sprites/CCSprite.h"
 #include "orrery/support/CCArray.h"
+#include "orrery/text/CCBMFontConfiguration.h"
 #include "orrery/text/CCLabelAtlas.h"
 #include "orrery/text/CCLabelBMFont.h"
 #include "orrery/text/CCLabelTTF.h"
-#include "orrery/sprites/CCSprite.h"
 #include "orrery/textures/CCTexture2D.h"
 #include "orrery/textures/CCTextureAtlas.h"
 #include "platform/TextRenderer.h"
-#include "orrery/director/CCConfiguration.h"
-#include "orrery/text/CCBMFontConfiguration.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 namespace {
 

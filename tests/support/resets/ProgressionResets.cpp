@@ -3,8 +3,8 @@
 #include "game/progression/PurchaseHelper.h"
 #include "game/progression/SkillsManager.h"
 #include "game/progression/TutorialManager.h"
-#include "game/progression/levelup/ProgressManager.h"
 #include "game/progression/achievements/GKGameCenterSubmitter.h"
+#include "game/progression/levelup/ProgressManager.h"
 #include "support/TestReset.h"
 
 namespace {

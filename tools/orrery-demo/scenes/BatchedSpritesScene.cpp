@@ -1,10 +1,10 @@
 // Many sprites of one small texture drawn through one batch node, each moving at its own speed
 // and bouncing off the window's edges: one draw call per frame whatever their number.
-#include "orrery/support/CCArray.h"
 #include "orrery/director/CCDirector.h"
 #include "orrery/nodes/CCScene.h"
 #include "orrery/sprites/CCSprite.h"
 #include "orrery/sprites/CCSpriteBatchNode.h"
+#include "orrery/support/CCArray.h"
 #include "orrery/textures/CCTextureCache.h"
 
 #include <cmath>

@@ -6,11 +6,11 @@
 #include "foundation/Paths.h"
 #include "foundation/PropertyList.h"
 #include "orrery/director/CCDirector.h"
-#include "orrery/text/CCLabelTTF.h"
 #include "orrery/nodes/CCLayerColor.h"
 #include "orrery/nodes/CCScene.h"
 #include "orrery/sprites/CCSprite.h"
 #include "orrery/sprites/CCSpriteFrameCache.h"
+#include "orrery/text/CCLabelTTF.h"
 #include "orrery/textures/CCTextureCache.h"
 #include "platform/Device.h"
 

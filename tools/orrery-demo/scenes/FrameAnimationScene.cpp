@@ -2,11 +2,11 @@
 // each with a white bar at a different height), shown a quarter second each, forever; beside it
 // the same animation reversed, and a third sprite that shows single frames of the named animation
 // from the animation cache.
+#include "orrery/director/CCDirector.h"
+#include "orrery/nodes/CCScene.h"
 #include "orrery/sprites/CCAnimate.h"
 #include "orrery/sprites/CCAnimation.h"
 #include "orrery/sprites/CCAnimationCache.h"
-#include "orrery/director/CCDirector.h"
-#include "orrery/nodes/CCScene.h"
 #include "orrery/sprites/CCSprite.h"
 #include "orrery/textures/CCTextureCache.h"
 

@@ -4,11 +4,11 @@
 #include "DemoAssets.h"
 
 #include "orrery/director/CCDirector.h"
-#include "orrery/text/CCLabelBMFont.h"
-#include "orrery/text/CCLabelTTF.h"
 #include "orrery/nodes/CCLayerColor.h"
 #include "orrery/nodes/CCLayerGradient.h"
 #include "orrery/nodes/CCScene.h"
+#include "orrery/text/CCLabelBMFont.h"
+#include "orrery/text/CCLabelTTF.h"
 
 #include <string>
 

@@ -4,15 +4,15 @@
 #include "DemoAssets.h"
 
 #include "orrery/director/CCDirector.h"
-#include "orrery/text/CCLabelBMFont.h"
-#include "orrery/text/CCLabelTTF.h"
-#include "orrery/nodes/CCLayerColor.h"
 #include "orrery/menus/CCMenu.h"
 #include "orrery/menus/CCMenuItemLabel.h"
 #include "orrery/menus/CCMenuItemSprite.h"
 #include "orrery/menus/CCMenuItemToggle.h"
+#include "orrery/nodes/CCLayerColor.h"
 #include "orrery/nodes/CCScene.h"
 #include "orrery/sprites/CCSprite.h"
+#include "orrery/text/CCLabelBMFont.h"
+#include "orrery/text/CCLabelTTF.h"
 #include "orrery/textures/CCTexture2D.h"
 #include "platform/TouchSet.h"
 

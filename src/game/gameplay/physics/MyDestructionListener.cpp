@@ -11,15 +11,13 @@ namespace pello {
 void MyDestructionListener::SayGoodbye(b2Joint* joint) {
     NotificationCenter::defaultCenter()->post(
         events::physicsJointImplicitDeletion, nullptr,
-        Dictionary::create(
-            {{eventKeys::joint, Value(Ref<Object>(PointerValue::create(joint)))}}));
+        Dictionary::create({{eventKeys::joint, Value(Ref<Object>(PointerValue::create(joint)))}}));
 }
 
 void MyDestructionListener::SayGoodbye(b2Fixture* fixture) {
     NotificationCenter::defaultCenter()->post(
         events::physicsFixtureImplicitDeletion, nullptr,
-        Dictionary::create(
-            {{eventKeys::fixture, Value(Ref<Object>(PointerValue::create(fixture)))}}));
+        Dictionary::create({{eventKeys::fixture, Value(Ref<Object>(PointerValue::create(fixture)))}}));
 }
 
 } // namespace pello

@@ -20,7 +20,9 @@ class HazardMother : public Coin, public VSZAnimationProtocol {
     // Once the top hazard exists: `units` is its height above the centre in units.
     void createBullseyeToYGU(float units, Coin* top);
     void changeMidCoin(Coin* middle);
-    bool isBullseyeFixture(const b2Fixture* fixture) const override { return fixture && fixture == bulseyeFixture_; }
+    bool isBullseyeFixture(const b2Fixture* fixture) const override {
+        return fixture && fixture == bulseyeFixture_;
+    }
     bool isFixtureCollidableWithPlayer(const b2Fixture* fixture) const override;
     void bullseye() override;
     bool isPortalOpen() const { return isPortalOpen_; }

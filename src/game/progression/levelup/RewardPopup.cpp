@@ -141,10 +141,9 @@ Ref<CCSprite> RewardPopup::addFrameSprite(const std::string& frameName, CGPoint 
 
 CCLabelTTF* RewardPopup::addTextLabel(const std::string& text, float fontSize, float y) {
     CGSize window = Utils::winSize();
-    Ref<CCLabelTTF> label =
-        Utils::labelTTFWithString(&text, CGSizeMake(0.5f * window.width, window.height),
-                                  int(LineBreakMode::WordWrap),
-                                  int(TextAlignment::Center), kFont, fontSize * deviceScale);
+    Ref<CCLabelTTF> label = Utils::labelTTFWithString(
+        &text, CGSizeMake(0.5f * window.width, window.height), int(LineBreakMode::WordWrap),
+        int(TextAlignment::Center), kFont, fontSize * deviceScale);
     label->setPosition(CGPointMake(0.5f * window.width, y));
     label->setVisible(false);
     content_->addChild(label, 1);

@@ -51,19 +51,21 @@ std::optional<Data> EncipheredPropertyList::encipher(const Data& propertyList, c
 std::optional<Data> EncipheredPropertyList::decipher(const uint8_t* bytes, std::size_t size, const char* key,
                                                      const std::string& name) {
     if (size < kHeaderSize + 8) {
-        logLine(LogLevel::Warning, "Enciphered file %s: %zu bytes are too short for a header and a block", name.c_str(), size);
+        logLine(LogLevel::Warning, "Enciphered file %s: %zu bytes are too short for a header and a block",
+                name.c_str(), size);
         return std::nullopt;
     }
     std::size_t bodySize = size - kHeaderSize;
     if (bodySize % 8 != 0) {
-        logLine(LogLevel::Warning, "Enciphered file %s: its body of %zu bytes is not a whole number of blocks", name.c_str(),
+        logLine(LogLevel::Warning,
+                "Enciphered file %s: its body of %zu bytes is not a whole number of blocks", name.c_str(),
                 bodySize);
         return std::nullopt;
     }
     std::optional<long long> length = parseHeaderLength(bytes);
     if (!length || *length < 0 || static_cast<unsigned long long>(*length) > bodySize) {
-        logLine(LogLevel::Warning, "Enciphered file %s: its header length does not fit its body of %zu bytes", name.c_str(),
-                bodySize);
+        logLine(LogLevel::Warning, "Enciphered file %s: its header length does not fit its body of %zu bytes",
+                name.c_str(), bodySize);
         return std::nullopt;
     }
     Data body(bytes + kHeaderSize, bytes + size);
@@ -79,7 +81,8 @@ std::optional<Value> EncipheredPropertyList::read(const uint8_t* bytes, std::siz
     std::optional<Data> plain = decipher(bytes, size, key, name);
     if (!plain) return std::nullopt;
     std::optional<Value> value = PropertyList::read(*plain);
-    if (!value) logLine(LogLevel::Warning, "Enciphered file %s does not decipher to a property list", name.c_str());
+    if (!value)
+        logLine(LogLevel::Warning, "Enciphered file %s does not decipher to a property list", name.c_str());
     return value;
 }
 

@@ -4,11 +4,11 @@
 #include "foundation/NotificationCenter.h"
 #include "foundation/Paths.h"
 #include "foundation/PropertyList.h"
+#include "game/shell/Manager.h"
+#include "game/shell/Utils.h"
 #include "game/shell/data/CipherKeys.h"
 #include "game/shell/data/Decrypt.h"
-#include "game/shell/Manager.h"
 #include "game/shell/data/MinMaxAnimationTrack.h"
-#include "game/shell/Utils.h"
 
 #include <cmath>
 #include <limits>
@@ -82,7 +82,8 @@ Ref<Dictionary> GlobalVariables::readGlobalsTable() {
     Ref<Dictionary> globals = readBundleTable("globalvariables");
     if (!globals && !loggedMissingGlobals_) {
         loggedMissingGlobals_ = true;
-        logLine(LogLevel::Error, 
+        logLine(
+            LogLevel::Error,
             "GlobalVariables: error: the table \"globalvariables\" is missing or unreadable; every global "
             "value, the costs included, reads as -1");
     }
@@ -138,7 +139,9 @@ void GlobalVariables::setWorldGravity(float value) {
 void GlobalVariables::readDifficultyWithDic(Dictionary* difficulty) {
     Ref<AnimationTrack> track = difficulty ? AnimationTrack::trackWithDictionary(difficulty, false)
                                            : AnimationTrack::trackWithFile("difficulty.plist");
-    if (!track) logLine(LogLevel::Warning, "GlobalVariables: no difficulty curve; influenced rules are evaluated at 0");
+    if (!track)
+        logLine(LogLevel::Warning,
+                "GlobalVariables: no difficulty curve; influenced rules are evaluated at 0");
     setDifficulty(track);
 }
 
@@ -151,7 +154,8 @@ void GlobalVariables::readGameConfigurationWithDic(Dictionary* game) {
     if (!game) return;
     for (const auto& [groupName, group] : *game) {
         if (!group.dictionary()) {
-            logLine(LogLevel::Warning, "GlobalVariables: rule group \"%s\" is not a dictionary; ignored", groupName.c_str());
+            logLine(LogLevel::Warning, "GlobalVariables: rule group \"%s\" is not a dictionary; ignored",
+                    groupName.c_str());
             continue;
         }
         updateGroupConfigurationWithDictionary(group.dictionary());
@@ -169,12 +173,14 @@ void GlobalVariables::updateGroupConfigurationWithDictionary(Dictionary* group) 
     clearGameConfigurationValues(group->keys());
     for (const auto& [slot, value] : *group) {
         if (!isTrackSlotName(slot)) {
-            logLine(LogLevel::Warning, "GlobalVariables: unknown rule slot \"%s\" in a rule-track table; ignored", slot.c_str());
+            logLine(LogLevel::Warning,
+                    "GlobalVariables: unknown rule slot \"%s\" in a rule-track table; ignored", slot.c_str());
             continue;
         }
         Dictionary* description = value.dictionary();
         if (!description) {
-            logLine(LogLevel::Warning, "GlobalVariables: rule slot \"%s\" does not hold a track dictionary; left empty",
+            logLine(LogLevel::Warning,
+                    "GlobalVariables: rule slot \"%s\" does not hold a track dictionary; left empty",
                     slot.c_str());
             continue;
         }
@@ -185,7 +191,8 @@ void GlobalVariables::updateGroupConfigurationWithDictionary(Dictionary* group) 
         else
             track = AnimationTrack::trackWithDictionary(description, gameUnits);
         if (!track)
-            logLine(LogLevel::Warning, "GlobalVariables: rule slot \"%s\" has no usable track; left empty", slot.c_str());
+            logLine(LogLevel::Warning, "GlobalVariables: rule slot \"%s\" has no usable track; left empty",
+                    slot.c_str());
         setTrackForSlot(slot, track);
     }
 }
@@ -224,7 +231,8 @@ AnimationTrack* GlobalVariables::ruleTrack(const std::string& slot) {
     long index = slotIndex(slot);
     if (index < 0) {
         if (loggedUnknownSlots_.insert(slot).second)
-            logLine(LogLevel::Warning, "GlobalVariables: unknown rule slot \"%s\" asked for; it gives 0", slot.c_str());
+            logLine(LogLevel::Warning, "GlobalVariables: unknown rule slot \"%s\" asked for; it gives 0",
+                    slot.c_str());
         return nullptr;
     }
     return tracks_[static_cast<std::size_t>(index)];

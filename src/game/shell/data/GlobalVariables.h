@@ -4,8 +4,8 @@
 // curve from "<level>_d", groups of rule tracks from "<level>_w"). A rule asked for at a run time
 // is its track evaluated at the difficulty curve's value for that time, in screen points.
 #include "foundation/Dictionary.h"
-#include "game/shell/data/AnimationTrack.h"
 #include "game/shell/GameSingletonWithInstances.h"
+#include "game/shell/data/AnimationTrack.h"
 
 #include <array>
 #include <map>

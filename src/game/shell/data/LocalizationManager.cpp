@@ -15,7 +15,8 @@ LocalizationManager::LocalizationManager() : texts_(Dictionary::create()) {
     Dictionary* config = root ? root->dictionary() : nullptr;
     Array* english = config ? config->arrayForKey("en") : nullptr;
     if (!english) {
-        logLine(LogLevel::Warning, "Localisation: no English texts in %s; keys show as they are", path.c_str());
+        logLine(LogLevel::Warning, "Localisation: no English texts in %s; keys show as they are",
+                path.c_str());
         return;
     }
     for (const Value& entry : *english) {

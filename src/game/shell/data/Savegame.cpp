@@ -4,11 +4,11 @@
 #include "foundation/NotificationCenter.h"
 #include "foundation/PropertyList.h"
 #include "foundation/UserDefaults.h"
+#include "game/shell/Utils.h"
 #include "game/shell/data/CipherKeys.h"
 #include "game/shell/data/Decrypt.h"
 #include "game/shell/data/LocalizationManager.h"
 #include "game/shell/data/SavegameBlob.h"
-#include "game/shell/Utils.h"
 
 #include <cmath>
 #include <limits>
@@ -54,12 +54,14 @@ void Savegame::readSavegameInfo() {
         // that may still hold the player's progress, so a later one never replaces it.
         if (defaults->objectForKey(kUnreadableCopyKey).isNil()) {
             defaults->setObject(kUnreadableCopyKey, storedValue);
-            logLine(LogLevel::Warning, 
+            logLine(
+                LogLevel::Warning,
                 "Savegame: the stored savegame cannot be read; it is kept under \"%s\" and the game starts "
                 "from the defaults",
                 kUnreadableCopyKey);
         } else {
-            logLine(LogLevel::Warning, 
+            logLine(
+                LogLevel::Warning,
                 "Savegame: the stored savegame cannot be read; an earlier unreadable copy is already kept "
                 "under \"%s\"; the game starts from the defaults",
                 kUnreadableCopyKey);
@@ -208,11 +210,13 @@ bool Savegame::writeSavegameInfo() {
 
     std::optional<Data> serialised = PropertyList::write(Value(root), PropertyList::Format::Binary);
     if (!serialised) {
-        logLine(LogLevel::Error, "Error while saving game: %s", "the savegame has no binary property-list form");
+        logLine(LogLevel::Error, "Error while saving game: %s",
+                "the savegame has no binary property-list form");
         return false;
     }
     if (serialised->size() > static_cast<std::size_t>(std::numeric_limits<int32_t>::max()) - 16) {
-        logLine(LogLevel::Error, "Error while saving game: %s", "the savegame is too large for its length field");
+        logLine(LogLevel::Error, "Error while saving game: %s",
+                "the savegame is too large for its length field");
         return false;
     }
     UserDefaults* defaults = UserDefaults::standard();
@@ -228,7 +232,8 @@ bool Savegame::writeSavegameInfo() {
 
 SavegameMissionInfo* Savegame::getInfoForMissionWithId(int32_t missionId) {
     if (missionId < 0 || missionId >= kMaximumRecordId) {
-        logLine(LogLevel::Warning, "Savegame: mission id %d is out of range; its progress is not kept", missionId);
+        logLine(LogLevel::Warning, "Savegame: mission id %d is out of range; its progress is not kept",
+                missionId);
         // A detached record: callers get defaults and nothing of the stored list changes.
         outOfRangeMission_ = SavegameMissionInfo::create();
         return outOfRangeMission_;

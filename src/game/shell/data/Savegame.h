@@ -6,11 +6,11 @@
 // "saveGameInfoUnreadable" before anything replaces it, so that the progress can be recovered;
 // an earlier unreadable copy there is never overwritten.
 #include "game/shell/GameSingletonWithInstances.h"
-#include "game/shell/interfaces/LevelUpSavegameDelegate.h"
-#include "game/shell/interfaces/LevelUpSuitManagerDelegate.h"
 #include "game/shell/data/SavegameConsumableInfo.h"
 #include "game/shell/data/SavegameMissionInfo.h"
 #include "game/shell/data/SavegameSuitInfo.h"
+#include "game/shell/interfaces/LevelUpSavegameDelegate.h"
+#include "game/shell/interfaces/LevelUpSuitManagerDelegate.h"
 
 #include "foundation/Array.h"
 

@@ -25,7 +25,8 @@ Data SavegameBlob::encipher(const Data& propertyList) {
 
 std::optional<Data> SavegameBlob::decipher(const uint8_t* bytes, std::size_t size) {
     if (size < 8 || size % 8 != 0) {
-        logLine(LogLevel::Warning, "Savegame: the stored blob of %zu bytes is not a whole number of blocks", size);
+        logLine(LogLevel::Warning, "Savegame: the stored blob of %zu bytes is not a whole number of blocks",
+                size);
         return std::nullopt;
     }
     Data blob(bytes, bytes + size);
@@ -35,7 +36,8 @@ std::optional<Data> SavegameBlob::decipher(const uint8_t* bytes, std::size_t siz
     int32_t length = static_cast<int32_t>(uint32_t(blob[0]) | uint32_t(blob[1]) << 8 |
                                           uint32_t(blob[2]) << 16 | uint32_t(blob[3]) << 24);
     if (length < 0 || static_cast<std::size_t>(length) > size - 4) {
-        logLine(LogLevel::Warning, "Savegame: the stored blob's length field does not fit its %zu bytes", size);
+        logLine(LogLevel::Warning, "Savegame: the stored blob's length field does not fit its %zu bytes",
+                size);
         return std::nullopt;
     }
     return Data(blob.begin() + 4, blob.begin() + 4 + length);

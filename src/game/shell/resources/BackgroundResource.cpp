@@ -26,7 +26,8 @@ void BackgroundResource::readParameters() {
         Resource* existing = manager->getResource(partName);
         if (existing) {
             if (auto* image = dynamic_cast<ImageResource*>(existing)) return image;
-            logLine(LogLevel::Warning, "Resource %s: part %s is not an image; a background part is declared in its place",
+            logLine(LogLevel::Warning,
+                    "Resource %s: part %s is not an image; a background part is declared in its place",
                     name().c_str(), partName.c_str());
         }
         Ref<ResourceInfo> info = ResourceInfo::create("ImageResource", partName, parameters());

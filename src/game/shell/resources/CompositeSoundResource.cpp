@@ -19,7 +19,8 @@ void CompositeSoundResource::initWithResourceInfo(ResourceInfo* info) {
             if (const std::string* text = name.string())
                 sounds_.push_back(soundFileFor(*text));
             else
-                logLine(LogLevel::Warning, "Resource %s: an entry of \"sounds\" is not a name; skipped", this->name().c_str());
+                logLine(LogLevel::Warning, "Resource %s: an entry of \"sounds\" is not a name; skipped",
+                        this->name().c_str());
         }
     }
 }

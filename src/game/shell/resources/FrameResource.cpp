@@ -4,9 +4,9 @@
 #include "foundation/Paths.h"
 #include "foundation/PropertyList.h"
 #include "foundation/Text.h"
+#include "game/shell/Utils.h"
 #include "game/shell/resources/CustomBundle.h"
 #include "game/shell/resources/ResourceManager.h"
-#include "game/shell/Utils.h"
 #include "orrery/sprites/CCSpriteFrameCache.h"
 
 #include <mutex>

@@ -2,9 +2,9 @@
 
 #include "foundation/Log.h"
 #include "foundation/Paths.h"
+#include "game/shell/Utils.h"
 #include "game/shell/resources/CustomBundle.h"
 #include "game/shell/resources/ResourceManager.h"
-#include "game/shell/Utils.h"
 #include "orrery/textures/CCTextureCache.h"
 
 namespace pello {
@@ -142,7 +142,8 @@ bool ImageResource::loadTexture(const std::string& path, bool* fresh) {
     CCTextureFormat format = customTextureFormat_;
     // The image path of the texture makes no intensity textures: such a declaration loads in full colour.
     if (load16BitImage_ && format == CCTextureFormat::I8) {
-        logLine(LogLevel::Warning, "Resource %s: \"lowResTextureFormat\" I8 cannot hold an image; loading it as RGBA8888",
+        logLine(LogLevel::Warning,
+                "Resource %s: \"lowResTextureFormat\" I8 cannot hold an image; loading it as RGBA8888",
                 name().c_str());
         format = CCTextureFormat::RGBA8888;
     }
@@ -155,8 +156,8 @@ bool ImageResource::loadTexture(const std::string& path, bool* fresh) {
 }
 
 void ImageResource::failLoad(const std::string& what, const std::vector<std::string>& tried) {
-    logLine(LogLevel::Warning, "Resource %s (%s): %s; paths tried: %s", name().c_str(), realName().c_str(), what.c_str(),
-            joinTried(tried).c_str());
+    logLine(LogLevel::Warning, "Resource %s (%s): %s; paths tried: %s", name().c_str(), realName().c_str(),
+            what.c_str(), joinTried(tried).c_str());
     setFailed(true);
     tex_ = placeholderTexture();
 }

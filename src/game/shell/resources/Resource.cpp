@@ -2,6 +2,7 @@
 
 #include "foundation/ClassRegistry.h"
 #include "foundation/Log.h"
+#include "game/shell/Utils.h"
 #include "game/shell/resources/BackgroundResource.h"
 #include "game/shell/resources/CompositeSoundResource.h"
 #include "game/shell/resources/FrameResource.h"
@@ -12,7 +13,6 @@
 #include "game/shell/resources/ResourceGroup.h"
 #include "game/shell/resources/SoundResource.h"
 #include "game/shell/resources/SoundSequenceResource.h"
-#include "game/shell/Utils.h"
 
 #include <cstdio>
 #include <mutex>
@@ -51,7 +51,8 @@ Ref<Resource> Resource::factoryAlloc(ResourceInfo* info) {
     if (registry.hasClass(kindKey(info->type())))
         resource = registry.create(kindKey(info->type())).cast<Resource>();
     if (!resource) {
-        logLine(LogLevel::Warning, "Resource +factoryAlloc : class '%s' does not exist", info->type().c_str());
+        logLine(LogLevel::Warning, "Resource +factoryAlloc : class '%s' does not exist",
+                info->type().c_str());
         return nullptr;
     }
     resource->initWithResourceInfo(info);

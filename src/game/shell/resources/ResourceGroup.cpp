@@ -10,7 +10,8 @@ namespace pello {
 
 bool ResourceGroup::enter() const {
     if (visiting_) {
-        logLine(LogLevel::Warning, "Resource %s: the group contains itself; the cycle is cut", name().c_str());
+        logLine(LogLevel::Warning, "Resource %s: the group contains itself; the cycle is cut",
+                name().c_str());
         return false;
     }
     visiting_ = true;
@@ -56,8 +57,8 @@ void ResourceGroup::setMembers(std::vector<Ref<Resource>> members) {
     std::erase_if(members, [this](const Ref<Resource>& member) {
         auto* inner = dynamic_cast<const ResourceGroup*>(member.get());
         if (!inner || !inner->reaches(this)) return false;
-        logLine(LogLevel::Warning, "Resource %s: member %s would contain the group itself; skipped", name().c_str(),
-                member->name().c_str());
+        logLine(LogLevel::Warning, "Resource %s: member %s would contain the group itself; skipped",
+                name().c_str(), member->name().c_str());
         return true;
     });
     std::vector<Ref<Resource>> old = std::move(resources_);

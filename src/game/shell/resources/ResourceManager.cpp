@@ -35,7 +35,8 @@ bool ResourceManager::createResources(const std::string& listName) {
     std::optional<Value> list = path.empty() ? std::nullopt : PropertyList::readFile(path);
     Dictionary* declarations = list ? list->dictionary() : nullptr;
     if (!declarations) {
-        logLine(LogLevel::Warning, "Resource list %s cannot be read; nothing declared from it", listName.c_str());
+        logLine(LogLevel::Warning, "Resource list %s cannot be read; nothing declared from it",
+                listName.c_str());
         return false;
     }
     createResourcesFromDictionary(declarations);
@@ -94,7 +95,8 @@ bool ResourceManager::changeResource(const std::string& name) {
         if (!next) {
             // Unloading the active state for a state that cannot come would leave the screen
             // with nothing and the caller waiting for ever.
-            logLine(LogLevel::Warning, "Resource state %s is not declared; the active state is kept", name.c_str());
+            logLine(LogLevel::Warning, "Resource state %s is not declared; the active state is kept",
+                    name.c_str());
             return false;
         }
         currentResource_ = next;

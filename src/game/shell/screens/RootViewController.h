@@ -9,7 +9,6 @@ class UIView;
 
 namespace pello {
 
-
 class RootViewController : public Object {
   public:
     // The platform's interface orientations.

@@ -43,7 +43,8 @@ ScreenTransition::ScreenTransition() {
         colorLayer_->addChild(cover.get());
     } else {
         // Without the toolkit's holder the cover fades itself: the same picture.
-        logLine(LogLevel::Warning, "ScreenTransition: no DelegateToChildrenNode in this build; the cover fades by itself");
+        logLine(LogLevel::Warning,
+                "ScreenTransition: no DelegateToChildrenNode in this build; the cover fades by itself");
         colorLayer_ = cover.get();
     }
     addChild(colorLayer_.get(), 0);

@@ -3,14 +3,14 @@
 #include "foundation/Log.h"
 #include "foundation/Paths.h"
 #include "game/shell/Manager.h"
-#include "game/shell/screens/MenuManager.h"
-#include "game/shell/resources/ResourceManager.h"
 #include "game/shell/Utils.h"
-#include "orrery/sprites/CCSprite.h"
-#include "orrery/textures/CCTexture2D.h"
-#include "orrery/support/ccSelector.h"
-#include "platform/Device.h"
+#include "game/shell/resources/ResourceManager.h"
+#include "game/shell/screens/MenuManager.h"
 #include "game/shell/screens/ScreenTransition.h"
+#include "orrery/sprites/CCSprite.h"
+#include "orrery/support/ccSelector.h"
+#include "orrery/textures/CCTexture2D.h"
+#include "platform/Device.h"
 #include "platform/StartupTrace.h"
 
 #include <algorithm>
@@ -113,7 +113,8 @@ void SplashLoader::preload(float) {
     case 0:
         stepForward();
         if (!resources->getResource("GlobalState_IOS")) {
-            logLine(LogLevel::Warning, "SplashLoader: resource state \"GlobalState_IOS\" is not declared; going on without it");
+            logLine(LogLevel::Warning,
+                    "SplashLoader: resource state \"GlobalState_IOS\" is not declared; going on without it");
             stage_ = 1;
         } else if (resources->loadGlobalResource()) {
             stage_ = 1;
@@ -123,7 +124,8 @@ void SplashLoader::preload(float) {
         stepForward();
         if (!resources->getResource("Main_Menu")) {
             // Waiting for a state that is not declared would keep the splash up for good.
-            logLine(LogLevel::Warning, "SplashLoader: resource state \"Main_Menu\" is not declared; going on without it");
+            logLine(LogLevel::Warning,
+                    "SplashLoader: resource state \"Main_Menu\" is not declared; going on without it");
             stage_ = 2;
         } else if (resources->changeResource("Main_Menu")) {
             stage_ = 2;

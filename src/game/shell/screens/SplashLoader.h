@@ -10,7 +10,6 @@ class CCSprite;
 
 namespace pello {
 
-
 class SplashLoader : public WendmoorsMenu {
   public:
     static constexpr float kBarOffsetY = 150;

@@ -5,12 +5,12 @@
 #include "foundation/Array.h"
 #include "foundation/Log.h"
 #include "foundation/NotificationCenter.h"
+#include "game/shell/Manager.h"
+#include "game/shell/Utils.h"
 #include "game/shell/data/CipherKeys.h"
 #include "game/shell/data/Decrypt.h"
-#include "game/shell/Manager.h"
 #include "game/shell/data/Savegame.h"
 #include "game/shell/sound/SoundUtils.h"
-#include "game/shell/Utils.h"
 #include "platform/Device.h"
 
 namespace pello {
@@ -24,7 +24,8 @@ void CoinServiceManager::initCoinServiceWithController(Object* viewController) {
     Ref<Dictionary> configuration;
     if (!path.empty()) configuration = Decrypt::dictionaryByDecryptingFile(path, CipherKeys::kTableKey);
     if (!configuration)
-        logLine(LogLevel::Warning, "CoinServiceManager: no free-coins configuration %s.plist", configurationFileName().c_str());
+        logLine(LogLevel::Warning, "CoinServiceManager: no free-coins configuration %s.plist",
+                configurationFileName().c_str());
     CoinsService::setupWithDelegate(this, configuration.get(), Array::create().get(), viewController);
     CoinsService::start();
 }

@@ -10,7 +10,6 @@ class CCNode;
 
 namespace pello {
 
-
 class CoinServiceManager : public GameSingleton<CoinServiceManager>, public FreeCoinsProtocol {
   public:
     static CoinServiceManager* sharedCoinServiceManager() { return sharedInstance(); }

@@ -16,7 +16,6 @@ class CDSoundSource;
 
 namespace pello {
 
-
 // What `scheduleEffectEndNotification` reports to.
 class SoundEffectEndDelegate {
   public:

@@ -2,9 +2,9 @@
 
 #include "foundation/Dictionary.h"
 #include "foundation/Paths.h"
-#include "game/shell/BundleInfo.h"
 #include "foundation/PropertyList.h"
 #include "foundation/Text.h"
+#include "game/shell/BundleInfo.h"
 
 #include <optional>
 

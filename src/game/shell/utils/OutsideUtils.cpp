@@ -1,10 +1,10 @@
 // Utils: message-box values, colour dictionaries, outside addresses, level resources from an
 // address, the game service's availability and property type names.
+#include "game/shell/utils/OutsideUtils.h"
 #include "foundation/Log.h"
 #include "foundation/Paths.h"
 #include "foundation/PropertyList.h"
 #include "game/shell/Manager.h"
-#include "game/shell/utils/OutsideUtils.h"
 #include "game/shell/Utils.h"
 #include "game/shell/data/CipherKeys.h"
 #include "game/shell/data/Decrypt.h"

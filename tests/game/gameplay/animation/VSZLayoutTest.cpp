@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "support/LogCapture.h"
 #include <cstring>
 #include <functional>
 #include <memory>
-#include "support/LogCapture.h"
 
 using namespace pello;
 using namespace animation_test;

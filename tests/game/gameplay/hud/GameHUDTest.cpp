@@ -96,7 +96,8 @@ TEST_F(GameHUDTest, ARunBindsItsHudAndShowsDistanceEverySixthTick) {
 }
 
 TEST_F(GameHUDTest, PauseAsksThePauseRegistryAndIsRefusedOnceTheEndScreenIsAskedFor) {
-    ASSERT_TRUE(ClassRegistry::shared().hasClass(GameHUD::kPauseName)) << "the game's pause screen is registered";
+    ASSERT_TRUE(ClassRegistry::shared().hasClass(GameHUD::kPauseName))
+        << "the game's pause screen is registered";
     GameLayer* run = startRun();
     GameHUD* hud = run->hud();
     PauseSystem* pauses = run->pauseSystem();
@@ -111,7 +112,8 @@ TEST_F(GameHUDTest, PauseAsksThePauseRegistryAndIsRefusedOnceTheEndScreenIsAsked
     EXPECT_FALSE(hud->pauseButton()->isEnabled());
     CCLayerColor* screen = nullptr;
     for (Object* child : *hud->children())
-        if (ClassRegistry::shared().isKindOf(child, GameHUD::kPauseName)) screen = dynamic_cast<CCLayerColor*>(child);
+        if (ClassRegistry::shared().isKindOf(child, GameHUD::kPauseName))
+            screen = dynamic_cast<CCLayerColor*>(child);
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->zOrder(), GameHUD::kPauseLayerZ);
     EXPECT_EQ(screen->opacity(), 220);

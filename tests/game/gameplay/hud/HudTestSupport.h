@@ -84,7 +84,8 @@ class HudTest : public ScreenTest {
         TextRenderer::addFontFolder(Paths::bundle());
         // The pause screen that a pause or a lost focus brings up draws from its own sheets.
         for (const char* other : {"PauseMenu.plist", "UIButtons.plist"})
-            CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(bundle.sharedResourcePath(other));
+            CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+                bundle.sharedResourcePath(other));
         CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(sheet);
         UISound::setObserver([this](const std::string& event, const std::string& key) -> unsigned {
             sounds.push_back(event + " " + key);

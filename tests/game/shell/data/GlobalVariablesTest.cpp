@@ -1,9 +1,9 @@
 #include "game/shell/ShellTestSupport.h"
 
 #include "foundation/Log.h"
+#include "game/shell/Manager.h"
 #include "game/shell/data/CipherKeys.h"
 #include "game/shell/data/GlobalVariables.h"
-#include "game/shell/Manager.h"
 #include "game/shell/data/MinMaxAnimationTrack.h"
 #include "support/LogCapture.h"
 

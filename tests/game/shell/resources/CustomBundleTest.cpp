@@ -1,7 +1,7 @@
 #include "game/shell/ResourceTestSupport.h"
 
-#include "game/shell/resources/CustomBundle.h"
 #include "game/shell/Utils.h"
+#include "game/shell/resources/CustomBundle.h"
 
 using namespace pello;
 

@@ -2,10 +2,10 @@
 // frame as the steps go (never past the frame).
 #include "game/shell/ScreenTestSupport.h"
 
-#include "game/shell/screens/SplashLoader.h"
 #include "game/shell/Utils.h"
-#include "orrery/support/CCArray.h"
+#include "game/shell/screens/SplashLoader.h"
 #include "orrery/sprites/CCSprite.h"
+#include "orrery/support/CCArray.h"
 
 using namespace pello;
 

@@ -2,10 +2,10 @@
 
 #include "foundation/NotificationCenter.h"
 #include "foundation/RunLoop.h"
+#include "game/shell/data/Savegame.h"
 #include "game/shell/sound/MusicVolumeTo.h"
 #include "game/shell/sound/PlayEffect.h"
 #include "game/shell/sound/PlayMusic.h"
-#include "game/shell/data/Savegame.h"
 #include "game/shell/sound/SoundUtils.h"
 #include "game/shell/sound/StopEffect.h"
 #include "orrery/actions/CCActionInterval.h"
