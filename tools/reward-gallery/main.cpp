@@ -77,7 +77,8 @@ Ref<CCScene> makeScene() {
     if (sceneName == "consumable") {
         if (auto* entry = firstOfKind<LevelUpConsumable>())
             entry->executeLevelUp(
-                consumables.get(), bank, scene, [](int, const std::string&) {},
+                Manager::HeldConsumablesManager::of(consumables.get()), bank, scene,
+                [](int, const std::string&) {},
                 [] { std::fprintf(stderr, "reward-gallery: the consumable reward cannot be given\n"); });
     } else if (sceneName == "coins") {
         if (auto* entry = firstOfKind<LevelUpCoins>())
