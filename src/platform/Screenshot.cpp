@@ -31,6 +31,24 @@ namespace {
 struct FileCloser {
     void operator()(FILE* f) const { std::fclose(f); }
 };
+
+// libpng reports a failure by longjmp: the jump lands in a frame of its own that holds no C++
+// object, so nothing with a destructor or a cached register is skipped or clobbered.
+bool writeRows(png_structp png, png_infop info, FILE* file, int width, int height, const uint8_t* rgb) {
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_init_io(png, file);
+    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < height; ++y)
+        png_write_row(png, const_cast<png_bytep>(rgb + std::size_t(y) * width * 3));
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
 } // namespace
 
 bool Screenshot::writePNG(const std::string& path, int width, int height, const std::vector<uint8_t>& rgb,
@@ -51,19 +69,10 @@ bool Screenshot::writePNG(const std::string& path, int width, int height, const 
         if (error) *error = "libpng cannot start";
         return false;
     }
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
+    if (!writeRows(png, info, file.get(), width, height, rgb.data())) {
         if (error) *error = "libpng failed writing " + path;
         return false;
     }
-    png_init_io(png, file.get());
-    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    for (int y = 0; y < height; ++y)
-        png_write_row(png, const_cast<png_bytep>(rgb.data() + std::size_t(y) * width * 3));
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
     if (std::fflush(file.get()) != 0) {
         if (error) *error = "cannot finish writing " + path;
         return false;
