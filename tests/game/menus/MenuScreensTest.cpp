@@ -11,21 +11,11 @@ using namespace pello;
 
 namespace {
 constexpr int kShotWidth = 1024, kShotHeight = 768;
-
-GLSurface* sharedTabletSurface() {
-    static std::unique_ptr<GLSurface> shared = [] {
-        std::string error;
-        auto s = GLSurface::createHeadless(kShotWidth, kShotHeight, &error);
-        if (!s) ADD_FAILURE() << error;
-        return s;
-    }();
-    return shared.get();
-}
 } // namespace
 
 class MenuScreensTest : public MenuTest {
   protected:
-    GLSurface* tabletSurface() override { return sharedTabletSurface(); }
+    GLSurface* tabletSurface() override { return sharedTabletShotSurface(); }
     void shoot(const std::string& name) {
         std::string error;
         std::vector<uint8_t> rgb = Screenshot::readRGB(kShotWidth, kShotHeight);

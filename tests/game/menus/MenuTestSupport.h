@@ -14,12 +14,27 @@
 #include "game/ui/messagebox/MessageBoxDescriptionCache.h"
 #include "orrery/director/CCDirector.h"
 #include "orrery/nodes/CCScene.h"
+#include "platform/GLSurface.h"
 #include "platform/TextRenderer.h"
 
+#include <gtest/gtest.h>
+
+#include <memory>
 #include <string>
 #include <vector>
 
 using namespace pello;
+
+// One tablet-sized off-screen surface for the picture tests of the program, made when first asked.
+inline GLSurface* sharedTabletShotSurface() {
+    static std::unique_ptr<GLSurface> shared = [] {
+        std::string error;
+        auto surface = GLSurface::createHeadless(1024, 768, &error);
+        if (!surface) ADD_FAILURE() << error;
+        return surface;
+    }();
+    return shared.get();
+}
 
 class MenuTest : public ScreenTest {
   protected:

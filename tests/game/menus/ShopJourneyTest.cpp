@@ -15,21 +15,11 @@ using namespace pello;
 
 namespace {
 constexpr int kShotWidth = 1024, kShotHeight = 768;
-
-GLSurface* journeySurface() {
-    static std::unique_ptr<GLSurface> shared = [] {
-        std::string error;
-        auto s = GLSurface::createHeadless(kShotWidth, kShotHeight, &error);
-        if (!s) ADD_FAILURE() << error;
-        return s;
-    }();
-    return shared.get();
-}
 } // namespace
 
 class ShopJourneyTest : public ShopTest {
   protected:
-    GLSurface* tabletSurface() override { return journeySurface(); }
+    GLSurface* tabletSurface() override { return sharedTabletShotSurface(); }
     // A finger down and up at a point of the scene.
     void tap(CGPoint at) {
         touchTime_ += 0.2;

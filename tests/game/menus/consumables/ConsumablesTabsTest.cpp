@@ -31,15 +31,6 @@ class FakeMissionsOwner : public Object, public MissionListDelegate {
 };
 
 constexpr int kShotWidth = 1024, kShotHeight = 768;
-GLSurface* shotSurface() {
-    static std::unique_ptr<GLSurface> shared = [] {
-        std::string error;
-        auto s = GLSurface::createHeadless(kShotWidth, kShotHeight, &error);
-        if (!s) ADD_FAILURE() << error;
-        return s;
-    }();
-    return shared.get();
-}
 } // namespace
 
 // The missions tab.
@@ -192,7 +183,7 @@ TEST_F(MissionsTabTest, TextsWithPlaceholdersAreFilledAndNeverTakenAsFormats) {
 
 class ConsumablesScreenTest : public ConsumablesWidgetTest {
   protected:
-    GLSurface* tabletSurface() override { return shotSurface(); }
+    GLSurface* tabletSurface() override { return sharedTabletShotSurface(); }
     ConsumablesMenu* openScreen() {
         MenuMasterScene* host = makeHost();
         host->activateMenu(host->consumablesMenu());
