@@ -32,10 +32,18 @@ void RunLoop::setClock(Clock* clock) {
     // Keep every pending time relative to now across the switch.
     double before = clock_->now();
     clock_ = clock ? clock : &systemClock_;
+    // Another clock given while unpaced ends the unpaced mode: only its own clock can be moved.
+    unpaced_ = clock_ == &unpacedClock_;
     double shift = clock_->now() - before;
     for (auto& timer : timers_)
         timer->fireTime_ += shift;
     nextFrame_ += shift;
+}
+
+void RunLoop::setUnpaced(bool unpaced) {
+    if (unpaced == unpaced_) return;
+    if (unpaced) unpacedClock_.set(now());
+    setClock(unpaced ? &unpacedClock_ : nullptr);
 }
 
 Ref<Timer> RunLoop::scheduleTimer(double interval, bool repeats, std::function<void(Timer*)> callable) {
@@ -78,6 +86,7 @@ void RunLoop::clearFrameCallback() {
 
 void RunLoop::resetForTesting() {
     clock_ = &systemClock_;
+    unpaced_ = false;
     timers_.clear();
     frameCallback_ = nullptr;
     frameInterval_ = 1.0 / 60.0;
@@ -187,8 +196,12 @@ void RunLoop::run() {
         runOnce();
         if (stopRequested_) break;
         double wait = timeUntilNextEvent();
-        if (!pollSources_.empty()) wait = std::min(wait, kPollInterval);
         if (wait <= 0) continue;
+        if (unpaced_ && wait < kNothingWaits) {
+            unpacedClock_.advance(wait);
+            continue;
+        }
+        if (!pollSources_.empty()) wait = std::min(wait, kPollInterval);
         std::unique_lock<std::mutex> lock(queueMutex_);
         wakeCondition_.wait_for(lock, std::chrono::duration<double>(std::min(wait, 1.0)), [this] {
             return wakeRequested_ || !crossThreadQueue_.empty() || stopRequested_;

@@ -86,6 +86,11 @@ class RunLoop {
     int runOnce();
     // Runs until stop(), sleeping until the next event is due.
     void run();
+    // Unpaced, the loop keeps a clock of its own and moves it to the next timer, delayed call or
+    // frame instead of sleeping: the same events in the same order and spacing, as fast as the
+    // machine runs them (headless runs on the fixed step). It still sleeps when nothing is due.
+    void setUnpaced(bool unpaced);
+    bool isUnpaced() const { return unpaced_; }
     void stop();
     bool isRunning() const { return running_; }
     // Whether stop() was asked for since run() began.
@@ -109,6 +114,8 @@ class RunLoop {
 
     Clock* clock_;
     SystemClock systemClock_;
+    ManualClock unpacedClock_;
+    bool unpaced_ = false;
     // Timers and delayed calls, in the order they were scheduled.
     std::vector<Ref<Timer>> timers_;
     std::function<void(double)> frameCallback_;

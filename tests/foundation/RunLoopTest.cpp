@@ -135,3 +135,29 @@ TEST_F(RunLoopTest, CallsFromOtherThreadsWakeASleepingRun) {
     EXPECT_FALSE(loop->isRunning());
     loop->setClock(&clock);
 }
+
+// Unpaced, an hour of frames and timers runs without waiting for the hour, keeps the spacing
+// of paced time (so the count of frames before a timer is exact), and a call from another
+// thread still wakes a loop that has nothing due.
+TEST_F(RunLoopTest, UnpacedRunMovesItsClockToTheNextEventInsteadOfSleeping) {
+    loop->setUnpaced(true);
+    EXPECT_TRUE(loop->isUnpaced());
+    int frames = 0;
+    int framesAtHalfMinute = -1;
+    loop->setFrameCallback([&](double) { ++frames; }, 1.0 / 60);
+    loop->performAfterDelay((1800 + 0.5) / 60, [&] { framesAtHalfMinute = frames; });
+    loop->performAfterDelay(3600, [&] { loop->stop(); });
+    loop->run();
+    EXPECT_EQ(framesAtHalfMinute, 1801); // the first frame comes at once
+    EXPECT_NEAR(frames, 3600 * 60, 1);
+
+    loop->clearFrameCallback();
+    int ran = 0;
+    std::thread other([&] { loop->performOnMainThread([&] { ++ran, loop->stop(); }); });
+    loop->run(); // nothing due: it sleeps until the other thread's call
+    other.join();
+    EXPECT_EQ(ran, 1);
+
+    loop->setClock(&clock); // another clock ends the unpaced mode
+    EXPECT_FALSE(loop->isUnpaced());
+}

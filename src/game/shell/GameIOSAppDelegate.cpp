@@ -1,5 +1,7 @@
 #include "game/shell/GameIOSAppDelegate.h"
 
+#include "foundation/RunLoop.h"
+
 #include "coins/AnalyticsMixpanel.h"
 #include "cvutils/ABTester.h"
 #include "cvutils/Postman.h"
@@ -66,6 +68,7 @@ ServiceObject<Base, Interface> laterManager(const Service<Base, Interface>& serv
 GameIOSAppDelegate::GameIOSAppDelegate(LaunchSettings settings) : settings_(settings) {}
 
 GameIOSAppDelegate::~GameIOSAppDelegate() {
+    if (settings_.fixedDeltaTime && settings_.headless) RunLoop::main()->setUnpaced(false);
     if (CCDirector::hasSharedDirector()) CCDirector::purgeSharedDirector();
     viewController_ = nullptr;
     window_.reset();
@@ -99,6 +102,8 @@ bool GameIOSAppDelegate::createWindowAndView() {
     shared->setOpenGLView(view);
     // Every reading of the clock is one frame later: each frame measures exactly 1/60 s.
     if (settings_.fixedDeltaTime) shared->setWallClock(CCDirector::fixedStepWallClock(1.0 / 60));
+    // Nobody watches a headless run on the fixed step: it plays as fast as the machine draws.
+    if (settings_.fixedDeltaTime && settings_.headless) RunLoop::main()->setUnpaced(true);
     return true;
 }
 

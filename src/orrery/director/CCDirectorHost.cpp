@@ -1,5 +1,7 @@
 #include "orrery/director/CCDirectorHost.h"
 
+#include "foundation/RunLoop.h"
+
 #include "foundation/AutoreleasePool.h"
 #include "foundation/Log.h"
 #include "foundation/Paths.h"
@@ -87,7 +89,9 @@ CCDirectorHost::CCDirectorHost(CCDirectorHostOptions options, std::string progra
     : options_(std::move(options)), programName_(std::move(programName)),
       windowTitle_(std::move(windowTitle)), firstScene_(std::move(firstScene)) {}
 
-CCDirectorHost::~CCDirectorHost() = default;
+CCDirectorHost::~CCDirectorHost() {
+    if (options_.fixedDt && options_.headless) RunLoop::main()->setUnpaced(false);
+}
 
 int CCDirectorHost::run() {
     Device::setCurrent(options_.device);
@@ -135,6 +139,8 @@ bool CCDirectorHost::didFinishLaunching(Application* application) {
     director->setAnimationInterval(1.0 / 60);
     director->setNotificationNode(CCScene::node());
     if (options_.fixedDt) director->setWallClock(CCDirector::fixedStepWallClock(1.0 / 60));
+    // Nobody watches a headless run on the fixed step: it plays as fast as the machine draws.
+    if (options_.fixedDt && options_.headless) RunLoop::main()->setUnpaced(true);
     Ref<CCScene> scene = firstScene_ ? firstScene_() : CCScene::node();
     if (!scene) {
         error_ = "no scene to run";

@@ -27,12 +27,13 @@ class HarnessProgramTest : public ::testing::Test {
     }
     void TearDown() override { std::filesystem::remove_all(root_); }
 
+    // Only the trace, the log and the savegame are read: the game draws into one pixel.
     // Runs the program with a fresh home; answers the exit code, standard error in `errors`.
     int run(const std::string& options, std::string* errors = nullptr) {
         std::string home = (root_ / ("home" + std::to_string(runs_++))).string();
         std::string errFile = (root_ / "stderr.txt").string();
-        int code = RunCommand::run("LP_NUM_THREADS=0 " + kProgram + " --headless --home " + home + " " +
-                                   options + " 2>" + errFile);
+        int code = RunCommand::run("LP_NUM_THREADS=0 " + kProgram + " --headless --frame-pixels 1x1 --home " +
+                                   home + " " + options + " 2>" + errFile);
         if (errors) *errors = read(errFile);
         return code;
     }

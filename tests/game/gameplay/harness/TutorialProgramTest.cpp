@@ -21,11 +21,13 @@ const std::string kScript = std::string(PELLO_TEST_DATA) + "/harness/fixtures/tu
 
 class TutorialProgramTest : public ::testing::Test {
   protected:
+    // Only the trace, the log and the savegame are read: the game draws into one pixel.
     // Runs the game with the home folder `home`; answers the exit code, standard error in `errors`.
     int run(const std::string& home, const std::string& options, std::string* errors = nullptr) {
         std::string errFile = path("stderr.txt");
-        int code = RunCommand::run("LP_NUM_THREADS=0 " + kBin + "pellodrome --headless --home " + path(home) +
-                                   " " + options + " 2>" + errFile);
+        int code =
+            RunCommand::run("LP_NUM_THREADS=0 " + kBin + "pellodrome --headless --frame-pixels 1x1 --home " +
+                            path(home) + " " + options + " 2>" + errFile);
         if (errors) *errors = read(errFile);
         return code;
     }
