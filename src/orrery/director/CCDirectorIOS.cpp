@@ -1,5 +1,7 @@
 #include "orrery/director/CCDirectorIOS.h"
 
+#include "platform/MainQueue.h"
+
 #include "foundation/Log.h"
 #include "orrery/director/CCDirectorLinks.h"
 #include "orrery/director/CCGL.h"
@@ -41,6 +43,8 @@ bool CCDirectorIOS::init() {
 }
 
 void CCDirectorIOS::drawScene() {
+    // The platform's answers land before the tick, so what they change is drawn in this frame.
+    MainQueue::pump();
     calculateDeltaTime();
     if (!isPaused_) CCScheduler::sharedScheduler()->tick(dt);
 

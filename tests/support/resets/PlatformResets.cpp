@@ -2,6 +2,7 @@
 #include "platform/AudioDevice.h"
 #include "platform/AudioSession.h"
 #include "platform/Device.h"
+#include "platform/MainQueue.h"
 #include "platform/RemoteNotifications.h"
 #include "platform/TextRenderer.h"
 #include "platform/UIAccelerometer.h"
@@ -33,4 +34,6 @@ const TestReset fonts(TestResetLayer::Platform, "TextRenderer", [] { TextRendere
 // Addresses open with the system's launcher again, never with a test's recorder.
 const TestReset urlOpener(TestResetLayer::Platform, "URLOpener",
                           [] { URLOpener::shared()->setLauncher(nullptr); });
+// Answers a test posted and never pumped do not reach the next test.
+const TestReset mainQueue(TestResetLayer::Platform, "MainQueue", [] { MainQueue::resetForTesting(); });
 } // namespace
