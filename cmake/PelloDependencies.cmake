@@ -12,7 +12,7 @@ pkg_check_modules(WEBP REQUIRED IMPORTED_TARGET libwebp)
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET sndfile)
-# libcurl and nlohmann-json are for the outside services' network layer; nothing links them yet.
+# libcurl is for the outside services' network layer; nlohmann-json for it and the platform's journals.
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 find_package(box2d REQUIRED)
 find_package(nlohmann_json REQUIRED)

@@ -2,6 +2,7 @@
 #include "platform/AudioDevice.h"
 #include "platform/AudioSession.h"
 #include "platform/Device.h"
+#include "platform/Journal.h"
 #include "platform/MainQueue.h"
 #include "platform/RemoteNotifications.h"
 #include "platform/TextRenderer.h"
@@ -36,4 +37,6 @@ const TestReset urlOpener(TestResetLayer::Platform, "URLOpener",
                           [] { URLOpener::shared()->setLauncher(nullptr); });
 // Answers a test posted and never pumped do not reach the next test.
 const TestReset mainQueue(TestResetLayer::Platform, "MainQueue", [] { MainQueue::resetForTesting(); });
+// Journaling stays off unless a test turns it on for itself.
+const TestReset journal(TestResetLayer::Platform, "Journal", [] { Journal::setFolder(""); });
 } // namespace
