@@ -2,6 +2,16 @@
 # Every output is its own build step, so a change to one SVG, recipe or table rebuilds only what
 # comes from it, and ninja runs the steps in parallel.
 set(PELLO_BUNDLE_DIR ${CMAKE_BINARY_DIR}/bundle)
+# The test run builds its second tree against the first tree's bundle: the same assets make the
+# same bundle, and making it again would cost minutes on a small machine.
+set(PELLO_PREBUILT_BUNDLE "" CACHE PATH "A bundle built by another tree from these assets: linked, not built")
+if(PELLO_PREBUILT_BUNDLE)
+  add_custom_target(bundle ALL
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${PELLO_BUNDLE_DIR}
+    COMMAND ${CMAKE_COMMAND} -E create_symlink ${PELLO_PREBUILT_BUNDLE} ${PELLO_BUNDLE_DIR}
+    COMMENT "Linking the bundle ${PELLO_PREBUILT_BUNDLE}")
+  return()
+endif()
 set(assets ${CMAKE_SOURCE_DIR}/assets)
 set(work ${CMAKE_BINARY_DIR}/assets-work)
 
