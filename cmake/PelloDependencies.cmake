@@ -14,6 +14,8 @@ pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET sndfile)
 # libcurl is for the outside services' network layer; nlohmann-json for it and the platform's journals.
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
+# expat reads the engine's TMX tile maps.
+pkg_check_modules(EXPAT REQUIRED IMPORTED_TARGET expat)
 find_package(box2d REQUIRED)
 find_package(nlohmann_json REQUIRED)
 if(PELLO_TESTS)

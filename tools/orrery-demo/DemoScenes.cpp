@@ -20,7 +20,17 @@
     X("vsz-animations", makeVszAnimationsScene,                                                              \
       "every vector animation of the bundle, playing, with its name")                                        \
     X("vsz-suits", makeVszSuitsScene,                                                                        \
-      "the runner's animations (ORRERY_DEMO_VSZ_RUNNER) with each of the eight suits")
+      "the runner's animations (ORRERY_DEMO_VSZ_RUNNER) with each of the eight suits")                       \
+    X("particle-presets", makeParticlePresetsScene, "the eleven preset particle emitters with fire.png")     \
+    X("particle-file", makeParticleFileScene, "an emitter from a description file with its texture inside")  \
+    X("ribbon", makeRibbonScene, "a ribbon along a curve and a motion streak following the mouse")           \
+    X("parallax-node", makeParallaxNodeScene, "a parallax node moving rows of blocks at four rates")         \
+    X("tile-map-atlas", makeTileMapAtlasScene, "a tile map laid out by a TGA picture, its cells changing")   \
+    X("tmx-orthogonal", makeTmxOrthogonalScene,                                                              \
+      "an orthogonal TMX map with an external tileset and objects")                                          \
+    X("tmx-isometric", makeTmxIsometricScene, "an isometric TMX map (gzip data) with tile edits")            \
+    X("tmx-hexagonal", makeTmxHexagonalScene, "a hexagonal TMX map with tile edits and objects")             \
+    X("tmx-map", makeTmxMapScene, "any TMX map the reader accepts (--map FILE), whole in the window")
 
 #define PELLO_DECLARE_DEMO_SCENE(name, factory, description) Ref<CCScene> factory();
 PELLO_DEMO_SCENES(PELLO_DECLARE_DEMO_SCENE)

@@ -14,6 +14,12 @@ struct DemoScene {
     const char* description;
 };
 
+// Options of the program that scenes read, and what a scene that cannot be made says why.
+namespace DemoOptions {
+inline std::string mapFile;
+inline std::string sceneError;
+} // namespace DemoOptions
+
 namespace DemoScenes {
 const std::vector<DemoScene>& all();
 // Nothing when no scene has that name.

@@ -54,7 +54,8 @@ void printHelp(FILE* to) {
                  "  --scene NAME        the scene to show (--list prints the names)\n"
                  "  --list              print the scene names and what each shows\n"
                  "  --driver NAME       what calls the frames: display-link (default), timer, fast (as fast\n"
-                 "                      as it can on the main loop) or threaded (paced by a thread)\n%s",
+                 "                      as it can on the main loop) or threaded (paced by a thread)\n"
+                 "  --map FILE          the TMX map the tmx-map scene shows\n%s",
                  CCDirectorHostOptions::help_text().c_str());
 }
 } // namespace
@@ -75,7 +76,9 @@ int main(int argc, char** argv) {
         if (takeOption(args, i, "--driver", driver, error)) {
             if (error.empty() && !driverNamed(driver, options.directorType))
                 error = "unknown driver \"" + driver + "\" (one of: display-link, timer, fast, threaded)";
-        } else if (!takeOption(args, i, "--scene", sceneName, error) && !options.parse(args, i, &error)) {
+        } else if (!takeOption(args, i, "--scene", sceneName, error) &&
+                   !takeOption(args, i, "--map", DemoOptions::mapFile, error) &&
+                   !options.parse(args, i, &error)) {
             error = "unknown option \"" + args[i] + "\"";
         }
         if (!error.empty()) {
@@ -102,5 +105,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     CCDirectorHost host(options, "orrery-demo", "Pellodrome", scene->make);
-    return host.run();
+    const int code = host.run();
+    // A scene refused its input (a map it cannot show): say why, as for a bad option.
+    if (!DemoOptions::sceneError.empty()) {
+        std::fprintf(stderr, "orrery-demo: %s\n", DemoOptions::sceneError.c_str());
+        return 2;
+    }
+    return code;
 }

@@ -14,9 +14,25 @@ int symbolValue(unsigned char c) {
     if (c == '/') return 63;
     return -1;
 }
+
+int overflow(uint32_t written, uint32_t* outputLength) {
+    logRaw(LogLevel::Warning, "base64Decode: output larger than its buffer\n");
+    *outputLength = written;
+    return 1;
+}
 } // namespace
 
+uint32_t base64DecodedCapacity(uint32_t length) {
+    // Every four characters give at most three bytes; in integers, so no length rounds down.
+    return static_cast<uint32_t>(static_cast<uint64_t>(length) * 3 / 4 + 1);
+}
+
 int base64Decode(const unsigned char* input, uint32_t length, unsigned char* output, uint32_t* outputLength) {
+    return base64Decode(input, length, output, base64DecodedCapacity(length), outputLength);
+}
+
+int base64Decode(const unsigned char* input, uint32_t length, unsigned char* output, uint32_t capacity,
+                 uint32_t* outputLength) {
     uint32_t accumulator = 0;
     int pending = 0;
     uint32_t written = 0;
@@ -31,6 +47,7 @@ int base64Decode(const unsigned char* input, uint32_t length, unsigned char* out
         if (value < 0) continue;
         accumulator += static_cast<uint32_t>(value);
         if (++pending == 4) {
+            if (capacity - written < 3) return overflow(written, outputLength);
             output[written++] = static_cast<unsigned char>(accumulator >> 16);
             output[written++] = static_cast<unsigned char>(accumulator >> 8);
             output[written++] = static_cast<unsigned char>(accumulator);
@@ -48,9 +65,11 @@ int base64Decode(const unsigned char* input, uint32_t length, unsigned char* out
             errors = 1;
             break;
         case 2:
+            if (capacity - written < 1) return overflow(written, outputLength);
             output[written++] = static_cast<unsigned char>(accumulator >> 10);
             break;
         case 3:
+            if (capacity - written < 2) return overflow(written, outputLength);
             output[written++] = static_cast<unsigned char>(accumulator >> 16);
             output[written++] = static_cast<unsigned char>(accumulator >> 8);
             break;
@@ -68,11 +87,11 @@ int base64Decode(const unsigned char* input, uint32_t length, unsigned char* out
 
 int base64DecodeToBuffer(const unsigned char* input, uint32_t length, unsigned char** output) {
     *output = nullptr;
-    auto size = static_cast<uint32_t>(static_cast<float>(length) * 3.0f * 0.25f + 1.0f);
+    const uint32_t size = base64DecodedCapacity(length);
     auto* buffer = static_cast<unsigned char*>(std::malloc(size));
     if (!buffer) return 0;
     uint32_t written = 0;
-    if (base64Decode(input, length, buffer, &written) != 0) {
+    if (base64Decode(input, length, buffer, size, &written) != 0) {
         std::printf("Base64Utils: error decoding\n");
         std::free(buffer);
         return 0;
