@@ -1,6 +1,7 @@
 #include "orrery/extras/CCGrid3D.h"
 
 #include "foundation/Log.h"
+#include "orrery/support/ccUtils.h"
 #include "orrery/textures/CCTexture2D.h"
 
 #include <new>
@@ -8,15 +9,13 @@
 Ref<CCGrid3D> CCGrid3D::gridWithSize(ccGridSize gridSize) {
     Ref<CCGrid3D> grid = makeRef<CCGrid3D>();
     if (!grid->initWithSize(gridSize)) return nullptr;
-    grid->autorelease();
-    return grid;
+    return ccAutoreleased(grid);
 }
 
 Ref<CCGrid3D> CCGrid3D::gridWithSize(ccGridSize gridSize, CCTexture2D* texture, bool flipped) {
     Ref<CCGrid3D> grid = makeRef<CCGrid3D>();
     if (!grid->initWithSize(gridSize, texture, flipped)) return nullptr;
-    grid->autorelease();
-    return grid;
+    return ccAutoreleased(grid);
 }
 
 bool CCGrid3D::acceptsSize(ccGridSize gridSize) const {

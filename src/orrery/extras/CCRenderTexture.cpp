@@ -23,8 +23,7 @@ constexpr const char* kSource = "libs/Orrery/CCRenderTexture";
 Ref<CCRenderTexture> CCRenderTexture::renderTextureWithWidth(int width, int height, CCTextureFormat format) {
     Ref<CCRenderTexture> made = makeRef<CCRenderTexture>();
     if (!made->initWithWidth(width, height, format)) return nullptr;
-    made->autorelease();
-    return made;
+    return ccAutoreleased(made);
 }
 
 CCRenderTexture::~CCRenderTexture() {

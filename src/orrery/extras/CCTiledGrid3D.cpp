@@ -1,6 +1,7 @@
 #include "orrery/extras/CCTiledGrid3D.h"
 
 #include "foundation/Log.h"
+#include "orrery/support/ccUtils.h"
 #include "orrery/textures/CCTexture2D.h"
 
 #include <new>
@@ -8,15 +9,13 @@
 Ref<CCTiledGrid3D> CCTiledGrid3D::gridWithSize(ccGridSize gridSize) {
     Ref<CCTiledGrid3D> grid = makeRef<CCTiledGrid3D>();
     if (!grid->initWithSize(gridSize)) return nullptr;
-    grid->autorelease();
-    return grid;
+    return ccAutoreleased(grid);
 }
 
 Ref<CCTiledGrid3D> CCTiledGrid3D::gridWithSize(ccGridSize gridSize, CCTexture2D* texture, bool flipped) {
     Ref<CCTiledGrid3D> grid = makeRef<CCTiledGrid3D>();
     if (!grid->initWithSize(gridSize, texture, flipped)) return nullptr;
-    grid->autorelease();
-    return grid;
+    return ccAutoreleased(grid);
 }
 
 bool CCTiledGrid3D::acceptsSize(ccGridSize gridSize) const {

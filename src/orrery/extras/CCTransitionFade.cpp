@@ -5,13 +5,13 @@
 #include "orrery/director/CCDirector.h"
 #include "orrery/extras/CCRenderTexture.h"
 #include "orrery/nodes/CCLayerColor.h"
+#include "orrery/support/ccUtils.h"
 
 Ref<CCTransitionFade> CCTransitionFade::transitionWithDuration(float duration, CCScene* scene,
                                                                ccColor3B color) {
     Ref<CCTransitionFade> made = makeRef<CCTransitionFade>();
     if (!made->initWithDuration(duration, scene, color)) return nullptr;
-    made->autorelease();
-    return made;
+    return ccAutoreleased(made);
 }
 
 Ref<CCTransitionFade> CCTransitionFade::transitionWithDuration(float duration, CCScene* scene) {

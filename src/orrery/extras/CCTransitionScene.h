@@ -11,6 +11,7 @@
 // another runs is refused (logged, none made).
 #include "orrery/actions/CCActionInterval.h"
 #include "orrery/nodes/CCScene.h"
+#include "orrery/support/ccUtils.h"
 
 class CCTransitionScene : public CCScene {
   public:
@@ -43,8 +44,7 @@ class CCTransitionScene : public CCScene {
     template <class T> static Ref<T> make(float duration, CCScene* scene) {
         Ref<T> made = makeRef<T>();
         if (!made->initWithDuration(duration, scene)) return nullptr;
-        made->autorelease();
-        return made;
+        return ccAutoreleased(made);
     }
 
   protected:
@@ -75,8 +75,7 @@ class CCTransitionSceneOriented : public CCTransitionScene {
     template <class T> static Ref<T> make(float duration, CCScene* scene, int orientation) {
         Ref<T> made = makeRef<T>();
         if (!made->initWithDuration(duration, scene, orientation)) return nullptr;
-        made->autorelease();
-        return made;
+        return ccAutoreleased(made);
     }
 
   protected:

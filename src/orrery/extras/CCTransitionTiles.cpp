@@ -8,6 +8,7 @@
 #include "orrery/extras/CCActionTiledGrid.h"
 #include "orrery/extras/CCProgressTimer.h"
 #include "orrery/extras/CCRenderTexture.h"
+#include "orrery/support/ccUtils.h"
 
 namespace {
 Ref<CCCallFunc> finishCall(CCTransitionScene* transition) {
@@ -108,8 +109,7 @@ Ref<CCTransitionPageTurn> CCTransitionPageTurn::transitionWithDuration(float dur
                                                                        bool backwards) {
     Ref<CCTransitionPageTurn> made = makeRef<CCTransitionPageTurn>();
     if (!made->initWithDuration(duration, scene, backwards)) return nullptr;
-    made->autorelease();
-    return made;
+    return ccAutoreleased(made);
 }
 bool CCTransitionPageTurn::initWithDuration(float duration, CCScene* scene, bool backwards) {
     // Before the base, whose last step asks for the draw order.

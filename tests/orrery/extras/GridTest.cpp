@@ -2,6 +2,7 @@
 // on a 320 x 480 headless window (grid textures 512 x 512).
 #include "orrery/DirectorTestFixture.h"
 
+#include "orrery/actions/CCActionInstant.h"
 #include "orrery/extras/CCActionCamera.h"
 #include "orrery/extras/CCActionGrid.h"
 #include "orrery/extras/CCActionGrid3D.h"
@@ -428,4 +429,20 @@ TEST_F(GridTest, PageTurnFromFlatToFullyTurned) {
     ccVertex3F o = grid3D()->originalVertex(ccg(8, 6));
     float ay = -381.25f;
     EXPECT_NEAR(grid3D()->vertex(ccg(8, 6)).y, std::sqrt(o.x * o.x + (o.y - ay) * (o.y - ay)) + ay, 1e-3);
+}
+
+TEST_F(GridTest, EffectsChainedInARepeatedSequenceRunOnTheDirector) {
+    Ref<CCScene> scene = CCScene::node();
+    scene->addChild(node.get());
+    director->runWithScene(scene.get());
+    Ref<CCWaves3D> waves = CCWaves3D::actionWithWaves(2, 10, ccg(8, 8), 0.2f);
+    Ref<CCFiniteTimeAction> cycle =
+        CCSequence::actions({CCCallBlock::actionWithBlock([] {}).get(), waves.get(), waves->reverse().get(),
+                             CCStopGrid::action().get(), CCDelayTime::actionWithDuration(0.1f).get()});
+    node->runAction(CCRepeatForever::actionWithAction(static_cast<CCActionInterval*>(cycle.get())).get());
+    for (int i = 0; i < 60; ++i) {
+        wallSeconds += 1.0 / 60;
+        director->drawScene();
+    }
+    EXPECT_TRUE(node->grid());
 }

@@ -2,6 +2,9 @@
 // the two scenes see, touch dispatch, the hand-over, and where each transition leaves the scenes.
 #include "orrery/DirectorTestFixture.h"
 
+#include "foundation/AutoreleasePool.h"
+#include "orrery/extras/CCRenderTexture.h"
+
 #include "orrery/extras/CCCamera.h"
 #include "orrery/extras/CCGrid3D.h"
 #include "orrery/extras/CCTiledGrid3D.h"
@@ -280,4 +283,24 @@ TEST_F(TransitionTest, FadeCoversTheSwapAndFlipTurnsTheCameras) {
     EXPECT_TRUE(c->camera()->dirty());
     framesUntilRunning(c.get());
     EXPECT_FALSE(c->camera()->dirty());
+}
+
+TEST_F(TransitionTest, FactoriesAnswerObjectsTheirCallerHoldsAfterTheEventEnds) {
+    // Each convenience constructor hands one count to the pool: once it drains, the caller's
+    // handle is the only holder.
+    auto pool = std::make_unique<AutoreleasePool>();
+    Ref<Object> made[] = {
+        CCGrid3D::gridWithSize(ccg(2, 2)).get(),
+        CCTiledGrid3D::gridWithSize(ccg(2, 2)).get(),
+        CCRenderTexture::renderTextureWithWidth(4, 4).get(),
+        CCTransitionScene::make<CCTransitionFade>(1, b.get()).get(),
+        CCTransitionPageTurn::transitionWithDuration(1, b.get(), true).get(),
+        CCTransitionFade::transitionWithDuration(1, b.get(), {1, 2, 3}).get(),
+    };
+    pool->drain();
+    for (const Ref<Object>& object : made) {
+        ASSERT_TRUE(object);
+        EXPECT_EQ(object->retainCount(), 1u) << object->description();
+    }
+    pool.reset();
 }
