@@ -20,7 +20,14 @@
     X("vsz-animations", makeVszAnimationsScene,                                                              \
       "every vector animation of the bundle, playing, with its name")                                        \
     X("vsz-suits", makeVszSuitsScene,                                                                        \
-      "the runner's animations (ORRERY_DEMO_VSZ_RUNNER) with each of the eight suits")
+      "the runner's animations (ORRERY_DEMO_VSZ_RUNNER) with each of the eight suits")                       \
+    X("grid-effects", makeGridEffectsScene,                                                                  \
+      "the nine vertex grid effects and the page curl in turn (ORRERY_DEMO_EFFECT)")                         \
+    X("tile-effects", makeTileEffectsScene, "the twelve tile grid effects in turn (ORRERY_DEMO_EFFECT)")     \
+    X("transitions", makeTransitionsScene, "all 29 scene transitions in turn (ORRERY_DEMO_TRANSITION)")      \
+    X("render-texture", makeRenderTextureScene, "a render texture saved as PNG, JPEG and raw, read back")    \
+    X("progress-timers", makeProgressTimersScene, "radial and bar progress timers")                          \
+    X("orbit-camera", makeOrbitCameraScene, "sprites turned by orbit cameras")
 
 #define PELLO_DECLARE_DEMO_SCENE(name, factory, description) Ref<CCScene> factory();
 PELLO_DEMO_SCENES(PELLO_DECLARE_DEMO_SCENE)
