@@ -79,13 +79,13 @@ void CCTransitionScene::draw() {
 void CCTransitionScene::onEnter() {
     holdTouches();
     CCScene::onEnter();
-    inScene_->onEnter();
+    if (inScene_) inScene_->onEnter();
 }
 
 void CCTransitionScene::onExit() {
     CCScene::onExit();
     if (outScene_) outScene_->onExit();
-    inScene_->onEnterTransitionDidFinish();
+    if (inScene_) inScene_->onEnterTransitionDidFinish();
     releaseTouches();
 }
 
@@ -104,13 +104,13 @@ void CCTransitionScene::setNewScene(float) {
     unschedule(CC_SCHEDULE_SELECTOR(this, CCTransitionScene::setNewScene));
     CCDirector* director = CCDirector::sharedDirector();
     sendCleanupToScene_ = director->sendCleanupToScene();
-    director->replaceScene(inScene_.get());
+    if (inScene_) director->replaceScene(inScene_.get());
     releaseTouches();
     if (outScene_) outScene_->setVisible(true);
 }
 
 void CCTransitionScene::hideOutShowIn() {
-    inScene_->setVisible(true);
+    if (inScene_) inScene_->setVisible(true);
     if (outScene_) outScene_->setVisible(false);
 }
 

@@ -8,7 +8,8 @@
 // Touches are off while any transition lives: from its construction (and again when it enters)
 // until its hand-over, and they come back when it exits or is destroyed, so a transition dropped,
 // replaced or never run cannot leave the game deaf. One transition at a time: making one while
-// another runs is refused (logged, none made).
+// another runs is refused (logged, none made). A transition never given its scenes (made without
+// initWithDuration) behaves as a plain scene.
 #include "orrery/actions/CCActionInterval.h"
 #include "orrery/nodes/CCScene.h"
 #include "orrery/support/ccUtils.h"
