@@ -30,7 +30,14 @@
       "an orthogonal TMX map with an external tileset and objects")                                          \
     X("tmx-isometric", makeTmxIsometricScene, "an isometric TMX map (gzip data) with tile edits")            \
     X("tmx-hexagonal", makeTmxHexagonalScene, "a hexagonal TMX map with tile edits and objects")             \
-    X("tmx-map", makeTmxMapScene, "any TMX map the reader accepts (--map FILE), whole in the window")
+    X("tmx-map", makeTmxMapScene, "any TMX map the reader accepts (--map FILE), whole in the window")        \
+    X("grid-effects", makeGridEffectsScene,                                                                  \
+      "the nine vertex grid effects and the page curl in turn (ORRERY_DEMO_EFFECT)")                         \
+    X("tile-effects", makeTileEffectsScene, "the twelve tile grid effects in turn (ORRERY_DEMO_EFFECT)")     \
+    X("transitions", makeTransitionsScene, "all 29 scene transitions in turn (ORRERY_DEMO_TRANSITION)")      \
+    X("render-texture", makeRenderTextureScene, "a render texture saved as PNG, JPEG and raw, read back")    \
+    X("progress-timers", makeProgressTimersScene, "radial and bar progress timers")                          \
+    X("orbit-camera", makeOrbitCameraScene, "sprites turned by orbit cameras")
 
 #define PELLO_DECLARE_DEMO_SCENE(name, factory, description) Ref<CCScene> factory();
 PELLO_DEMO_SCENES(PELLO_DECLARE_DEMO_SCENE)

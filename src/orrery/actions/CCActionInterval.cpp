@@ -1,6 +1,7 @@
 #include "orrery/actions/CCActionInterval.h"
 
 #include "foundation/Assert.h"
+#include "orrery/extras/CCException.h"
 #include "orrery/support/CCArray.h"
 #include "orrery/support/ccUtils.h"
 
@@ -80,6 +81,14 @@ Ref<CCFiniteTimeAction> CCActionInterval::reverse() const {
 Ref<CCActionInterval> CCActionInterval::reverseInterval() const {
     Ref<CCFiniteTimeAction> reversed = reverse();
     return Ref<CCActionInterval>(static_cast<CCActionInterval*>(reversed.get()));
+}
+
+void CCActionInterval::setAmplitudeRate(float) {
+    throw CCException("IntervalAction (Amplitude)", "Abstract class needs implementation");
+}
+
+float CCActionInterval::getAmplitudeRate() const {
+    throw CCException("IntervalAction (Amplitude)", "Abstract class needs implementation");
 }
 
 // --- CCSequence
@@ -317,6 +326,17 @@ void CCReverseTime::stop() {
 
 void CCReverseTime::update(float t) {
     other_->update(1 - t);
+}
+
+void CCReverseTime::setAmplitudeRate(float rate) {
+    auto* inner = dynamic_cast<CCActionInterval*>(other_.get());
+    if (!inner) return CCActionInterval::setAmplitudeRate(rate);
+    inner->setAmplitudeRate(rate);
+}
+
+float CCReverseTime::getAmplitudeRate() const {
+    auto* inner = dynamic_cast<CCActionInterval*>(other_.get());
+    return inner ? inner->getAmplitudeRate() : CCActionInterval::getAmplitudeRate();
 }
 
 Ref<CCFiniteTimeAction> CCReverseTime::reverse() const {

@@ -26,9 +26,10 @@ class CCActionInterval : public CCFiniteTimeAction {
     // reverse() as an interval action (every interval action's reverse is one).
     Ref<CCActionInterval> reverseInterval() const;
 
-    // For the grid effects of the engine extras.
-    virtual void setAmplitudeRate(float rate) {}
-    virtual float getAmplitudeRate() const { return 0; }
+    // For the grid effects of the engine extras: only the effects with an amplitude replace them;
+    // here both throw "IntervalAction (Amplitude)".
+    virtual void setAmplitudeRate(float rate);
+    virtual float getAmplitudeRate() const;
 
   protected:
     float elapsed_ = 0;
@@ -116,6 +117,9 @@ class CCReverseTime : public CCActionInterval {
     void stop() override;
     void update(float t) override;
     Ref<CCFiniteTimeAction> reverse() const override;
+    // Forwarded to the wrapped action, so that a reversed effect keeps its amplitude.
+    void setAmplitudeRate(float rate) override;
+    float getAmplitudeRate() const override;
 
   private:
     Ref<CCFiniteTimeAction> other_;

@@ -1,9 +1,10 @@
 #include "orrery/extras/CCCamera.h"
 
-#include <GLES/gl.h>
+#include "orrery/director/CCGL.h"
+
+#include <cstdio>
 
 #include <cfloat>
-#include <cmath>
 
 Ref<CCCamera> CCCamera::camera() {
     return makeAutoreleased<CCCamera>();
@@ -28,19 +29,7 @@ void CCCamera::restore() {
 }
 
 void CCCamera::locate() {
-    if (!dirty_) return;
-    // The look-at matrix: the view's side, up and back axes as rows, then the eye moved to the
-    // origin.
-    float fx = centerX_ - eyeX_, fy = centerY_ - eyeY_, fz = centerZ_ - eyeZ_;
-    float length = sqrtf(fx * fx + fy * fy + fz * fz);
-    if (length > 0) fx /= length, fy /= length, fz /= length;
-    float sx = fy * upZ_ - fz * upY_, sy = fz * upX_ - fx * upZ_, sz = fx * upY_ - fy * upX_;
-    length = sqrtf(sx * sx + sy * sy + sz * sz);
-    if (length > 0) sx /= length, sy /= length, sz /= length;
-    float ux = sy * fz - sz * fy, uy = sz * fx - sx * fz, uz = sx * fy - sy * fx;
-    GLfloat m[16] = {sx, ux, -fx, 0, sy, uy, -fy, 0, sz, uz, -fz, 0, 0, 0, 0, 1};
-    glMultMatrixf(m);
-    glTranslatef(-eyeX_, -eyeY_, -eyeZ_);
+    if (dirty_) ccLookAt(eyeX_, eyeY_, eyeZ_, centerX_, centerY_, centerZ_, upX_, upY_, upZ_);
 }
 
 void CCCamera::setEye(float x, float y, float z) {
@@ -66,4 +55,11 @@ void CCCamera::center(float* x, float* y, float* z) const {
 }
 void CCCamera::up(float* x, float* y, float* z) const {
     *x = upX_, *y = upY_, *z = upZ_;
+}
+
+std::string CCCamera::description() const {
+    char text[160];
+    std::snprintf(text, sizeof text, "<CCCamera = %08X | center = (%.2f,%.2f,%.2f)>",
+                  unsigned(reinterpret_cast<uintptr_t>(this)), centerX_, centerY_, centerZ_);
+    return text;
 }

@@ -3,6 +3,8 @@
 // once moved, `locate` multiplies the current GL model-view matrix by its look-at matrix.
 #include "foundation/Ref.h"
 
+#include <string>
+
 class CCCamera : public Object {
   public:
     static Ref<CCCamera> camera();
@@ -11,6 +13,8 @@ class CCCamera : public Object {
 
     // The eye's rest distance: the single-precision machine epsilon.
     static float getZEye();
+
+    std::string description() const override;
 
     void restore();
     void locate();
