@@ -14,6 +14,8 @@ pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET sndfile)
 # libcurl is for the outside services' network layer; nlohmann-json for it and the platform's journals.
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
+# libcrypto: the MD5 of the maker's device identifier (and the cipher benchmark's reference).
+find_package(OpenSSL REQUIRED)
 find_package(box2d REQUIRED)
 find_package(nlohmann_json REQUIRED)
 if(PELLO_TESTS)
@@ -22,5 +24,4 @@ if(PELLO_TESTS)
 endif()
 if(PELLO_BENCH)
   find_package(benchmark REQUIRED)
-  find_package(OpenSSL REQUIRED) # the reference cipher of the cipher benchmark
 endif()

@@ -2,6 +2,7 @@
 #include "platform/AudioDevice.h"
 #include "platform/AudioSession.h"
 #include "platform/Device.h"
+#include "platform/HttpClient.h"
 #include "platform/Journal.h"
 #include "platform/MainQueue.h"
 #include "platform/RemoteNotifications.h"
@@ -39,4 +40,7 @@ const TestReset urlOpener(TestResetLayer::Platform, "URLOpener",
 const TestReset mainQueue(TestResetLayer::Platform, "MainQueue", [] { MainQueue::resetForTesting(); });
 // Journaling stays off unless a test turns it on for itself.
 const TestReset journal(TestResetLayer::Platform, "Journal", [] { Journal::setFolder(""); });
+// Transfers a test left running are cancelled, and the CA file it trusted is forgotten.
+const TestReset httpClient(TestResetLayer::Platform, "HttpClient",
+                           [] { HttpClient::shared()->resetForTesting(); });
 } // namespace
