@@ -3,6 +3,7 @@
 #include "foundation/Log.h"
 #include "foundation/Paths.h"
 #include "platform/HttpClient.h"
+#include "platform/Journal.h"
 
 #include <nlohmann/json.hpp>
 
@@ -166,11 +167,13 @@ bool Services::load(const std::string& path) {
     if (!file) {
         logLine(LogLevel::Warning, "services: cannot use %s: %s; the game plays offline", path.c_str(),
                 problem.c_str());
-        resetForTesting();
+        goOffline();
+        Journal::record("services", "load", {{"path", path}, {"online", false}});
         return false;
     }
     use(*file);
     logLine("services: %zu hosts from %s", file->hosts.size(), path.c_str());
+    Journal::record("services", "load", {{"path", path}, {"online", true}, {"hosts", file->hosts}});
     return true;
 }
 
@@ -204,7 +207,7 @@ const ServicesFile& Services::current() {
     return active();
 }
 
-void Services::resetForTesting() {
+void Services::goOffline() {
     active() = ServicesFile{};
     online = false;
     HttpClient::shared()->setCAFile("");

@@ -53,5 +53,7 @@ class Services {
     static std::string key(const std::string& name);
     static const ServicesFile& current();
 
-    static void resetForTesting();
+    // No file: no host, no key, the system's CA store, the device class's facts.
+    static void goOffline();
+    static void resetForTesting() { goOffline(); }
 };
