@@ -178,6 +178,13 @@ foreach(list_file ${plain_lists})
   list(APPEND bundle_outputs ${out})
 endforeach()
 
+# The services file: hosts that resolve nowhere, so the game plays offline unless --services names another.
+set(out ${PELLO_BUNDLE_DIR}/services.json)
+add_custom_command(OUTPUT ${out}
+  COMMAND ${CMAKE_COMMAND} -E copy ${assets}/services/services.json ${out}
+  DEPENDS ${assets}/services/services.json COMMENT "Services file" VERBATIM)
+list(APPEND bundle_outputs ${out})
+
 # Tables: enciphered with the table key by pello-tool.
 file(GLOB tables CONFIGURE_DEPENDS ${assets}/tables/*.plist)
 if(TARGET pello-tool)

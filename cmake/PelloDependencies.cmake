@@ -16,6 +16,8 @@ pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET sndfile)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 # expat reads the engine's TMX tile maps.
 pkg_check_modules(EXPAT REQUIRED IMPORTED_TARGET expat)
+# libcrypto: the MD5 of the maker's device identifier (and the cipher benchmark's reference).
+find_package(OpenSSL REQUIRED)
 find_package(box2d REQUIRED)
 find_package(nlohmann_json REQUIRED)
 if(PELLO_TESTS)
@@ -24,5 +26,4 @@ if(PELLO_TESTS)
 endif()
 if(PELLO_BENCH)
   find_package(benchmark REQUIRED)
-  find_package(OpenSSL REQUIRED) # the reference cipher of the cipher benchmark
 endif()

@@ -4,26 +4,59 @@
 #include "app/RunHarness.h"
 #include "app/SetupChecks.h"
 #include "foundation/AutoreleasePool.h"
+#include "foundation/Dictionary.h"
 #include "foundation/Paths.h"
 #include "foundation/RunLoop.h"
 #include "game/shell/GameIOSAppDelegate.h"
 #include "orrery/director/CCDirectorHost.h"
 #include "platform/Application.h"
+#include "platform/CommandLine.h"
+#include "platform/ControlChannel.h"
 #include "platform/FrameLimit.h"
+#include "platform/Journal.h"
+#include "platform/RemoteNotifications.h"
+#include "platform/Services.h"
+#include "platform/StandInCommands.h"
 #include "platform/StartupTrace.h"
 #include "platform/TextRenderer.h"
+#include "platform/URLOpener.h"
 #include "quibell/SimpleAudioEngine.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 using namespace pello;
 
 namespace {
+// Where the outside services are and where the platform's stand-ins journal what they are asked.
+struct OutsideOptions {
+    std::string services; // empty: the bundle's "services.json"
+    std::string journal;
+
+    bool parse(const std::vector<std::string>& args, std::size_t& i, std::string* error) {
+        for (auto [name, value] : {std::pair{"--services", &services}, std::pair{"--journal", &journal}}) {
+            if (!CommandLine::isOption(args[i], name)) continue;
+            if (CommandLine::takeValue(args, i, name, *value, error)) ++i;
+            return true;
+        }
+        return false;
+    }
+    static std::string helpText() {
+        return "  --services FILE     the services file (hosts, keys, CA file, device facts); default: the\n"
+               "                      bundle's services.json, whose hosts resolve nowhere\n"
+               "  --journal DIR       write what the platform's stand-ins are asked, as JSON lines, into "
+               "DIR\n"
+               "  $PELLO_CONTROL      a named pipe whose lines drive the stand-ins (\"app background\", "
+               "...)\n";
+    }
+};
+
 void printHelp(FILE* to) {
-    std::fprintf(to, "Usage: pellodrome [options]\n\nOptions:\n%s%s",
-                 CCDirectorHostOptions::help_text().c_str(), RunHarnessOptions::helpText().c_str());
+    std::fprintf(to, "Usage: pellodrome [options]\n\nOptions:\n%s%s%s",
+                 CCDirectorHostOptions::help_text().c_str(), RunHarnessOptions::helpText().c_str(),
+                 OutsideOptions::helpText().c_str());
     std::fprintf(to, "\nExit codes: 0 done, 1 the launch or the screenshot failed, 2 bad options or bundle,\n"
                      "3 the progress could not be saved.\n");
 }
@@ -35,9 +68,11 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     CCDirectorHostOptions options;
     RunHarnessOptions harnessOptions;
+    OutsideOptions outside;
     for (std::size_t i = 0; i < args.size();) {
         std::string error;
-        bool known = harnessOptions.parse(args, i, &error) || options.parse(args, i, &error);
+        bool known = outside.parse(args, i, &error) || harnessOptions.parse(args, i, &error) ||
+                     options.parse(args, i, &error);
         if (!known) error = "unknown option \"" + args[i] + "\"";
         if (!error.empty()) {
             std::fprintf(stderr, "pellodrome: %s\n\n", error.c_str());
@@ -64,6 +99,16 @@ int main(int argc, char** argv) {
         return kExitBadBundle;
     }
     if (!options.home.empty()) Paths::setHome(options.home);
+    if (!outside.journal.empty()) Journal::setFolder(outside.journal);
+    // A missing or bad file is logged and the game plays offline.
+    Services::load(outside.services.empty() ? Paths::join(Paths::bundle(), "services.json")
+                                            : outside.services);
+    // Nobody sits at a headless or journaled run: an opened address leaves the game instead of
+    // starting a browser.
+    if (options.headless || Journal::isOn()) URLOpener::shared()->setLeavesApplication(true);
+    StandInCommands::install();
+    if (const char* control = std::getenv("PELLO_CONTROL"); control && *control)
+        ControlChannel::shared()->open(control);
     // Labels name the bundle's fonts by file.
     TextRenderer::addFontFolder(Paths::bundle());
     removeLeftoversOfInterruptedSaves();
@@ -82,6 +127,13 @@ int main(int argc, char** argv) {
     AutoreleasePool pool;
     GameIOSAppDelegate delegate({options.headless, options.fixedDt, "Pellodrome", options.framePixels});
     Application application(&delegate);
+    RemoteNotifications::setTokenHandler([&delegate](const std::vector<uint8_t>& token) {
+        delegate.didRegisterForRemoteNotificationsWithDeviceToken(token);
+    });
+    RemoteNotifications::setPayloadHandler([&delegate](const Value& payload) {
+        if (Dictionary* notification = payload.dictionary())
+            delegate.didReceiveRemoteNotification(notification);
+    });
     // The harness attaches to the surface once it exists and feeds its script every turn.
     bool harnessAttached = false;
     int harnessPoll = RunLoop::main()->addPollSource([&] {
@@ -97,6 +149,9 @@ int main(int argc, char** argv) {
         application, [&delegate] { return delegate.window(); }, options.frames, options.screenshot,
         "pellodrome", [&harness] { harness.finish(); });
     int code = application.run();
+    ControlChannel::shared()->close();
+    RemoteNotifications::setTokenHandler(nullptr);
+    RemoteNotifications::setPayloadHandler(nullptr);
     RunLoop::main()->removePollSource(harnessPoll);
     harness.finish();
     // The sound device is closed before the process ends, as the audio library asks.

@@ -45,6 +45,8 @@ bool Application::launch() {
         state_ = State::Terminated;
         return false;
     }
+    // Posted once the delegate's launch has returned, before the first activation.
+    post(UIApplicationDidFinishLaunchingNotification);
     becomeActive();
     return true;
 }

@@ -1,6 +1,10 @@
 #include "platform/URLOpener.h"
 
 #include "foundation/Log.h"
+#include "foundation/RunLoop.h"
+#include "platform/Application.h"
+#include "platform/Journal.h"
+#include "platform/MainQueue.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -53,6 +57,12 @@ bool URLOpener::openURL(const std::string& address) {
         return false;
     }
     opened_.push_back(address);
+    Journal::record("opened-urls", "open", {{"url", address}, {"leaves", leaves_}});
+    if (leaves_) {
+        logLine("URLOpener: leaving the game for %s", address.c_str());
+        leave();
+        return true;
+    }
     if (scheme == kStoreScheme) {
         logLine("URLOpener: no store on this machine; %s recorded, not opened", address.c_str());
         return true;
@@ -78,4 +88,41 @@ bool URLOpener::launchDetached(const std::vector<std::string>& argv) {
         waitpid(pid, &status, 0);
     }).detach();
     return true;
+}
+
+void URLOpener::setLeavesApplication(bool leaves, double returnAfterSeconds) {
+    leaves_ = leaves;
+    returnAfter_ = returnAfterSeconds;
+}
+
+void URLOpener::leave() {
+    // The platform moves the application after the call that opened the address has returned.
+    MainQueue::post([this] {
+        Application* application = Application::sharedApplication();
+        if (!application || left_) return;
+        left_ = true;
+        application->enterBackground();
+        if (returnAfter_ > 0)
+            RunLoop::main()->performAfterDelay(
+                returnAfter_, [this] { returnToApplication(); }, this);
+    });
+}
+
+bool URLOpener::returnToApplication() {
+    if (!left_) return false;
+    left_ = false;
+    RunLoop::main()->cancelPerforms(this);
+    if (Application* application = Application::sharedApplication()) {
+        application->enterForeground();
+        application->becomeActive();
+    }
+    return true;
+}
+
+void URLOpener::resetForTesting() {
+    RunLoop::main()->cancelPerforms(this);
+    setLauncher(nullptr);
+    leaves_ = false;
+    returnAfter_ = 0;
+    left_ = false;
 }

@@ -52,10 +52,11 @@ TEST(ApplicationTest, WindowEventsMoveThroughTheLifecycle) {
     std::vector<std::string> expected = {"launch",     "active", "resign", "active", "resign",   "background",
                                          "foreground", "active", "time",   "resign", "terminate"};
     EXPECT_EQ(delegate.calls, expected);
-    ASSERT_EQ(posted.size(), expected.size() - 1);
-    EXPECT_EQ(posted.front(), UIApplicationDidBecomeActiveNotification);
-    EXPECT_EQ(posted[4], UIApplicationDidEnterBackgroundNotification);
-    EXPECT_EQ(posted[5], UIApplicationWillEnterForegroundNotification);
+    ASSERT_EQ(posted.size(), expected.size());
+    EXPECT_EQ(posted[0], UIApplicationDidFinishLaunchingNotification);
+    EXPECT_EQ(posted[1], UIApplicationDidBecomeActiveNotification);
+    EXPECT_EQ(posted[5], UIApplicationDidEnterBackgroundNotification);
+    EXPECT_EQ(posted[6], UIApplicationWillEnterForegroundNotification);
     EXPECT_EQ(posted.back(), UIApplicationWillTerminateNotification);
     NotificationCenter::defaultCenter()->removeObserver(&token);
 }

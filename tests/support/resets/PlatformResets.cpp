@@ -1,10 +1,15 @@
 // The platform's process-wide state, put back after every test (see support/TestReset.h).
 #include "platform/AudioDevice.h"
 #include "platform/AudioSession.h"
+#include "platform/ControlChannel.h"
 #include "platform/Device.h"
+#include "platform/HttpClient.h"
+#include "platform/IconBadge.h"
 #include "platform/Journal.h"
 #include "platform/MainQueue.h"
+#include "platform/Reachability.h"
 #include "platform/RemoteNotifications.h"
+#include "platform/Services.h"
 #include "platform/TextRenderer.h"
 #include "platform/UIAccelerometer.h"
 #include "platform/URLOpener.h"
@@ -32,11 +37,21 @@ const TestReset remoteNotifications(TestResetLayer::Platform, "RemoteNotificatio
                                     [] { RemoteNotifications::reset(); });
 // Fonts and font folders a test registered (the game's bundle fonts among them).
 const TestReset fonts(TestResetLayer::Platform, "TextRenderer", [] { TextRenderer::clearRegistrations(); });
-// Addresses open with the system's launcher again, never with a test's recorder.
+// Addresses open with the system's launcher again, never with a test's recorder, and leave nothing.
 const TestReset urlOpener(TestResetLayer::Platform, "URLOpener",
-                          [] { URLOpener::shared()->setLauncher(nullptr); });
+                          [] { URLOpener::shared()->resetForTesting(); });
 // Answers a test posted and never pumped do not reach the next test.
 const TestReset mainQueue(TestResetLayer::Platform, "MainQueue", [] { MainQueue::resetForTesting(); });
 // Journaling stays off unless a test turns it on for itself.
 const TestReset journal(TestResetLayer::Platform, "Journal", [] { Journal::setFolder(""); });
+// Transfers a test left running are cancelled, and the CA file it trusted is forgotten.
+const TestReset httpClient(TestResetLayer::Platform, "HttpClient",
+                           [] { HttpClient::shared()->resetForTesting(); });
+// The services file, the link and the badge as a new process has them; no control pipe open.
+const TestReset services(TestResetLayer::Platform, "Services", [] {
+    Services::resetForTesting();
+    Reachability::resetForTesting();
+    IconBadge::resetForTesting();
+    ControlChannel::shared()->resetForTesting();
+});
 } // namespace

@@ -1,0 +1,66 @@
+#include "platform/StandInCommands.h"
+
+#include "platform/Application.h"
+#include "platform/ControlChannel.h"
+#include "platform/Digest.h"
+#include "platform/Journal.h"
+#include "platform/Reachability.h"
+#include "platform/RemoteNotifications.h"
+#include "platform/URLOpener.h"
+
+#include <cstdlib>
+
+namespace {
+bool lifecycle(const ControlChannel::Line& line) {
+    if (line.words.size() != 1) return false;
+    const std::string& move = line.words[0];
+    if (move == "return") return URLOpener::shared()->returnToApplication();
+    Application* application = Application::sharedApplication();
+    if (!application) return false;
+    Journal::record("lifecycle", "app", {{"move", move}});
+    if (move == "resign") {
+        application->resignActive();
+    } else if (move == "background") {
+        application->enterBackground();
+    } else if (move == "foreground") {
+        application->enterForeground();
+    } else if (move == "active") {
+        // From the background the platform passes through the foreground first.
+        application->enterForeground();
+        application->becomeActive();
+    } else if (move == "terminate") {
+        application->terminate();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool token(const ControlChannel::Line& line) {
+    if (line.words.empty() || line.words.size() > 2) return false;
+    std::vector<uint8_t> bytes;
+    if (!Digest::parseHex(line.words[0], &bytes) || bytes.empty()) return false;
+    double delay = 0;
+    if (line.words.size() == 2) {
+        char* end = nullptr;
+        delay = std::strtod(line.words[1].c_str(), &end);
+        if (*end != '\0' || !(delay >= 0) || delay > 3600) return false;
+    }
+    RemoteNotifications::deliverToken(bytes, delay);
+    return true;
+}
+} // namespace
+
+namespace StandInCommands {
+void install() {
+    ControlChannel* channel = ControlChannel::shared();
+    channel->setHandler("app", lifecycle);
+    channel->setHandler("push", [](const ControlChannel::Line& line) {
+        return RemoteNotifications::deliverPayload(line.rest);
+    });
+    channel->setHandler("token", token);
+    channel->setHandler("net", [](const ControlChannel::Line& line) {
+        return line.words.size() == 1 && Reachability::setConnectionNamed(line.words[0]);
+    });
+}
+} // namespace StandInCommands

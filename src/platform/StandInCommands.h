@@ -1,0 +1,9 @@
+#pragma once
+// The control channel's commands for the platform's own stand-ins:
+//   app resign|background|foreground|active|terminate|return   the application's lifecycle
+//   push <json>                 a remote notification's payload
+//   token <hex> [seconds]       the push token, after a delay of the run loop
+//   net none|cellular|wifi      the connection type
+namespace StandInCommands {
+void install();
+}

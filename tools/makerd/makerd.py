@@ -1,0 +1,361 @@
+#!/usr/bin/env python3
+"""makerd: the loopback stand-in of the maker's servers, the web site, the social graph, the store
+and the level editor's folder, for tests.
+
+One port on 127.0.0.1 speaks HTTPS and plain HTTP (the first byte of a connection tells them
+apart), so a host's scheme can be switched without changing its port. The certificate is signed by
+a test CA made in the state folder on first start (openssl); the clients trust that CA only.
+
+The state folder gets:
+  ca.pem, ca.key, server.pem, server.key   the test CA and the server's certificate
+  services.json                            a services file naming this server for every host
+  requests.jsonl                           every request: method, host path, headers, body
+  ready.json                               {"port": N}, written once the server listens
+
+Hosts are told apart by the first path segment: /service/, /development/, /web/,
+/crossPromotion/, /graph/, /store/, /editor/.
+
+Admin (never logged): POST /__admin/scenario with a JSON object
+  {"answers": [{"host": "service", "path": "newsfeed/newsfeed.php", "method": "POST",
+                "status": 200, "body": "text" | "json": {...} | "base64": "...",
+                "contentType": "application/json", "charset": "utf-8" | null,
+                "delay": 2.0, "malformed": true, "gzip": true, "times": 1}],
+   "reset": true}
+sets answers (the newest matching answer wins; "times" uses one up). POST /__admin/reset forgets
+them and the request log. GET /__admin/requests answers the log as a JSON array.
+
+Usage: makerd.py --dir STATE [--port N] [--ca-only]
+"""
+
+import argparse
+import base64
+import gzip
+import http.server
+import json
+import os
+import socket
+import socketserver
+import ssl
+import struct
+import subprocess
+import sys
+import threading
+import time
+import urllib.parse
+import zlib
+
+HOSTS = ["service", "development", "web", "crossPromotion", "graph", "store", "editor"]
+
+
+def run_openssl(args, cwd):
+    subprocess.run(["openssl"] + args, cwd=cwd, check=True, stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL)
+
+
+def make_certificates(folder):
+    """A test CA and a server certificate for 127.0.0.1 and localhost, made once per folder."""
+    if os.path.exists(os.path.join(folder, "server.pem")):
+        return
+    run_openssl(["req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-days", "2", "-subj",
+                 "/CN=makerd test CA", "-keyout", "ca.key", "-out", "ca.pem",
+                 "-addext", "basicConstraints=critical,CA:TRUE",
+                 "-addext", "keyUsage=critical,keyCertSign,cRLSign"],
+                folder)
+    run_openssl(["req", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-subj", "/CN=127.0.0.1",
+                 "-keyout", "server.key", "-out", "server.csr"], folder)
+    with open(os.path.join(folder, "server.ext"), "w") as ext:
+        ext.write("subjectAltName=IP:127.0.0.1,DNS:localhost\n"
+                  "basicConstraints=CA:FALSE\nextendedKeyUsage=serverAuth\n")
+    run_openssl(["x509", "-req", "-in", "server.csr", "-CA", "ca.pem", "-CAkey", "ca.key",
+                 "-CAcreateserial", "-days", "2", "-extfile", "server.ext", "-out", "server.pem"],
+                folder)
+
+
+def png_bytes(width, height, rgb):
+    """A plain RGB PNG of one colour."""
+    def chunk(kind, data):
+        return (struct.pack(">I", len(data)) + kind + data +
+                struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
+    row = b"\x00" + bytes(rgb) * width
+    return (b"\x89PNG\r\n\x1a\n" +
+            chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)) +
+            chunk(b"IDAT", zlib.compress(row * height)) + chunk(b"IEND", b""))
+
+
+def plist_array(names):
+    items = "".join("<string>%s</string>" % n for n in names)
+    return ('<?xml version="1.0" encoding="UTF-8"?>\n<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" '
+            '"http://www.apple.com/DTDs/PropertyList-1.0.dtd">\n<plist version="1.0"><array>%s</array></plist>\n'
+            % items)
+
+
+def html_page(title, text, links):
+    anchors = "".join('<p><a href="%s">%s</a></p>' % (href, label) for href, label in links)
+    return ("<!DOCTYPE html><html><head><title>%s</title></head><body><h1>%s</h1><p>%s</p>%s"
+            "<script>document.title = 'scripts never run';</script></body></html>" % (title, title, text, anchors))
+
+
+def json_answer(value, status=200):
+    return {"status": status, "json": value}
+
+
+def default_answer(host, path, method, query):
+    """What each path answers before a scenario says otherwise (see SERVICES.md)."""
+    if host in ("service", "development"):
+        if path == "newsfeed/newsfeed.php":
+            return json_answer({"error_code": 0, "data": {"config": {"urgent_message_delay": 30,
+                                                                     "latest_version": "1.0"},
+                                                          "messages": [], "popups": []}})
+        if path == "newsfeed_statisticsV2.php":
+            return {"status": 200, "body": ""}
+        if path == "ab_testing/ab_testing.php":
+            return json_answer({"new_test_values": {}})
+        if path == "properties/get_properties.php":
+            return json_answer({})
+    if host == "crossPromotion" and path in ("invoke_cp_V2.php", "invoke_cp_V2_sb.php"):
+        return json_answer({"error_code": 0, "data": {}})
+    if host == "web":
+        if path.startswith("mobile/moregames"):
+            family = query.get("model", [""])[0]
+            return {"status": 200, "contentType": "text/html", "charset": "utf-8",
+                    "body": html_page("More games", "Games for your %s." % family,
+                                      [("appStore.php?id=12345", "Skyline Drift"),
+                                       ("/web/smartphone-information", "About us")])}
+        if path.startswith("smartphone-information"):
+            return {"status": 200, "contentType": "text/html", "charset": "utf-8",
+                    "body": html_page("About us", "A small studio.", [])}
+        if path.endswith(".png"):
+            portrait = "portrait" in path
+            return {"status": 200, "contentType": "image/png",
+                    "bytes": png_bytes(64 if portrait else 96, 96 if portrait else 64, (40, 120, 200))}
+    if host == "graph":
+        if path == "fql":
+            return json_answer({"data": []})
+        if path == "me/friends":
+            return json_answer({"data": []})
+        if path == "me":
+            return json_answer({"id": "1000", "name": "Test Player"})
+        if path.startswith("picture/"):
+            return {"status": 200, "contentType": "image/png", "bytes": png_bytes(100, 100, (200, 80, 40))}
+        if path and "/" not in path:
+            return json_answer({"installed": True, "name": "Friend " + path})
+    if host == "editor":
+        manifests = {"levelListManifest.plist": ["standard.plist"],
+                     "difficultyManifest.plist": ["standard_d"],
+                     "worldManifest.plist": ["standard_w"]}
+        if path in manifests:
+            return {"status": 200, "contentType": "application/x-plist", "body": plist_array(manifests[path])}
+    if host == "store":
+        return json_answer({"items": []})
+    return {"status": 404, "contentType": "text/plain", "body": "not found"}
+
+
+class State:
+    def __init__(self, folder):
+        self.folder = folder
+        self.lock = threading.Lock()
+        self.answers = []
+        self.requests = []
+
+    def log(self, entry):
+        with self.lock:
+            self.requests.append(entry)
+            with open(os.path.join(self.folder, "requests.jsonl"), "a") as out:
+                out.write(json.dumps(entry) + "\n")
+
+    def take_answer(self, host, path, method):
+        with self.lock:
+            for answer in reversed(self.answers):
+                if answer.get("host", host) != host or answer.get("path", path) != path:
+                    continue
+                if answer.get("method", method).upper() != method:
+                    continue
+                if "times" in answer:
+                    if answer["times"] <= 0:
+                        continue
+                    answer["times"] -= 1
+                return dict(answer)
+        return None
+
+
+class Handler(http.server.BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+    server_version = "makerd"
+
+    def log_message(self, format, *args):
+        pass
+
+    def read_body(self):
+        length = int(self.headers.get("Content-Length") or 0)
+        return self.rfile.read(length) if length > 0 else b""
+
+    def do_GET(self):
+        self.handle_any("GET")
+
+    def do_POST(self):
+        self.handle_any("POST")
+
+    def do_PUT(self):
+        self.handle_any("PUT")
+
+    def do_DELETE(self):
+        self.handle_any("DELETE")
+
+    def send(self, status, body, content_type, extra_headers=None, compress=False):
+        if compress:
+            body = gzip.compress(body)
+        self.send_response(status)
+        if content_type:
+            self.send_header("Content-Type", content_type)
+        if compress:
+            self.send_header("Content-Encoding", "gzip")
+        for name, value in (extra_headers or {}).items():
+            self.send_header(name, value)
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+
+    def handle_admin(self, method, path, body):
+        state = self.server.state
+        if path == "/__admin/requests":
+            with state.lock:
+                data = json.dumps(state.requests).encode()
+            return self.send(200, data, "application/json")
+        if path == "/__admin/reset" and method == "POST":
+            with state.lock:
+                state.answers = []
+                state.requests = []
+                open(os.path.join(state.folder, "requests.jsonl"), "w").close()
+            return self.send(200, b"{}", "application/json")
+        if path == "/__admin/scenario" and method == "POST":
+            try:
+                scenario = json.loads(body or b"{}")
+                answers = scenario.get("answers", [])
+                if not isinstance(answers, list) or not all(isinstance(a, dict) for a in answers):
+                    raise ValueError("answers must be a list of objects")
+            except ValueError as error:
+                return self.send(400, str(error).encode(), "text/plain")
+            with state.lock:
+                if scenario.get("reset"):
+                    state.answers = []
+                state.answers.extend(answers)
+            return self.send(200, b"{}", "application/json")
+        return self.send(404, b"unknown admin request", "text/plain")
+
+    def handle_any(self, method):
+        parsed = urllib.parse.urlsplit(self.path)
+        body = self.read_body()
+        if parsed.path.startswith("/__admin/"):
+            return self.handle_admin(method, parsed.path, body)
+        segments = parsed.path.lstrip("/").split("/", 1)
+        host = segments[0] if segments[0] in HOSTS else ""
+        path = segments[1] if host and len(segments) > 1 else parsed.path.lstrip("/")
+        try:
+            text = body.decode("utf-8")
+            body_field = {"body": text}
+        except UnicodeDecodeError:
+            body_field = {"bodyBase64": base64.b64encode(body).decode()}
+        entry = {"time": time.time(), "scheme": self.server.scheme_of(self.connection), "method": method,
+                 "host": host, "path": path, "query": parsed.query,
+                 "headers": {k: v for k, v in self.headers.items()}}
+        entry.update(body_field)
+        self.server.state.log(entry)
+
+        query = urllib.parse.parse_qs(parsed.query)
+        answer = self.server.state.take_answer(host, path, method) or default_answer(host, path, method, query)
+        if answer.get("delay"):
+            time.sleep(float(answer["delay"]))
+        if "json" in answer:
+            data = json.dumps(answer["json"]).encode("utf-8")
+            content_type = answer.get("contentType", "application/json")
+        elif "base64" in answer:
+            data = base64.b64decode(answer["base64"])
+            content_type = answer.get("contentType", "application/octet-stream")
+        elif "bytes" in answer:
+            data = answer["bytes"]
+            content_type = answer.get("contentType", "application/octet-stream")
+        else:
+            data = str(answer.get("body", "")).encode("utf-8")
+            content_type = answer.get("contentType", "text/plain")
+        if answer.get("malformed"):
+            data = b'{"error_code": 0, "data": {"messages": [ <not json'
+        charset = answer.get("charset")
+        if charset and content_type:
+            content_type += "; charset=" + charset
+        self.send(int(answer.get("status", 200)), data, content_type, answer.get("headers"),
+                  compress=bool(answer.get("gzip")) and "gzip" in self.headers.get("Accept-Encoding", ""))
+
+
+class Server(socketserver.ThreadingMixIn, http.server.HTTPServer):
+    daemon_threads = True
+    allow_reuse_address = True
+
+    def __init__(self, address, state, context):
+        super().__init__(address, Handler)
+        self.state = state
+        self.context = context
+        self.tls_connections = set()
+
+    def get_request(self):
+        connection, address = super().get_request()
+        # A TLS client speaks first with a handshake record (0x16); plain HTTP starts with a method.
+        connection.settimeout(5)
+        try:
+            first = connection.recv(1, socket.MSG_PEEK)
+        except OSError:
+            first = b""
+        connection.settimeout(None)
+        if first == b"\x16":
+            # The handshake runs on the request's own thread, at its first read.
+            connection = self.context.wrap_socket(connection, server_side=True, do_handshake_on_connect=False)
+        return connection, address
+
+    def handle_error(self, request, client_address):
+        pass
+
+    def scheme_of(self, connection):
+        return "https" if isinstance(connection, ssl.SSLSocket) else "http"
+
+
+def write_atomically(path, text):
+    temporary = path + ".tmp"
+    with open(temporary, "w") as out:
+        out.write(text)
+    os.replace(temporary, path)
+
+
+def main():
+    parser = argparse.ArgumentParser(description="loopback stand-in of the maker's servers")
+    parser.add_argument("--dir", required=True, help="state folder (certificates, logs, services.json)")
+    parser.add_argument("--port", type=int, default=0, help="port on 127.0.0.1 (0: any free one)")
+    parser.add_argument("--ca-only", action="store_true", help="make the test CA and certificate, then stop")
+    options = parser.parse_args()
+    os.makedirs(options.dir, exist_ok=True)
+    make_certificates(options.dir)
+    if options.ca_only:
+        return 0
+
+    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    context.load_cert_chain(os.path.join(options.dir, "server.pem"), os.path.join(options.dir, "server.key"))
+    state = State(options.dir)
+    open(os.path.join(options.dir, "requests.jsonl"), "w").close()
+    server = Server(("127.0.0.1", options.port), state, context)
+    port = server.server_address[1]
+    base = "https://127.0.0.1:%d/" % port
+    services = {"caFile": os.path.join(os.path.abspath(options.dir), "ca.pem"),
+                "hosts": {name: base + name + "/" for name in HOSTS},
+                "device": {"hardwareAddress": "AA:BB:CC:DD:EE:FF", "machine": "iPhone5,2",
+                           "systemVersion": "6.1", "connection": "wifi"},
+                "keys": {"developerKey": "makerd-developer-key", "analyticsToken": "makerd-analytics-token"}}
+    write_atomically(os.path.join(options.dir, "services.json"), json.dumps(services, indent=2) + "\n")
+    write_atomically(os.path.join(options.dir, "ready.json"), json.dumps({"port": port}) + "\n")
+    print("makerd: listening on 127.0.0.1:%d" % port, flush=True)
+    try:
+        server.serve_forever()
+    except KeyboardInterrupt:
+        pass
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
