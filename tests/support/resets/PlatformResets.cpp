@@ -4,9 +4,13 @@
 #include "platform/Device.h"
 #include "platform/Journal.h"
 #include "platform/MainQueue.h"
+#include "platform/ModalButtonsView.h"
 #include "platform/RemoteNotifications.h"
+#include "platform/SKStoreProductViewController.h"
 #include "platform/TextRenderer.h"
 #include "platform/UIAccelerometer.h"
+#include "platform/UIWebView.h"
+#include "platform/UIWindow.h"
 #include "platform/URLOpener.h"
 #include "support/TestReset.h"
 
@@ -39,4 +43,12 @@ const TestReset urlOpener(TestResetLayer::Platform, "URLOpener",
 const TestReset mainQueue(TestResetLayer::Platform, "MainQueue", [] { MainQueue::resetForTesting(); });
 // Journaling stays off unless a test turns it on for itself.
 const TestReset journal(TestResetLayer::Platform, "Journal", [] { Journal::setFolder(""); });
+// The stand-ins' shown alerts and sheets, the key window with its presented controllers and
+// orientation, the store list and the web pages' loader.
+const TestReset standIns(TestResetLayer::Platform, "StandIns", [] {
+    ModalButtonsView::resetForTesting();
+    UIWindow::resetForTesting();
+    SKStoreProductViewController::resetForTesting();
+    UIWebView::setPageLoader(nullptr);
+});
 } // namespace
