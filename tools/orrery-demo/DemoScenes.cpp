@@ -20,7 +20,9 @@
     X("vsz-animations", makeVszAnimationsScene,                                                              \
       "every vector animation of the bundle, playing, with its name")                                        \
     X("vsz-suits", makeVszSuitsScene,                                                                        \
-      "the runner's animations (ORRERY_DEMO_VSZ_RUNNER) with each of the eight suits")
+      "the runner's animations (ORRERY_DEMO_VSZ_RUNNER) with each of the eight suits")                       \
+    X("service-gallery", makeServiceGalleryScene,                                                            \
+      "an alert, the action sheet, the store sheet and a web view over a scene (ORRERY_DEMO_SERVICE)")
 
 #define PELLO_DECLARE_DEMO_SCENE(name, factory, description) Ref<CCScene> factory();
 PELLO_DEMO_SCENES(PELLO_DECLARE_DEMO_SCENE)

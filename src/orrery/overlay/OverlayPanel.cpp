@@ -85,7 +85,7 @@ Ref<OverlayPanel> OverlayPanel::forButtons(ModalButtonsView* view, CGSize size) 
     const float inner = width - 2 * gap;
     const float buttonHeight = 56 * k;
 
-    panel->addChild(CCLayerColor::layerWithColor(rgba(0, 0, 0, 110), size.width, size.height).get(), 0);
+    panel->addChild(CCLayerColor::layerWithColor(rgba(0, 0, 0, 130), size.width, size.height).get(), 0);
 
     std::string messageText;
     if (auto* alert = dynamic_cast<UIAlertView*>(view)) messageText = alert->message();
@@ -105,7 +105,7 @@ Ref<OverlayPanel> OverlayPanel::forButtons(ModalButtonsView* view, CGSize size) 
     float left = (size.width - width) / 2;
     float bottom = sheet ? gap : (size.height - height) / 2;
 
-    Ref<CCLayerColor> back = CCLayerColor::layerWithColor(rgba(34, 48, 78, 240), width, height);
+    Ref<CCLayerColor> back = CCLayerColor::layerWithColor(rgba(34, 48, 78), width, height);
     back->setPosition(CGPointMake(left, bottom));
     panel->addChild(back.get(), 1);
 
@@ -228,8 +228,9 @@ Ref<OverlayPanel> OverlayPanel::forController(UIViewController* controller, CGSi
     return panel;
 }
 
-// A web view: a white page of its frame's size with the title, the text blocks in order and
-// then each link, in blue, as a place to tap. What does not fit is left out (no scrolling).
+// A web view: a white page of its frame's size with the title and the text blocks in order; a
+// block that is a link's whole text shows as that link, in blue, as a place to tap, and the links
+// inside longer blocks follow them. What does not fit is left out (no scrolling).
 Ref<OverlayPanel> OverlayPanel::forWebView(UIWebView* webView, CGSize size) {
     Ref<OverlayPanel> panel = makeAutoreleased<OverlayPanel>();
     panel->modal_ = false;
@@ -247,17 +248,15 @@ Ref<OverlayPanel> OverlayPanel::forWebView(UIWebView* webView, CGSize size) {
         top -= heightOf(label) + after;
         return true;
     };
-    place(textBlock(page.title, kBoldFont, 30 * k, width, TextAlignment::Left, ccc3(20, 20, 30)), 16 * k);
-    for (const std::string& block : page.blocks)
-        if (!place(textBlock(block, kFont, 19 * k, width, TextAlignment::Left, ccc3(50, 50, 60)), 10 * k))
-            break;
-    top -= 8 * k;
     WeakRef<UIWebView> weakView(webView);
-    for (const HtmlLink& link : page.links) {
-        Ref<CCLabelTTF> label = textBlock(link.text.empty() ? link.href : link.text, kFont, 21 * k, width,
+    std::vector<bool> linkShown(page.links.size(), false);
+    auto placeLink = [&](std::size_t index) {
+        const HtmlLink& link = page.links[index];
+        Ref<CCLabelTTF> label = textBlock(link.text.empty() ? link.href : link.text, kFont, 20 * k, width,
                                           TextAlignment::Left, ccc3(0, 90, 220));
         float labelTop = top;
-        if (!place(label, 12 * k)) break;
+        if (!place(label, 10 * k)) return false;
+        linkShown[index] = true;
         std::string href = link.href;
         panel->addHit(
             CGRectMake(margin, labelTop - heightOf(label), width, heightOf(label)),
@@ -265,6 +264,21 @@ Ref<OverlayPanel> OverlayPanel::forWebView(UIWebView* webView, CGSize size) {
                 if (UIWebView* target = weakView.get()) target->clickLink(href);
             },
             nullptr);
+        return true;
+    };
+    place(textBlock(page.title, kBoldFont, 30 * k, width, TextAlignment::Left, ccc3(20, 20, 30)), 16 * k);
+    bool room = true;
+    for (const std::string& block : page.blocks) {
+        auto link = std::find_if(page.links.begin(), page.links.end(), [&](const HtmlLink& l) {
+            return !linkShown[std::size_t(&l - page.links.data())] && !l.text.empty() && l.text == block;
+        });
+        room = link != page.links.end()
+                   ? placeLink(std::size_t(link - page.links.begin()))
+                   : place(textBlock(block, kFont, 19 * k, width, TextAlignment::Left, ccc3(50, 50, 60)),
+                           10 * k);
+        if (!room) break;
     }
+    for (std::size_t i = 0; room && i < page.links.size(); ++i)
+        if (!linkShown[i]) room = placeLink(i);
     return panel;
 }
