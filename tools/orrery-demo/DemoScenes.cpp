@@ -37,7 +37,9 @@
     X("transitions", makeTransitionsScene, "all 29 scene transitions in turn (ORRERY_DEMO_TRANSITION)")      \
     X("render-texture", makeRenderTextureScene, "a render texture saved as PNG, JPEG and raw, read back")    \
     X("progress-timers", makeProgressTimersScene, "radial and bar progress timers")                          \
-    X("orbit-camera", makeOrbitCameraScene, "sprites turned by orbit cameras")
+    X("orbit-camera", makeOrbitCameraScene, "sprites turned by orbit cameras")                               \
+    X("service-gallery", makeServiceGalleryScene,                                                            \
+      "an alert, the action sheet, the store sheet and a web view over a scene (ORRERY_DEMO_SERVICE)")
 
 #define PELLO_DECLARE_DEMO_SCENE(name, factory, description) Ref<CCScene> factory();
 PELLO_DEMO_SCENES(PELLO_DECLARE_DEMO_SCENE)

@@ -11,6 +11,7 @@
 #include "orrery/director/EAGLView.h"
 #include "orrery/extras/CCTransitionScene.h"
 #include "orrery/nodes/CCScene.h"
+#include "orrery/overlay/OverlayHost.h"
 #include "platform/Device.h"
 
 #include <sys/time.h>
@@ -195,6 +196,8 @@ void CCDirector::end() {
     FPSLabel_ = nullptr;
     projectionDelegate_ = nullptr;
     projectionDelegateHolder_ = nullptr;
+    // The overlay's panels let go of their textures while the view's context still lives.
+    OverlayHost::purgeShared();
     CCDirectorLinks::purgeSharedCaches();
     openGLView_ = nullptr;
 }

@@ -9,6 +9,7 @@
 #include "orrery/director/EAGLView.h"
 #include "orrery/nodes/CCNode.h"
 #include "orrery/nodes/CCScene.h"
+#include "orrery/overlay/OverlayHost.h"
 #include "platform/Device.h"
 
 #include <cmath>
@@ -61,6 +62,8 @@ void CCDirectorIOS::drawScene() {
 
     if (runningScene_) runningScene_->visit();
     if (notificationNode_) notificationNode_->visit();
+    // What the platform's stand-ins show goes over everything the game draws.
+    OverlayHost::shared()->visit();
     if (displayFPS_) showFPS();
 
     glDisable(GL_TEXTURE_2D);

@@ -7,6 +7,7 @@
 #include "orrery/director/CCScheduler.h"
 #include "orrery/director/EAGLView.h"
 #include "orrery/menus/CCMenuItemFont.h"
+#include "orrery/overlay/OverlayHost.h"
 #include "orrery/sprites/CCAnimationCache.h"
 #include "orrery/sprites/CCSpriteFrameCache.h"
 #include "orrery/text/CCLabelBMFont.h"
@@ -23,6 +24,8 @@ const TestReset director(TestResetLayer::Orrery, "CCDirector", [] {
     CCDirector::sharedDirector()->end();
     CCDirector::purgeSharedDirector();
 });
+// The overlay's panels and touch handler, before the dispatcher goes.
+const TestReset overlayHost(TestResetLayer::Orrery, "OverlayHost", [] { OverlayHost::purgeShared(); });
 const TestReset touchDispatcher(TestResetLayer::Orrery, "CCTouchDispatcher",
                                 [] { CCTouchDispatcher::purgeSharedDispatcher(); });
 const TestReset actionManager(TestResetLayer::Orrery, "CCActionManager",

@@ -7,11 +7,15 @@
 #include "platform/IconBadge.h"
 #include "platform/Journal.h"
 #include "platform/MainQueue.h"
+#include "platform/ModalButtonsView.h"
 #include "platform/Reachability.h"
 #include "platform/RemoteNotifications.h"
+#include "platform/SKStoreProductViewController.h"
 #include "platform/Services.h"
 #include "platform/TextRenderer.h"
 #include "platform/UIAccelerometer.h"
+#include "platform/UIWebView.h"
+#include "platform/UIWindow.h"
 #include "platform/URLOpener.h"
 #include "support/TestReset.h"
 
@@ -53,5 +57,13 @@ const TestReset services(TestResetLayer::Platform, "Services", [] {
     Reachability::resetForTesting();
     IconBadge::resetForTesting();
     ControlChannel::shared()->resetForTesting();
+});
+// The stand-ins' shown alerts and sheets, the key window with its presented controllers and
+// orientation, the store list and the web pages' loader.
+const TestReset standIns(TestResetLayer::Platform, "StandIns", [] {
+    ModalButtonsView::resetForTesting();
+    UIWindow::resetForTesting();
+    SKStoreProductViewController::resetForTesting();
+    UIWebView::setPageLoader(nullptr);
 });
 } // namespace

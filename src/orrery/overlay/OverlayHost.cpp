@@ -1,0 +1,200 @@
+#include "orrery/overlay/OverlayHost.h"
+
+#include "orrery/director/CCDirector.h"
+#include "orrery/touch/CCTouchDispatcher.h"
+#include "platform/ModalButtonsView.h"
+#include "platform/UITouch.h"
+#include "platform/UIViewController.h"
+#include "platform/UIWebView.h"
+#include "platform/UIWindow.h"
+
+#include <algorithm>
+
+namespace {
+Ref<OverlayHost>& sharedHost() {
+    static Ref<OverlayHost> host;
+    return host;
+}
+
+// Web views of a view's tree that show something, in drawing order.
+void collectWebViews(UIView* view, std::vector<UIWebView*>& found) {
+    if (auto* web = dynamic_cast<UIWebView*>(view); web && web->alpha() > 0.01f) found.push_back(web);
+    for (const Ref<UIView>& child : view->subviews())
+        collectWebViews(child.get(), found);
+}
+} // namespace
+
+OverlayHost* OverlayHost::shared() {
+    if (!sharedHost()) sharedHost() = makeRef<OverlayHost>();
+    return sharedHost().get();
+}
+
+bool OverlayHost::hasShared() {
+    return static_cast<bool>(sharedHost());
+}
+
+void OverlayHost::purgeShared() {
+    if (!sharedHost()) return;
+    sharedHost()->setTouchHandler(false);
+    sharedHost()->removeAllChildrenWithCleanup(true);
+    sharedHost() = nullptr;
+}
+
+OverlayHost::OverlayHost() = default;
+OverlayHost::~OverlayHost() = default;
+
+std::vector<OverlayPanel*> OverlayHost::panels() const {
+    std::vector<OverlayPanel*> list;
+    for (const Entry& entry : entries_)
+        list.push_back(entry.panel.get());
+    return list;
+}
+
+void OverlayHost::synchronise() {
+    CCDirector* director = CCDirector::sharedDirector();
+    CGSize window = director->winSizeInPixels();
+    CGSize points = director->winSize();
+    const float scale = points.width > 0 ? window.width / points.width : 1;
+
+    // What should show, bottom to top: the presented chain with the web views in each
+    // controller's view, then the alerts and sheets in the order they were shown.
+    std::vector<Wanted> wanted;
+    UIViewController* root = UIWindow::keyWindow()->rootViewController();
+    for (UIViewController* c = root; c; c = c->presentedViewController()) {
+        if (c != root) wanted.push_back({c, c->revision(), window, 1});
+        if (!c->isViewLoaded()) continue;
+        std::vector<UIWebView*> webs;
+        collectWebViews(c->view(), webs);
+        for (UIWebView* web : webs)
+            wanted.push_back({web, web->revision(),
+                              CGSizeMake(web->frame().size.width * scale, web->frame().size.height * scale),
+                              2});
+    }
+    for (const Ref<ModalButtonsView>& view : ModalButtonsView::visible())
+        wanted.push_back({view.get(), view->revision(), window, 0});
+
+    bool same = wanted.size() == entries_.size();
+    for (std::size_t i = 0; same && i < wanted.size(); ++i)
+        same = entries_[i].item.get() == wanted[i].item && entries_[i].revision == wanted[i].revision &&
+               entries_[i].size == wanted[i].size;
+    if (!same) {
+        std::vector<Entry> next;
+        for (const Wanted& w : wanted) {
+            auto old = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) {
+                return e.item.get() == w.item && e.revision == w.revision && e.size == w.size;
+            });
+            if (old != entries_.end()) {
+                next.push_back(*old);
+                continue;
+            }
+            Ref<OverlayPanel> panel;
+            if (w.kind == 0)
+                panel = OverlayPanel::forButtons(static_cast<ModalButtonsView*>(w.item), window);
+            else if (w.kind == 1)
+                panel = OverlayPanel::forController(static_cast<UIViewController*>(w.item), window);
+            else
+                panel = OverlayPanel::forWebView(static_cast<UIWebView*>(w.item), w.size);
+            next.push_back({Ref<Object>(w.item), w.revision, w.size, panel});
+        }
+        removeAllChildrenWithCleanup(true);
+        entries_ = std::move(next);
+        for (const Entry& entry : entries_)
+            addChild(entry.panel.get());
+    }
+    for (const Entry& entry : entries_)
+        place(entry);
+    setTouchHandler(!entries_.empty());
+}
+
+// Moves a controller along its slide and a web view to its frame and alpha, every frame.
+void OverlayHost::place(const Entry& entry) const {
+    CCDirector* director = CCDirector::sharedDirector();
+    CGSize window = director->winSizeInPixels();
+    if (auto* controller = dynamic_cast<UIViewController*>(entry.item.get())) {
+        entry.panel->setPosition(CGPointMake(0, -(1 - controller->presentationProgress()) * window.height));
+    } else if (auto* web = dynamic_cast<UIWebView*>(entry.item.get())) {
+        CGSize points = director->winSize();
+        const float scale = points.width > 0 ? window.width / points.width : 1;
+        // View frames have their origin at the top left; the engine's at the bottom left.
+        CGPoint origin = CGPointZero;
+        for (UIView* v = web; v; v = v->superview()) {
+            origin.x += v->frame().origin.x;
+            origin.y += v->frame().origin.y;
+        }
+        entry.panel->setPosition(CGPointMake(origin.x * scale, window.height - origin.y * scale -
+                                                                   web->frame().size.height * scale));
+        entry.panel->setOpacityOfParts(
+            static_cast<unsigned char>(std::clamp(web->alpha(), 0.0f, 1.0f) * 255));
+    }
+}
+
+void OverlayHost::visit() {
+    synchronise();
+    if (!entries_.empty()) CCNode::visit();
+}
+
+void OverlayHost::setTouchHandler(bool on) {
+    if (on == handlerOn_) return;
+    handlerOn_ = on;
+    if (on)
+        CCTouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, kTouchPriority, true);
+    else
+        CCTouchDispatcher::sharedDispatcher()->removeDelegate(this);
+}
+
+CGPoint OverlayHost::touchPoint(UITouch* touch) const {
+    return CCDirector::sharedDirector()->convertToGL(touch->locationInView());
+}
+
+// The topmost panel that takes a touch at `point`: a modal one takes them all.
+OverlayPanel* OverlayHost::panelForTouch(CGPoint point) const {
+    for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
+        OverlayPanel* panel = it->panel.get();
+        if (panel->isModal()) return panel;
+        CGPoint local = panel->convertToNodeSpace(point);
+        CGSize size = panel->contentSize();
+        if (local.x >= 0 && local.y >= 0 && local.x < size.width && local.y < size.height) return panel;
+    }
+    return nullptr;
+}
+
+bool OverlayHost::ccTouchBegan(UITouch* touch, UIEvent*) {
+    CGPoint point = touchPoint(touch);
+    OverlayPanel* panel = panelForTouch(point);
+    if (!panel) return false;
+    touchedPanel_ = panel;
+    touchedHit_ = panel->hitAt(panel->convertToNodeSpace(point));
+    touchOutside_ = touchedHit_ < 0;
+    panel->setPressed(touchedHit_, true);
+    return true;
+}
+
+void OverlayHost::ccTouchMoved(UITouch* touch, UIEvent*) {
+    OverlayPanel* panel = touchedPanel_.get();
+    if (!panel || touchedHit_ < 0) return;
+    bool inside = panel->hitAt(panel->convertToNodeSpace(touchPoint(touch))) == touchedHit_;
+    panel->setPressed(touchedHit_, inside);
+}
+
+// A place acts when the touch that began on it ends on it; a touch that began and ended on no
+// place of a panel runs the panel's outside action.
+void OverlayHost::ccTouchEnded(UITouch* touch, UIEvent*) {
+    Ref<OverlayPanel> panel = touchedPanel_.lock();
+    int hit = touchedHit_;
+    touchedPanel_ = nullptr;
+    touchedHit_ = -1;
+    if (!panel) return;
+    panel->setPressed(hit, false);
+    int endHit = panel->hitAt(panel->convertToNodeSpace(touchPoint(touch)));
+    if (hit >= 0 && endHit == hit) {
+        if (const auto& action = panel->hits()[std::size_t(hit)].action) action();
+    } else if (touchOutside_ && endHit < 0 && panel->outsideAction()) {
+        panel->outsideAction()();
+    }
+}
+
+void OverlayHost::ccTouchCancelled(UITouch*, UIEvent*) {
+    if (OverlayPanel* panel = touchedPanel_.get()) panel->setPressed(touchedHit_, false);
+    touchedPanel_ = nullptr;
+    touchedHit_ = -1;
+}

@@ -1,0 +1,62 @@
+#pragma once
+// Draws what the platform's stand-ins show (alerts, action sheets, the presented controllers such
+// as the store sheet, web views in a controller's view) over the running scene and the
+// notification node, and takes their touches first. The director visits it last in every frame;
+// each visit brings the drawing up to date with the stand-ins, rebuilding only what changed.
+// While anything is shown it is a targeted, swallowing touch handler at priority -1000, below
+// every game handler, so a tap reaches the topmost shown thing and nothing behind it; alerts,
+// sheets and presented controllers take every touch, a web view those inside its frame.
+#include "foundation/WeakRef.h"
+#include "orrery/overlay/OverlayPanel.h"
+#include "orrery/touch/CCTouchDelegateProtocol.h"
+
+#include <vector>
+
+class OverlayHost : public CCNode, public CCTargetedTouchDelegate {
+  public:
+    static constexpr int kTouchPriority = -1000;
+
+    static OverlayHost* shared();
+    static bool hasShared();
+    // Drops the host and its touch handler (tests, the director's end).
+    static void purgeShared();
+
+    void visit() override;
+    // Brings the panels up to date with the stand-ins without drawing.
+    void synchronise();
+    bool isShowingAnything() const { return !entries_.empty(); }
+    // The panels in drawing order (tests).
+    std::vector<OverlayPanel*> panels() const;
+
+    bool ccTouchBegan(UITouch* touch, UIEvent* event) override;
+    void ccTouchMoved(UITouch* touch, UIEvent* event) override;
+    void ccTouchEnded(UITouch* touch, UIEvent* event) override;
+    void ccTouchCancelled(UITouch* touch, UIEvent* event) override;
+
+    OverlayHost();
+    ~OverlayHost() override;
+
+  private:
+    struct Entry {
+        Ref<Object> item;
+        unsigned revision = 0;
+        CGSize size;
+        Ref<OverlayPanel> panel;
+    };
+    struct Wanted {
+        Object* item;
+        unsigned revision;
+        CGSize size;
+        int kind; // 0 buttons, 1 controller, 2 web view
+    };
+    void place(const Entry& entry) const;
+    void setTouchHandler(bool on);
+    OverlayPanel* panelForTouch(CGPoint point) const;
+    CGPoint touchPoint(UITouch* touch) const;
+
+    std::vector<Entry> entries_;
+    bool handlerOn_ = false;
+    WeakRef<OverlayPanel> touchedPanel_;
+    int touchedHit_ = -1;
+    bool touchOutside_ = false;
+};

@@ -1,0 +1,284 @@
+#include "orrery/overlay/OverlayPanel.h"
+
+#include "orrery/nodes/CCLayerColor.h"
+#include "orrery/support/CCArray.h"
+#include "orrery/text/CCLabelTTF.h"
+#include "platform/SKStoreProductViewController.h"
+#include "platform/TextRenderer.h"
+#include "platform/UIActionSheet.h"
+#include "platform/UIAlertView.h"
+#include "platform/UIWebView.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr const char* kFont = "DejaVuSans.ttf";
+constexpr const char* kBoldFont = "DejaVuSans-Bold.ttf";
+
+// Lengths follow the window's height, a tablet's 768 pixels being 1.
+float unitFor(CGSize size) {
+    return std::clamp(size.height / 768, 0.45f, 2.0f);
+}
+
+ccColor4B rgba(int r, int g, int b, int a = 255) {
+    return ccc4(GLubyte(r), GLubyte(g), GLubyte(b), GLubyte(a));
+}
+
+// A label wrapped to `width`, as tall as its lines; its top-left corner at `topLeft`. Nothing
+// for an empty text or a font that cannot be found.
+Ref<CCLabelTTF> textBlock(const std::string& text, const char* font, float size, float width,
+                          TextAlignment alignment, ccColor3B color) {
+    if (text.empty()) return nullptr;
+    std::shared_ptr<Font> face = TextRenderer::findFont(font, size);
+    if (!face) return nullptr;
+    std::vector<std::string> lines = TextRenderer::layoutLines(*face, text, width, LineBreakMode::WordWrap);
+    float height = face->lineHeight() * float(std::max<std::size_t>(lines.size(), 1));
+    Ref<CCLabelTTF> label = CCLabelTTF::labelWithString(text, CGSizeMake(width, std::ceil(height)), alignment,
+                                                        LineBreakMode::WordWrap, font, size);
+    if (!label) return nullptr;
+    label->setColor(color);
+    label->setAnchorPoint(CGPointMake(0, 1));
+    return label;
+}
+
+float heightOf(const Ref<CCLabelTTF>& label) {
+    return label ? label->contentSize().height : 0;
+}
+} // namespace
+
+void OverlayPanel::addHit(CGRect area, std::function<void()> action, CCNode* face) {
+    hits_.push_back({area, std::move(action), face});
+}
+
+int OverlayPanel::hitAt(CGPoint point) const {
+    for (std::size_t i = hits_.size(); i-- > 0;)
+        if (CGRectContainsPoint(hits_[i].area, point)) return int(i);
+    return -1;
+}
+
+void OverlayPanel::setPressed(int hit, bool pressed) {
+    if (hit < 0 || hit >= int(hits_.size())) return;
+    if (auto* face = dynamic_cast<CCLayerColor*>(hits_[std::size_t(hit)].face))
+        face->setOpacity(pressed ? 255 : 150);
+}
+
+void OverlayPanel::setOpacityOfParts(unsigned char opacity) {
+    if (!children_) return;
+    for (Object* child : *children_) {
+        if (auto* layer = dynamic_cast<CCLayerColor*>(child)) layer->setOpacity(opacity);
+        if (auto* label = dynamic_cast<CCLabelTTF*>(child)) label->setOpacity(opacity);
+    }
+}
+
+// An alert: the window dimmed, a panel in its middle with the title, the message and the buttons
+// (side by side when two, else one under the other, the cancel button first as index 0 is).
+// An action sheet: the same parts at the bottom edge, the buttons stacked, the cancel button
+// last and set apart; a tap beside the sheet cancels it.
+Ref<OverlayPanel> OverlayPanel::forButtons(ModalButtonsView* view, CGSize size) {
+    Ref<OverlayPanel> panel = makeAutoreleased<OverlayPanel>();
+    panel->setContentSize(size);
+    const bool sheet = view->style() == ModalButtonsView::Style::Sheet;
+    const float k = unitFor(size);
+    const float gap = 18 * k;
+    const float width = sheet ? std::min(size.width * 0.9f, 640 * k) : std::min(size.width * 0.8f, 520 * k);
+    const float inner = width - 2 * gap;
+    const float buttonHeight = 56 * k;
+
+    panel->addChild(CCLayerColor::layerWithColor(rgba(0, 0, 0, 130), size.width, size.height).get(), 0);
+
+    std::string messageText;
+    if (auto* alert = dynamic_cast<UIAlertView*>(view)) messageText = alert->message();
+    Ref<CCLabelTTF> title =
+        textBlock(view->title(), sheet ? kFont : kBoldFont, (sheet ? 18 : 24) * k, inner,
+                  TextAlignment::Center, sheet ? ccc3(200, 205, 215) : ccc3(255, 255, 255));
+    Ref<CCLabelTTF> message =
+        textBlock(messageText, kFont, 19 * k, inner, TextAlignment::Center, ccc3(235, 238, 245));
+
+    const int count = view->numberOfButtons();
+    const bool sideBySide = !sheet && count == 2;
+    const int rows = sideBySide ? 1 : count;
+    const float cancelGap = sheet && view->cancelButtonIndex() >= 0 ? gap : 0;
+    float textHeight = heightOf(title) + (title && message ? gap / 2 : 0) + heightOf(message);
+    float height = gap + textHeight + (textHeight > 0 ? gap : 0) + rows * buttonHeight +
+                   float(std::max(rows - 1, 0)) * (gap / 2) + cancelGap + gap;
+    float left = (size.width - width) / 2;
+    float bottom = sheet ? gap : (size.height - height) / 2;
+
+    Ref<CCLayerColor> back = CCLayerColor::layerWithColor(rgba(34, 48, 78), width, height);
+    back->setPosition(CGPointMake(left, bottom));
+    panel->addChild(back.get(), 1);
+
+    float top = bottom + height - gap;
+    for (const Ref<CCLabelTTF>& label : {title, message}) {
+        if (!label) continue;
+        label->setPosition(CGPointMake(left + gap, top));
+        panel->addChild(label.get(), 2);
+        top -= heightOf(label) + gap / 2;
+    }
+    if (textHeight > 0) top -= gap / 2;
+
+    // Buttons in the order they are laid out: index order, except that an alert shows its cancel
+    // button on the left of two and a sheet its cancel button last (both already index order).
+    WeakRef<ModalButtonsView> weakView(view);
+    for (int index = 0; index < count; ++index) {
+        const bool cancel = index == view->cancelButtonIndex();
+        float buttonWidth = sideBySide ? (inner - gap / 2) / 2 : inner;
+        float x = left + gap + (sideBySide ? float(index) * (buttonWidth + gap / 2) : 0);
+        if (sheet && cancel) top -= cancelGap;
+        float y = top - buttonHeight;
+        Ref<CCLayerColor> face = CCLayerColor::layerWithColor(cancel ? rgba(70, 80, 104) : rgba(58, 110, 190),
+                                                              buttonWidth, buttonHeight);
+        face->setOpacity(150);
+        face->setPosition(CGPointMake(x, y));
+        panel->addChild(face.get(), 2);
+        if (Ref<CCLabelTTF> label = CCLabelTTF::labelWithString(view->buttonTitleAtIndex(index),
+                                                                cancel ? kBoldFont : kFont, 21 * k)) {
+            label->setPosition(CGPointMake(x + buttonWidth / 2, y + buttonHeight / 2));
+            panel->addChild(label.get(), 3);
+        }
+        panel->addHit(
+            CGRectMake(x, y, buttonWidth, buttonHeight),
+            [weakView, index] {
+                if (ModalButtonsView* target = weakView.get()) target->pressButtonAtIndex(index);
+            },
+            face.get());
+        if (!sideBySide) top -= buttonHeight + gap / 2;
+    }
+    if (sheet) {
+        CGRect sheetArea = CGRectMake(left, bottom, width, height);
+        panel->outside_ = [weakView] {
+            if (auto* target = dynamic_cast<UIActionSheet*>(weakView.get())) target->cancel();
+        };
+        // A tap inside the sheet but on no button does nothing.
+        panel->addHit(sheetArea, nullptr, nullptr);
+        std::rotate(panel->hits_.begin(), panel->hits_.end() - 1, panel->hits_.end());
+    }
+    return panel;
+}
+
+// A presented controller covers the window. The store sheet shows a bar with its Done button,
+// the item's page (a picture's place, its id) or, until loaded, a line saying it loads.
+Ref<OverlayPanel> OverlayPanel::forController(UIViewController* controller, CGSize size) {
+    Ref<OverlayPanel> panel = makeAutoreleased<OverlayPanel>();
+    panel->setContentSize(size);
+    const float k = unitFor(size);
+    auto* store = dynamic_cast<SKStoreProductViewController*>(controller);
+    panel->addChild(
+        CCLayerColor::layerWithColor(store ? rgba(242, 242, 247) : rgba(30, 30, 36), size.width, size.height)
+            .get(),
+        0);
+    if (!store) return panel;
+
+    const float bar = 64 * k;
+    Ref<CCLayerColor> top = CCLayerColor::layerWithColor(rgba(250, 250, 252), size.width, bar);
+    top->setPosition(CGPointMake(0, size.height - bar));
+    panel->addChild(top.get(), 1);
+    Ref<CCLayerColor> rule = CCLayerColor::layerWithColor(rgba(200, 200, 206), size.width, std::max(1.0f, k));
+    rule->setPosition(CGPointMake(0, size.height - bar));
+    panel->addChild(rule.get(), 2);
+    if (Ref<CCLabelTTF> heading = CCLabelTTF::labelWithString("Store", kBoldFont, 24 * k)) {
+        heading->setColor(ccc3(20, 20, 24));
+        heading->setPosition(CGPointMake(size.width / 2, size.height - bar / 2));
+        panel->addChild(heading.get(), 3);
+    }
+    const float doneWidth = 120 * k;
+    Ref<CCLayerColor> doneFace = CCLayerColor::layerWithColor(rgba(0, 122, 255), doneWidth, bar - 16 * k);
+    doneFace->setOpacity(150);
+    CGPoint donePlace = CGPointMake(size.width - doneWidth - 12 * k, size.height - bar + 8 * k);
+    doneFace->setPosition(donePlace);
+    panel->addChild(doneFace.get(), 3);
+    if (Ref<CCLabelTTF> done = CCLabelTTF::labelWithString("Done", kBoldFont, 22 * k)) {
+        done->setPosition(CGPointMake(donePlace.x + doneWidth / 2, donePlace.y + (bar - 16 * k) / 2));
+        panel->addChild(done.get(), 4);
+    }
+    WeakRef<SKStoreProductViewController> weakStore(store);
+    panel->addHit(
+        CGRectMake(donePlace.x, donePlace.y, doneWidth, bar - 16 * k),
+        [weakStore] {
+            if (SKStoreProductViewController* target = weakStore.get()) target->pressDone();
+        },
+        doneFace.get());
+
+    const float icon = 160 * k;
+    float y = size.height - bar - 40 * k;
+    if (store->isLoaded()) {
+        Ref<CCLayerColor> picture = CCLayerColor::layerWithColor(rgba(255, 149, 0), icon, icon);
+        picture->setPosition(CGPointMake(48 * k, y - icon));
+        panel->addChild(picture.get(), 1);
+        float textLeft = 48 * k + icon + 32 * k;
+        float textWidth = size.width - textLeft - 48 * k;
+        if (Ref<CCLabelTTF> name = textBlock("App " + store->itemIdentifier(), kBoldFont, 30 * k, textWidth,
+                                             TextAlignment::Left, ccc3(20, 20, 24))) {
+            name->setPosition(CGPointMake(textLeft, y));
+            panel->addChild(name.get(), 1);
+            y -= heightOf(name) + 12 * k;
+        }
+        if (Ref<CCLabelTTF> line =
+                textBlock("Item " + store->itemIdentifier() + " of the store, shown in the game.", kFont,
+                          20 * k, textWidth, TextAlignment::Left, ccc3(90, 90, 98))) {
+            line->setPosition(CGPointMake(textLeft, y));
+            panel->addChild(line.get(), 1);
+        }
+    } else if (Ref<CCLabelTTF> loading = CCLabelTTF::labelWithString("Loading...", kFont, 22 * k)) {
+        loading->setColor(ccc3(90, 90, 98));
+        loading->setPosition(CGPointMake(size.width / 2, size.height / 2));
+        panel->addChild(loading.get(), 1);
+    }
+    return panel;
+}
+
+// A web view: a white page of its frame's size with the title and the text blocks in order; a
+// block that is a link's whole text shows as that link, in blue, as a place to tap, and the links
+// inside longer blocks follow them. What does not fit is left out (no scrolling).
+Ref<OverlayPanel> OverlayPanel::forWebView(UIWebView* webView, CGSize size) {
+    Ref<OverlayPanel> panel = makeAutoreleased<OverlayPanel>();
+    panel->modal_ = false;
+    panel->setContentSize(size);
+    const float k = unitFor(size);
+    const float margin = 28 * k;
+    const float width = size.width - 2 * margin;
+    panel->addChild(CCLayerColor::layerWithColor(rgba(255, 255, 255), size.width, size.height).get(), 0);
+    const HtmlPage& page = webView->page();
+    float top = size.height - margin;
+    auto place = [&](const Ref<CCLabelTTF>& label, float after) {
+        if (!label || top - heightOf(label) < margin) return false;
+        label->setPosition(CGPointMake(margin, top));
+        panel->addChild(label.get(), 1);
+        top -= heightOf(label) + after;
+        return true;
+    };
+    WeakRef<UIWebView> weakView(webView);
+    std::vector<bool> linkShown(page.links.size(), false);
+    auto placeLink = [&](std::size_t index) {
+        const HtmlLink& link = page.links[index];
+        Ref<CCLabelTTF> label = textBlock(link.text.empty() ? link.href : link.text, kFont, 20 * k, width,
+                                          TextAlignment::Left, ccc3(0, 90, 220));
+        float labelTop = top;
+        if (!place(label, 10 * k)) return false;
+        linkShown[index] = true;
+        std::string href = link.href;
+        panel->addHit(
+            CGRectMake(margin, labelTop - heightOf(label), width, heightOf(label)),
+            [weakView, href] {
+                if (UIWebView* target = weakView.get()) target->clickLink(href);
+            },
+            nullptr);
+        return true;
+    };
+    place(textBlock(page.title, kBoldFont, 30 * k, width, TextAlignment::Left, ccc3(20, 20, 30)), 16 * k);
+    bool room = true;
+    for (const std::string& block : page.blocks) {
+        auto link = std::find_if(page.links.begin(), page.links.end(), [&](const HtmlLink& l) {
+            return !linkShown[std::size_t(&l - page.links.data())] && !l.text.empty() && l.text == block;
+        });
+        room = link != page.links.end()
+                   ? placeLink(std::size_t(link - page.links.begin()))
+                   : place(textBlock(block, kFont, 19 * k, width, TextAlignment::Left, ccc3(50, 50, 60)),
+                           10 * k);
+        if (!room) break;
+    }
+    for (std::size_t i = 0; room && i < page.links.size(); ++i)
+        if (!linkShown[i]) room = placeLink(i);
+    return panel;
+}

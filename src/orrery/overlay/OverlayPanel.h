@@ -1,0 +1,44 @@
+#pragma once
+// One thing the overlay host shows for a platform stand-in: an alert, an action sheet, a presented
+// controller or a web view, built as engine nodes, with the places a tap acts on.
+#include "orrery/nodes/CCNode.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class ModalButtonsView;
+class UIViewController;
+class UIWebView;
+
+class OverlayPanel : public CCNode {
+  public:
+    struct Hit {
+        CGRect area; // in the panel's space
+        std::function<void()> action;
+        CCNode* face = nullptr; // what lights up while pressed (a child of the panel)
+    };
+
+    // `size` is the window in pixels; `scale` the pixels per point of the views.
+    static Ref<OverlayPanel> forButtons(ModalButtonsView* view, CGSize size);
+    static Ref<OverlayPanel> forController(UIViewController* controller, CGSize size);
+    static Ref<OverlayPanel> forWebView(UIWebView* webView, CGSize frameSize);
+
+    // The place under `point` (panel space), or -1.
+    int hitAt(CGPoint point) const;
+    const std::vector<Hit>& hits() const { return hits_; }
+    void setPressed(int hit, bool pressed);
+    // Takes every touch (alerts, sheets, controllers) rather than those inside its size only.
+    bool isModal() const { return modal_; }
+    // What a tap on no place does (a sheet's tap beside it cancels it).
+    const std::function<void()>& outsideAction() const { return outside_; }
+    // Sets every part's opacity (a web view's alpha).
+    void setOpacityOfParts(unsigned char opacity);
+
+  private:
+    void addHit(CGRect area, std::function<void()> action, CCNode* face);
+
+    std::vector<Hit> hits_;
+    bool modal_ = true;
+    std::function<void()> outside_;
+};

@@ -1,0 +1,61 @@
+#include "platform/SKStoreProductViewController.h"
+
+#include "foundation/Log.h"
+#include "foundation/RunLoop.h"
+#include "platform/Device.h"
+#include "platform/Journal.h"
+#include "platform/MainQueue.h"
+#include "platform/SystemVersion.h"
+
+#include <algorithm>
+
+namespace {
+std::vector<std::string>& items() {
+    static std::vector<std::string> list;
+    return list;
+}
+} // namespace
+
+bool SKStoreProductViewController::isAvailable() {
+    return SystemVersion::compare(Device::current().systemVersion, "6.0") >= 0;
+}
+
+void SKStoreProductViewController::setStoreItems(std::vector<std::string> itemIdentifiers) {
+    items() = std::move(itemIdentifiers);
+}
+
+const std::vector<std::string>& SKStoreProductViewController::storeItems() {
+    return items();
+}
+
+void SKStoreProductViewController::loadProductWithItemIdentifier(const std::string& itemIdentifier,
+                                                                 Completion completion) {
+    itemIdentifier_ = itemIdentifier;
+    loaded_ = false;
+    markChanged();
+    Journal::record("opened-urls", "load", {{"kind", "storesheet"}, {"id", itemIdentifier}});
+    bool known = std::find(items().begin(), items().end(), itemIdentifier) != items().end();
+    Ref<SKStoreProductViewController> self(this);
+    RunLoop::main()->performAfterDelay(kLoadSeconds, [self, known, completion = std::move(completion)] {
+        self->loaded_ = known;
+        self->markChanged();
+        if (!known) logLine("store sheet: item %s is not in the store list", self->itemIdentifier_.c_str());
+        if (completion)
+            MainQueue::post(
+                [completion, known] { completion(known, known ? std::string() : kNotFoundDescription); });
+    });
+}
+
+void SKStoreProductViewController::pressDone() {
+    Ref<SKStoreProductViewController> self(this);
+    Journal::record("opened-urls", "done", {{"kind", "storesheet"}, {"id", itemIdentifier_}});
+    MainQueue::post([self] {
+        Ref<Object> keep = self->delegate_.lock();
+        if (SKStoreProductViewControllerDelegate* d = self->delegate_.get())
+            d->productViewControllerDidFinish(self.get());
+    });
+}
+
+void SKStoreProductViewController::resetForTesting() {
+    items().clear();
+}

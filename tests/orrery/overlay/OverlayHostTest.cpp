@@ -1,0 +1,198 @@
+// The overlay host: draws what the stand-ins show over the scene, takes every touch while an
+// alert, a sheet or a presented controller is up (the game's handlers get none), turns taps on
+// its buttons and links into the stand-ins' presses, and lets touches through again afterwards.
+#include "orrery/LayerTestStage.h"
+
+#include "foundation/RunLoop.h"
+#include "orrery/nodes/CCLayerColor.h"
+#include "orrery/overlay/OverlayHost.h"
+#include "platform/MainQueue.h"
+#include "platform/SKStoreProductViewController.h"
+#include "platform/UIActionSheet.h"
+#include "platform/UIAlertView.h"
+#include "platform/UIWebView.h"
+#include "platform/UIWindow.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+// Stands for the game's menus: a targeted handler at the menus' priority that claims every touch.
+class GameHandler : public Object, public CCTargetedTouchDelegate {
+  public:
+    bool ccTouchBegan(UITouch*, UIEvent*) override {
+        ++began;
+        return true;
+    }
+    int began = 0;
+};
+
+class Recorder : public Object,
+                 public UIAlertViewDelegate,
+                 public UIActionSheetDelegate,
+                 public SKStoreProductViewControllerDelegate,
+                 public UIWebViewDelegate {
+  public:
+    void alertViewClickedButtonAtIndex(UIAlertView*, int i) override {
+        events.push_back("alert " + std::to_string(i));
+    }
+    void actionSheetClickedButtonAtIndex(UIActionSheet*, int i) override {
+        events.push_back("sheet " + std::to_string(i));
+    }
+    void actionSheetCancel(UIActionSheet*) override { events.push_back("sheet cancel"); }
+    void productViewControllerDidFinish(SKStoreProductViewController*) override {
+        events.push_back("store done");
+    }
+    bool webViewShouldStartLoadWithRequest(UIWebView*, const std::string& address,
+                                           UIWebViewNavigationType) override {
+        events.push_back("web " + address);
+        return address.find("appStore") == std::string::npos; // the page itself loads, its store link not
+    }
+    std::vector<std::string> events;
+};
+} // namespace
+
+class OverlayHostTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!stage.ready()) GTEST_SKIP() << "no headless GL context: " << stage.error();
+        RunLoop::main()->setClock(&clock);
+        CCTouchDispatcher::sharedDispatcher()->addTargetedDelegate(game.get(), -128, true);
+    }
+    void TearDown() override { RunLoop::main()->setClock(nullptr); }
+
+    // One frame: the scene, then the overlay over it, as the director draws them.
+    void frame() {
+        AutoreleasePool event;
+        MainQueue::pump();
+        stage.drawFrame();
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glEnableClientState(GL_COLOR_ARRAY);
+        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+        glEnable(GL_TEXTURE_2D);
+        OverlayHost::shared()->visit();
+        glDisable(GL_TEXTURE_2D);
+        glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+        glDisableClientState(GL_COLOR_ARRAY);
+        glDisableClientState(GL_VERTEX_ARRAY);
+    }
+    void tap(CGPoint scenePoint) {
+        Ref<UITouch> touch = stage.touchAtScene(scenePoint);
+        stage.began(touch.get());
+        stage.ended(touch.get());
+    }
+    // The centre of a panel's place, in the scene.
+    CGPoint centreOfHit(int panel, int hit) {
+        OverlayPanel* p = OverlayHost::shared()->panels().at(std::size_t(panel));
+        CGRect area = p->hits().at(std::size_t(hit)).area;
+        return p->convertToWorldSpace(
+            CGPointMake(area.origin.x + area.size.width / 2, area.origin.y + area.size.height / 2));
+    }
+    void wait(double seconds) {
+        clock.advance(seconds);
+        RunLoop::main()->runOnce();
+        frame();
+    }
+
+    LayerTestStage stage;
+    ManualClock clock;
+    AutoreleasePool pool;
+    Ref<GameHandler> game = makeRef<GameHandler>();
+    Ref<Recorder> recorder = makeRef<Recorder>();
+};
+
+TEST_F(OverlayHostTest, AnAlertIsDrawnOverTheSceneAndTakesEveryTouchUntilPressed) {
+    stage.scene()->addChild(CCLayerColor::layerWithColor(ccc4(0, 200, 0, 255), 1024, 768).get());
+    frame();
+    EXPECT_EQ(stage.pixel(20, 20).g, 200) << "the scene alone";
+    EXPECT_FALSE(OverlayHost::shared()->isShowingAnything());
+    tap(CGPointMake(20, 20));
+    EXPECT_EQ(game->began, 1);
+
+    Ref<UIAlertView> alert = UIAlertView::alertWithTitle("No internet", "Please connect and try again!",
+                                                         recorder.get(), "OK", {"Retry"});
+    alert->show();
+    frame();
+    EXPECT_LT(stage.pixel(20, 20).g, 200) << "the scene is dimmed";
+    int panelPixels = 0;
+    for (int x = 312; x < 712; ++x) {
+        ccColor4B p = stage.pixel(x, 384);
+        panelPixels += p.b > p.g + 10 ? 1 : 0;
+    }
+    EXPECT_GT(panelPixels, 200) << "the alert's blue panel is in the middle";
+
+    tap(CGPointMake(20, 20)); // beside the alert: taken, and nothing happens
+    EXPECT_EQ(game->began, 1) << "the game gets no touch while the alert is up";
+    frame();
+    EXPECT_TRUE(alert->isVisible());
+
+    ASSERT_EQ(OverlayHost::shared()->panels().size(), 1u);
+    tap(centreOfHit(0, 1)); // "Retry"
+    frame();
+    EXPECT_EQ(recorder->events, (std::vector<std::string>{"alert 1"}));
+    EXPECT_FALSE(OverlayHost::shared()->isShowingAnything());
+    EXPECT_EQ(stage.pixel(20, 20).g, 200) << "gone from the picture";
+    tap(CGPointMake(20, 20));
+    EXPECT_EQ(game->began, 2) << "touches reach the game again";
+}
+
+TEST_F(OverlayHostTest, ASheetsButtonsPressAndATapBesideItCancels) {
+    for (bool beside : {false, true}) {
+        recorder->events.clear();
+        Ref<UIActionSheet> sheet =
+            UIActionSheet::sheetWithTitle("Invite friends!", recorder.get(), "cancel", {"Facebook", "SMS"});
+        sheet->showInView(nullptr);
+        frame();
+        OverlayPanel* panel = OverlayHost::shared()->panels().at(0);
+        // The sheet's own area, then its three buttons in index order.
+        ASSERT_EQ(panel->hits().size(), 4u);
+        tap(beside ? CGPointMake(512, 760) : centreOfHit(0, 2)); // "SMS"
+        frame();
+        EXPECT_EQ(recorder->events, (std::vector<std::string>{beside ? "sheet cancel" : "sheet 1"}));
+        EXPECT_EQ(game->began, 0);
+    }
+}
+
+TEST_F(OverlayHostTest, TheStoreSheetSlidesUpAndItsDoneButtonTellsTheDelegate) {
+    Ref<SKStoreProductViewController> store = makeRef<SKStoreProductViewController>();
+    store->setDelegate(recorder.get());
+    UIWindow::keyWindow()->rootViewController()->presentViewController(store.get(), true);
+    frame();
+    OverlayPanel* panel = OverlayHost::shared()->panels().at(0);
+    EXPECT_FLOAT_EQ(panel->position().y, -768) << "below the screen as it starts";
+    wait(0.15);
+    EXPECT_FLOAT_EQ(OverlayHost::shared()->panels().at(0)->position().y, -384);
+    wait(0.2);
+    EXPECT_FLOAT_EQ(OverlayHost::shared()->panels().at(0)->position().y, 0);
+    tap(CGPointMake(512, 300)); // on the sheet, on nothing
+    tap(centreOfHit(0, 0));     // Done
+    frame();
+    EXPECT_EQ(recorder->events, (std::vector<std::string>{"store done"}));
+    EXPECT_EQ(game->began, 0);
+}
+
+TEST_F(OverlayHostTest, AWebViewsLinksAreTappableAndTouchesOutsideItsFrameReachTheGame) {
+    Ref<UIWebView> web = makeRef<UIWebView>(CGRectMake(0, 0, 512, 768));
+    web->setDelegate(recorder.get());
+    UIWindow::keyWindow()->rootViewController()->view()->addSubview(web.get());
+    web->loadHTMLString(
+        "<title>More games</title><p>Our games.</p><a href=\"appStore.php?id=12345\">Get it</a>",
+        "http://web.test/mobile/moregames/");
+    recorder->events.clear();
+    frame();
+    frame();
+    recorder->events.clear();
+    ASSERT_EQ(OverlayHost::shared()->panels().size(), 1u);
+    ASSERT_EQ(OverlayHost::shared()->panels()[0]->hits().size(), 1u);
+    tap(centreOfHit(0, 0));
+    frame();
+    EXPECT_EQ(recorder->events,
+              (std::vector<std::string>{"web http://web.test/mobile/moregames/appStore.php?id=12345"}));
+    EXPECT_EQ(game->began, 0);
+    tap(CGPointMake(800, 400)); // right of the web view's frame
+    EXPECT_EQ(game->began, 1);
+    // An invisible web view is not drawn and takes nothing.
+    web->setAlpha(0);
+    frame();
+    EXPECT_FALSE(OverlayHost::shared()->isShowingAnything());
+}
