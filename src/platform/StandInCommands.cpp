@@ -3,9 +3,12 @@
 #include "platform/Application.h"
 #include "platform/ControlChannel.h"
 #include "platform/Digest.h"
+#include "platform/HttpPageLoader.h"
 #include "platform/Journal.h"
+#include "platform/OverlayCommands.h"
 #include "platform/Reachability.h"
 #include "platform/RemoteNotifications.h"
+#include "platform/UIWebView.h"
 #include "platform/URLOpener.h"
 
 #include <cstdlib>
@@ -62,5 +65,13 @@ void install() {
     channel->setHandler("net", [](const ControlChannel::Line& line) {
         return line.words.size() == 1 && Reachability::setConnectionNamed(line.words[0]);
     });
+    // What the drawn stand-ins show is acted on as a player would: a tap on a button or a link.
+    for (const char* command : {"alert", "sheet", "store", "web", "orientation"})
+        channel->setHandler(command, [](const ControlChannel::Line& line) {
+            std::string reply;
+            return OverlayCommands::run(line.command + " " + line.rest, &reply);
+        });
+    // Web views fetch their pages with the HTTP client.
+    UIWebView::setPageLoader(std::make_shared<HttpPageLoader>());
 }
 } // namespace StandInCommands

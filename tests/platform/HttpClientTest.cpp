@@ -1,5 +1,7 @@
 #include "platform/HttpClient.h"
 
+#include "platform/HttpPageLoader.h"
+
 #include "platform/Journal.h"
 #include "platform/MainQueue.h"
 #include "platform/TextEncoding.h"
@@ -239,3 +241,43 @@ TEST(HttpClientTextTest, RedactedAddressesAndCharsets) {
     EXPECT_EQ(TextEncoding::decode("a", "no-such-set"), std::nullopt);
 }
 } // namespace
+
+// A web view's page comes through the client: the bytes with their charset, later, through the
+// main queue; an error status or an unreachable host is a failed load with a reason.
+TEST_F(HttpClientTest, WebPagesLoadThroughTheClientAndErrorAnswersFail) {
+    ASSERT_TRUE(server().setScenario(
+        R"({"answers":[{"host":"web","path":"page","contentType":"text/html","charset":"windows-1252","body":"<title>Hi</title>"},)"
+        R"({"host":"web","path":"gone","status":404,"body":"no"}]})"));
+    HttpPageLoader loader(10);
+    struct Case {
+        std::string url;
+        bool ok;
+    };
+    const Case cases[] = {{server().url("web", "page"), true},
+                          {server().url("web", "gone"), false},
+                          {"https://nowhere.invalid/", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        bool answered = false;
+        WebPageLoader::Result result;
+        loader.load(c.url, [&](const WebPageLoader::Result& r) {
+            answered = true;
+            result = r;
+        });
+        EXPECT_FALSE(answered) << "never inside the call that asked";
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!answered && std::chrono::steady_clock::now() < deadline) {
+            HttpClient::shared()->perform();
+            MainQueue::pump();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        ASSERT_TRUE(answered);
+        EXPECT_EQ(result.ok, c.ok);
+        if (c.ok) {
+            EXPECT_EQ(result.body, "<title>Hi</title>");
+            EXPECT_EQ(result.textEncodingName, "windows-1252");
+        } else {
+            EXPECT_FALSE(result.errorDescription.empty());
+        }
+    }
+}
