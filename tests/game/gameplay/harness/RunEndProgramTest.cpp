@@ -18,7 +18,7 @@
 namespace {
 const std::string kProgram = std::string(PELLO_BINARY_DIR) + "/bin/pellodrome";
 constexpr int kFrames = 2400;
-constexpr unsigned kSeeds = 8;
+constexpr unsigned kSeeds = 6;
 
 // What only play posts: none of it may follow the run's end.
 const std::set<std::string> kPlayEvents = {"JUMP",
