@@ -211,6 +211,8 @@ class GameLayer : public WendmoorsMenu,
     CourseGenerator* course() const;
     void setupCourse();
     void spawnCourse();
+    // The danger warning of a live electrified tile, while explanations are left (the lift asks).
+    void createETTutorial(CCNode* tile);
     float boostTargetX() const { return boostTargetX_; }
     void setBoostTargetX(float x) { boostTargetX_ = x; }
     // The end of a run, revives and the HUD (GameLayerEnd.cpp).
@@ -259,6 +261,22 @@ class GameLayer : public WendmoorsMenu,
     void travelCountersTypeChanged(int type);
     void stopTravelCounters();
     std::size_t travelCounterCount() const { return travelCounters_.size(); }
+
+    // Operations kept for the level tools and checks; no screen calls them (GameLayerTools.cpp).
+    std::vector<Ref<ChildLayer>> allocSortedLayers() const;
+    void clearTowersAfterX(float x);
+    void clearCoinsAfterX(float x);
+    bool hasRemainingAmmo() const { return false; }
+    void setLastThrowable(Object* thrown) { lastThrowable_ = thrown; }
+    Object* lastThrowable() const { return lastThrowable_.get(); }
+    void removeThrowable(Object* thrown);
+    int32_t coinsForLevelWithScore(int score) const;
+    void markLevelAsFailed();
+    void levelComplete() { shownEndScreen_ = true; }
+    void showLevelCompleteScreen() {}
+    int resultTimer() const { return resultTimer_; }
+    // Of the coins that count for the zoom, the one reaching highest (the later one on a tie).
+    PhysicsObject* getHighestNextVisibleCoin() const;
 
     // Test hooks: the travel marks.
     float lastDJDistance() const { return lastDJDistance_; }
@@ -349,6 +367,8 @@ class GameLayer : public WendmoorsMenu,
     bool amplifierEnabled_ = false;
     float amplifierPercentage_ = 0;
     float countTimeTutorial_ = 0;
+    int resultTimer_ = 0;
+    WeakRef<Object> lastThrowable_;
     CGSize winSize_ = CGSizeZero;
     WeakRef<GameHUD> hud_; // a child of the world node
     Ref<Object> comboSystemObject_;

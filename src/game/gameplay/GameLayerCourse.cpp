@@ -22,4 +22,10 @@ void GameLayer::spawnCourse() {
     if (CourseGenerator* generator = course()) generator->spawnStep();
 }
 
+void GameLayer::createETTutorial(CCNode* tile) {
+    CourseGenerator* generator = course();
+    if (tile && generator && generator->towerMaker().createETTutorial)
+        generator->towerMaker().createETTutorial(tile);
+}
+
 } // namespace pello

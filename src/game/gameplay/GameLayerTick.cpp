@@ -102,7 +102,9 @@ void GameLayer::runTick(float dt) {
     if (debugDraw_) debugDraw_->UpdateRays(dt);
     if (logicLayer_) distance_ = logicLayer_->position().x / (-kUnitPixels * deviceScale);
     updateTravelCounters();
-    if (Savegame::sharedSavegame()->showedTutorial()) postTravelEvents();
+    // A dead runner travels no more: the run ended with its death.
+    bool dead = runner_ && runner_->isDead();
+    if (Savegame::sharedSavegame()->showedTutorial() && !dead) postTravelEvents();
     warnAboutComingHazards();
     refreshHudDistance();
     if (!failedLevel_) checkIfLevelFailed(dt);

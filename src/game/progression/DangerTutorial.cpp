@@ -5,6 +5,7 @@
 #include "game/gameplay/GameplayEvents.h"
 #include "game/gameplay/animation/VSZAnimationCache.h"
 #include "game/gameplay/animation/VSZAnimationNode.h"
+#include "game/gameplay/world/ElectrifiedTile.h"
 #include "game/gameplay/world/HazardMother.h"
 #include "game/shell/Manager.h"
 #include "game/shell/data/LocalizationManager.h"
@@ -21,6 +22,8 @@ namespace {
 constexpr int kArrowZ = 100001;
 constexpr int kTextZ = 100000;
 constexpr float kFadeSeconds = 0.3f;
+constexpr float kTileArrowOffset = 40;
+constexpr float kTextAboveArrow = 60;
 } // namespace
 
 Ref<DangerTutorial> DangerTutorial::tutorialWithEntityToFollow(CCNode* entity) {
@@ -40,6 +43,8 @@ void DangerTutorial::initWithEntityToFollow(CCNode* entity) {
     // Above and to the left of a cluster.
     if (dynamic_cast<HazardMother*>(entity))
         at = CGPointMake(at.x - 0.35f * 251 * ds, at.y + 0.35f * 251 * ds);
+    else if (auto* tile = dynamic_cast<ElectrifiedTile*>(entity))
+        at = CGPointMake(tile->leftBound(), tile->yPosition() - kTileArrowOffset * ds);
 
     arrow_ = VSZAnimationNode::node();
     auto* image = dynamic_cast<ImageResource*>(
@@ -86,6 +91,21 @@ void DangerTutorial::initWithEntityToFollow(CCNode* entity) {
     for (const char* name : {events::ET_DESTROYED, events::HAZARD_DESTROYED})
         center->addObserver(
             this, name, [this](const Notification&) { entityRemoved(); }, entity);
+    scheduleUpdate();
+}
+
+// A tile's warning rides with its lift while the arrow is in view; a cluster's stays put.
+void DangerTutorial::update(float) {
+    auto* tile = dynamic_cast<ElectrifiedTile*>(entityToFollow_.get());
+    GameLayer* run = GameLayer::current();
+    if (!tile || !run || !arrow_ || !(arrow_->position().x > run->getLeftBound())) return;
+    float ds = deviceScale;
+    float arrowY = tile->yPosition() + kTileArrowOffset * ds;
+    arrow_->setPosition(CGPointMake(arrow_->position().x, arrowY));
+    if (text_) text_->setPosition(CGPointMake(text_->position().x, arrowY + kTextAboveArrow * ds));
+    if (textBackground_)
+        textBackground_->setPosition(
+            CGPointMake(textBackground_->position().x, arrowY + kTextAboveArrow * ds));
 }
 
 } // namespace pello

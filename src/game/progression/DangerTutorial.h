@@ -21,6 +21,7 @@ class DangerTutorial : public CCNode {
 
     void initWithEntityToFollow(CCNode* entity);
     void entityRemoved() { entityToFollow_ = nullptr; }
+    void update(float dt) override;
 
     CCNode* entityToFollow() const { return entityToFollow_.get(); }
     VSZAnimationNode* arrow() const { return arrow_.get(); }

@@ -235,6 +235,40 @@ void MissionManager::seenMissionWithIdentifier(const std::string& identifier) {
     if (MYMission* mission = getMissionWithIdentifier(identifier)) mission->seen();
 }
 
+void MissionManager::completeMissionWithIdentifier(const std::string& identifier) {
+    MYMission* mission = getMissionWithIdentifier(identifier);
+    if (!mission) {
+        logLine(LogLevel::Warning, "Missions: no mission \"%s\" to complete", identifier.c_str());
+        return;
+    }
+    mission->markAsCompleted();
+    showPopup(mission);
+}
+
+void MissionManager::skipMissionWithIdentifier(const std::string& identifier) {
+    MYMission* mission = getMissionWithIdentifier(identifier);
+    if (!mission) {
+        logLine(LogLevel::Warning, "Missions: no mission \"%s\" to skip", identifier.c_str());
+        return;
+    }
+    mission->skip();
+    NotificationCenter::defaultCenter()->post(events::USE_SKIP);
+}
+
+bool MissionManager::activateInitMissions() {
+    if (missions_.size() < std::size_t(kActiveCount)) {
+        logLine(LogLevel::Warning, "Missions: the table has fewer than %d missions to activate",
+                kActiveCount);
+        return false;
+    }
+    std::vector<Ref<MYMission>> active(missions_.begin(), missions_.begin() + kActiveCount);
+    for (const Ref<MYMission>& mission : active)
+        mission->doActivate();
+    activeMissions_ = std::move(active);
+    hasActiveList_ = true;
+    return true;
+}
+
 void MissionManager::processActiveMissionsForGameStart() {
     std::vector<Ref<MYMission>> active = activeMissions_;
     for (const Ref<MYMission>& mission : active)

@@ -48,6 +48,11 @@ class MissionManager : public GameSingleton<MissionManager>, public MissionManag
     void fetchNewMissions() override;
     void skipActiveMissionWithIndex(int index);
     void seenMissionWithIdentifier(const std::string& identifier);
+    // By identifier, for developers' checks; an unknown identifier is logged and changes nothing.
+    void completeMissionWithIdentifier(const std::string& identifier);
+    void skipMissionWithIdentifier(const std::string& identifier);
+    // The table's first three missions, in table order (NO with fewer than three).
+    bool activateInitMissions();
     void processActiveMissionsForGameStart();
     bool allActiveMissionsCompleted() override;
     void save() override;

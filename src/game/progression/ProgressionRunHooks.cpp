@@ -35,13 +35,26 @@ void createHazardTutorial(Coin* mother) {
     if (!front) return;
     front->addChild(DangerTutorial::tutorialWithEntityToFollow(mother), kPlayerZ - 1);
 }
+
+// The same for the first live electrified tiles, with their own count.
+void createETTutorial(CCNode* tile) {
+    GameLayer* run = GameLayer::current();
+    Savegame* savegame = Savegame::sharedSavegame();
+    if (!run || !tile || savegame->numberOfTimesLeftToExplainET() == 0) return;
+    savegame->setNumberOfTimesLeftToExplainET(savegame->numberOfTimesLeftToExplainET() - 1);
+    CCNode* front = run->frontLayer();
+    if (!front) return;
+    front->addChild(DangerTutorial::tutorialWithEntityToFollow(tile), kPlayerZ - 1);
+}
 } // namespace
 
 void ProgressionRunHooks::runDidReset(GameLayerInterface* layer) {
     auto* run = dynamic_cast<GameLayer*>(layer);
     if (!run) return;
-    if (CourseGenerator* course = run->course())
+    if (CourseGenerator* course = run->course()) {
         course->towerMaker().createHazardTutorial = createHazardTutorial;
+        course->towerMaker().createETTutorial = createETTutorial;
+    }
     if (tutorialIsDue()) {
         TutorialManager::sharedTutorialManager()->startTutorialOnDelegate(run);
     } else {

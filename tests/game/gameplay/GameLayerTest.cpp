@@ -9,6 +9,8 @@
 #include "game/gameplay/physics/Grid.h"
 #include "game/gameplay/physics/PhysicsObject.h"
 #include "game/gameplay/world/ChildLayerForColliders.h"
+#include "game/gameplay/world/Coin.h"
+#include "game/gameplay/world/CourseGenerator.h"
 #include "game/shell/data/CipherKeys.h"
 #include "game/shell/data/EncipheredPropertyList.h"
 #include "game/shell/data/Savegame.h"
@@ -373,4 +375,57 @@ TEST(GridTest, UnitLinesCoverTheViewWithEveryFifthPixelBright) {
     EXPECT_EQ(vertical, 12u) << "the view's width plus two units";
     EXPECT_EQ(horizontal, 3u);
     EXPECT_TRUE(Grid::lines(CGSizeMake(0, 0), 0, 0).empty());
+}
+
+TEST_F(GameLayerTest, TheToolsClearTowersAndCoinsFromAPointOnAndFindTheHighestCoin) {
+    GameLayer* run = build();
+    // Far beyond the course's own: towers 100 px wide whose left edges lie at X, X + 200, X + 400,
+    // and coins above everything the course places.
+    const float X = 100000;
+    Ref<TestLift> lifts[] = {makeRef<TestLift>(X + 100, 0, true, 0), makeRef<TestLift>(X + 300, 0, true, 0),
+                             makeRef<TestLift>(X + 500, 0, true, 0)};
+    for (const Ref<TestLift>& lift : lifts)
+        run->registerPlatform(lift.get());
+    Coin* low = run->course()->createCoinAt(CGPointMake(X + 150, 4000), Coin::Platinum);
+    Coin* high = run->course()->createCoinAt(CGPointMake(X + 250, 5000), Coin::Platinum);
+    Coin* sameHeight = run->course()->createCoinAt(CGPointMake(X + 350, 5000), Coin::Platinum);
+    EXPECT_EQ(run->getHighestNextVisibleCoin(), sameHeight) << "a later coin wins a tie";
+    sameHeight->setConsiderForZoom(false);
+    EXPECT_EQ(run->getHighestNextVisibleCoin(), high);
+
+    std::size_t towersBefore = run->towers().size(), coinsBefore = run->coins().size();
+    run->clearTowersAfterX(X + 200); // a tower starting exactly there goes too
+    EXPECT_EQ(run->towers().size(), towersBefore - 2);
+    EXPECT_EQ(run->platforms().size(), towersBefore - 2);
+    ASSERT_FALSE(run->towers().empty());
+    EXPECT_EQ(run->towers().back().get(), lifts[0]->tower());
+    run->clearCoinsAfterX(X + 250 - 21.5f);
+    EXPECT_EQ(run->coins().size(), coinsBefore - 2);
+    EXPECT_EQ(run->getHighestNextVisibleCoin(), low);
+}
+
+TEST_F(GameLayerTest, TheToolsLevelEndsLayersAndThrowablesAnswerAsTheyAreKept) {
+    GameLayer* run = build();
+    std::vector<Ref<ChildLayer>> layers = run->allocSortedLayers();
+    ASSERT_EQ(layers.size(), 4u);
+    for (std::size_t i = 1; i < layers.size(); ++i)
+        EXPECT_LE(layers[i - 1]->zOrder(), layers[i]->zOrder());
+    EXPECT_EQ(layers.front().get(), run->childLayerNamed("Back"));
+    EXPECT_EQ(layers.back().get(), run->childLayerNamed("Debug"));
+
+    EXPECT_FALSE(run->hasRemainingAmmo());
+    Ref<Object> thrown = makeRef<Object>(), other = makeRef<Object>();
+    run->setLastThrowable(thrown.get());
+    run->removeThrowable(other.get());
+    EXPECT_EQ(run->lastThrowable(), thrown.get());
+    run->removeThrowable(thrown.get());
+    EXPECT_EQ(run->lastThrowable(), nullptr);
+
+    run->markLevelAsFailed();
+    EXPECT_TRUE(run->failedLevel());
+    EXPECT_FALSE(run->wonLevel());
+    EXPECT_EQ(run->resultTimer(), 100);
+    EXPECT_TRUE(run->canPauseGame());
+    run->levelComplete();
+    EXPECT_FALSE(run->canPauseGame()) << "the end screen was asked for";
 }

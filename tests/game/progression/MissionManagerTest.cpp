@@ -252,3 +252,32 @@ TEST_F(MissionManagerTest, AnEntryOfUnknownKindIsLeftOutWithALogLine) {
     EXPECT_EQ(manager->missions().size(), 1u);
     EXPECT_TRUE(log.contains("NoSuchMission"));
 }
+
+TEST_F(MissionManagerTest, MissionsAreCompletedSkippedAndFirstActivatedByIdentifier) {
+    MissionManager* manager = makeManager(richTable());
+    ASSERT_TRUE(manager->activateInitMissions());
+    std::vector<int> ids;
+    for (const Ref<MYMission>& mission : manager->getActiveMissions())
+        ids.push_back(mission->missionId());
+    EXPECT_EQ(ids, (std::vector<int>{0, 1, 2})) << "the table's first three, in its order";
+
+    posted.clear();
+    manager->completeMissionWithIdentifier("7");
+    EXPECT_TRUE(manager->getMissionWithIdentifier("7")->isCompleted());
+    EXPECT_FALSE(manager->getMissionWithIdentifier("7")->wasSkipped());
+    EXPECT_EQ(manager->viewsInQueue(), 1) << "its pop-up shows";
+    manager->skipMissionWithIdentifier("8");
+    EXPECT_TRUE(manager->getMissionWithIdentifier("8")->wasSkipped());
+    EXPECT_EQ(count(events::USE_SKIP), 1);
+
+    LogCapture log;
+    manager->completeMissionWithIdentifier("99");
+    manager->skipMissionWithIdentifier("99");
+    EXPECT_TRUE(log.contains("no mission \"99\""));
+    EXPECT_EQ(count(events::USE_SKIP), 1);
+    EXPECT_EQ(manager->viewsInQueue(), 1);
+
+    remake();
+    manager = makeManager(missionTable({missionEntry(0, "SimpleMission", "JUMP", {3, 5})}));
+    EXPECT_FALSE(manager->activateInitMissions()) << "one mission cannot fill three places";
+}

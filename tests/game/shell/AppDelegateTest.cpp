@@ -12,6 +12,7 @@
 #include "game/shell/screens/PauseSystem.h"
 #include "game/shell/screens/RootViewController.h"
 #include "platform/Application.h"
+#include "platform/UIView.h"
 #include "support/LogCapture.h"
 #include "support/ScopedGameServices.h"
 
@@ -225,6 +226,29 @@ TEST_F(AppDelegateTest, BackgroundStopsAndForegroundStartsTheFrameDriverTimeChan
     delegate.applicationSignificantTimeChange(nullptr);
     EXPECT_TRUE(director->nextDeltaTimeZero());
     EXPECT_EQ(delegate.supportedInterfaceOrientationsForWindow(), 26u);
+}
+
+TEST_F(AppDelegateTest, TheViewTransformTurnsAQuarterForTheDirectorsLandscapeBesideModeTwo) {
+    CGSize size = director->winSize();
+    float d = (size.width - size.height) / 2;
+    struct Case {
+        int mode, orientation;
+        CGAffineTransform expected;
+    } cases[] = {{0, kCCDeviceOrientationLandscapeLeft, {0, 1, -1, 0, -d, -d}},
+                 {1, kCCDeviceOrientationLandscapeRight, {0, -1, 1, 0, d, d}},
+                 {2, kCCDeviceOrientationLandscapeLeft, {1, 0, 0, 1, 0, 0}}};
+    for (const Case& c : cases) {
+        director->setDeviceOrientation(c.orientation);
+        Ref<UIView> platformView = makeRef<UIView>();
+        RootViewController(c.mode).getUIViewTransformation(platformView.get());
+        const CGAffineTransform& t = platformView->transform();
+        const float got[] = {t.a, t.b, t.c, t.d, t.tx, t.ty};
+        const float want[] = {c.expected.a, c.expected.b,  c.expected.c,
+                              c.expected.d, c.expected.tx, c.expected.ty};
+        for (int i = 0; i < 6; ++i)
+            EXPECT_NEAR(got[i], want[i], 1e-4f) << "mode " << c.mode << " entry " << i;
+    }
+    director->setDeviceOrientation(kCCDeviceOrientationPortrait);
 }
 
 TEST_F(AppDelegateTest, RootViewControllerModes) {

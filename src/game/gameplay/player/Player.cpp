@@ -288,6 +288,7 @@ void Player::enterState(int previous) {
         warpEndPos_ = calcPlatformLandingPos();
         turnToKinematicAndStop(false);
         updateSpeed();
+        applyRollingSkill();
         post(events::LIFT_ROLL);
         canJump_ = true;
         postCanJump(true);

@@ -145,6 +145,7 @@ class Player : public PhysicsObject, public RunnerInterface, public VSZAnimation
     bool isBoosting() const override;
     void stopBoosting() { changePlayerStateTo(PlayerStateFall); }
     void setupBoostLoop();
+    void applyRollingSkill();
     void activateMagnetWithReach(float units) override;
     bool hasMagnet() const { return magnet_ != nullptr; }
     void checkKinematicCollisions();
@@ -177,7 +178,7 @@ class Player : public PhysicsObject, public RunnerInterface, public VSZAnimation
     void footstepRule(float now);
     void bestDistanceMarkerStep();
     void finalDeath(const char* type, bool zapEffect);
-    float boostFlightFactor(float x, bool guardNonPositive) const;
+    float boostFlightFactor(float x) const;
     LiftInterface* lift() const;
     GameLayer* run() const;
     float now() const;

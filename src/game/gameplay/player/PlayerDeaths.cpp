@@ -13,7 +13,10 @@
 #include "game/gameplay/support/BooleanNumber.h"
 #include "game/shell/Manager.h"
 #include "game/shell/Utils.h"
+#include "game/shell/data/LocalizationManager.h"
 #include "game/shell/data/Savegame.h"
+#include "game/shell/interfaces/SkillProtocols.h"
+#include "game/shell/interfaces/SkillsManagerInterface.h"
 #include "game/shell/sound/SoundUtils.h"
 #include "orrery/sprites/CCSprite.h"
 #include "orrery/text/CCLabelTTF.h"
@@ -56,6 +59,9 @@ void Player::catchCoin(PhysicsObject* object) {
 }
 
 bool Player::die() {
+    // The run ended with the final death: later blows (the failure check's, a wall reached while
+    // dying) are not deaths of this run.
+    if (isDead()) return false;
     NotificationCenter::defaultCenter()->post(events::DIE_ANY);
     if (playerState_ == PlayerStateRevive) return false;
     // During the tutorial the runner always revives, whatever its lives.
@@ -63,10 +69,12 @@ bool Player::die() {
         revive();
         return false;
     }
-    if (isDead()) return false;
     destroyBestDistanceMarker();
-    turnToKinematicAndStop();
+    // Dying before the body turns kinematic: Box2D 2.4 ends the body's contacts inside the type
+    // change, where 2.1 ended them a step later, and their handlers must already find the runner
+    // dead (a hazard's graze sensor would otherwise count a graze).
     changePlayerStateTo(PlayerStateDying);
+    turnToKinematicAndStop();
     return true;
 }
 
@@ -159,11 +167,11 @@ void Player::setupBoostLoop() {
     }
 }
 
-float Player::boostFlightFactor(float x, bool guardNonPositive) const {
+float Player::boostFlightFactor(float x) const {
     float brake = getBoostBrakeX();
     float span = brake - warpStartPos_.x;
-    // A brake point not beyond the flight's start: the glide is over (approach: not begun).
-    if (!(span > 0)) return guardNonPositive ? 0.0f : 1.0f;
+    // A brake point not beyond the flight's start: the glide is over.
+    if (!(span > 0)) return 1.0f;
     return std::clamp((x - warpStartPos_.x) / span, 0.0f, 1.0f);
 }
 
@@ -193,13 +201,13 @@ void Player::updateBoost(float t) {
             changePlayerStateTo(PlayerStateBoostApproach);
             return;
         }
-        animOffset_ = CGPointMake(0, Utils::lerp(offsetToInterpolate_.y, 0, boostFlightFactor(x, false)));
+        animOffset_ = CGPointMake(0, Utils::lerp(offsetToInterpolate_.y, 0, boostFlightFactor(x)));
         break;
     case PlayerStateBoostApproach:
         if (x > getBoostBrakeX())
             changePlayerStateTo(PlayerStateBoostEnd);
         else
-            animOffset_ = CGPointMake(0, Utils::lerp(offsetToInterpolate_.y, 0, boostFlightFactor(x, true)));
+            animOffset_ = CGPointMake(0, Utils::lerp(offsetToInterpolate_.y, 0, boostFlightFactor(x)));
         break;
     case PlayerStateBoostEnd: {
         float brake = getBoostBrakeX();
@@ -269,6 +277,14 @@ void Player::checkKinematicCollisions() {
         }
     }
     found.clear();
+}
+
+void Player::applyRollingSkill() {
+    auto* skill = SkillsManagerInterface::activeSkillAs<RollRewardSkillProtocol>();
+    if (!skill || !skill->shouldRewardRoll()) return;
+    if (GameLayer* layer = run())
+        layer->notifyAwardBonusWithFormat(
+            LocalizationManager::sharedLocalizationManager()->textForKey("inGame_roll"));
 }
 
 void Player::playDeathEffectsAnimationWithName(const std::string& name) {

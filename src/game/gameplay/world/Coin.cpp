@@ -111,7 +111,8 @@ std::string Coin::coinValueToSpriteFrameName(int type) {
 float Coin::fadeSecondsFor(float distance, float speedMetresPerSecond) {
     float pixelsPerSecond = speedMetresPerSecond * kPixelsPerMetre * physicsScale;
     float seconds = kSlowRunnerFadeSeconds;
-    if (std::fabs(speedMetresPerSecond) >= kSlowRunnerSpeed) seconds = distance / pixelsPerSecond;
+    // A runner going backwards never arrives: it gets the slow runner's fade too.
+    if (speedMetresPerSecond >= kSlowRunnerSpeed) seconds = distance / pixelsPerSecond;
     if (!std::isfinite(seconds)) seconds = kSlowRunnerFadeSeconds;
     return std::clamp(seconds, 0.0f, kMaxFadeSeconds);
 }
@@ -269,7 +270,8 @@ bool Coin::isFixtureCollidableWithPlayer(const b2Fixture* fixture) const {
 void Coin::addContact(RealB2Contact* contact) {
     PhysicsObject::addContact(contact);
     CoinCatcher* runner = coinCatcherFor(contact->targetObj());
-    if (!runner) return;
+    // A runner that died earlier in the same delivery takes nothing more.
+    if (!runner || runner->isDead()) return;
     if (contact->sourceFixture() == coinFixture_) {
         if (runner->isMagnetFixture(contact->targetFixture()) && state_ == Waiting) {
             if (isHazard()) return; // the magnet does not take hazards

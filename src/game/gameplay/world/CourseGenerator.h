@@ -49,6 +49,8 @@ class CourseGenerator : public Object {
         std::function<void(PhysicsObject* tower)> notifyLandingTowerCreated;
         // A danger warning for a new cluster's centre.
         std::function<void(Coin* mother)> createHazardTutorial;
+        // A danger warning for a live electrified tile.
+        std::function<void(CCNode* tile)> createETTutorial;
         // Level towers: a new, unregistered tower of the named class; its size and art; its lift
         // entering (YES) or leaving the run's lists.
         std::function<Ref<PhysicsObject>(const std::string& className, b2World* world, CGPoint position,

@@ -30,7 +30,6 @@ namespace pello {
 namespace {
 // Player states that the lift tells apart.
 constexpr int kPlayerStateLiftRoll = 5;
-constexpr int kPlayerStateFallDead = 13;
 constexpr int kPlayerStateMaxHeight = 16;
 
 float unitPixels() {
@@ -292,7 +291,8 @@ void LiftPlatform::addContact(RealB2Contact* record) {
     PhysicsObject* target = record ? record->targetObj() : nullptr;
     auto* q = dynamic_cast<RunnerInterface*>(target);
     if (!q) return;
-    if (q->state() == kPlayerStateFallDead) return;
+    // A dead runner lands nowhere: the run ended with its death.
+    if (q->isDead()) return;
     if (q->state() == kPlayerStateMaxHeight) {
         collisionType_ = kCollidingAbove;
         attachToPlayer(target);
@@ -340,7 +340,8 @@ void LiftPlatform::addContact(RealB2Contact* record) {
         q->landedOnPlatform(false);
         if (owner) owner->notifyUnperfectLanding();
     }
-    if (owner) owner->playerLanded();
+    // A landing that killed ended the run: the tower announces no landing after it.
+    if (owner && !q->isDead()) owner->playerLanded();
     collisionType_ = kCollidingAbove;
     firstHit_ = false;
     if (alive) attachToPlayer(target);
@@ -485,6 +486,7 @@ void LiftPlatform::createElectrifiedTiles(int count) {
         auto* tile = dynamic_cast<LiftPlatformTile*>(tiles_[i].get());
         tile->setupPosition(places[i]);
         if (owner) tile->addVisualsToTower(owner, 2001);
+        if (tile->active() && gl) gl->createETTutorial(dynamic_cast<CCNode*>(tile));
     }
 }
 

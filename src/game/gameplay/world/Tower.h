@@ -13,6 +13,8 @@
 #include "orrery/sprites/CCSprite.h"
 #include "orrery/sprites/CCSpriteBatchNode.h"
 
+#include <vector>
+
 namespace pello {
 
 class AreaDescriptor;
@@ -117,6 +119,9 @@ class Tower : public PhysicsObject, public VSZAnimationProtocol {
     void addPlatformVisual(CCNode* node, int z);
     void addPlatformNode(CCNode* node);
     void createElectrocutionFieldVisualsWithWidth(float width);
+    // Rings stacked up a raised electrocution field of height h over ref: the old ones leave the
+    // batch (and the list), new ones fill the list, each a little further apart than the last.
+    void handleElectrocutionRingsOnArray(std::vector<Ref<CCSprite>>& rings, float height, CGPoint ref);
     void createPerfectLandingAreaVisuals();
     void scaleCentralSprite(CCSprite* sprite);
     void scalePerfectLanding(CCSprite* sprite);

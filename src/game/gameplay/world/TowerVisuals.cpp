@@ -403,4 +403,25 @@ void Tower::scalePerfectLanding(CCSprite* sprite) {
     baseRight_->setPosition(CGPointMake(centre->position().x + half, centre->position().y));
 }
 
+void Tower::handleElectrocutionRingsOnArray(std::vector<Ref<CCSprite>>& rings, float height, CGPoint ref) {
+    for (const Ref<CCSprite>& ring : rings)
+        if (visuals_ && ring->parent() == visuals_.get()) visuals_->removeChild(ring.get(), true);
+    rings.clear();
+    const float step = 28 * deviceScale;
+    if (!(height > step)) return;
+    float c = step, d = 1;
+    do {
+        Ref<CCSprite> ring = towerSprite(visuals_.get(), "EletrocutionCircle.png");
+        if (!ring) return;
+        ring->setPosition(CGPointMake(ref.x, ref.y + c));
+        ring->setScaleX(3.5f);
+        ring->setOpacity(200);
+        ring->setAnchorPoint(CGPointMake(0.5f, 0));
+        visuals_->addChild(ring.get(), kGlowZ);
+        rings.push_back(ring);
+        d += 0.1f;
+        c += d * step;
+    } while (c < height);
+}
+
 } // namespace pello

@@ -195,9 +195,15 @@ void ConsumablesMenu::endLevelUpChainWithoutGrant() {
     enableTouches();
 }
 
-void ConsumablesMenu::refreshConsumables(int coins, const std::string&) {
+void ConsumablesMenu::refreshConsumables(int coins, const std::string& type) {
+    // The upgraded consumable shows at once, in its own tab.
+    if (consumablesListMenu_) consumablesListMenu_->refreshContentWithAnimation(false);
+    if (tabController_ && consumablesListMenu_)
+        tabController_->changeVisibleController(consumablesListMenu_.get(), true);
+    if (consumablesListMenu_) consumablesListMenu_->snapToType(type);
     updateAfterLevelUp(coins);
 }
+
 void ConsumablesMenu::refreshSlots(int coins) {
     updateAfterLevelUp(coins);
 }

@@ -3,6 +3,9 @@
 #include "orrery/director/CCDirectorIOS.h"
 #include "orrery/director/EAGLView.h"
 #include "platform/Device.h"
+#include "platform/UIView.h"
+
+#include <numbers>
 
 namespace pello {
 
@@ -38,6 +41,17 @@ void RootViewController::willRotateToInterfaceOrientation(int orientation, doubl
         frame.size.height *= scale;
     }
     if (EAGLView* view = director->openGLView()) view->setFrame(frame);
+}
+
+void RootViewController::getUIViewTransformation(UIView* view) {
+    if (autorotation_ == 2 || !view) return;
+    auto* director = static_cast<CCDirectorIOS*>(CCDirector::sharedDirector());
+    const float quarter = static_cast<float>(std::numbers::pi / 2);
+    float angle = director->deviceOrientation() == kCCDeviceOrientationLandscapeLeft ? quarter : -quarter;
+    CGSize size = director->winSize();
+    float d = (size.width - size.height) / 2;
+    CGAffineTransform transform = CGAffineTransformRotate(view->transform(), angle);
+    view->setTransform(CGAffineTransformTranslate(transform, -d, d));
 }
 
 } // namespace pello

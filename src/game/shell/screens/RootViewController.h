@@ -31,6 +31,8 @@ class RootViewController : public Object {
     bool shouldAutorotateToInterfaceOrientation(int orientation);
     // Mode 2: the GL view takes the screen's bounds, turned for a landscape orientation.
     void willRotateToInterfaceOrientation(int orientation, double duration);
+    // Modes 0 and 1: turns the platform view a quarter for the director's landscape and centres it.
+    void getUIViewTransformation(UIView* view);
     unsigned supportedInterfaceOrientations() const { return kSupportedInterfaceOrientations; }
     bool shouldAutorotate() const { return true; }
 

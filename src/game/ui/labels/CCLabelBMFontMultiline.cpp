@@ -129,11 +129,10 @@ void CCLabelBMFontMultiline::updateLabel() {
                 last = nullptr;
             }
             if (last) {
-                const float lineWidth = static_cast<float>(static_cast<int>(rightEdge(last)));
-                const float shift =
-                    alignment_ == kRight
-                        ? labelWidth - lineWidth
-                        : static_cast<float>(static_cast<int>(labelWidth) / 2) - lineWidth / 2;
+                // The line's width is whole pixels, and so is its half.
+                const int lineWidth = static_cast<int>(rightEdge(last));
+                const float shift = alignment_ == kRight ? labelWidth - static_cast<float>(lineWidth)
+                                                         : labelWidth / 2 - static_cast<float>(lineWidth / 2);
                 for (std::size_t j = lineBegin; j < i; ++j)
                     if (auto* glyph = static_cast<CCSprite*>(label_->getChildByTag(static_cast<int>(j))))
                         glyph->setPosition(CGPointMake(glyph->position().x + shift, glyph->position().y));

@@ -3,8 +3,12 @@
 #include "game/gameplay/GameplayEvents.h"
 #include "game/gameplay/animation/VSZAnimationNode.h"
 #include "game/gameplay/player/GravitySuit.h"
+#include "game/gameplay/world/Coin.h"
+#include "game/gameplay/world/CourseGenerator.h"
+#include "game/progression/SkillsManager.h"
 #include "game/shell/Manager.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace runner_test;
@@ -255,10 +259,10 @@ TEST_F(PlayerTest, TheFinalDeathPostsItsEventsInOrderOnce) {
         EXPECT_EQ(type, row.type);
         EXPECT_EQ(runner->state(), PlayerStateDying);
         EXPECT_EQ(runner->body()->GetType(), b2_kinematicBody);
-        // A second death finds the runner dead: only "DIE_ANY".
+        // A second death finds the runner dead: the run has ended, nothing is posted.
         posted.clear();
         runner->dieByFalling();
-        EXPECT_EQ(events(), std::vector<std::string>{"DIE_ANY"});
+        EXPECT_TRUE(events().empty());
         // The dying ends with the death animation.
         VSZAnimationNode* ending =
             std::string(row.type) == "DIE_FALL" ? runner->playerAnimNode() : runner->sfxDeathAnim();
@@ -426,4 +430,56 @@ TEST_F(PlayerTest, AtTheLiftsTopTheRunnerRidesInStateSixteenAndLeavesWithThePlat
     player->suit()->changeSuitStateTo(GravitySuit::BoostFlight);
     player->reachedMaxHeight();
     EXPECT_EQ(player->state(), PlayerStateFall);
+}
+
+TEST_F(PlayerTest, AHazardDeathEndsTheGrazeWithoutCountingIt) {
+    GlobalVariables::sharedGlobalVariables()->setCoinSize(40); // graze ring 180 px, body 36 px
+    ticks(2);
+    CGPoint at = player->position();
+    Coin* hazard = run->course()->createCoinAt(CGPointMake(at.x + 120, at.y + 43), Coin::Hazard);
+    player->changePlayerStateTo(PlayerStateJump);
+    ticks(3);
+    ASSERT_TRUE(hazard->grazed()) << "the runner is inside the graze ring";
+    // The type change ends the graze contact at once: alive and in the air, that is a graze.
+    posted.clear();
+    player->turnToKinematicAndStop();
+    EXPECT_EQ(count("GRAZE_APE"), 1);
+    player->turnToDynamicAndContinue();
+    ticks(2);
+    // Dying ends it the same way, but a dead runner grazes nothing.
+    posted.clear();
+    player->dieByHazard();
+    EXPECT_EQ(events(), (std::vector<std::string>{"DIE_ANY", "DIE_TRUE", "END_RUN", "DIE_APE"}));
+    EXPECT_EQ(player->state(), PlayerStateDying);
+    EXPECT_EQ(player->body()->GetType(), b2_kinematicBody);
+}
+
+TEST_F(PlayerTest, ARollOntoALiftEarnsAnAwardOnlyWithTheRollSkill) {
+    SkillsManager* skills = SkillsManager::sharedSkillsManager();
+    skills->setupFromDictionary(
+        Dictionary::create({{"RollRewardSkill", Dictionary::create({{"active", false}, {"suitId", 0}})}})
+            .get());
+    ticks(2);
+    for (bool skilled : {true, false}) {
+        if (skilled)
+            skills->activateSkillForSuitId(0);
+        else
+            skills->deactivateCurrSkill();
+        CGPoint at = player->position();
+        Ref<FakeLift> lift =
+            FakeLift::make(run->world(), CGPointMake(at.x + 30, at.y + 15), CGSizeMake(200, 25));
+        posted.clear();
+        player->attachToPlatform(lift.get());
+        ASSERT_EQ(player->state(), PlayerStateLiftRoll);
+        std::vector<std::string> names = events();
+        auto roll = std::find(names.begin(), names.end(), "LIFT_ROLL");
+        auto reward = std::find(names.begin(), names.end(), "COLLECT_REWARD");
+        ASSERT_NE(roll, names.end());
+        if (skilled)
+            EXPECT_LT(reward, roll) << "the award is paid as the roll starts";
+        else
+            EXPECT_EQ(reward, names.end());
+        player->detachFromPlatform(lift.get());
+        player->changePlayerStateTo(PlayerStateRun);
+    }
 }

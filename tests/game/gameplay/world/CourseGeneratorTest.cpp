@@ -66,8 +66,8 @@ TEST(CourseRulesTest, TheBoostRuleCountsWholeUnitsToTheTarget) {
 TEST(CourseRulesTest, GrazeFadesAreGuardedAgainstASlowRunnerAndClamped) {
     struct Case {
         float distance, speed, expected;
-    } cases[] = {{480, 10, 1.0f},    {960, 10, 2.0f},       {480, 0, 1.0f},
-                 {480, 0.05f, 1.0f}, {100000, 0.1f, 10.0f}, {-480, 10, 0.0f}};
+    } cases[] = {{480, 10, 1.0f},       {960, 10, 2.0f},  {480, 0, 1.0f},   {480, 0.05f, 1.0f},
+                 {100000, 0.1f, 10.0f}, {-480, 10, 0.0f}, {480, -10, 1.0f}, {480, -0.05f, 1.0f}};
     for (const Case& c : cases)
         EXPECT_FLOAT_EQ(Coin::fadeSecondsFor(c.distance, c.speed), c.expected)
             << "distance " << c.distance << " speed " << c.speed;

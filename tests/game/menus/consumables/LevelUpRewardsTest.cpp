@@ -1,6 +1,7 @@
 // Level-ups from the game's own level-up list, played by the consumables screen after a run: each
 // kind of reward shows its pop-up, and once collected its coins, its level and what it unlocks
 // are in the stored savegame.
+#include "game/menus/consumables/ConsumableListButton.h"
 #include "game/progression/levelup/LevelUpCoins.h"
 #include "game/progression/levelup/LevelUpConsumable.h"
 #include "game/progression/levelup/LevelUpSlot.h"
@@ -126,6 +127,11 @@ TEST_F(LevelUpRewardsTest, AConsumableRewardUpgradesItsConsumableInTheSavegame) 
     Ref<Savegame> stored = collect(menu, popup);
     std::string name = consumables->getConsumableWithName(entry->type())->name();
     EXPECT_EQ(stored->getInfoForConsumableWithName(name)->currentLevel(), before + 1);
+    // The upgraded consumable shows in its own tab, scrolled to.
+    ConsumablesListMenu* list = menu->consumablesListMenu();
+    ASSERT_TRUE(list && list->consumablesList());
+    EXPECT_TRUE(menu->tabController()->isVisibleController(list));
+    EXPECT_EQ(list->consumablesList()->getCellForCurrentOffset(), list->rowFor(name));
     EXPECT_EQ(stored->coinCount(), 100 + coinsOf(index));
     EXPECT_EQ(stored->playerLevel(), 2);
     EXPECT_EQ(stored->getCurrLevelUpIndex(), index + 1);
