@@ -115,5 +115,5 @@ INSTANTIATE_TEST_SUITE_P(Timings, TutorialLiftWindowTest,
                              LiftTiming{"long", 30, 0, 90, 20},
                              // Lets go after 0.7 s, then holds again until the slowdown.
                              LiftTiming{"again", 20, 42, 6, 15}),
-                         [](const ::testing::TestParamInfo<LiftTiming>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<LiftTiming>& param) { return param.param.name; });
 } // namespace
