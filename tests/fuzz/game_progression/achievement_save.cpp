@@ -2,6 +2,7 @@
 // the submitter reads it when it is made: whatever the deciphered list holds (players, states,
 // values of any type), each achievement keeps its progress within 0..1, and a save written
 // afterwards is read back with no achievement going backwards.
+#include "foundation/Array.h"
 #include "foundation/AutoreleasePool.h"
 #include "foundation/FileUtils.h"
 #include "foundation/Log.h"

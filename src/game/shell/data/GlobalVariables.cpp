@@ -40,7 +40,7 @@ struct GlobalRange {
 
 constexpr double kMaximumPrice = 10'000'000;
 constexpr GlobalRange kGlobalRanges[] = {
-    {"Gravity", -30.0, -200.0, -1.0},
+    {"Gravity", -30.0, -200.0, -5.0},
     {"Polygon restitution", 0.0, 0.0, 1.0},
     {"Polygon density", 1.0, 0.0, 1000.0},
     {"Polygon friction", 0.0, 0.0, 10.0},

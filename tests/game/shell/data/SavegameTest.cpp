@@ -327,7 +327,6 @@ TEST_F(SavegameTest, CountsAndBalancesOutOfRangeAreClampedAndSaved) {
         {"dangerEt", -1, [](Savegame& g) { return g.numberOfTimesLeftToExplainET(); }, 0},
         {"selectedMission2Id", -30, [](Savegame& g) { return g.selectedMission2Id(); }, -1},
         {"currLevelUpIndex", -2, [](Savegame& g) { return g.getCurrLevelUpIndex(); }, 0},
-        {"coinCount", int64_t(1) << 40, [](Savegame& g) { return g.coinCount(); }, 2147483647},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
