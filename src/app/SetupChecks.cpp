@@ -2,6 +2,7 @@
 
 #include "foundation/FileUtils.h"
 #include "foundation/Paths.h"
+#include "foundation/PropertyList.h"
 #include "foundation/UserDefaults.h"
 
 #include <sys/stat.h>
@@ -12,6 +13,9 @@ namespace {
 // The resource declaration lists that the launch reads (Utils::initResourceManager).
 constexpr const char* kDeclarationLists[] = {"globalResources.plist", "CommonGame-Resources.plist",
                                              "IOS-Resources.plist"};
+
+// Declaration lists are a few kilobytes; one far beyond that is not read whole.
+constexpr uint64_t kMaximumListSize = 4u << 20;
 
 bool isRegularFile(const std::string& path) {
     struct stat status {};
@@ -28,13 +32,31 @@ std::string bundleProblem(const std::string& folder) {
         if (isRegularFile(Paths::join(folder, list))) continue;
         missing += (missing.empty() ? "" : ", ") + std::string(list);
     }
-    if (missing.empty()) return "";
-    return "the bundle \"" + folder + "\" does not hold the game's content (missing: " + missing + ")";
+    if (!missing.empty())
+        return "the bundle \"" + folder + "\" does not hold the game's content (missing: " + missing + ")";
+    // Without its declarations the game has nothing to show: a damaged list is as bad as none.
+    std::string damaged;
+    for (const char* list : kDeclarationLists) {
+        std::string path = Paths::join(folder, list);
+        struct stat listStatus {};
+        bool tooLarge =
+            ::stat(path.c_str(), &listStatus) == 0 && uint64_t(listStatus.st_size) > kMaximumListSize;
+        std::optional<Value> read = tooLarge ? std::nullopt : PropertyList::readFile(path);
+        if (read && read->dictionary()) continue;
+        damaged += (damaged.empty() ? "" : ", ") + std::string(list);
+    }
+    if (damaged.empty()) return "";
+    return "the bundle \"" + folder + "\" holds damaged declaration lists (" + damaged + ")";
 }
 
 void removeLeftoversOfInterruptedSaves() {
-    FileUtils::removeStaleTemporaryFiles(Paths::documents());
-    FileUtils::removeStaleTemporaryFiles(Paths::caches());
+    FileUtils::removeTemporaryFiles(Paths::userData());
+    FileUtils::removeTemporaryFiles(Paths::documents());
+    FileUtils::removeTemporaryFiles(Paths::caches());
+}
+
+std::string savegameOpeningProblem() {
+    return UserDefaults::standard()->openingProblem();
 }
 
 std::string saveProblem() {

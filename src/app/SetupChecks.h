@@ -10,10 +10,13 @@ namespace pello {
 constexpr int kExitBadBundle = 2;
 constexpr int kExitNotSaved = 3;
 
-// Empty when `folder` holds the game's declaration lists; else why it cannot be the bundle.
+// Empty when `folder` holds the game's declaration lists, readable; else why it cannot be the bundle.
 std::string bundleProblem(const std::string& folder);
 // Removes the temporary files that interrupted saves left in the documents and caches folders.
 void removeLeftoversOfInterruptedSaves();
+// Empty when the savegame can be opened (or there is none); else why not. The program then stops:
+// starting over would hide the progress that fixing the permission brings back.
+std::string savegameOpeningProblem();
 // Empty when the session's progress was saved (or nothing needed saving); else the message.
 std::string saveProblem();
 

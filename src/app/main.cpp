@@ -58,7 +58,7 @@ void printHelp(FILE* to) {
                  CCDirectorHostOptions::help_text().c_str(), RunHarnessOptions::helpText().c_str(),
                  OutsideOptions::helpText().c_str());
     std::fprintf(to, "\nExit codes: 0 done, 1 the launch or the screenshot failed, 2 bad options or bundle,\n"
-                     "3 the progress could not be saved.\n");
+                     "3 the progress could not be read or saved.\n");
 }
 
 } // namespace
@@ -112,6 +112,10 @@ int main(int argc, char** argv) {
     // Labels name the bundle's fonts by file.
     TextRenderer::addFontFolder(Paths::bundle());
     removeLeftoversOfInterruptedSaves();
+    if (std::string problem = savegameOpeningProblem(); !problem.empty()) {
+        std::fprintf(stderr, "pellodrome: the progress cannot be read: %s\n", problem.c_str());
+        return kExitNotSaved;
+    }
     installGameModules();
     StartupTrace::mark("modules-installed");
 

@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <mutex>
@@ -160,16 +159,15 @@ std::string moveAside(const std::string& path, std::string* error) {
     return "";
 }
 
-int removeStaleTemporaryFiles(const std::string& folder, int minimumAgeSeconds) {
+int removeTemporaryFiles(const std::string& folder) {
     DIR* directory = ::opendir(folder.c_str());
     if (!directory) return 0;
-    std::time_t now = std::time(nullptr);
     int removed = 0;
     while (dirent* entry = ::readdir(directory)) {
         if (!isTemporaryFileName(entry->d_name)) continue;
         struct stat info {};
         if (::fstatat(::dirfd(directory), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
-        if (!S_ISREG(info.st_mode) || now - info.st_mtime < minimumAgeSeconds) continue;
+        if (!S_ISREG(info.st_mode)) continue;
         if (::unlinkat(::dirfd(directory), entry->d_name, 0) == 0) {
             logLine("FileUtils: removed \"%s\", left by an interrupted save",
                     Paths::join(folder, entry->d_name).c_str());

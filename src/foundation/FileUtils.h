@@ -18,10 +18,10 @@ bool writeFileAtomically(const std::string& path, const std::string& text);
 // exist: an earlier copy is never replaced. Answers the new path, or empty with `error` set.
 std::string moveAside(const std::string& path, std::string* error = nullptr);
 
-// Removes the temporary files that interrupted atomic writes left in `folder` ("<name>.tmp-XXXXXX")
-// once they are older than `minimumAgeSeconds` (a younger one may belong to a write under way).
-// Answers how many were removed.
-int removeStaleTemporaryFiles(const std::string& folder, int minimumAgeSeconds = 60);
+// Removes the temporary files that interrupted atomic writes left in `folder` ("<name>.tmp-XXXXXX"),
+// whatever their age: they are the game's own, and a second copy of the game running on the same
+// home is not a case to protect. Answers how many were removed.
+int removeTemporaryFiles(const std::string& folder);
 
 // Tests: called after the temporary file is written and before the rename; answering false
 // simulates a failure at that moment (the write then fails and the old file stays).

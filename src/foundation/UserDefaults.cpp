@@ -50,9 +50,18 @@ UserDefaults* UserDefaults::existingStandard() {
 
 void UserDefaults::load() {
     std::string folder = Paths::deletingLastPathComponent(path_);
-    FileUtils::removeStaleTemporaryFiles(folder);
+    FileUtils::removeTemporaryFiles(folder);
     std::string why;
-    if (!readStoredValues(&why)) setAside(why);
+    if (!readStoredValues(&why)) {
+        if (!openingProblem_.empty()) {
+            // Not damage: the progress is there, and fixing the permission brings it back. Nothing
+            // may replace it meanwhile.
+            savingProblem_ = openingProblem_;
+            logLine(LogLevel::Error, "Progress cannot be read: %s", openingProblem_.c_str());
+            return;
+        }
+        setAside(why);
+    }
     if (savingProblem_.empty()) checkFolderIsWritable();
 }
 
@@ -70,6 +79,12 @@ bool UserDefaults::readStoredValues(std::string* why) {
     if (static_cast<uint64_t>(info.st_size) > kMaximumFileSize) {
         *why = "is " + std::to_string(info.st_size) + " bytes, more than a defaults file may hold (" +
                std::to_string(kMaximumFileSize) + ")";
+        return false;
+    }
+    if (::access(path_.c_str(), R_OK) != 0) {
+        openingProblem_ = "\"" + path_ + "\" cannot be opened (" + std::strerror(errno) +
+                          "); it is left as it is: give the game read and write permission on it";
+        *why = "cannot be opened";
         return false;
     }
     std::optional<Data> bytes = FileUtils::readFile(path_);

@@ -3,9 +3,11 @@
 // first use and written atomically by synchronize(). The application synchronizes when it ends
 // cleanly (not a static destructor: the log and file services may already be gone by then).
 //
-// A file that exists but cannot be read, is damaged or is too large is never replaced: it is moved
-// aside (see FileUtils::moveAside) and the defaults start empty; when it cannot be moved, or the
-// folder cannot be written, the defaults live in memory only, which is logged once at load.
+// A file that is damaged or too large is never replaced: it is moved aside (see
+// FileUtils::moveAside) and the defaults start empty; when it cannot be moved, or the folder cannot
+// be written, the defaults live in memory only, which is logged once at load. A file that exists
+// but cannot be opened (its permissions) is not damage: it stays where it is, nothing is saved, and
+// `openingProblem()` says so, for the program to stop rather than start over.
 #include "foundation/Dictionary.h"
 
 #include <string>
@@ -38,6 +40,8 @@ class UserDefaults {
     // saving works.
     const std::string& savingProblem() const { return savingProblem_; }
     bool canSave() const { return savingProblem_.empty(); }
+    // Why the existing file cannot be opened (left untouched, nothing saved); empty when it can.
+    const std::string& openingProblem() const { return openingProblem_; }
     // Whether the latest synchronize() that had changes to write could not write them.
     bool lastSaveFailed() const { return lastSaveFailed_; }
 
@@ -51,6 +55,7 @@ class UserDefaults {
     std::string path_;
     Ref<Dictionary> values_;
     std::string savingProblem_;
+    std::string openingProblem_;
     bool dirty_ = false;
     bool lastSaveFailed_ = false;
 };

@@ -123,7 +123,7 @@ TEST_F(UserDefaultsTest, EveryUnusableFileIsKeptAsideUnderItsOwnName) {
     EXPECT_TRUE(fs::is_directory(home.file("Preferences.plist.4.damaged")));
 }
 
-TEST_F(UserDefaultsTest, StaleTemporaryFilesOfInterruptedSavesAreRemovedAtLoad) {
+TEST_F(UserDefaultsTest, TemporaryFilesOfInterruptedSavesAreRemovedAtLoadWhateverTheirAge) {
     namespace fs = std::filesystem;
     auto write = [&](const std::string& name, int ageSeconds) {
         ASSERT_TRUE(FileUtils::writeFileAtomically(home.file(name), std::string("partial")));
@@ -132,14 +132,14 @@ TEST_F(UserDefaultsTest, StaleTemporaryFilesOfInterruptedSavesAreRemovedAtLoad) 
     };
     write("Preferences.plist.tmp-a1B2c3", 3600);
     write("achievement.plist_b.tmp-Zz9yX8", 3600);
-    write("Preferences.plist.tmp-q1w2e3", 0); // a save under way in another process
+    write("Preferences.plist.tmp-q1w2e3", 0); // just interrupted: ours all the same
     write("notes.tmp-short", 3600);           // not the name of one of our temporary files
     write("Preferences.plist.tmp-a1B2c3.txt", 3600);
     LogCapture log;
     UserDefaults::standard();
     EXPECT_FALSE(fs::exists(home.file("Preferences.plist.tmp-a1B2c3")));
     EXPECT_FALSE(fs::exists(home.file("achievement.plist_b.tmp-Zz9yX8")));
-    EXPECT_TRUE(fs::exists(home.file("Preferences.plist.tmp-q1w2e3")));
+    EXPECT_FALSE(fs::exists(home.file("Preferences.plist.tmp-q1w2e3")));
     EXPECT_TRUE(fs::exists(home.file("notes.tmp-short")));
     EXPECT_TRUE(fs::exists(home.file("Preferences.plist.tmp-a1B2c3.txt")));
     EXPECT_TRUE(log.contains("interrupted save")) << log.text();

@@ -23,6 +23,11 @@ bool Bank::canMakePaymentWithCoinValue(float cost) const {
 }
 
 bool Bank::makePaymentWithCoinValue(int cost) {
+    // A price below zero comes from damaged data: paying it would pay the player.
+    if (cost < 0) {
+        logLine(LogLevel::Warning, "Bank: refused a payment of %d coins; a price cannot be negative", cost);
+        return false;
+    }
     if (!canMakePaymentWithCoinValue(static_cast<float>(cost))) return false;
     // Computed wide: a negative cost on a full balance must not wrap.
     int64_t balance = static_cast<int64_t>(currentAmount()) - cost;

@@ -141,6 +141,8 @@ void MYMission::doSave() {
     info->setCurrentLevel(currentLevel_);
     info->setNextAllowedPlayerLevel(nextAllowedPlayerLevel_);
     if (shouldSaveProgress_ || isCompleted_) saveIntoInfo(info);
+    // The record now holds this mission's progress, as one read from the savegame does.
+    info->validateData();
 }
 
 void MYMission::doLoad() {

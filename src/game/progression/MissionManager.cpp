@@ -108,7 +108,13 @@ void MissionManager::loadOrDraw() {
     int ids[kActiveCount] = {savegame->selectedMission1Id(), savegame->selectedMission2Id(),
                              savegame->selectedMission3Id()};
     if (ids[0] == -1 && ids[1] == -1 && ids[2] == -1) {
+        // No mission was active when the game last saved (a draw that found none, a mission table
+        // that could not be read), but the records may hold progress: a draw from the table's
+        // starting levels would save level 0 over it.
+        isLoading_ = true;
+        loadStoredRecords();
         activateMissions();
+        isLoading_ = false;
         save();
         return;
     }
@@ -309,6 +315,17 @@ void MissionManager::load() {
     std::string third = std::to_string(savegame->selectedMission3Id());
     activateMissionsWithIdentifiers(&first, &second, &third);
     isLoading_ = false;
+}
+
+void MissionManager::loadStoredRecords() {
+    Savegame* savegame = Savegame::sharedSavegame();
+    for (const Ref<MYMission>& mission : missions_) {
+        int id = mission->missionId();
+        // A record the savegame never held keeps the table's starting level.
+        if (id < 0 || std::size_t(id) >= savegame->missionCount()) continue;
+        if (!savegame->getInfoForMissionWithId(id)->validData()) continue;
+        mission->doLoad();
+    }
 }
 
 void MissionManager::restart() {

@@ -78,6 +78,8 @@ class MissionManager : public GameSingleton<MissionManager>, public MissionManag
     void createMissions();
     // The saved ids, or a fresh draw when they are new or no longer in the table.
     void loadOrDraw();
+    // Reads the progress of every mission whose record the savegame stored, activating none.
+    void loadStoredRecords();
 
     std::vector<Ref<MYMission>> missions_;
     std::vector<Ref<MYMission>> activeMissions_;

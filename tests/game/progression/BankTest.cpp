@@ -50,6 +50,13 @@ TEST_F(BankTest, NegativeIncomeIsRefusedAndIncomeSaturatesAtTheLargestBalance) {
         EXPECT_TRUE(log.contains(LogLevel::Warning, "refused an income of -100"));
     }
     EXPECT_EQ(bank_.currentAmount(), 40);
+    {
+        // A price of -1 from a damaged table never pays the player.
+        LogCapture log;
+        EXPECT_FALSE(bank_.makePaymentWithCoinValue(-1));
+        EXPECT_TRUE(log.contains(LogLevel::Warning, "refused a payment of -1"));
+    }
+    EXPECT_EQ(bank_.currentAmount(), 40);
     EXPECT_TRUE(bank_.makePaymentWithCoinValue(40));
 
     bank_.setCurrentAmount(std::numeric_limits<int>::max() - 5);

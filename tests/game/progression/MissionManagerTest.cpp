@@ -1,9 +1,11 @@
 #include "RunProgressionTestSupport.h"
 
+#include "foundation/UserDefaults.h"
 #include "game/gameplay/GameplayEvents.h"
 #include "game/progression/ConsumableMission.h"
 #include "game/progression/MissionPopup.h"
 #include "game/progression/SimpleMission.h"
+#include "game/shell/data/SavegameBlob.h"
 #include "orrery/director/CCDirector.h"
 #include "support/LogCapture.h"
 
@@ -280,4 +282,39 @@ TEST_F(MissionManagerTest, MissionsAreCompletedSkippedAndFirstActivatedByIdentif
     remake();
     manager = makeManager(missionTable({missionEntry(0, "SimpleMission", "JUMP", {3, 5})}));
     EXPECT_FALSE(manager->activateInitMissions()) << "one mission cannot fill three places";
+}
+
+// The game writes records beside three empty mission slots when a draw finds no mission (a mission
+// table it could not read saves the records it keeps and no active mission): the next launch draws
+// anew, and must keep the progress the records hold.
+TEST_F(MissionManagerTest, RecordsBesideEmptyMissionSlotsKeepTheirProgress) {
+    // Every mission of the table has a target at level 1.
+    const int levels[] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    Ref<Array> records = Array::create();
+    for (int level : levels)
+        records->add(Dictionary::create({{"currentCount", 0},
+                                         {"currentLevel", level},
+                                         {"nextAllowedPlayerLevel", 0},
+                                         {"maxCount", -1},
+                                         {"consumableName", "consumable"}}));
+    std::optional<Data> plist = PropertyList::write(
+        Value(Dictionary::create({{"missions", Value(records)}, {"showedTutorial", true}})),
+        PropertyList::Format::Binary);
+    ASSERT_TRUE(plist);
+    UserDefaults::standard()->setObject(Savegame::kDefaultsKey, SavegameBlob::encipher(*plist));
+    Savegame::destroySharedInstanceForTesting();
+    ASSERT_EQ(Savegame::sharedSavegame()->selectedMission1Id(), -1);
+
+    MissionManager* manager = makeManager(richTable());
+    for (int id = 0; id < int(std::size(levels)); ++id) {
+        MYMission* mission = manager->getMissionWithIdentifier(std::to_string(id));
+        ASSERT_TRUE(mission) << id;
+        EXPECT_EQ(mission->currentLevel(), levels[id]) << "mission " << id;
+    }
+    EXPECT_EQ(manager->getActiveMissions().size(), 3u);
+    // What the launch saved keeps the levels too.
+    Ref<Savegame> stored = Savegame::create();
+    for (int id = 0; id < int(std::size(levels)); ++id)
+        EXPECT_EQ(stored->getInfoForMissionWithId(id)->currentLevel(), levels[id]) << "mission " << id;
+    EXPECT_NE(stored->selectedMission1Id(), -1);
 }

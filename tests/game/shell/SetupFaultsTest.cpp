@@ -166,22 +166,25 @@ TEST_F(SetupFaultsTest, SavegamesThatCannotBeReadOrWrittenAreNeverLost) {
         std::vector<std::string> says;
         std::string keptAs; // where the bytes are afterwards, relative to the home folder
     } cases[] = {
+        // A savegame that cannot be opened is not damage: it stays, and the program stops rather
+        // than start the progress over, so that fixing the permission brings it back.
         {"unreadable savegame in a writable home",
          readable,
          true,
          0,
          Writable,
-         0,
-         {"Preferences.plist\" cannot be read; it is kept as", "Preferences.plist.2.damaged\""},
-         "Preferences.plist.2.damaged"},
+         3,
+         {"pellodrome: the progress cannot be read: ",
+          "Preferences.plist\" cannot be opened (Permission denied)", "it is left as it is"},
+         "Preferences.plist"},
         {"unreadable savegame in a read-only home",
          readable,
          true,
          0,
          ReadOnly,
          3,
-         {"Progress cannot be saved: ", "Preferences.plist\" cannot be read and cannot be moved aside",
-          "pellodrome: the progress was not saved"},
+         {"pellodrome: the progress cannot be read: ",
+          "Preferences.plist\" cannot be opened (Permission denied)"},
          "Preferences.plist"},
         {"damaged savegame beside an earlier damaged copy",
          kSavegameBytes,
@@ -248,6 +251,11 @@ TEST_F(SetupFaultsTest, SavegamesThatCannotBeReadOrWrittenAreNeverLost) {
         }
         Result r = run(headless(home));
         EXPECT_EQ(r.exitCode, c.exitCode) << r.output;
+        if (c.unreadable) {
+            EXPECT_EQ(r.output.find("damaged"), std::string::npos) << r.output;
+            EXPECT_EQ(r.output.find("Orrery:"), std::string::npos) << "stopped before the game started\n"
+                                                                   << r.output;
+        }
         for (const std::string& part : c.says)
             EXPECT_NE(r.output.find(part), std::string::npos) << part << "\n" << r.output;
         EXPECT_LE(occurrences(r.output, "Progress cannot be saved"), 1u) << r.output;
@@ -271,16 +279,20 @@ TEST_F(SetupFaultsTest, LeftoversOfInterruptedSavesAreRemovedAtStart) {
     fs::path home = folder("home");
     fs::create_directories(home / "Documents");
     handOver(home / "Documents");
-    const fs::path leftovers[] = {home / "Preferences.plist.tmp-Ab12Cd",
-                                  home / "Documents" / "achievement.plist_b.tmp-0x9Y8z"};
-    for (const fs::path& path : leftovers) {
+    // Whatever their age: one just interrupted is the game's own too.
+    const std::pair<fs::path, std::chrono::seconds> leftovers[] = {
+        {home / "Preferences.plist.tmp-Ab12Cd", std::chrono::hours(1)},
+        {home / "Documents" / "achievement.plist_b.tmp-0x9Y8z", std::chrono::hours(1)},
+        {home / "Preferences.plist.tmp-Qr34St", std::chrono::seconds(0)},
+        {home / "Documents" / "achievement.plist_b.tmp-Uv56Wx", std::chrono::seconds(1)}};
+    for (const auto& [path, age] : leftovers) {
         writeAll(path, "half a save");
         handOver(path);
-        fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(1));
+        fs::last_write_time(path, fs::file_time_type::clock::now() - age);
     }
     Result r = run(headless(home));
     EXPECT_EQ(r.exitCode, 0) << r.output;
-    for (const fs::path& path : leftovers)
+    for (const auto& [path, age] : leftovers)
         EXPECT_FALSE(fs::exists(path)) << path << "\n" << r.output;
     EXPECT_NE(r.output.find("left by an interrupted save"), std::string::npos) << r.output;
 }

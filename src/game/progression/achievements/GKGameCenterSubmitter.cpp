@@ -1,5 +1,6 @@
 #include "game/progression/achievements/GKGameCenterSubmitter.h"
 
+#include "foundation/FileUtils.h"
 #include "foundation/Log.h"
 #include "foundation/Paths.h"
 #include "game/progression/achievements/AchievementPopup.h"
@@ -14,7 +15,10 @@
 #include "orrery/nodes/CCScene.h"
 #include "platform/Application.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <unistd.h>
 
 namespace pello {
 
@@ -135,21 +139,38 @@ std::string GKGameCenterSubmitter::savePath() {
     return Paths::join(Utils::documentsFolderPath(), kFileName);
 }
 
-Ref<Dictionary> GKGameCenterSubmitter::readFile(const std::string& path) {
+Ref<Dictionary> GKGameCenterSubmitter::readFile(const std::string& path, bool* mustNotReplace) {
     if (!Paths::fileExists(path) || Paths::isDirectory(path)) return nullptr;
+    if (::access(path.c_str(), R_OK) != 0) {
+        // Not damage: the player's state is there, and fixing the permission brings it back.
+        if (mustNotReplace) *mustNotReplace = true;
+        logLine(LogLevel::Error,
+                "Achievements: %s cannot be opened (%s); it is left as it is, and the achievements are "
+                "not saved this session",
+                path.c_str(), std::strerror(errno));
+        return nullptr;
+    }
     Ref<Dictionary> read = Utils::dictionaryWithContentsOfFile(path, 2);
     if (read) return read;
-    // A damaged file is kept for inspection rather than overwritten at the next save.
-    std::string aside = path + ".damaged";
-    std::remove(aside.c_str());
-    bool moved = std::rename(path.c_str(), aside.c_str()) == 0;
-    logLine(LogLevel::Error, "Achievements: %s cannot be read; %s, and the achievements start empty",
-            path.c_str(), moved ? ("kept as " + aside).c_str() : "it could not be moved aside");
+    // A damaged file is kept for inspection rather than overwritten at the next save; so is every
+    // earlier damaged copy (numbered).
+    std::string error;
+    std::string aside = FileUtils::moveAside(path, &error);
+    if (aside.empty()) {
+        if (mustNotReplace) *mustNotReplace = true;
+        logLine(LogLevel::Error,
+                "Achievements: %s cannot be read and cannot be moved aside (%s); it is left as it is, and "
+                "the achievements start empty and are not saved this session",
+                path.c_str(), error.c_str());
+        return nullptr;
+    }
+    logLine(LogLevel::Error, "Achievements: %s cannot be read; kept as %s, and the achievements start empty",
+            path.c_str(), aside.c_str());
     return nullptr;
 }
 
 void GKGameCenterSubmitter::readSavedState() {
-    saveData_ = readFile(Utils::sharedResourcePath(kFileName));
+    saveData_ = readFile(Utils::sharedResourcePath(kFileName), &savingRefused_);
     if (!saveData_) {
         saveData_ = Dictionary::create();
         saveData_->set("achData", Value(Dictionary::create()));
@@ -302,6 +323,7 @@ void GKGameCenterSubmitter::saveAchievementData() {
         each->saveState(getActiveAchievementData(each->gkId()));
     for (const Ref<GKPersistentScore>& each : activeLeaderboardScores_)
         each->saveState(getActiveLeaderboardData(&each->gkId()));
+    if (savingRefused_) return; // said when the file was read
     if (!Paths::createDirectories(Utils::documentsFolderPath()) ||
         !Utils::writeDictionary(saveData_.get(), savePath()))
         logLine(LogLevel::Error,

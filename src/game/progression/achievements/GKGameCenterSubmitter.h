@@ -60,8 +60,10 @@ class GKGameCenterSubmitter : public GameSingleton<GKGameCenterSubmitter>,
     void readSavedState();
     void saveAchievementData();
     void resubmitAchievements();
-    // The file as a new dictionary, or none when it cannot be read.
-    static Ref<Dictionary> readFile(const std::string& path);
+    // The file as a new dictionary, or none when it cannot be read. A damaged file is moved aside
+    // (numbered, never over an earlier copy); one that cannot be opened or moved is left where it
+    // is and `mustNotReplace` is set, since saving would then replace it.
+    static Ref<Dictionary> readFile(const std::string& path, bool* mustNotReplace = nullptr);
     // The documents path the file is written through (the writer adds "_b").
     static std::string savePath();
 
@@ -124,6 +126,8 @@ class GKGameCenterSubmitter : public GameSingleton<GKGameCenterSubmitter>,
     int viewsInQueue_ = 0;
     std::vector<Ref<AchievementPopup>> bakery_;
     bool poolMade_ = false;
+    // The stored file could be neither read nor set aside: saving would destroy it.
+    bool savingRefused_ = false;
     std::vector<Ref<Achievement>> activeAchievements_;
     std::vector<Ref<TimedAchievement>> timedAchievements_;
     std::vector<Ref<TimedAchievement>> tickWalk_; // tick's copy of the above

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
 
 namespace pello {
 
@@ -87,7 +88,21 @@ std::optional<Value> EncipheredPropertyList::read(const uint8_t* bytes, std::siz
 }
 
 std::optional<Value> EncipheredPropertyList::readFile(const std::string& path, const char* key) {
+    // Checked before reading: a file in the home may be anything, of any size.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+        static_cast<uint64_t>(info.st_size) > kMaximumFileSize) {
+        logLine(LogLevel::Warning,
+                "Enciphered file %s: %lld bytes, more than such a file may hold (%zu); not read",
+                path.c_str(), static_cast<long long>(info.st_size), kMaximumFileSize);
+        return std::nullopt;
+    }
     std::optional<Data> bytes = FileUtils::readFile(path);
+    if (bytes && bytes->size() > kMaximumFileSize) {
+        logLine(LogLevel::Warning, "Enciphered file %s grew beyond %zu bytes while read; not read",
+                path.c_str(), kMaximumFileSize);
+        return std::nullopt;
+    }
     if (!bytes || bytes->empty()) return std::nullopt;
     return read(bytes->data(), bytes->size(), key, path);
 }

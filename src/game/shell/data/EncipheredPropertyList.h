@@ -17,6 +17,8 @@ class EncipheredPropertyList {
     static constexpr std::size_t kHeaderSize = 8;
     // n stays below 10,000,000 so that its digits and the NUL fit the header.
     static constexpr std::size_t kMaximumLength = 9'999'999;
+    // The largest file such a header can describe; a larger one is refused unread.
+    static constexpr std::size_t kMaximumFileSize = kHeaderSize + kMaximumLength - kMaximumLength % 8 + 8;
 
     // The file bytes for serialised property-list bytes; nothing (and a log line) when the list
     // is too long for the header.
@@ -27,7 +29,8 @@ class EncipheredPropertyList {
     // Deciphered and parsed (either property-list form), or nothing.
     static std::optional<Value> read(const uint8_t* bytes, std::size_t size, const char* key,
                                      const std::string& name);
-    // Reads the file at path; a missing or empty file gives nothing without a message.
+    // Reads the file at path; a missing or empty file gives nothing without a message, one larger
+    // than kMaximumFileSize nothing and a log line.
     static std::optional<Value> readFile(const std::string& path, const char* key);
 };
 

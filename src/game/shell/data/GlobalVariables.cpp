@@ -11,6 +11,7 @@
 #include "game/shell/data/MinMaxAnimationTrack.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace pello {
@@ -28,25 +29,87 @@ long slotIndex(const std::string& name) {
     return -1;
 }
 
-// A missing global reads as -1 (-1.0 for floats); integers are stored as numbers and cut
-// toward zero.
-template <class T> T globalValue(Dictionary* table, const char* key);
+// The range each global may take and the value it takes when the table gives none in it (the
+// shipped table's): a damaged table must never make a price pay the player, or the run float.
+struct GlobalRange {
+    const char* key;
+    double fallback;
+    double lowest;
+    double highest;
+};
 
-template <> float globalValue<float>(Dictionary* table, const char* key) {
-    return table ? table->valueForKey(key).floatValue(-1.0f) : -1.0f;
+constexpr double kMaximumPrice = 10'000'000;
+constexpr GlobalRange kGlobalRanges[] = {
+    {"Gravity", -30.0, -200.0, -5.0},
+    {"Polygon restitution", 0.0, 0.0, 1.0},
+    {"Polygon density", 1.0, 0.0, 1000.0},
+    {"Polygon friction", 0.0, 0.0, 10.0},
+    {"playerXPosition", 0.3, 0.0, 1.0},
+    {"playerYPosition", 0.5, 0.0, 1.0},
+    {"playerRestitution", 0.0, 0.0, 1.0},
+    {"playerDensity", 1.0, 0.0, 1000.0},
+    {"playerFriction", 0.0, 0.0, 10.0},
+    {"playerLeavingImpulseX", 1.5, 0.0, 100.0},
+    {"playerLeavingImpulseY", 8.0, 0.0, 100.0},
+    {"playerGrabTime", 0.15, 0.0, 10.0},
+    {"coinSize", 22.0, 1.0, 200.0},
+    {"perfectLandingPercentage", 0.25, 0.0, 1.0},
+    {"jumpForce", 12.5, 0.0, 100.0},
+    {"jumpForceUP", 14.5, 0.0, 100.0},
+    {"maxPatternWidth", 16, 1, 256},
+    {"skipCost", 750, 0, kMaximumPrice},
+    {"slot1Cost", 150, 0, kMaximumPrice},
+    {"slot2Cost", 300, 0, kMaximumPrice},
+    {"slot3Cost", 500, 0, kMaximumPrice},
+    {"unlockSlot1Cost", 1500, 0, kMaximumPrice},
+    {"unlockSlot2Cost", 4000, 0, kMaximumPrice},
+    {"platformMaximumHeight", 13.0, 1.0, 100.0},
+    {"inGameMaximumHeight", 14.0, 1.0, 100.0},
+    {"jumpWhenMaxHeight", 1, 0, 1},
+    {"coinValueBronze", 1, 0, 10'000},
+    {"coinValueSilver", 2, 0, 10'000},
+    {"coinValueGold", 5, 0, 10'000},
+    {"coinValuePlatinum", 1, 0, 10'000},
+    {"coinValueJewel", 25, 0, 10'000},
+    {"jewelSpawnRate", 0.01, 0.0, 1.0},
+};
+
+const GlobalRange* rangeOf(const char* key) {
+    for (const GlobalRange& range : kGlobalRanges)
+        if (std::strcmp(range.key, key) == 0) return &range;
+    return nullptr;
 }
 
-template <> int32_t globalValue<int32_t>(Dictionary* table, const char* key) {
-    double value = table ? table->valueForKey(key).doubleValue(-1.0) : -1.0;
-    if (std::isnan(value)) return 0;
-    if (value >= 2147483647.0) return std::numeric_limits<int32_t>::max();
-    if (value <= -2147483648.0) return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(value);
+// The table's number for the key, or its fallback when the table gives none in range (the key is
+// then added to `replaced`, for one log line per table).
+double checkedGlobal(Dictionary* table, const char* key, std::string* replaced) {
+    const GlobalRange* range = rangeOf(key);
+    const Value& value = table ? table->valueForKey(key) : Value();
+    bool isNumber = value.isNumber();
+    double number = isNumber ? value.doubleValue(0.0) : 0.0;
+    if (!range) return isNumber ? number : -1.0;
+    if (isNumber && std::isfinite(number) && number >= range->lowest && number <= range->highest)
+        return number;
+    if (replaced && table) {
+        *replaced += replaced->empty() ? "" : ", ";
+        *replaced += key;
+    }
+    return range->fallback;
 }
 
-// By the integer rule, so a missing key (-1) reads as YES.
-template <> bool globalValue<bool>(Dictionary* table, const char* key) {
-    return globalValue<int32_t>(table, key) != 0;
+template <class T> T globalValue(Dictionary* table, const char* key, std::string* replaced);
+
+template <> float globalValue<float>(Dictionary* table, const char* key, std::string* replaced) {
+    return static_cast<float>(checkedGlobal(table, key, replaced));
+}
+
+// Integers are stored as numbers and cut toward zero; the range keeps them within 32 bits.
+template <> int32_t globalValue<int32_t>(Dictionary* table, const char* key, std::string* replaced) {
+    return static_cast<int32_t>(checkedGlobal(table, key, replaced));
+}
+
+template <> bool globalValue<bool>(Dictionary* table, const char* key, std::string* replaced) {
+    return globalValue<int32_t>(table, key, replaced) != 0;
 }
 
 Ref<Dictionary> readPlainDictionary(const std::string& path) {
@@ -85,7 +148,7 @@ Ref<Dictionary> GlobalVariables::readGlobalsTable() {
         logLine(
             LogLevel::Error,
             "GlobalVariables: error: the table \"globalvariables\" is missing or unreadable; every global "
-            "value, the costs included, reads as -1");
+            "value, the costs included, takes its default");
     }
     return globals;
 }
@@ -124,10 +187,17 @@ void GlobalVariables::readConfigurationGlobals() {
 
 void GlobalVariables::readConfigurationWithGlobalsDic(Dictionary* globals) {
     oldValues_ = globals ? Ref<Dictionary>(Value(globals).deepCopy().dictionary()) : Dictionary::create();
-    setWorldGravity(globalValue<float>(globals, "Gravity"));
-#define PELLO_APPLY_SCALAR(type, name, setter, key) name##_ = globalValue<type>(globals, key);
+    std::string replaced;
+    setWorldGravity(globalValue<float>(globals, "Gravity", &replaced));
+#define PELLO_APPLY_SCALAR(type, name, setter, key) name##_ = globalValue<type>(globals, key, &replaced);
     PELLO_GLOBAL_SCALARS_EXCEPT_GRAVITY(PELLO_APPLY_SCALAR)
 #undef PELLO_APPLY_SCALAR
+    // A missing table was said once when it was read.
+    if (!replaced.empty())
+        logLine(
+            LogLevel::Warning,
+            "GlobalVariables: \"globalvariables\" gives no value in range for %s; their defaults are used",
+            replaced.c_str());
 }
 
 void GlobalVariables::setWorldGravity(float value) {

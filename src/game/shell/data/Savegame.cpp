@@ -10,6 +10,7 @@
 #include "game/shell/data/LocalizationManager.h"
 #include "game/shell/data/SavegameBlob.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -37,9 +38,12 @@ Savegame::Savegame()
     std::string suitsPath = Utils::bundlePathForResource("suitsList", "plist");
     if (!suitsPath.empty()) suitsConfig_ = Decrypt::arrayByDecryptingFile(suitsPath, CipherKeys::kTableKey);
     readSavegameInfo();
+    // What was clamped or replaced is stored at once, so the next launch reads it clean.
+    if (repairedOnRead_) writeSavegameInfo();
 }
 
 void Savegame::readSavegameInfo() {
+    repairedOnRead_ = false;
     missions_.clear();
     consumables_.clear();
     suits_.clear();
@@ -50,22 +54,7 @@ void Savegame::readSavegameInfo() {
     if (storedValue.isNil() || (stored && stored->empty())) return;
     Ref<Dictionary> root = stored ? SavegameBlob::read(stored->data(), stored->size()) : nullptr;
     if (!root) {
-        // Keep what cannot be read before any write replaces it; the first such copy is the one
-        // that may still hold the player's progress, so a later one never replaces it.
-        if (defaults->objectForKey(kUnreadableCopyKey).isNil()) {
-            defaults->setObject(kUnreadableCopyKey, storedValue);
-            logLine(
-                LogLevel::Warning,
-                "Savegame: the stored savegame cannot be read; it is kept under \"%s\" and the game starts "
-                "from the defaults",
-                kUnreadableCopyKey);
-        } else {
-            logLine(
-                LogLevel::Warning,
-                "Savegame: the stored savegame cannot be read; an earlier unreadable copy is already kept "
-                "under \"%s\"; the game starts from the defaults",
-                kUnreadableCopyKey);
-        }
+        keepUnreadableCopy(storedValue);
         return;
     }
 
@@ -78,8 +67,17 @@ void Savegame::readSavegameInfo() {
         }
     }
     if (Dictionary* consumables = root->dictionaryForKey("consumables")) {
-        for (const auto& [name, entry] : *consumables)
-            consumables_[name] = SavegameConsumableInfo::createWithDictionary(entry.dictionary());
+        for (const auto& [name, entry] : *consumables) {
+            Ref<SavegameConsumableInfo> info =
+                SavegameConsumableInfo::createWithDictionary(entry.dictionary());
+            if (info->currentCount() < 0) {
+                logLine(LogLevel::Warning, "Savegame: consumable \"%s\" has a count of %d; read as 0",
+                        name.c_str(), info->currentCount());
+                info->setCurrentCount(0);
+                repairedOnRead_ = true;
+            }
+            consumables_[name] = info;
+        }
     }
     if (Array* suits = root->arrayForKey("suits")) {
         for (const Value& entry : *suits)
@@ -88,10 +86,59 @@ void Savegame::readSavegameInfo() {
     readVars(root);
 }
 
+std::string Savegame::unreadableCopyKey(int number) {
+    return number <= 1 ? std::string(kUnreadableCopyKey)
+                       : std::string(kUnreadableCopyKey) + "." + std::to_string(number);
+}
+
+void Savegame::keepUnreadableCopy(const Value& stored) {
+    // Every unreadable blob is kept before a write replaces it, each under a key of its own, so
+    // that no copy that may still hold the player's progress is ever replaced. The same blob met
+    // again (a session that could not save) is kept once.
+    UserDefaults* defaults = UserDefaults::standard();
+    int number = 1;
+    for (; number < kMaximumUnreadableCopies; ++number) {
+        const Value& kept = defaults->objectForKey(unreadableCopyKey(number));
+        if (kept.isNil()) break;
+        if (kept == stored) {
+            logLine(
+                LogLevel::Warning,
+                "Savegame: the savegame stored in \"%s\" cannot be read; it is already kept under \"%s\"; "
+                "the game starts from the defaults",
+                defaults->filePath().c_str(), unreadableCopyKey(number).c_str());
+            return;
+        }
+    }
+    if (number == kMaximumUnreadableCopies) {
+        logLine(LogLevel::Error,
+                "Savegame: the savegame stored in \"%s\" cannot be read and %d unreadable copies are kept "
+                "already; the game starts from the defaults and the next save replaces it",
+                defaults->filePath().c_str(), kMaximumUnreadableCopies - 1);
+        return;
+    }
+    defaults->setObject(unreadableCopyKey(number), stored);
+    logLine(LogLevel::Warning,
+            "Savegame: the savegame stored in \"%s\" cannot be read; it is kept under \"%s\" and the game "
+            "starts from the defaults",
+            defaults->filePath().c_str(), unreadableCopyKey(number).c_str());
+}
+
 void Savegame::readVars(Dictionary* root) {
     // A key missing from a blob that parses reads as its default, never as 0 or NO.
     auto integer = [root](const char* key, int32_t fallback) {
         return savegameIntegerValue(root->valueForKey(key), fallback);
+    };
+    // Counts and balances are outside data too: one out of its range is clamped into it, so that
+    // no screen shows a negative balance and no later save stores one.
+    auto counted = [this, &integer](const char* key, int32_t fallback, int32_t lowest,
+                                    int32_t highest = std::numeric_limits<int32_t>::max()) {
+        int32_t value = integer(key, fallback);
+        if (value >= lowest && value <= highest) return value;
+        int32_t clamped = std::clamp(value, lowest, highest);
+        logLine(LogLevel::Warning, "Savegame: \"%s\" is %d, outside %d..%d; read as %d", key, value, lowest,
+                highest, clamped);
+        repairedOnRead_ = true;
+        return clamped;
     };
     auto boolean = [root](const char* key, bool fallback) {
         return root->valueForKey(key).boolValue(fallback);
@@ -99,18 +146,18 @@ void Savegame::readVars(Dictionary* root) {
 
     isMusicEnabled_ = boolean("isMusicEnabled", true);
     isSoundEnabled_ = boolean("isSoundEnabled", true);
-    coinCount_ = integer("coinCount", 0);
-    cloneCount_ = integer("cloneCount", 0);
-    sessionNumber_ = integer("sessionNumber", 0);
-    playTime_ = static_cast<float>(integer("playTime", 0));
+    coinCount_ = counted("coinCount", 0, 0);
+    cloneCount_ = counted("cloneCount", 0, 0);
+    sessionNumber_ = counted("sessionNumber", 0, 0);
+    playTime_ = static_cast<float>(counted("playTime", 0, 0));
     controlType_ = integer("controlType", 0);
     jumpType_ = integer("jumpType", 0);
-    playerLevel_ = integer("playerLevel", 1);
-    currLevelUpIndex_ = integer("currLevelUpIndex", 0);
-    skipCount_ = integer("skipCount", 2);
-    selectedMissionIds_[0] = integer("selectedMission1Id", -1);
-    selectedMissionIds_[1] = integer("selectedMission2Id", -1);
-    selectedMissionIds_[2] = integer("selectedMission3Id", -1);
+    playerLevel_ = counted("playerLevel", 1, 1);
+    currLevelUpIndex_ = counted("currLevelUpIndex", 0, 0);
+    skipCount_ = counted("skipCount", 2, 0);
+    selectedMissionIds_[0] = counted("selectedMission1Id", -1, -1, kMaximumRecordId - 1);
+    selectedMissionIds_[1] = counted("selectedMission2Id", -1, -1, kMaximumRecordId - 1);
+    selectedMissionIds_[2] = counted("selectedMission3Id", -1, -1, kMaximumRecordId - 1);
     requestForReviewData_ = dictionaryOrEmpty(root->valueForKey("reviewData"));
     defeatPopupData_ = dictionaryOrEmpty(root->valueForKey("defeatPopupData"));
     downloadManagerData_ = dictionaryOrEmpty(root->valueForKey("downlaodManagerData"));
@@ -118,16 +165,25 @@ void Savegame::readVars(Dictionary* root) {
     shouldLevelUp_ = boolean("shouldLevelUp", false);
     missionCompletedInLastRun_ = boolean("missionCompletedInLastRun", false);
     suitId_ = integer("suiId", 0);
+    if (!isKnownSuit(suitId_)) {
+        int32_t first = firstSuitId();
+        logLine(LogLevel::Warning,
+                "Savegame: the equipped suit %d is not a suit of the game; the first suit (%d) "
+                "is equipped and saved",
+                suitId_, first);
+        suitId_ = first;
+        repairedOnRead_ = true;
+    }
     showedTutorial_ = boolean("showedTutorial", false);
     unlockedSlot1_ = boolean("unlockedSlot1", false);
     unlockedSlot2_ = boolean("unlockedSlot2", false);
-    bestDistance_ = integer("bestDistance", 0);
-    bestCoins_ = integer("bestCoins", 0);
-    lastRunCoins_ = integer("lastRunCoins", 0);
-    lastRunDistance_ = static_cast<float>(integer("lastRunDistance", 0));
-    timesLeftToExplainET_ = integer("dangerEt", 3);
-    timesLeftToExplainHazard_ = integer("dangerHazard", 3);
-    currMoneyOnConsumables_ = integer("currMoneyOnConsumables", 0);
+    bestDistance_ = counted("bestDistance", 0, 0);
+    bestCoins_ = counted("bestCoins", 0, 0);
+    lastRunCoins_ = counted("lastRunCoins", 0, 0);
+    lastRunDistance_ = static_cast<float>(counted("lastRunDistance", 0, 0));
+    timesLeftToExplainET_ = counted("dangerEt", 3, 0);
+    timesLeftToExplainHazard_ = counted("dangerHazard", 3, 0);
+    currMoneyOnConsumables_ = counted("currMoneyOnConsumables", 0, 0);
     coinsServiceInfo_ = dictionaryOrEmpty(root->valueForKey("COINS_SERVICE_INFO"));
     cloudPropertyServiceData_ = dictionaryOrEmpty(root->valueForKey("CLOUD_PROPERTY_SERVICE_DATA"));
 
@@ -275,6 +331,24 @@ bool Savegame::hasAvailableSuits() const {
     for (const auto& suit : suits_)
         purchased += suit->purchased() ? 1 : 0;
     return purchased > 1;
+}
+
+bool Savegame::isKnownSuit(int32_t suitId) const {
+    if (suitId < 0) return false;
+    // Without the suit table the game's eight suits are known by their ids.
+    return suitsConfig_ ? getSuitConfigForId(suitId) != nullptr : suitId <= 7;
+}
+
+int32_t Savegame::firstSuitId() const {
+    if (suitsConfig_) {
+        for (const Value& entry : *suitsConfig_) {
+            Dictionary* config = entry.dictionary();
+            if (!config || !config->contains("index")) continue;
+            int32_t id = config->intForKey("index");
+            if (id >= 0 && id < kMaximumRecordId) return id;
+        }
+    }
+    return 0;
 }
 
 SavegameSuitInfo* Savegame::suitAt(int32_t suitId, const char* operation) {

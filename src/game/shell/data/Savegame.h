@@ -3,8 +3,12 @@
 // "saveGameInfo": read once when the instance is made, written whenever a caller asks.
 //
 // A blob that cannot be read (another key, damage, a bad length) is logged and kept under
-// "saveGameInfoUnreadable" before anything replaces it, so that the progress can be recovered;
-// an earlier unreadable copy there is never overwritten.
+// "saveGameInfoUnreadable" (then "saveGameInfoUnreadable.2", ".3"...) before anything replaces it,
+// so that the progress can be recovered; an earlier unreadable copy is never overwritten.
+//
+// Values read are checked: counts and balances outside their range are clamped, an unknown
+// equipped suit falls back to the first suit, each with a log line; `repairedOnRead()` then says
+// that the stored blob differs from what a write would store.
 #include "game/shell/GameSingletonWithInstances.h"
 #include "game/shell/data/SavegameConsumableInfo.h"
 #include "game/shell/data/SavegameMissionInfo.h"
@@ -28,6 +32,10 @@ class Savegame : public GameSingletonWithInstances<Savegame>,
     static constexpr const char* kUnreadableCopyKey = "saveGameInfoUnreadable";
     // Record ids are list indices; ids this large are programming errors, not data to grow for.
     static constexpr int32_t kMaximumRecordId = 4096;
+    // Unreadable blobs kept at most (a few kilobytes each).
+    static constexpr int kMaximumUnreadableCopies = 100;
+    // The key of the n-th kept unreadable blob (1 is kUnreadableCopyKey).
+    static std::string unreadableCopyKey(int number);
 
     static Savegame* sharedSavegame() { return sharedInstance(); }
     static bool isInitialized() { return hasInstance(); }
@@ -62,6 +70,10 @@ class Savegame : public GameSingletonWithInstances<Savegame>,
     std::string nameForSuitId(int suitId) const override;
     std::string descriptionForSuitId(int suitId) const override;
     Dictionary* getSuitConfigForId(int suitId) const;
+    // Whether the suit table (or, without it, the game's eight ids) has the id.
+    bool isKnownSuit(int32_t suitId) const;
+    // The suit of the table's first entry: the one every player starts with.
+    int32_t firstSuitId() const;
 
     void recordRunInfoCoins(int32_t coins, float distance);
 
@@ -138,7 +150,11 @@ class Savegame : public GameSingletonWithInstances<Savegame>,
     Dictionary* cloudPropertyServiceData() const { return cloudPropertyServiceData_; }
     void setCloudPropertyServiceData(Dictionary* value) { cloudPropertyServiceData_ = value; }
 
+    // Whether the read clamped or replaced a stored value (each logged).
+    bool repairedOnRead() const { return repairedOnRead_; }
+
   private:
+    void keepUnreadableCopy(const Value& stored);
     SavegameSuitInfo* suitAt(int32_t suitId, const char* operation);
 
     std::vector<Ref<SavegameMissionInfo>> missions_;
@@ -151,6 +167,7 @@ class Savegame : public GameSingletonWithInstances<Savegame>,
     Ref<SavegameSuitInfo> outOfRangeSuit_;
 
     bool isInit_ = false;
+    bool repairedOnRead_ = false;
     bool isVersionUpdate_ = false;
     bool isFirstRunInVersion_ = true;
 

@@ -1,5 +1,6 @@
 #include "game/shell/services/GameCenterLocalPlayer.h"
 
+#include "foundation/FileUtils.h"
 #include "foundation/Log.h"
 #include "foundation/NotificationCenter.h"
 #include "foundation/Paths.h"
@@ -73,6 +74,7 @@ void GameCenterLocalPlayer::postChange() {
 
 void GameCenterLocalPlayer::loadStore() {
     store_ = Dictionary::create();
+    storeMustNotBeReplaced_ = false;
     std::string path = storePath();
     if (!Paths::fileExists(path)) return;
     std::optional<Value> read = PropertyList::readFile(path);
@@ -90,14 +92,24 @@ void GameCenterLocalPlayer::loadStore() {
         }
         return;
     }
-    // Kept aside rather than overwritten, so that nothing the player earned is lost silently.
-    std::string aside = path + ".unreadable";
-    std::rename(path.c_str(), aside.c_str());
+    // Kept aside rather than overwritten, so that nothing the player earned is lost silently; an
+    // earlier copy is never replaced (numbered ".damaged" copies).
+    std::string error;
+    std::string aside = FileUtils::moveAside(path, &error);
+    if (aside.empty()) {
+        storeMustNotBeReplaced_ = true;
+        logLine(LogLevel::Warning,
+                "Game service: %s cannot be read and cannot be moved aside (%s); it is left as it is and "
+                "nothing is saved this session",
+                path.c_str(), error.c_str());
+        return;
+    }
     logLine(LogLevel::Warning, "Game service: %s cannot be read; kept as %s and started afresh", path.c_str(),
             aside.c_str());
 }
 
 bool GameCenterLocalPlayer::writeStore() {
+    if (storeMustNotBeReplaced_) return false; // said when it was read
     if (PropertyList::writeFile(Value(store_), storePath(), PropertyList::Format::XML)) return true;
     logLine(LogLevel::Error, "Game service: cannot write %s", storePath().c_str());
     return false;
@@ -191,6 +203,7 @@ void GameCenterLocalPlayer::reset() {
     authenticated_ = false;
     playerOverride_.clear();
     store_ = nullptr;
+    storeMustNotBeReplaced_ = false;
 }
 
 } // namespace pello

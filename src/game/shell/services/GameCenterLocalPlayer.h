@@ -67,6 +67,8 @@ class GameCenterLocalPlayer : public Object, public GameCenterService {
     bool authenticated_ = false;
     std::string playerOverride_;
     Ref<Dictionary> store_;
+    // The stored file could be neither read nor moved aside: writing would replace it.
+    bool storeMustNotBeReplaced_ = false;
 };
 
 } // namespace pello

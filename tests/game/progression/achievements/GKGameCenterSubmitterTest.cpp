@@ -222,20 +222,26 @@ TEST_F(SubmitterTest, WithoutTheGameServiceAchievementsCountAndAreSavedButNotSho
 TEST_F(SubmitterTest, ADamagedFileIsKeptAsideAndTheAchievementsStartEmpty) {
     std::string stored = Paths::join(Paths::documents(), "achievement.plist_b_b");
     ASSERT_TRUE(Paths::createDirectories(Paths::documents()));
-    for (const std::string& damage :
-         {std::string("not a plist at all, just words"), std::string("00000012\0garbage!", 17)}) {
+    // Each damaged file is kept, the second beside the first (".2.damaged"), never over it.
+    const std::pair<std::string, std::string> damages[] = {
+        {std::string("not a plist at all, just words"), ".damaged"},
+        {std::string("00000012\0garbage!", 17), ".2.damaged"}};
+    for (const auto& [damage, suffix] : damages) {
         ASSERT_TRUE(FileUtils::writeFileAtomically(stored, damage));
         LogCapture log;
         GKGameCenterSubmitter* submitter =
             makeSubmitter(Dictionary::create({{"a", Value(countEntry("a", 4, true))}}));
-        EXPECT_TRUE(log.contains("cannot be read")) << damage;
-        EXPECT_TRUE(Paths::fileExists(stored + ".damaged"));
+        EXPECT_TRUE(log.contains("cannot be read; kept as " + stored + suffix)) << damage;
+        std::optional<std::string> kept = FileUtils::readTextFile(stored + suffix);
+        EXPECT_EQ(kept.value_or("(none)"), damage);
         EXPECT_EQ(submitter->lastPlayerId(), "__++GCSubmitterNoLogin++__");
         EXPECT_EQ(submitter->achievement(idOf("a"))->progress(), 0);
         jump("a", 1);
         submitter->saveAchievementData();
         ASSERT_TRUE(storedFile()) << "a good file replaces the damaged one";
     }
+    EXPECT_EQ(FileUtils::readTextFile(stored + ".damaged").value_or("(none)"), damages[0].first)
+        << "the second damaged file never replaces the first copy";
     // A file of the wrong shape is read as far as it goes.
     std::optional<Data> plist = PropertyList::write(
         Value(Dictionary::create({{"achData", "text"}, {"leaderboardData", 3}, {"lastPlayer", 7}})),

@@ -1,12 +1,15 @@
 #include "game/shell/ShellTestSupport.h"
 
 #include "foundation/Log.h"
+#include "game/shell/Utils.h"
 #include "game/shell/data/BlowfishContext.h"
 #include "game/shell/data/CipherKeys.h"
 #include "game/shell/data/Decrypt.h"
+#include "game/shell/data/EncipheredPropertyList.h"
 #include "support/LogCapture.h"
 
 #include <cstring>
+#include <filesystem>
 
 using namespace pello;
 
@@ -102,6 +105,23 @@ TEST_F(EncipheredPropertyListTest, DecryptGivesNothingForMissingEmptyOrForeignFi
     EXPECT_EQ(capture.text(), "") << "a missing or empty file is no news";
     EXPECT_FALSE(Decrypt::dictionaryByDecryptingFile(bundlePath("foreign.plist"), kKey));
     EXPECT_TRUE(capture.contains("foreign.plist"));
+}
+
+// Files in the home may be of any size: one beyond what the header can describe is refused unread,
+// like the achievements file of the documents folder read through the "_b" route.
+TEST_F(EncipheredPropertyListTest, FilesLargerThanAHeaderCanDescribeAreNotRead) {
+    ASSERT_TRUE(Paths::createDirectories(Paths::documents()));
+    const std::string path = Paths::join(Paths::documents(), "achievement.plist_b_b");
+    writeEnciphered(path, Value(Dictionary::create({{"lastPlayer", "me"}})), CipherKeys::kDocumentsKey);
+    // Zeros after the body are whole blocks the header's length leaves out: the file stays readable.
+    std::filesystem::resize_file(path, EncipheredPropertyList::kMaximumFileSize);
+    ASSERT_TRUE(Utils::dictionaryWithContentsOfFile(path, 1)) << "at the limit";
+
+    std::filesystem::resize_file(path, EncipheredPropertyList::kMaximumFileSize + 8);
+    LogCapture capture;
+    EXPECT_FALSE(EncipheredPropertyList::readFile(path, CipherKeys::kDocumentsKey));
+    EXPECT_FALSE(Utils::dictionaryWithContentsOfFile(path, 1));
+    EXPECT_TRUE(capture.contains("more than such a file may hold")) << capture.text();
 }
 
 TEST_F(EncipheredPropertyListTest, KeysNeverAppearInLogLines) {

@@ -56,7 +56,7 @@ TEST_F(GlobalVariablesTest, SystemValuesAreCompiledIn) {
     EXPECT_EQ(globals_->getSystemValue("Undeclared"), 4);
 }
 
-TEST_F(GlobalVariablesTest, ScalarGlobalsTruncateAndMissingOnesReadMinusOne) {
+TEST_F(GlobalVariablesTest, ScalarGlobalsTruncateAndMissingOnesTakeTheirDefaults) {
     EXPECT_EQ(globals_->skipCost(), 0) << "nothing applied yet";
     FakeGameLayer layer;
     Manager::sharedManager()->setGameLayer(&layer);
@@ -67,16 +67,48 @@ TEST_F(GlobalVariablesTest, ScalarGlobalsTruncateAndMissingOnesReadMinusOne) {
     EXPECT_FLOAT_EQ(layer.gravity, -9.5f) << "the run's physics world follows";
     EXPECT_FLOAT_EQ(globals_->jumpForceUp(), 3.25f);
     EXPECT_FALSE(globals_->jumpWhenMaxHeight());
-    EXPECT_EQ(globals_->slot1Cost(), -1);
-    EXPECT_FLOAT_EQ(globals_->coinSize(), -1.0f);
+    EXPECT_EQ(globals_->slot1Cost(), 150);
+    EXPECT_FLOAT_EQ(globals_->coinSize(), 22.0f);
     EXPECT_EQ(globals_->oldValues()->intForKey("skipCost"), 12);
 
     globals_->readConfigurationWithGlobalsDic(nullptr);
-    EXPECT_EQ(globals_->skipCost(), -1);
+    EXPECT_EQ(globals_->skipCost(), 750);
     EXPECT_TRUE(globals_->jumpWhenMaxHeight());
-    EXPECT_FLOAT_EQ(layer.gravity, -1.0f);
+    EXPECT_FLOAT_EQ(layer.gravity, -30.0f);
     ASSERT_TRUE(globals_->oldValues());
     EXPECT_EQ(globals_->oldValues()->count(), 0u);
+}
+
+// A damaged table (every value -1, or of the wrong type) must not make a price pay the player or
+// the run float: each value out of its range takes its default, named in one log line.
+TEST_F(GlobalVariablesTest, GlobalsOutOfTheirRangeTakeTheirDefaults) {
+    struct Case {
+        const char* what;
+        Value value;
+    } cases[] = {
+        {"minus one", -1}, {"a text", "150"}, {"too large", 1e12}, {"a dictionary", Dictionary::create()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Ref<Dictionary> table = Dictionary::create();
+        for (const char* key :
+             {"Gravity", "skipCost", "slot1Cost", "slot2Cost", "slot3Cost", "unlockSlot1Cost",
+              "unlockSlot2Cost", "coinValueGold", "coinSize", "jumpForce"})
+            table->set(key, c.value);
+        LogCapture capture;
+        globals_->readConfigurationWithGlobalsDic(table);
+        EXPECT_FLOAT_EQ(globals_->worldGravity(), -30.0f);
+        EXPECT_EQ(globals_->skipCost(), 750);
+        EXPECT_EQ(globals_->slot1Cost(), 150);
+        EXPECT_EQ(globals_->slot2Cost(), 300);
+        EXPECT_EQ(globals_->slot3Cost(), 500);
+        EXPECT_EQ(globals_->unlockSlot1Cost(), 1500);
+        EXPECT_EQ(globals_->unlockSlot2Cost(), 4000);
+        EXPECT_EQ(globals_->coinValueGold(), 5);
+        EXPECT_FLOAT_EQ(globals_->coinSize(), 22.0f);
+        EXPECT_FLOAT_EQ(globals_->jumpForce(), 12.5f);
+        EXPECT_TRUE(capture.contains("gives no value in range for Gravity, "));
+        EXPECT_TRUE(capture.contains("skipCost, slot1Cost")) << capture.text();
+    }
 }
 
 TEST_F(GlobalVariablesTest, RulesAreEvaluatedOnTheDifficultyCurve) {
@@ -165,7 +197,7 @@ TEST_F(GlobalVariablesTest, MissingGlobalsTableIsAnErrorLoggedOnce) {
     LogCapture capture;
     globals_->readConfigurationGlobals();
     globals_->readDefaultConfiguration();
-    EXPECT_EQ(globals_->slot2Cost(), -1);
+    EXPECT_EQ(globals_->slot2Cost(), 300);
     EXPECT_TRUE(capture.contains("error: the table \"globalvariables\""));
     EXPECT_EQ(capture.text().find("\"globalvariables\""), capture.text().rfind("\"globalvariables\""));
     EXPECT_FALSE(globals_->difficulty()) << "neither table nor plain difficulty.plist";

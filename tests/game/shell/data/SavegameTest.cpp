@@ -290,11 +290,88 @@ TEST_F(SavegameTest, UnreadableBlobIsKeptBeforeItIsReplaced) {
     EXPECT_EQ(*kept, foreign);
     EXPECT_EQ(Savegame::create()->coinCount(), 5);
 
-    // A later unreadable blob never replaces the first copy.
+    // A later unreadable blob never replaces the first copy: it is kept beside it.
     UserDefaults::standard()->setObject(Savegame::kDefaultsKey, Data(16, 0xEE));
-    Ref<Savegame> again = Savegame::create();
-    ASSERT_TRUE(again->writeSavegameInfo());
+    {
+        LogCapture capture;
+        Ref<Savegame> again = Savegame::create();
+        EXPECT_TRUE(capture.contains("kept under \"saveGameInfoUnreadable.2\"")) << capture.text();
+        ASSERT_TRUE(again->writeSavegameInfo());
+    }
     EXPECT_EQ(*UserDefaults::standard()->dataForKey(Savegame::kUnreadableCopyKey), foreign);
+    const Data* second = UserDefaults::standard()->dataForKey(Savegame::unreadableCopyKey(2));
+    ASSERT_TRUE(second);
+    EXPECT_EQ(*second, Data(16, 0xEE));
+
+    // The same unreadable blob met again (a session that could not save) is kept once.
+    UserDefaults::standard()->setObject(Savegame::kDefaultsKey, Data(16, 0xEE));
+    Savegame::create();
+    EXPECT_TRUE(UserDefaults::standard()->objectForKey(Savegame::unreadableCopyKey(3)).isNil());
+}
+
+// Counts and balances are outside data: each out of its range is clamped with a log line, and the
+// clamped value is stored at once, so no screen shows a negative balance and no save keeps one.
+TEST_F(SavegameTest, CountsAndBalancesOutOfRangeAreClampedAndSaved) {
+    struct Case {
+        const char* key;
+        Value stored;
+        std::function<int64_t(Savegame&)> read;
+        int64_t expected;
+    } cases[] = {
+        {"coinCount", -500, [](Savegame& g) { return g.coinCount(); }, 0},
+        {"currMoneyOnConsumables", -40, [](Savegame& g) { return g.currMoneyOnConsumables(); }, 0},
+        {"playerLevel", 0, [](Savegame& g) { return g.playerLevel(); }, 1},
+        {"skipCount", -3, [](Savegame& g) { return g.skipCount(); }, 0},
+        {"bestCoins", -9, [](Savegame& g) { return g.bestCoins(); }, 0},
+        {"bestDistance", -9, [](Savegame& g) { return g.bestDistance(); }, 0},
+        {"dangerEt", -1, [](Savegame& g) { return g.numberOfTimesLeftToExplainET(); }, 0},
+        {"selectedMission2Id", -30, [](Savegame& g) { return g.selectedMission2Id(); }, -1},
+        {"currLevelUpIndex", -2, [](Savegame& g) { return g.getCurrLevelUpIndex(); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        storeRoot(Dictionary::create({{c.key, c.stored}, {"cloneCount", 4}}));
+        LogCapture capture;
+        Ref<Savegame> game = Savegame::create();
+        EXPECT_EQ(c.read(*game), c.expected);
+        EXPECT_TRUE(capture.contains(LogLevel::Warning, std::string("Savegame: \"") + c.key + "\" is "))
+            << capture.text();
+        EXPECT_TRUE(game->repairedOnRead());
+        EXPECT_EQ(storedRoot()->intForKey(c.key), c.expected) << "stored at once";
+        EXPECT_EQ(game->cloneCount(), 4) << "the rest is read as stored";
+    }
+    // A consumable's count is a balance too.
+    storeRoot(Dictionary::create(
+        {{"consumables", Dictionary::create({{"Magnet", Dictionary::create({{"currentCount", -5},
+                                                                            {"currentLevel", 2}})}})}}));
+    Ref<Savegame> game = Savegame::create();
+    EXPECT_EQ(game->getInfoForConsumableWithName("Magnet")->currentCount(), 0);
+    EXPECT_EQ(game->getInfoForConsumableWithName("Magnet")->currentLevel(), 2);
+
+    storeRoot(Dictionary::create({{"coinCount", 25}}));
+    EXPECT_FALSE(Savegame::create()->repairedOnRead()) << "values in range are no news";
+}
+
+// An equipped suit the game does not have falls back to the first suit, which is saved, so the
+// next launch has nothing to say.
+TEST_F(SavegameTest, AnUnknownEquippedSuitFallsBackToTheFirstSuit) {
+    for (int stored : {9999, -7, 8}) {
+        SCOPED_TRACE(stored);
+        storeRoot(Dictionary::create({{"suiId", stored}, {"coinCount", 12}}));
+        {
+            LogCapture capture;
+            Ref<Savegame> game = Savegame::create();
+            EXPECT_EQ(game->suitId(), 0);
+            EXPECT_TRUE(capture.contains("the equipped suit " + std::to_string(stored) + " is not a suit"));
+        }
+        EXPECT_EQ(storedRoot()->intForKey("suiId"), 0);
+        EXPECT_EQ(storedRoot()->intForKey("coinCount"), 12);
+        LogCapture again;
+        EXPECT_EQ(Savegame::create()->suitId(), 0);
+        EXPECT_FALSE(again.contains("equipped suit")) << "said once, not at every launch";
+    }
+    storeRoot(Dictionary::create({{"suiId", 5}}));
+    EXPECT_EQ(Savegame::create()->suitId(), 5) << "a suit of the game stays equipped";
 }
 
 TEST_F(SavegameTest, SavegameKeyHoldingSomethingElseIsKeptToo) {

@@ -2,6 +2,7 @@
 // scores in the data folder, and the service answers the game as the platform's would.
 #include "game/shell/ShellTestSupport.h"
 
+#include "foundation/FileUtils.h"
 #include "foundation/NotificationCenter.h"
 #include "foundation/Paths.h"
 #include "foundation/PropertyList.h"
@@ -78,4 +79,19 @@ TEST_F(GameCenterLocalPlayerTest, AStoreFromBeforePlayersHadSectionsBelongsToThi
     EXPECT_EQ(player()->bestScore("far"), 321);
     player()->signInAs("other");
     EXPECT_TRUE(loaded().empty());
+}
+
+TEST_F(GameCenterLocalPlayerTest, EveryDamagedStoreIsKeptAsideBesideTheEarlierOnes) {
+    ASSERT_TRUE(Paths::createDirectories(Paths::userData()));
+    const std::string path = GameCenterLocalPlayer::storePath();
+    const std::string damages[] = {"first damaged store", "second damaged store"};
+    for (const std::string& damage : damages) {
+        ASSERT_TRUE(FileUtils::writeFileAtomically(path, damage));
+        player()->reset();
+        player()->authenticateWithCompletionHandler(nullptr);
+        EXPECT_TRUE(loaded().empty());
+        EXPECT_TRUE(player()->reportScore("far", 5)) << "a fresh store is written in its place";
+    }
+    EXPECT_EQ(FileUtils::readTextFile(path + ".damaged").value_or("(none)"), damages[0]);
+    EXPECT_EQ(FileUtils::readTextFile(path + ".2.damaged").value_or("(none)"), damages[1]);
 }
