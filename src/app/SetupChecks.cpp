@@ -2,7 +2,6 @@
 
 #include "foundation/FileUtils.h"
 #include "foundation/Paths.h"
-#include "foundation/PropertyList.h"
 #include "foundation/UserDefaults.h"
 
 #include <sys/stat.h>
@@ -13,9 +12,6 @@ namespace {
 // The resource declaration lists that the launch reads (Utils::initResourceManager).
 constexpr const char* kDeclarationLists[] = {"globalResources.plist", "CommonGame-Resources.plist",
                                              "IOS-Resources.plist"};
-
-// Declaration lists are a few kilobytes; one far beyond that is not read whole.
-constexpr uint64_t kMaximumListSize = 4u << 20;
 
 bool isRegularFile(const std::string& path) {
     struct stat status {};
@@ -34,19 +30,8 @@ std::string bundleProblem(const std::string& folder) {
     }
     if (!missing.empty())
         return "the bundle \"" + folder + "\" does not hold the game's content (missing: " + missing + ")";
-    // Without its declarations the game has nothing to show: a damaged list is as bad as none.
-    std::string damaged;
-    for (const char* list : kDeclarationLists) {
-        std::string path = Paths::join(folder, list);
-        struct stat listStatus {};
-        bool tooLarge =
-            ::stat(path.c_str(), &listStatus) == 0 && uint64_t(listStatus.st_size) > kMaximumListSize;
-        std::optional<Value> read = tooLarge ? std::nullopt : PropertyList::readFile(path);
-        if (read && read->dictionary()) continue;
-        damaged += (damaged.empty() ? "" : ", ") + std::string(list);
-    }
-    if (damaged.empty()) return "";
-    return "the bundle \"" + folder + "\" holds damaged declaration lists (" + damaged + ")";
+    // A damaged list is read as far as it goes, logged, and the game starts with what it declares.
+    return "";
 }
 
 void removeLeftoversOfInterruptedSaves() {

@@ -4,9 +4,11 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -82,6 +84,17 @@ inline void stop(pid_t pid) {
 // server started, -1 when the child crashed. The folder is removed afterwards.
 inline int driveInChild(const std::string& name,
                         const std::function<int(const std::filesystem::path&)>& drive) {
+    // Window tests feed input in real time: two at once starve each other's frames on a small
+    // machine, so they take turns, whichever programs they run in.
+    struct TurnLock {
+        int fd = ::open("/tmp/pello-window-tests.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        TurnLock() {
+            if (fd >= 0) flock(fd, LOCK_EX);
+        }
+        ~TurnLock() {
+            if (fd >= 0) ::close(fd);
+        }
+    } turn;
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()));
     std::filesystem::remove_all(folder);

@@ -1,4 +1,5 @@
 #include "RunProgressionTestSupport.h"
+#include "game/gameplay/world/ChildLayer.h"
 
 #include "game/gameplay/GameLayer.h"
 #include "game/gameplay/GameplayEvents.h"

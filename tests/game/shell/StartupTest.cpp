@@ -178,7 +178,7 @@ TEST_F(StartupTest, DamagedSavegameIsLoggedAndTheGameStarts) {
            "<data>AAECAwQFBgcICQoLDA0ODxAREhM=</data></dict></plist>\n";
     Result r = shoot(kMenuFrames);
     ASSERT_EQ(r.exitCode, 0) << r.output;
-    EXPECT_NE(r.output.find("savegame cannot be read"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("cannot be read; it is kept under"), std::string::npos) << r.output;
     expectMainMenu(r.output);
 }
 
