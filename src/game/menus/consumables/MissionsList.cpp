@@ -14,7 +14,6 @@
 #include "orrery/actions/CCActionAppearance.h"
 #include "orrery/actions/CCActionInterval.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -214,10 +213,9 @@ void MissionsList::createMissionContent(CGSize size) {
             ++missionsSkipped_;
             text = mission->completedDescription();
         }
-        // The text ends before the skip button (or the check mark) that stands at its right.
-        const float textWidth = std::max(0.0f, markX - 15 * ds - 10 * ds - textX);
-        Ref<CCLabelTTF> row = CCLabelTTF::labelWithString(
-            text, CGSizeMake(textWidth, 100 * ds), TextAlignment::Left, font("BlairITC-Bold.otf"), 21 * ds);
+        Ref<CCLabelTTF> row =
+            CCLabelTTF::labelWithString(text, CGSizeMake(w - 150 * ds, 100 * ds), TextAlignment::Left,
+                                        font("BlairITC-Bold.otf"), 21 * ds);
         if (!row) row = CCLabelTTF::node();
         row->setColor(ccc3(0xFF, 0xF8, 0xE7));
         row->setAnchorPoint(CGPointMake(0, 1));
