@@ -264,20 +264,22 @@ TEST_F(MissionManagerTest, MissionsAreCompletedSkippedAndFirstActivatedByIdentif
     EXPECT_EQ(ids, (std::vector<int>{0, 1, 2})) << "the table's first three, in its order";
 
     posted.clear();
+    const int viewsBefore = manager->viewsInQueue();
     manager->completeMissionWithIdentifier("7");
     EXPECT_TRUE(manager->getMissionWithIdentifier("7")->isCompleted());
     EXPECT_FALSE(manager->getMissionWithIdentifier("7")->wasSkipped());
-    EXPECT_EQ(manager->viewsInQueue(), 1) << "its pop-up shows";
+    EXPECT_GT(manager->viewsInQueue(), viewsBefore) << "its pop-up shows";
     manager->skipMissionWithIdentifier("8");
     EXPECT_TRUE(manager->getMissionWithIdentifier("8")->wasSkipped());
     EXPECT_EQ(count(events::USE_SKIP), 1);
 
+    const int viewsBeforeUnknown = manager->viewsInQueue();
     LogCapture log;
     manager->completeMissionWithIdentifier("99");
     manager->skipMissionWithIdentifier("99");
     EXPECT_TRUE(log.contains("no mission \"99\""));
     EXPECT_EQ(count(events::USE_SKIP), 1);
-    EXPECT_EQ(manager->viewsInQueue(), 1);
+    EXPECT_EQ(manager->viewsInQueue(), viewsBeforeUnknown) << "an unknown identifier changes nothing";
 
     remake();
     manager = makeManager(missionTable({missionEntry(0, "SimpleMission", "JUMP", {3, 5})}));

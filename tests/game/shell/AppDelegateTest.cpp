@@ -229,22 +229,23 @@ TEST_F(AppDelegateTest, BackgroundStopsAndForegroundStartsTheFrameDriverTimeChan
 }
 
 TEST_F(AppDelegateTest, TheViewTransformTurnsAQuarterForTheDirectorsLandscapeBesideModeTwo) {
-    CGSize size = director->winSize();
-    float d = (size.width - size.height) / 2;
+    // The translation's d is half the difference of the window's sides as the director has them
+    // in the orientation set (a landscape director swaps them), so it is read after the turn.
     struct Case {
         int mode, orientation;
-        CGAffineTransform expected;
-    } cases[] = {{0, kCCDeviceOrientationLandscapeLeft, {0, 1, -1, 0, -d, -d}},
-                 {1, kCCDeviceOrientationLandscapeRight, {0, -1, 1, 0, d, d}},
-                 {2, kCCDeviceOrientationLandscapeLeft, {1, 0, 0, 1, 0, 0}}};
+        float a, b, c, d, tx, ty; // tx and ty in units of d
+    } cases[] = {{0, kCCDeviceOrientationLandscapeLeft, 0, 1, -1, 0, -1, -1},
+                 {1, kCCDeviceOrientationLandscapeRight, 0, -1, 1, 0, 1, 1},
+                 {2, kCCDeviceOrientationLandscapeLeft, 1, 0, 0, 1, 0, 0}};
     for (const Case& c : cases) {
         director->setDeviceOrientation(c.orientation);
+        CGSize size = director->winSize();
+        const float half = (size.width - size.height) / 2;
         Ref<UIView> platformView = makeRef<UIView>();
         RootViewController(c.mode).getUIViewTransformation(platformView.get());
         const CGAffineTransform& t = platformView->transform();
         const float got[] = {t.a, t.b, t.c, t.d, t.tx, t.ty};
-        const float want[] = {c.expected.a, c.expected.b,  c.expected.c,
-                              c.expected.d, c.expected.tx, c.expected.ty};
+        const float want[] = {c.a, c.b, c.c, c.d, c.tx * half, c.ty * half};
         for (int i = 0; i < 6; ++i)
             EXPECT_NEAR(got[i], want[i], 1e-4f) << "mode " << c.mode << " entry " << i;
     }

@@ -164,7 +164,7 @@ TEST_F(ManagerTest, DamagedPlayerStoreIsKeptAsideAndPlayStartsAfresh) {
     player->authenticateWithCompletionHandler(nullptr);
     EXPECT_TRUE(player->isAuthenticated());
     EXPECT_TRUE(log.contains("cannot be read"));
-    EXPECT_TRUE(Paths::fileExists(GameCenterLocalPlayer::storePath() + ".unreadable"));
+    EXPECT_TRUE(Paths::fileExists(GameCenterLocalPlayer::storePath() + ".damaged"));
     EXPECT_EQ(player->bestScore("distance"), 0);
 }
 
