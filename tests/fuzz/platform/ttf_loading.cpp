@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string path = folder + "/font" + std::to_string(serial++) + ".ttf";
     FILE* out = std::fopen(path.c_str(), "wb");
     if (!out) return 0;
-    std::fwrite(data, 1, size, out);
+    if (size > 0) std::fwrite(data, 1, size, out); // an empty input comes with no buffer
     std::fclose(out);
 
     TextRenderer::clearRegistrations();
