@@ -1,6 +1,7 @@
 // The menu demo in a window under a real X server (Xvfb), driven with the mouse through xdotool:
 // a click on an item activates it, a press that slides off the item and lifts activates nothing,
 // a click beside the menu reaches the layer beneath it, and the toggle advances.
+#include "support/DemoWindow.h"
 #include "support/RunCommand.h"
 #include "support/TemporaryFolder.h"
 #include "support/XvfbServer.h"
@@ -21,75 +22,11 @@
 #include <unistd.h>
 
 namespace {
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-class DemoWindow {
-  public:
-    explicit DemoWindow(const std::filesystem::path& output) : output_(output) {}
-    ~DemoWindow() { XvfbServer::stop(demo_); }
-
-    bool start() {
-        demo_ = fork();
-        if (demo_ == 0) {
-            std::string program = std::string(PELLO_BINARY_DIR) + "/bin/orrery-demo";
-            std::FILE* out = std::freopen(output_.c_str(), "w", stdout);
-            (void)out;
-            // The phone's 480 x 320 window: presenting through X costs by the pixel.
-            execl(program.c_str(), program.c_str(), "--scene", "menu", "--device", "phone",
-                  static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        // The window, once it is mapped, and where it is.
-        std::string id = RunCommand::capture(
-            "timeout 20 xdotool search --sync --onlyvisible --name Pellodrome 2>/dev/null");
-        id = id.substr(0, id.find('\n'));
-        if (id.empty()) return false;
-        std::string geometry = RunCommand::capture("xdotool getwindowgeometry --shell " + id);
-        auto value = [&geometry](const char* key) {
-            std::size_t at = geometry.find(std::string(key) + "=");
-            return at == std::string::npos ? 0 : std::atoi(geometry.c_str() + at + std::strlen(key) + 1);
-        };
-        x_ = value("X");
-        y_ = value("Y");
-        width_ = value("WIDTH");
-        height_ = value("HEIGHT");
-        return true;
-    }
-
-    // A point of the window given as fractions of its width and height from the top left.
-    std::string at(double fx, double fy) const {
-        return std::to_string(x_ + int(fx * width_)) + " " + std::to_string(y_ + int(fy * height_));
-    }
-    bool xdotool(const std::string& arguments) const {
-        return std::system(("xdotool " + arguments).c_str()) == 0;
-    }
-
-    // Waits until the demo has printed `line`; answers whether it did.
-    // Presenting through X is slow, and the events queue behind the frames: be patient.
-    bool waitFor(const std::string& line, int milliseconds = 60000) const {
-        for (int i = 0; i < milliseconds / 20; ++i) {
-            if (readFile(output_).find(line) != std::string::npos) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return false;
-    }
-    std::string output() const { return readFile(output_); }
-
-  private:
-    std::filesystem::path output_;
-    pid_t demo_ = -1;
-    int x_ = 0, y_ = 0, width_ = 0, height_ = 0;
-};
-
 // In a child process, so that the X server and the demo stay out of the test program. Answers 0
 // on success; prints what went wrong otherwise.
 int driveTheMenu(const std::filesystem::path& output) {
-    DemoWindow window(output);
+    // The phone's 480 x 320 window: presenting through X costs by the pixel.
+    DemoWindow window(output, "orrery-demo", {"--scene", "menu", "--device", "phone"});
     if (!window.start()) {
         std::fprintf(stderr, "the demo window did not appear\n%s", window.output().c_str());
         return 10;
