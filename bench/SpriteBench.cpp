@@ -17,12 +17,15 @@
 #include "platform/GLSurface.h"
 #include "platform/ImageDecoder.h"
 
+#include "AllocationCounter.h"
+
 // The moving-sprites scene of orrery-demo, at the benchmark's count.
 #include "../tools/orrery-demo/scenes/BatchedSpritesScene.cpp"
 
 #include <benchmark/benchmark.h>
 #include <png.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -31,6 +34,13 @@
 
 namespace {
 constexpr unsigned kSpriteCount = 10000;
+
+// The steady state of a frame allocates nothing: the figure is shown beside each frame's time.
+void reportAllocations(benchmark::State& state, long before) {
+    state.counters["allocs/frame"] =
+        benchmark::Counter(double(AllocationCounter::allocations.load() - before) /
+                           double(std::max<int64_t>(1, state.iterations())));
+}
 
 // A display-link director on a 1024 x 768 off-screen surface whose wall clock advances by exactly
 // 1/60 s at every reading.
@@ -79,14 +89,105 @@ void BM_BatchedSpritesFullFrame(benchmark::State& state) {
     host.director->runWithScene(makeBatchedSpritesSceneWithCount(kSpriteCount));
     host.director->drawScene();
     glFinish();
+    const long before = AllocationCounter::allocations.load();
     for (auto _ : state) {
         host.director->drawScene(); // update, visit, quad upload, one draw call
         glFinish();
     }
+    reportAllocations(state, before);
     state.counters["sprites"] = kSpriteCount;
     host.stop();
 }
 BENCHMARK(BM_BatchedSpritesFullFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The yardstick's sprites (../shared/yardsticks/es1sprites.cpp) drawn by the engine: 32 x 32 at
+// whole pixels, one pixel a frame along each axis (bouncing at the window's edges), white, the
+// texture sampled nearest. Its frame against the yardstick's is the engine's cost beyond the one
+// draw call (scripts/bench-sprites runs the two in alternated pairs).
+class YardstickSprites : public CCSpriteBatchNode {
+  public:
+    void populate(unsigned count, CGSize area) {
+        limit_ = CGPointMake(area.width - 32, area.height - 32);
+        uint64_t seed = 0x9E3779B97F4A7C15ull;
+        auto range = [&seed](int low, int high) {
+            seed ^= seed >> 12;
+            seed ^= seed << 25;
+            seed ^= seed >> 27;
+            return low + int(uint32_t((seed * 0x2545F4914F6CDD1Dull) >> 32) % uint32_t(high - low + 1));
+        };
+        moves_.reserve(count);
+        for (unsigned i = 0; i < count; ++i) {
+            Ref<CCSprite> sprite = CCSprite::spriteWithTexture(texture());
+            // The corner at whole pixels: the anchor is the corner.
+            sprite->setAnchorPoint(CGPointZero);
+            sprite->setPosition(CGPointMake(float(range(0, int(limit_.x))), float(range(0, int(limit_.y)))));
+            addChild(sprite);
+            CGPoint v = CGPointZero;
+            while (v.x == 0 && v.y == 0)
+                v = CGPointMake(float(range(-1, 1)), float(range(-1, 1)));
+            moves_.push_back(v);
+        }
+    }
+    void onEnter() override {
+        CCSpriteBatchNode::onEnter();
+        scheduleUpdate();
+    }
+    void update(float) override {
+        ccArray* sprites = descendants()->data;
+        for (uint32_t i = 0; i < sprites->count; ++i) {
+            auto* sprite = static_cast<CCSprite*>(sprites->objects[i]);
+            CGPoint& v = moves_[i];
+            CGPoint p = sprite->position();
+            p.x += v.x;
+            if (p.x < 0 || p.x >= limit_.x) {
+                v.x = -v.x;
+                p.x += v.x;
+            }
+            p.y += v.y;
+            if (p.y < 0 || p.y >= limit_.y) {
+                v.y = -v.y;
+                p.y += v.y;
+            }
+            sprite->setPosition(p);
+        }
+    }
+
+  private:
+    std::vector<CGPoint> moves_;
+    CGPoint limit_;
+};
+
+Ref<CCScene> makeYardstickScene(unsigned count) {
+    Ref<CCScene> scene = CCScene::node();
+    auto batch = makeRef<YardstickSprites>();
+    CCTexture2D* texture = discTexture();
+    texture->setAliasTexParameters();
+    batch->initWithTexture(texture, count);
+    batch->populate(count, CCDirector::sharedDirector()->winSize());
+    scene->addChild(batch);
+    return scene;
+}
+
+void BM_YardstickSpritesFullFrame(benchmark::State& state) {
+    HeadlessDirector host;
+    std::string error;
+    if (!host.start(&error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    host.director->runWithScene(makeYardstickScene(kSpriteCount));
+    host.director->drawScene();
+    glFinish();
+    const long before = AllocationCounter::allocations.load();
+    for (auto _ : state) {
+        host.director->drawScene();
+        glFinish();
+    }
+    reportAllocations(state, before);
+    state.counters["sprites"] = kSpriteCount;
+    host.stop();
+}
+BENCHMARK(BM_YardstickSpritesFullFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_BatchedSpritesCpuOnly(benchmark::State& state) {
     HeadlessDirector host;
@@ -100,6 +201,7 @@ void BM_BatchedSpritesCpuOnly(benchmark::State& state) {
     host.director->drawScene();
     auto* batch = static_cast<CCSpriteBatchNode*>(scene->children()->objectAtIndex(0));
     CCScheduler* scheduler = CCScheduler::sharedScheduler();
+    const long before = AllocationCounter::allocations.load();
     for (auto _ : state) {
         // The frame's update (every sprite moves) and the batch's walk that rewrites their quads:
         // everything of a frame but GL.
@@ -109,6 +211,7 @@ void BM_BatchedSpritesCpuOnly(benchmark::State& state) {
             static_cast<CCSprite*>(sprites->objects[i])->updateTransform();
         benchmark::DoNotOptimize(batch->textureAtlas()->quads());
     }
+    reportAllocations(state, before);
     host.stop();
 }
 BENCHMARK(BM_BatchedSpritesCpuOnly)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -71,6 +71,43 @@ foreach(svg ${fixed_sources})
   list(APPEND bundle_outputs ${out})
 endforeach()
 
+# The invitation pickers' layouts, the same in each screen type's folder (sizes in tablet points).
+file(GLOB coins_layouts CONFIGURE_DEPENDS ${assets}/coins/layouts/*.json)
+foreach(kind HD SD IPad3)
+  foreach(layout ${coins_layouts})
+    get_filename_component(name ${layout} NAME)
+    set(out ${PELLO_BUNDLE_DIR}/CoinsServiceResources${kind}.bundle/${name})
+    add_custom_command(OUTPUT ${out}
+      COMMAND ${CMAKE_COMMAND} -E copy ${layout} ${out}
+      DEPENDS ${layout} COMMENT "Layout ${kind}/${name}" VERBATIM)
+    list(APPEND bundle_outputs ${out})
+  endforeach()
+endforeach()
+
+# The free-coins screen's pictures and font, one folder per screen type: HD (the tablet's size),
+# SD (phones, half) and IPad3 (double density).
+file(GLOB coins_sources CONFIGURE_DEPENDS ${assets}/art/coins/*.svg)
+foreach(kind_scale "HD;1" "SD;0.5" "IPad3;2")
+  list(GET kind_scale 0 kind)
+  list(GET kind_scale 1 scale)
+  set(folder ${PELLO_BUNDLE_DIR}/CoinsServiceResources${kind}.bundle)
+  foreach(svg ${coins_sources})
+    get_filename_component(name ${svg} NAME_WE)
+    set(out ${folder}/${name}.png)
+    add_custom_command(OUTPUT ${out}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+      COMMAND ${RSVG_CONVERT} -z ${scale} -o ${out} ${svg}
+      DEPENDS ${svg} COMMENT "Image ${kind}/${name}.png" VERBATIM)
+    list(APPEND bundle_outputs ${out})
+  endforeach()
+  set(out "${folder}/Big Bimbo NC.ttf")
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+    COMMAND ${CMAKE_COMMAND} -E copy /usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf ${out}
+    DEPENDS /usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf COMMENT "Font ${kind}/Big Bimbo NC.ttf" VERBATIM)
+  list(APPEND bundle_outputs ${out})
+endforeach()
+
 # Launch images.
 set(launch_outputs)
 foreach(name "Default-Landscape~ipad" "Default-Landscape@2x~ipad" "Default" "Default@2x" "Default-568h@2x")

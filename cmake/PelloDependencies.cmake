@@ -14,6 +14,8 @@ pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET sndfile)
 # libcurl is for the outside services' network layer; nlohmann-json for it and the platform's journals.
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
+# cairo draws the maker's library's board artwork.
+pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
 # expat reads the engine's TMX tile maps.
 pkg_check_modules(EXPAT REQUIRED IMPORTED_TARGET expat)
 # libcrypto: the MD5 of the maker's device identifier (and the cipher benchmark's reference).

@@ -10,9 +10,10 @@ endfunction()
 
 # Every source folder is one library: its .cpp files, its headers beside them.
 # Sources are globbed so that adding a file never touches a CMakeLists.
-# EXCLUDE names files of the folder that belong to something else (a program's main).
+# EXCLUDE names files of the folder that belong to something else (a program's main); PCH adds
+# heavy headers most of its files read (nlohmann/json costs a file several seconds to parse).
 function(pello_module name dir)
-  cmake_parse_arguments(M "" "" "LINK;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(M "" "" "LINK;EXCLUDE;PCH" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.c)
   foreach(excluded ${M_EXCLUDE})
     list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/${excluded})
@@ -21,7 +22,7 @@ function(pello_module name dir)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${M_LINK})
-    pello_precompile(${name})
+    pello_precompile(${name} ${M_PCH})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
@@ -30,10 +31,10 @@ function(pello_module name dir)
 endfunction()
 
 # One GoogleTest program per test folder: build/bin/test-<name>. SOURCES adds shared test support
-# files (paths from tests/). Its main (tests/support/TestMain.cpp) puts shared state back after
+# files (paths from tests/); PCH as for pello_module. Its main (tests/support/TestMain.cpp) puts shared state back after
 # every test through the resets of the layers named by RESETS (tests/support/resets/<Layer>Resets.cpp).
 function(pello_test_folder name dir)
-  cmake_parse_arguments(T "" "" "LINK;SOURCES;RESETS" ${ARGN})
+  cmake_parse_arguments(T "" "" "LINK;SOURCES;RESETS;PCH" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   if(NOT sources)
     return()
@@ -45,7 +46,7 @@ function(pello_test_folder name dir)
   endforeach()
   add_executable(test-${name} ${sources} ${T_SOURCES})
   target_link_libraries(test-${name} PRIVATE ${T_LINK} GTest::gtest GTest::gmock)
-  pello_precompile(test-${name} <gtest/gtest.h>)
+  pello_precompile(test-${name} <gtest/gtest.h> ${T_PCH})
   # Paths from tests/ ("support/...", "quibell/..."); the folder's own shared fixtures by name from
   # any of its sub-folders.
   target_include_directories(test-${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR}/${dir})

@@ -1,5 +1,7 @@
 #include "app/GameModules.h"
 
+#include "coins/AnalyticsMixpanel.h"
+#include "coins/social/SocialManagersGateway.h"
 #include "game/gameplay/GameLayer.h"
 #include "game/gameplay/animation/VSZAnimationCache.h"
 #include "game/gameplay/parallax/Parallax.h"
@@ -17,6 +19,7 @@
 #include "game/progression/achievements/GKGameCenterSubmitter.h"
 #include "game/progression/levelup/ProgressManager.h"
 #include "game/shell/services/GameCenterLocalPlayer.h"
+#include "game/shell/services/SavegameAnalyticsHost.h"
 #include "game/ui/DelegateToChildrenNode.h"
 #include "game/ui/GameUIClasses.h"
 #include "game/ui/frames/FrameSplitter.h"
@@ -71,6 +74,10 @@ void registerDataNamedClasses() {
 
 void installGameModules() {
     GameServices::install(gameServices());
+    // The analytics front counts into the savegame.
+    AnalyticsMixpanel::setHost(SavegameAnalyticsHost::shared());
+    // The free-coins module reaches the social network and the invitations through these.
+    registerSocialManagers();
     registerDataNamedClasses();
 }
 

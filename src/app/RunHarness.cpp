@@ -92,7 +92,9 @@ std::string RunHarnessOptions::helpText() {
     return "  --run LEVEL         start straight into a run of the level (\"standard\", \"tutorial\");\n"
            "                      any level but the tutorial plays as after the tutorial\n"
            "  --script FILE       feed touches: lines \"TICK began|moved|ended|cancelled X Y\" (window "
-           "points)\n"
+           "points);\n"
+           "                      after a line \"after NAME\" the ticks count from the next NAME\n"
+           "                      notification, which drops the touches above not yet played\n"
            "  --trace FILE        write every notification as a JSON line, then a summary line\n"
            "  --trace-ticks N     also write a \"harness.tick\" line to the trace every N ticks\n"
            "  --seed N            make every random draw repeatable\n"
@@ -142,8 +144,10 @@ unsigned RunHarness::tick() const {
 
 void RunHarness::attach(GLSurface* surface) {
     surface_ = surface;
-    if (trace_.isOpen())
+    if (trace_.isOpen() || !script_.waits().empty())
         NotificationTrace::setHook([this](const Notification& n) {
+            noteScriptWait(n.name);
+            if (!trace_.isOpen()) return;
             trace_.record(tick(), n);
             if (n.name == events::COLLECT_COIN && n.userInfo)
                 collectedCoinValues_ += n.userInfo->valueForKey(eventKeys::value).intValue();
@@ -234,25 +238,49 @@ void RunHarness::poll() {
         trace_.flush();
     }
     const std::vector<ScriptedTouch>& touches = script_.touches();
-    while (nextTouch_ < touches.size() && touches[nextTouch_].tick <= now) {
+    // Touches of a stage whose successor has begun are not played; a finger they left down is
+    // lifted where it is, so the next stage starts with none down.
+    bool skipped = false;
+    while (nextTouch_ < touches.size() && touches[nextTouch_].stage < stage_) {
+        ++nextTouch_;
+        skipped = true;
+    }
+    if (skipped && fingerDown_) {
+        surface_->touches().fingerUp(1, fingerAt_, double(now) / 60.0);
+        fingerDown_ = false;
+    }
+    while (nextTouch_ < touches.size() && touches[nextTouch_].stage == stage_ &&
+           touches[nextTouch_].tick + stageStart_ <= now) {
         const ScriptedTouch& touch = touches[nextTouch_++];
         CGPoint at = CGPointMake(touch.x, touch.y);
-        double time = double(touch.tick) / 60.0;
+        double time = double(touch.tick + stageStart_) / 60.0;
+        fingerAt_ = at;
         switch (touch.phase) {
         case ScriptedTouch::Phase::Began:
             surface_->touches().fingerDown(1, at, time);
+            fingerDown_ = true;
             break;
         case ScriptedTouch::Phase::Moved:
             surface_->touches().fingerMoved(1, at, time);
             break;
         case ScriptedTouch::Phase::Ended:
             surface_->touches().fingerUp(1, at, time);
+            fingerDown_ = false;
             break;
         case ScriptedTouch::Phase::Cancelled:
             surface_->touches().cancelAll(time);
+            fingerDown_ = false;
             break;
         }
     }
+}
+
+// The script's next stage starts with the notification it waits for; poll() moves the touches on.
+void RunHarness::noteScriptWait(const std::string& name) {
+    const std::vector<std::string>& waits = script_.waits();
+    if (stage_ >= waits.size() || name != waits[stage_]) return;
+    ++stage_;
+    stageStart_ = tick();
 }
 
 namespace {

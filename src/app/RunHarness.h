@@ -3,6 +3,7 @@
 // straight into a run of a level (--run), feeds scripted touches (--script), writes a trace of
 // every notification (--trace), seeds every random draw (--seed) and shows the run's physics
 // (--debug-draw).
+#include "foundation/Geometry.h"
 #include "game/gameplay/harness/TouchScript.h"
 #include "game/gameplay/harness/TraceWriter.h"
 
@@ -74,6 +75,13 @@ class RunHarness {
     TraceWriter trace_;
     GLSurface* surface_ = nullptr;
     std::size_t nextTouch_ = 0;
+    // The script's stage (how many of its "after" waits have come) and the tick its last wait
+    // came at, which the stage's touch ticks count from.
+    void noteScriptWait(const std::string& name);
+    unsigned stage_ = 0;
+    unsigned stageStart_ = 0;
+    bool fingerDown_ = false;
+    CGPoint fingerAt_{};
     bool runRequested_ = false;
     bool finished_ = false;
     // The last run that ended (it is gone by the summary): its result and the HUD's coin text,

@@ -5,6 +5,7 @@
 #include "app/SetupChecks.h"
 #include "foundation/AutoreleasePool.h"
 #include "foundation/Dictionary.h"
+#include "foundation/FileWriteQueue.h"
 #include "foundation/Paths.h"
 #include "foundation/RunLoop.h"
 #include "game/shell/GameIOSAppDelegate.h"
@@ -160,6 +161,8 @@ int main(int argc, char** argv) {
     harness.finish();
     // The sound device is closed before the process ends, as the audio library asks.
     SimpleAudioEngine::end();
+    // Whatever ended the loop, every save asked for is on disk before the process ends.
+    FileWriteQueue::shared().flush();
     if (code != 0 && !delegate.launchError().empty())
         std::fprintf(stderr, "pellodrome: %s\n", delegate.launchError().c_str());
     if (code != 0) return code;

@@ -1,68 +1,60 @@
 #include "coins/CoinsService.h"
 
-#include "foundation/Log.h"
+#include "coins/SimpleFreeCoinsManagerImpl.h"
+#include "foundation/PropertyList.h"
 
 namespace pello {
 
 namespace {
-struct ServiceState {
-    FreeCoinsProtocol* delegate = nullptr; // not held: the host lives for the process
-    Ref<Dictionary> configuration;
-    Ref<Array> permissions;
-    Ref<Object> viewController;
-    bool setUp = false;
-    int starts = 0;
-};
-
-ServiceState& service() {
-    static ServiceState state;
-    return state;
+SimpleFreeCoinsManagerImpl* module() {
+    return SimpleFreeCoinsManagerImpl::sharedInstance();
 }
 } // namespace
 
-void CoinsService::setupWithDelegate(FreeCoinsProtocol* delegate, Dictionary* configuration,
+bool CoinsService::setupWithDelegate(FreeCoinsProtocol* delegate, Dictionary* configuration,
                                      Array* facebookAdditionalPermissions, Object* viewController) {
-    ServiceState& state = service();
-    state.delegate = delegate;
-    state.configuration = configuration;
-    state.permissions = facebookAdditionalPermissions;
-    state.viewController = viewController;
-    state.setUp = true;
+    return module()->setup(delegate, configuration, facebookAdditionalPermissions, viewController);
 }
 
-void CoinsService::start() {
-    ServiceState& state = service();
-    if (!state.setUp) {
-        logLine(LogLevel::Warning, "CoinsService: start before setup; not started");
-        return;
-    }
-    ++state.starts;
+bool CoinsService::setupWithDelegate(FreeCoinsProtocol* delegate, const std::string& configurationPlistPath,
+                                     Array* facebookAdditionalPermissions, Object* viewController) {
+    std::optional<Value> read = PropertyList::readFile(configurationPlistPath);
+    Dictionary* configuration = read ? read->dictionary() : nullptr;
+    return module()->setup(delegate, configuration, facebookAdditionalPermissions, viewController);
 }
 
+bool CoinsService::start() {
+    return module()->start();
+}
 void CoinsService::show(CCNode* parent) {
-    if (!parent) return;
-    logLine(LogLevel::Warning, "CoinsService: no free-coins screen in this build");
+    module()->show(parent);
 }
-
-bool CoinsService::handleOpenURL(const std::string&) {
-    // No social-network session is open to take the address.
-    return false;
+void CoinsService::showDirectlyToFacebookInvites(CCNode* parent) {
+    module()->showDirectlyToFacebookInvites(parent);
 }
-
+void CoinsService::showDirectlyToFacebookLike(CCNode* parent) {
+    module()->showDirectlyToFacebookLike(parent);
+}
+void CoinsService::hide() {
+    module()->hide();
+}
+bool CoinsService::handleOpenURL(const std::string& url) {
+    return module()->handleOpenURL(url);
+}
+Object* CoinsService::getRootViewController() {
+    return module()->getRootViewController();
+}
+void CoinsService::setFacebookAdditionalPermissions(Array* permissions) {
+    module()->setFacebookAdditionalPermissions(permissions);
+}
 bool CoinsService::isSetUp() {
-    return service().setUp;
+    return SimpleFreeCoinsManagerImpl::hasInstance() && module()->hasBeenSetup();
 }
-int CoinsService::startCount() {
-    return service().starts;
-}
-FreeCoinsProtocol* CoinsService::delegate() {
-    return service().delegate;
-}
-Dictionary* CoinsService::configuration() {
-    return service().configuration.get();
+bool CoinsService::hasStarted() {
+    return SimpleFreeCoinsManagerImpl::hasInstance() && module()->hasStarted();
 }
 void CoinsService::reset() {
-    service() = ServiceState();
+    SimpleFreeCoinsManagerImpl::destroySharedInstanceForTesting();
 }
 
 } // namespace pello

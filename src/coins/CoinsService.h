@@ -1,8 +1,5 @@
 #pragma once
-// The free-coins module's front. It keeps its host, configuration and view controller from setup
-// and starts after it. Its screen and its social-network, ad and SMS providers belong to the
-// free-coins module proper; until it exists the module opens no screen (a logged refusal) and
-// handles no returning address.
+// The free-coins module's front: class operations over the one SimpleFreeCoinsManagerImpl.
 #include "coins/FreeCoinsProtocol.h"
 #include "foundation/Array.h"
 #include "foundation/Dictionary.h"
@@ -15,16 +12,23 @@ namespace pello {
 
 class CoinsService {
   public:
-    static void setupWithDelegate(FreeCoinsProtocol* delegate, Dictionary* configuration,
+    static bool setupWithDelegate(FreeCoinsProtocol* delegate, Dictionary* configuration,
                                   Array* facebookAdditionalPermissions, Object* viewController);
-    static void start();
+    // The configuration read from a plain property-list file.
+    static bool setupWithDelegate(FreeCoinsProtocol* delegate, const std::string& configurationPlistPath,
+                                  Array* facebookAdditionalPermissions, Object* viewController);
+    static bool start();
     static void show(CCNode* parent);
+    static void showDirectlyToFacebookInvites(CCNode* parent);
+    static void showDirectlyToFacebookLike(CCNode* parent);
+    static void hide();
     static bool handleOpenURL(const std::string& url);
+    static Object* getRootViewController();
+    static void setFacebookAdditionalPermissions(Array* permissions);
 
     static bool isSetUp();
-    static int startCount();
-    static FreeCoinsProtocol* delegate();
-    static Dictionary* configuration();
+    static bool hasStarted();
+    // Drops the module (tests).
     static void reset();
 };
 

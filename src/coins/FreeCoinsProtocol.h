@@ -29,6 +29,8 @@ class FreeCoinsProtocol {
     virtual void logEvent(const std::string& name, Dictionary* params) = 0;
     virtual int getScreenType() = 0;
     virtual CGSize getScreenSize() = 0;
+    // Optional: told when the free-coins screen closes.
+    virtual void handlePopupHide() {}
 };
 
 } // namespace pello

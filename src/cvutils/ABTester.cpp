@@ -1,19 +1,168 @@
 #include "cvutils/ABTester.h"
 
+#include "cvutils/Internal.h"
+#include "cvutils/MakerService.h"
+#include "cvutils/ServiceAnswers.h"
+#include "foundation/Log.h"
+#include "foundation/NotificationCenter.h"
+#include "foundation/UserDefaults.h"
+#include "platform/Application.h"
+#include "platform/HttpClient.h"
+#include "platform/JsonValue.h"
+
+#include <nlohmann/json.hpp>
+
 namespace pello {
 
-namespace {
-bool started = false;
+void ABTest::updateFromDictionary(const Dictionary* saved) {
+    if (!saved) return;
+    const Value& value = saved->valueForKey("value");
+    const Value& stage = saved->valueForKey("stage");
+    const Value& participating = saved->valueForKey("isParticipating");
+    if (value.type() == Value::Type::Integer) value_ = value.intValue();
+    if (stage.type() == Value::Type::Integer && stage.integerValue() >= 0 && stage.integerValue() <= 2)
+        stage_ = stage.intValue();
+    if (participating.isNumber()) isParticipating_ = participating.boolValue();
 }
 
-void ABTester::start() {
-    started = true;
+Ref<Dictionary> ABTest::getProperties() const {
+    return Dictionary::create(
+        {{"value", Value(value_)}, {"stage", Value(stage_)}, {"isParticipating", Value(isParticipating_)}});
 }
-bool ABTester::isStarted() {
-    return started;
+
+void ABTest::setTestValue(int value) {
+    value_ = value;
+    stage_ = 1;
 }
-void ABTester::reset() {
-    started = false;
+
+void ABTest::setFinalValue(int value) {
+    value_ = value;
+    stage_ = 2;
+}
+
+ABTesterImpl::~ABTesterImpl() {
+    NotificationCenter::defaultCenter()->removeObserver(this);
+    if (connection_) connection_->cancel();
+}
+
+void ABTesterImpl::start() {
+    NotificationCenter* center = NotificationCenter::defaultCenter();
+    center->removeObserver(this);
+    auto loadAndUpdate = [this](const Notification&) {
+        loadTestsFromSavedState();
+        update();
+    };
+    auto save = [this](const Notification&) { saveTests(); };
+    center->addObserver(this, UIApplicationWillEnterForegroundNotification, loadAndUpdate);
+    center->addObserver(this, UIApplicationDidEnterBackgroundNotification, save);
+    center->addObserver(this, UIApplicationDidFinishLaunchingNotification, loadAndUpdate);
+    center->addObserver(this, UIApplicationWillTerminateNotification, save);
+    started_ = true;
+}
+
+ABTest* ABTesterImpl::getTestByName(const std::string& name) {
+    Ref<ABTest>& test = allTests_[name];
+    if (!test) test = makeRef<ABTest>(name);
+    return test.get();
+}
+
+void ABTesterImpl::loadTestsFromSavedState() {
+    Dictionary* saved = UserDefaults::standard()->objectForKey(kSavedTestsKey).dictionary();
+    if (!saved) return;
+    if (MakerService::shouldLog()) logLine("AB-TESTER : loading %s", saved->description().c_str());
+    for (const auto& [name, entry] : *saved) {
+        Dictionary* dictionary = entry.dictionary();
+        if (!dictionary) {
+            logLine(LogLevel::Warning, "AB-TESTER: the saved test \"%s\" is damaged; skipped", name.c_str());
+            continue;
+        }
+        getTestByName(name)->updateFromDictionary(dictionary);
+    }
+}
+
+void ABTesterImpl::saveTests() {
+    Ref<Dictionary> saved = Dictionary::create();
+    for (const auto& [name, test] : allTests_)
+        saved->set(name, Value(test->getProperties()));
+    if (MakerService::shouldLog()) logLine("AB-TESTER : saving %s", saved->description().c_str());
+    UserDefaults::standard()->setObject(kSavedTestsKey, Value(saved));
+    UserDefaults::standard()->synchronize();
+}
+
+std::string ABTesterImpl::createRequest() const {
+    nlohmann::json tests = nlohmann::json::object();
+    for (const auto& [name, test] : allTests_)
+        tests[name] = test->value();
+    nlohmann::json body = {{"device_id", Internal::device()},
+                           {"version", MakerService::bundleString("CFBundleShortVersionString")},
+                           {"t", tests},
+                           {"b", MakerService::bundleString("CFBundleIdentifier")}};
+    return body.dump();
+}
+
+void ABTesterImpl::update() {
+    if (connection_) return;
+    std::string url = MakerService::secureURL(kPath, "AB-TESTER");
+    if (url.empty()) return;
+    std::string body = createRequest();
+    if (MakerService::shouldLog()) logLine("AB-TESTER: REQUEST is : %s", body.c_str());
+    data_.clear();
+    encoding_.clear();
+    connection_ = MakerService::postJson(
+        url, body, kRequestTimeOut, [this](const MakerService::Answer* answer, const std::string& failure) {
+            if (!answer) {
+                if (MakerService::shouldLog()) logLine("AB-TESTER: Connection failed: %s", failure.c_str());
+                finished(true);
+                return;
+            }
+            data_ = answer->body;
+            encoding_ = answer->encoding;
+            finished(false);
+        });
+}
+
+void ABTesterImpl::finished(bool failed) {
+    connection_ = nullptr;
+    if (failed) return;
+    std::string body;
+    body.swap(data_);
+    std::optional<std::string> text = MakerService::decode({body, encoding_});
+    std::optional<Value> answer = text ? JsonValue::parse(*text) : std::nullopt;
+    if (!answer) {
+        logLine(LogLevel::Warning, "AB-TESTER: Error parsing response (%zu bytes); nothing changed",
+                body.size());
+        return;
+    }
+    parseResponse(*answer);
+}
+
+void ABTesterImpl::parseResponse(const Value& answer) {
+    for (const ABAnswerEntry& entry : ABAnswer::fromValue(answer).entries) {
+        ABTest* test = getTestByName(entry.testName);
+        switch (entry.kind) {
+        case ABAnswerEntry::Kind::Value:
+            test->setTestValue(entry.value);
+            test->setUserParticipation(true);
+            break;
+        case ABAnswerEntry::Kind::DefaultValue:
+            test->setTestValue(entry.value);
+            test->setUserParticipation(false);
+            break;
+        case ABAnswerEntry::Kind::FinalValue:
+            test->setFinalValue(entry.value);
+            break;
+        }
+    }
+}
+
+int ABTesterImpl::getValueForTest(const std::string& name, int defaultValue) const {
+    auto it = allTests_.find(name);
+    return it != allTests_.end() && it->second->isParticipating() ? it->second->value() : defaultValue;
+}
+
+bool ABTesterImpl::isInTest(const std::string& name) const {
+    auto it = allTests_.find(name);
+    return it != allTests_.end() && it->second->isParticipating();
 }
 
 } // namespace pello

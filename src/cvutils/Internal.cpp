@@ -1,6 +1,7 @@
 #include "cvutils/Internal.h"
 
 #include "platform/DeviceFacts.h"
+#include "platform/Digest.h"
 
 namespace pello {
 
@@ -10,6 +11,14 @@ std::string Internal::platform() {
 
 std::string Internal::device() {
     return DeviceFacts::deviceIdentifier();
+}
+
+std::string Internal::md5(std::string_view bytes) {
+    return Digest::md5Hex(bytes);
+}
+
+std::string Internal::hexStringValue(const std::vector<uint8_t>& bytes) {
+    return Digest::upperHex(bytes);
 }
 
 } // namespace pello

@@ -1,102 +1,83 @@
 #include "cvutils/Postman.h"
 
-#include "foundation/Log.h"
+#include "cvutils/MakerService.h"
+#include "cvutils/Newsfeed.h"
+#include "cvutils/board/DevelopmentLog.h"
+#include "cvutils/board/PostmanImpl.h"
 
 namespace pello {
 
 namespace {
-struct BoardState {
-    bool sandBox = false;
-    bool showBadge = true;
-    bool shouldLog = true;
-    bool started = false;
-    bool eventLogging = false;
-    bool boardShown = false;
-    PostmanDelegate* delegate = nullptr; // not held: the delegate lives for the process
-    Ref<Dictionary> launchOptions;
-    Data token;
-    std::vector<Ref<Dictionary>> notifications;
-    // Messages fetched from the news service; none without a server.
-    int unreadLoaded = 0;
-};
-
-BoardState& board() {
-    static BoardState state;
-    return state;
+PostmanImpl* impl() {
+    return PostmanImpl::sharedPostmanImpl();
 }
 } // namespace
 
 void Postman::setSandBox(bool sandBox) {
-    board().sandBox = sandBox;
+    Newsfeed::sharedNewsfeed()->setSandBox(sandBox);
 }
 void Postman::setLaunchOptions(Dictionary* options) {
-    board().launchOptions = options;
+    Newsfeed::sharedNewsfeed()->applicationDidFinishLaunchingWithOptions(options);
 }
 void Postman::setShowBadge(bool showBadge) {
-    board().showBadge = showBadge;
+    impl()->setShowBadge(showBadge);
 }
 void Postman::setShouldLog(bool shouldLog) {
-    board().shouldLog = shouldLog;
+    MakerService::setShouldLog(shouldLog);
+}
+void Postman::setShouldShowMessages(bool show) {
+    impl()->setShouldShowMessages(show);
 }
 
 void Postman::startWithDelegate(PostmanDelegate* delegate) {
-    BoardState& state = board();
-    state.delegate = delegate;
-    state.started = true;
-    if (state.shouldLog)
-        logLine(LogLevel::Warning, "Postman: started without a news server; the board stays unavailable");
+    impl()->startWithDelegate(delegate);
 }
 
 void Postman::didReceiveRemoteNotification(Dictionary* notification) {
-    if (notification) board().notifications.push_back(Ref<Dictionary>(notification));
+    Newsfeed::sharedNewsfeed()->didReceiveRemoteNotification(notification);
 }
 
 void Postman::setRemoteNotificationToken(const Data& token) {
-    board().token = token;
+    Newsfeed::sharedNewsfeed()->setDeviceToken(token);
 }
+
 void Postman::startEventLogging() {
-    board().eventLogging = true;
+    impl()->startEventLogging();
 }
 
-void Postman::dismissBoard() {
-    BoardState& state = board();
-    if (!state.boardShown) return;
-    state.boardShown = false;
-    if (state.delegate) state.delegate->boardDidDisappear();
-}
-
-int Postman::nrOfUnreadMessages() {
-    return board().unreadLoaded;
+bool Postman::showBoard() {
+    return impl()->isStarted() && impl()->showBoard();
 }
 
 bool Postman::showUrgentBoard() {
-    // Nothing urgent can be pending without messages.
-    BoardState& state = board();
-    if (!state.started || state.unreadLoaded == 0) return false;
-    state.boardShown = true;
-    return true;
+    return impl()->isStarted() && impl()->showUrgentBoard();
+}
+
+void Postman::dismissBoard() {
+    impl()->dismissBoard();
+}
+
+int Postman::nrOfMessages() {
+    return impl()->nrOfMessages();
+}
+int Postman::nrOfUnreadMessages() {
+    return impl()->nrOfUnreadMessages();
+}
+int Postman::nrOfUnreadUrgentMessages() {
+    return impl()->nrOfUnreadUrgentMessages();
 }
 
 bool Postman::isStarted() {
-    return board().started;
+    return PostmanImpl::hasShared() && impl()->isStarted();
 }
 PostmanDelegate* Postman::delegate() {
-    return board().delegate;
+    return PostmanImpl::hasShared() ? impl()->delegate() : nullptr;
 }
 bool Postman::isBoardShown() {
-    return board().boardShown;
-}
-bool Postman::isEventLogging() {
-    return board().eventLogging;
-}
-const Data& Postman::remoteNotificationToken() {
-    return board().token;
-}
-std::size_t Postman::receivedNotificationCount() {
-    return board().notifications.size();
+    return PostmanImpl::hasShared() && impl()->isShowingNews();
 }
 void Postman::reset() {
-    board() = BoardState();
+    PostmanImpl::destroySharedForTesting();
 }
 
 } // namespace pello

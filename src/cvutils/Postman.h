@@ -1,12 +1,11 @@
 #pragma once
-// The maker's news board. This build has no news server to reach, so the board never reports
-// itself available and holds no messages: it keeps its settings, its delegate, the launch options,
-// the device token and the notifications handed to it, and answers from that state.
+// The maker's news board as the game reaches it: class operations that forward to the single
+// controller (PostmanImpl), which starts the news feed service (Newsfeed) for the game's delegate,
+// hands it the development switch, the launch options, the push token and the pushes, and shows
+// the board, urgent news and pop-up news.
 #include "cvutils/PostmanDelegate.h"
 #include "foundation/Dictionary.h"
 #include "foundation/Value.h"
-
-#include <vector>
 
 namespace pello {
 
@@ -16,23 +15,25 @@ class Postman {
     static void setLaunchOptions(Dictionary* options);
     static void setShowBadge(bool showBadge);
     static void setShouldLog(bool shouldLog);
+    static void setShouldShowMessages(bool show);
     static void startWithDelegate(PostmanDelegate* delegate);
     static void didReceiveRemoteNotification(Dictionary* notification);
     static void setRemoteNotificationToken(const Data& token);
     static void startEventLogging();
-    static void dismissBoard();
-    // Unread messages whose image for the current orientation has loaded.
-    static int nrOfUnreadMessages();
-    // Shows pending urgent news when the session rules allow; answers whether something showed.
+    // Whether the board is shown now.
+    static bool showBoard();
+    // Shows pending urgent news or a pop-up when the session rules allow; answers whether
+    // something showed.
     static bool showUrgentBoard();
+    static void dismissBoard();
+    // Messages whose image for the current orientation has loaded.
+    static int nrOfMessages();
+    static int nrOfUnreadMessages();
+    static int nrOfUnreadUrgentMessages();
 
-    // The board's state, for the game's tests and diagnostics.
     static bool isStarted();
     static PostmanDelegate* delegate();
     static bool isBoardShown();
-    static bool isEventLogging();
-    static const Data& remoteNotificationToken();
-    static std::size_t receivedNotificationCount();
     // Forgets everything (tests).
     static void reset();
 };

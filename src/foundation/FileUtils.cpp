@@ -1,5 +1,6 @@
 #include "foundation/FileUtils.h"
 
+#include "foundation/FileWriteQueue.h"
 #include "foundation/Log.h"
 #include "foundation/Paths.h"
 
@@ -59,6 +60,8 @@ bool isTemporaryFileName(const char* name) {
 
 namespace FileUtils {
 std::optional<Data> readFile(const std::string& path) {
+    // Never older bytes than this process asked to write.
+    if (FileWriteQueue::anyPending()) FileWriteQueue::shared().waitFor(path);
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         // A missing file is an ordinary answer (first run, optional file); anything else is news.
@@ -94,7 +97,15 @@ std::optional<std::string> readTextFile(const std::string& path) {
     return std::string(bytes->begin(), bytes->end());
 }
 
+bool writeFileAtomicallyNow(const std::string& path, const uint8_t* bytes, std::size_t size);
+
 bool writeFileAtomically(const std::string& path, const uint8_t* bytes, std::size_t size) {
+    // A write of this process asked for earlier lands first, never over this one.
+    if (FileWriteQueue::anyPending()) FileWriteQueue::shared().waitFor(path);
+    return writeFileAtomicallyNow(path, bytes, size);
+}
+
+bool writeFileAtomicallyNow(const std::string& path, const uint8_t* bytes, std::size_t size) {
     std::string folder = Paths::deletingLastPathComponent(path);
     if (!folder.empty() && !Paths::isDirectory(folder) && !Paths::createDirectories(folder)) return false;
     // The temporary file sits beside the target so that the rename stays on one file system.
@@ -160,6 +171,8 @@ std::string moveAside(const std::string& path, std::string* error) {
 }
 
 int removeTemporaryFiles(const std::string& folder) {
+    // The writer's own temporary file is not a leftover: its writes end first.
+    if (FileWriteQueue::anyPending()) FileWriteQueue::shared().flush();
     DIR* directory = ::opendir(folder.c_str());
     if (!directory) return 0;
     int removed = 0;

@@ -1,6 +1,7 @@
 #include "foundation/UserDefaults.h"
 
 #include "foundation/FileUtils.h"
+#include "foundation/FileWriteQueue.h"
 #include "foundation/Log.h"
 #include "foundation/Paths.h"
 #include "foundation/PropertyList.h"
@@ -49,6 +50,8 @@ UserDefaults* UserDefaults::existingStandard() {
 }
 
 void UserDefaults::load() {
+    // What this process queued for the file is there before it is read.
+    if (FileWriteQueue::anyPending()) FileWriteQueue::shared().waitFor(path_);
     std::string folder = Paths::deletingLastPathComponent(path_);
     FileUtils::removeTemporaryFiles(folder);
     std::string why;
@@ -155,18 +158,47 @@ void UserDefaults::removeObject(const std::string& key) {
 }
 
 bool UserDefaults::synchronize() {
+    // With nothing to save this session, the answer is whether anything was left unsaved.
+    if (!savingProblem_.empty()) return synchronizeInBackground();
+    if (!synchronizeInBackground()) return false;
+    FileWriteQueue::shared().waitFor(path_);
+    return !writeState_->lastFailed.load();
+}
+
+bool UserDefaults::synchronizeInBackground() {
     if (!savingProblem_.empty()) {
         // Already said at load; the changes stay in memory.
         lastSaveFailed_ = lastSaveFailed_ || dirty_;
         return !dirty_;
     }
-    if (!dirty_ && Paths::fileExists(path_)) return true;
-    if (!PropertyList::writeFile(Value(values_), path_, PropertyList::Format::Binary)) {
-        logLine("UserDefaults: cannot save \"%s\"", path_.c_str());
+    // A write that failed is tried again with the values as they are now.
+    const bool failedBefore = writeState_->lastFailed.load();
+    if (!dirty_ && !failedBefore && writeState_->written.load()) return true;
+    if (!dirty_ && !failedBefore && Paths::fileExists(path_)) return true;
+    std::optional<Data> bytes = PropertyList::write(Value(values_), PropertyList::Format::Binary);
+    if (!bytes) {
+        logLine("UserDefaults: cannot save \"%s\": the values have no property-list form", path_.c_str());
         lastSaveFailed_ = true;
         return false;
     }
     dirty_ = false;
     lastSaveFailed_ = false;
+    // Values set again to what they were (the savegame writes itself at every resign and at the
+    // end) cost no write and no wait on the disk.
+    if (!failedBefore && *bytes == lastQueued_) return true;
+    lastQueued_ = *bytes;
+    // The writer answers on its own thread, possibly after this object is gone: it reaches only
+    // the shared state.
+    FileWriteQueue::shared().write(path_, std::move(*bytes),
+                                   [state = writeState_, path = path_](bool written) {
+                                       if (!written)
+                                           logLine("UserDefaults: cannot save \"%s\"", path.c_str());
+                                       state->lastFailed.store(!written);
+                                       if (written) state->written.store(true);
+                                   });
     return true;
+}
+
+bool UserDefaults::lastSaveFailed() const {
+    return lastSaveFailed_ || writeState_->lastFailed.load();
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The user defaults: a property list in the user's data folder ("Preferences.plist"), loaded on
-// first use and written atomically by synchronize(). The application synchronizes when it ends
-// cleanly (not a static destructor: the log and file services may already be gone by then).
+// first use and written atomically by synchronize(), or by synchronizeInBackground() on the file
+// writer's thread (FileWriteQueue) so that a frame never waits on the disk. The application
+// synchronizes when it ends cleanly (not a static destructor: the log and file services may
+// already be gone by then).
 //
 // A file that is damaged or too large is never replaced: it is moved aside (see
 // FileUtils::moveAside) and the defaults start empty; when it cannot be moved, or the folder cannot
@@ -10,6 +12,8 @@
 // `openingProblem()` says so, for the program to stop rather than start over.
 #include "foundation/Dictionary.h"
 
+#include <atomic>
+#include <memory>
 #include <string>
 
 class UserDefaults {
@@ -33,8 +37,13 @@ class UserDefaults {
     std::string stringForKey(const std::string& key) const { return objectForKey(key).stringValue(""); }
     const Data* dataForKey(const std::string& key) const { return objectForKey(key).data(); }
 
-    // Writes the defaults if they changed. Answers whether the file now holds them.
+    // Writes the defaults if they changed (after the writes already queued), and waits. Answers
+    // whether the file now holds them.
     bool synchronize();
+    // Queues the write of the defaults if they changed and returns at once; the writer logs a
+    // failure, which lastSaveFailed() then reports and the next synchronize retries. Answers false
+    // only when nothing can be saved this session or the values cannot be written out.
+    bool synchronizeInBackground();
     std::string filePath() const { return path_; }
     // Why nothing can be saved this session (the file or folder is left as it is); empty when
     // saving works.
@@ -43,7 +52,7 @@ class UserDefaults {
     // Why the existing file cannot be opened (left untouched, nothing saved); empty when it can.
     const std::string& openingProblem() const { return openingProblem_; }
     // Whether the latest synchronize() that had changes to write could not write them.
-    bool lastSaveFailed() const { return lastSaveFailed_; }
+    bool lastSaveFailed() const;
 
   private:
     explicit UserDefaults(std::string path);
@@ -58,4 +67,11 @@ class UserDefaults {
     std::string openingProblem_;
     bool dirty_ = false;
     bool lastSaveFailed_ = false;
+    // What the writer's thread reports about the latest write (writes end in order).
+    struct WriteState {
+        std::atomic<bool> lastFailed{false};
+        std::atomic<bool> written{false};
+    };
+    std::shared_ptr<WriteState> writeState_ = std::make_shared<WriteState>();
+    Data lastQueued_; // the bytes of the latest write handed to the writer
 };

@@ -7,7 +7,7 @@
 #include "foundation/Object.h"
 #include "foundation/Ref.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <functional>
 #include <string>

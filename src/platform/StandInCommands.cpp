@@ -1,5 +1,6 @@
 #include "platform/StandInCommands.h"
 
+#include "platform/AdNetworkSimulation.h"
 #include "platform/Application.h"
 #include "platform/ControlChannel.h"
 #include "platform/Digest.h"
@@ -10,6 +11,7 @@
 #include "platform/RemoteNotifications.h"
 #include "platform/UIWebView.h"
 #include "platform/URLOpener.h"
+#include "platform/invites/InviteCommands.h"
 
 #include <cstdlib>
 
@@ -71,6 +73,8 @@ void install() {
             std::string reply;
             return OverlayCommands::run(line.command + " " + line.rest, &reply);
         });
+    InviteCommands::install();
+    AdNetworkSimulation::installCommands();
     // Web views fetch their pages with the HTTP client.
     UIWebView::setPageLoader(std::make_shared<HttpPageLoader>());
 }

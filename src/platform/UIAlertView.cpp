@@ -1,5 +1,7 @@
 #include "platform/UIAlertView.h"
 
+#include <nlohmann/json.hpp>
+
 Ref<UIAlertView> UIAlertView::alertWithTitle(const std::string& title, const std::string& message,
                                              UIAlertViewDelegate* delegate,
                                              const std::string& cancelButtonTitle,
@@ -39,4 +41,8 @@ void UIAlertView::deliverWillDismiss(int index) {
 void UIAlertView::deliverDidDismiss(int index) {
     Ref<Object> keep = delegate_.lock();
     if (UIAlertViewDelegate* d = delegate_.get()) d->alertViewDidDismissWithButtonIndex(this, index);
+}
+
+void UIAlertView::addJournalFields(nlohmann::json& fields) const {
+    fields["message"] = message_;
 }

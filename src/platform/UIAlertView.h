@@ -50,7 +50,7 @@ class UIAlertView : public ModalButtonsView {
     void deliverWillDismiss(int index) override;
     void deliverDidDismiss(int index) override;
     const char* kindName() const override { return "alert"; }
-    void addJournalFields(nlohmann::json& fields) const override { fields["message"] = message_; }
+    void addJournalFields(nlohmann::json& fields) const override;
 
     std::string message_;
     WeakDelegate<UIAlertViewDelegate> delegate_;

@@ -228,7 +228,9 @@ TEST(BundlePlainListsTest, LocalisationAndInformationListsHaveTheirKeys) {
 
     auto info = PropertyList::readFile(file("Info.plist"));
     ASSERT_TRUE(info && info->dictionary());
-    for (const char* key : {"CFBundleIdentifier", "CFBundleShortVersionString", "CVDeveloperKey"}) {
+    for (const char* key : {"CFBundleIdentifier", "CFBundleShortVersionString"}) {
         EXPECT_FALSE(info->dictionary()->stringForKey(key).empty()) << key;
     }
+    // The maker's developer key is a setting of the services file, never shipped in the bundle.
+    EXPECT_FALSE(info->dictionary()->contains("CVDeveloperKey"));
 }

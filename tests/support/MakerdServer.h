@@ -69,8 +69,10 @@ class MakerdServer {
         pid_t pid = fork();
         if (pid == 0) {
             std::string path = script();
-            execlp("python3", "python3", path.c_str(), "--dir", state_.path().c_str(),
-                   static_cast<char*>(nullptr));
+            // The editor host serves the game's own level sources as the level editor's folder.
+            std::string editorFolder = editorFolderPath();
+            execlp("python3", "python3", path.c_str(), "--dir", state_.path().c_str(), "--editor-folder",
+                   editorFolder.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
         pid_ = pid;
@@ -93,6 +95,7 @@ class MakerdServer {
         }
     }
 
+    static std::string editorFolderPath() { return std::string(PELLO_SOURCE_DIR) + "/assets/tables"; }
     static std::string script() { return std::string(PELLO_SOURCE_DIR) + "/tools/makerd/makerd.py"; }
 
     // A plain-HTTP POST on loopback; answers the status and the body.

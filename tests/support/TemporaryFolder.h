@@ -1,6 +1,9 @@
 #pragma once
 // A fresh folder of its own under the system's temporary folder, removed with everything in it
-// when the object goes. Every test (and fuzz driver) that puts files on disk makes one of these.
+// when the object goes (after the file writer's queued writes, which may aim inside it). Every
+// test (and fuzz driver) that puts files on disk makes one of these.
+#include "foundation/FileWriteQueue.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +25,7 @@ class TemporaryFolder {
         root_ = pattern;
     }
     ~TemporaryFolder() {
+        if (FileWriteQueue::anyPending()) FileWriteQueue::shared().flush();
         std::error_code ignored;
         std::filesystem::remove_all(root_, ignored);
     }

@@ -24,7 +24,11 @@ Admin (never logged): POST /__admin/scenario with a JSON object
 sets answers (the newest matching answer wins; "times" uses one up). POST /__admin/reset forgets
 them and the request log. GET /__admin/requests answers the log as a JSON array.
 
-Usage: makerd.py --dir STATE [--port N] [--ca-only]
+With --editor-folder DIR the editor host also serves the property lists of DIR by their plain
+names, and its manifests list DIR's levels (dictionaries with "Layers"), "*_d.plist" and
+"*_w.plist" files, unless DIR holds manifest files of its own.
+
+Usage: makerd.py --dir STATE [--port N] [--ca-only] [--editor-folder DIR]
 """
 
 import argparse
@@ -33,6 +37,7 @@ import gzip
 import http.server
 import json
 import os
+import plistlib
 import socket
 import socketserver
 import ssl
@@ -140,6 +145,9 @@ def default_answer(host, path, method, query):
         if path and "/" not in path:
             return json_answer({"installed": True, "name": "Friend " + path})
     if host == "editor":
+        served = editor_folder_answer(path)
+        if served:
+            return served
         manifests = {"levelListManifest.plist": ["standard.plist"],
                      "difficultyManifest.plist": ["standard_d"],
                      "worldManifest.plist": ["standard_w"]}
@@ -148,6 +156,49 @@ def default_answer(host, path, method, query):
     if host == "store":
         return json_answer({"items": []})
     return {"status": 404, "contentType": "text/plain", "body": "not found"}
+
+
+# ---- The level editor's folder (--editor-folder) ------------------------------------------------
+# Kept apart from the answers above: a folder of plain property lists, served read-only by name.
+
+EDITOR_FOLDER = None
+MANIFESTS = ("levelListManifest.plist", "difficultyManifest.plist", "worldManifest.plist")
+
+
+def editor_plain_name(name):
+    """Only a file directly inside the folder: no separators, no way up, nothing hidden."""
+    return bool(name) and "/" not in name and "\\" not in name and ".." not in name and not name.startswith(".")
+
+
+def editor_manifest(name):
+    """The folder's own manifest, or one made from the files it holds."""
+    names = sorted(n for n in os.listdir(EDITOR_FOLDER) if n.endswith(".plist") and n not in MANIFESTS)
+    if name == "difficultyManifest.plist":
+        return [n for n in names if n.endswith("_d.plist")]
+    if name == "worldManifest.plist":
+        return [n for n in names if n.endswith("_w.plist")]
+    levels = []
+    for n in names:
+        try:
+            with open(os.path.join(EDITOR_FOLDER, n), "rb") as source:
+                root = plistlib.load(source)
+        except Exception:
+            continue
+        if isinstance(root, dict) and "Layers" in root:
+            levels.append(n)
+    return levels
+
+
+def editor_folder_answer(path):
+    if EDITOR_FOLDER is None or not editor_plain_name(path):
+        return None
+    file = os.path.join(EDITOR_FOLDER, path)
+    if os.path.isfile(file):
+        with open(file, "rb") as source:
+            return {"status": 200, "contentType": "application/x-plist", "bytes": source.read()}
+    if path in MANIFESTS:
+        return {"status": 200, "contentType": "application/x-plist", "body": plist_array(editor_manifest(path))}
+    return None
 
 
 class State:
@@ -329,7 +380,11 @@ def main():
     parser.add_argument("--dir", required=True, help="state folder (certificates, logs, services.json)")
     parser.add_argument("--port", type=int, default=0, help="port on 127.0.0.1 (0: any free one)")
     parser.add_argument("--ca-only", action="store_true", help="make the test CA and certificate, then stop")
+    parser.add_argument("--editor-folder", help="a folder of plain property lists that the editor host serves")
     options = parser.parse_args()
+    if options.editor_folder:
+        global EDITOR_FOLDER
+        EDITOR_FOLDER = os.path.abspath(options.editor_folder)
     os.makedirs(options.dir, exist_ok=True)
     make_certificates(options.dir)
     if options.ca_only:

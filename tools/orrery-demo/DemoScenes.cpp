@@ -39,7 +39,12 @@
     X("progress-timers", makeProgressTimersScene, "radial and bar progress timers")                          \
     X("orbit-camera", makeOrbitCameraScene, "sprites turned by orbit cameras")                               \
     X("service-gallery", makeServiceGalleryScene,                                                            \
-      "an alert, the action sheet, the store sheet and a web view over a scene (ORRERY_DEMO_SERVICE)")
+      "an alert, the action sheet, the store sheet and a web view over a scene (ORRERY_DEMO_SERVICE)")       \
+    X("news-board", makeNewsBoardScene,                                                                      \
+      "the news board's drawn frame and buttons over a scene (ORRERY_DEMO_ORIENTATION, "                     \
+      "ORRERY_DEMO_PRESSED)")                                                                                \
+    X("invite-gallery", makeInviteGalleryScene,                                                              \
+      "the friends and contacts pickers, the composer and the login dialog (ORRERY_DEMO_INVITE)")
 
 #define PELLO_DECLARE_DEMO_SCENE(name, factory, description) Ref<CCScene> factory();
 PELLO_DEMO_SCENES(PELLO_DECLARE_DEMO_SCENE)

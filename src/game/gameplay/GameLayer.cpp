@@ -1,5 +1,6 @@
 #include "game/gameplay/GameLayer.h"
 
+#include "coins/AnalyticsMixpanel.h"
 #include "foundation/Array.h"
 #include "foundation/ClassRegistry.h"
 #include "foundation/Log.h"
@@ -58,6 +59,26 @@ Ref<GameLayer> GameLayer::sceneFromFile(const std::string& file) {
 
 Ref<GameLayer> GameLayer::scene() {
     return sceneFromFile("");
+}
+
+Ref<GameLayer> GameLayer::sceneFromURL(const std::string& address) {
+    Ref<GameLayer> layer = makeAutoreleased<GameLayer>();
+    Ref<CustomCCScene> scene = makeAutoreleased<CustomCCScene>();
+    scene->addChild(layer.get());
+    layer->initFromURL(address);
+    return layer;
+}
+
+void GameLayer::loadAndActivate(const std::string& file) {
+    if (GameLayer* old = current()) {
+        Ref<GameLayer> keep = old;
+        old->prepareDestruction();
+        old->removeFromParentAndCleanup(true);
+        Manager::sharedManager()->setGameLayer(nullptr);
+    }
+    Ref<GameLayer> made = file.empty() ? scene() : sceneFromFile(file);
+    if (made && made->parent())
+        CCDirector::sharedDirector()->replaceScene(static_cast<CCScene*>(made->parent()));
 }
 
 GameLayer::GameLayer() {
@@ -129,14 +150,22 @@ bool GameLayer::initFromFile(const std::string& levelFile) {
 
 bool GameLayer::initFromURL(const std::string& address) {
     if (!initGameScene()) return false;
-    filename_ = address;
-    Ref<Dictionary> level = MenuManager::dictionaryFromAddress(address);
-    if (level)
-        readFromDictionary(level.get());
-    else
-        createDefaultLayers();
+    readURL(address);
     levelLoadComplete();
     return true;
+}
+
+void GameLayer::readURL(const std::string& address) {
+    filename_ = address;
+    Ref<Dictionary> level = address.empty() ? nullptr : MenuManager::dictionaryFromAddress(address);
+    if (!level) {
+        if (!address.empty())
+            logLine("GameLayer: level %s cannot be read; the run has only its default layers",
+                    address.c_str());
+        createDefaultLayers();
+        return;
+    }
+    readFromDictionary(level.get());
 }
 
 void GameLayer::readFile(const std::string& levelFile) {
@@ -277,6 +306,7 @@ void GameLayer::levelLoadComplete() {
 }
 
 void GameLayer::startGame() {
+    AnalyticsMixpanel::sharedAnalyticsMixpanel()->beginCountPlayTime();
     if (comboSystem_) comboSystem_->startActivity();
     setIsTouchEnabled(true);
     if (!player_) createPlayer();
@@ -319,6 +349,7 @@ void GameLayer::endGameReset() {
 }
 
 void GameLayer::endGame() {
+    AnalyticsMixpanel::sharedAnalyticsMixpanel()->endCountPlayTime();
     unbindHud();
     amplifierEnabled_ = false;
     if (comboSystem_) comboSystem_->stopActivity();

@@ -60,6 +60,11 @@ class GameLayer : public WendmoorsMenu,
     static Ref<GameLayer> sceneFromFile(const std::string& file);
     // No level file: only the default layers.
     static Ref<GameLayer> scene();
+    // The level editor's level at an address (its file fetched beforehand, EditorFolder).
+    static Ref<GameLayer> sceneFromURL(const std::string& address);
+    // The editor's reload: drops the current run and runs a new one from the file (or with only
+    // the default layers for ""). No screen of the game calls it.
+    static void loadAndActivate(const std::string& file);
 
     GameLayer();
     ~GameLayer() override;
@@ -69,6 +74,7 @@ class GameLayer : public WendmoorsMenu,
     bool initFromFile(const std::string& levelFile) override;
     bool initFromURL(const std::string& address) override;
     void readFile(const std::string& levelFile);
+    void readURL(const std::string& address);
     void readFromDictionary(const Dictionary* level);
     void createDefaultLayers();
     void createBox2dWorld();

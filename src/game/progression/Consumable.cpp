@@ -5,6 +5,7 @@
 #include "foundation/TextTemplate.h"
 #include "game/gameplay/GameLayer.h"
 #include "game/gameplay/GameplayEvents.h"
+#include "game/progression/CountedText.h"
 #include "game/progression/TableEntryReader.h"
 #include "game/shell/Manager.h"
 #include "game/shell/Utils.h"
@@ -117,16 +118,19 @@ std::string Consumable::unlockDescriptionText() const {
     return text(name_ + "_unlockDesc");
 }
 
-// The level argument is not used: the value shown is always the current level's.
+// The level argument is not used: the value shown is always the current level's. A locked
+// consumable (level 0) has no value yet: "Flies 0 units ahead" says nothing, its unlock text does.
 std::string Consumable::valueDescritionTextForLevel(int) const {
-    std::string value =
-        Utils::sharedUtils()->formattedNumberStringFromFloat(readableValue(valueForCurrentLevel()));
-    return TextTemplate::fill(text(name_ + "_value"), {value});
+    if (currentLevel_ == 0) return unlockDescriptionText();
+    float shown = readableValue(valueForCurrentLevel());
+    std::string value = Utils::sharedUtils()->formattedNumberStringFromFloat(shown);
+    return TextTemplate::fill(countedText(name_ + "_value", shown), {value});
 }
 
 std::string Consumable::upgradeIncrementText() const {
-    std::string value = Utils::sharedUtils()->formattedNumberStringFromFloat(upgradeIncrementValue());
-    return TextTemplate::fill(text(name_ + "_upgrade"), {value});
+    float shown = upgradeIncrementValue();
+    std::string value = Utils::sharedUtils()->formattedNumberStringFromFloat(shown);
+    return TextTemplate::fill(countedText(name_ + "_upgrade", shown), {value});
 }
 
 std::string Consumable::textForConsumableLevel(const ConsumableInterface* consumable) {

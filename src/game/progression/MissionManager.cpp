@@ -1,6 +1,7 @@
 #include "game/progression/MissionManager.h"
 
 #include "foundation/Log.h"
+#include "foundation/PropertyList.h"
 #include "foundation/Random.h"
 #include "game/gameplay/GameplayEvents.h"
 #include "game/progression/MissionPopup.h"
@@ -10,6 +11,8 @@
 #include "game/shell/data/LocalizationManager.h"
 #include "game/shell/data/Savegame.h"
 #include "orrery/director/CCDirector.h"
+#include "platform/HttpClient.h"
+#include "platform/Services.h"
 
 #include <algorithm>
 
@@ -28,6 +31,7 @@ MissionManager::MissionManager() {
 }
 
 MissionManager::~MissionManager() {
+    if (remoteTable_) remoteTable_->cancel();
     NotificationCenter::defaultCenter()->removeObserver(this);
     for (const Ref<MissionPopup>& popup : bakery_)
         popup->setDelegate(nullptr);
@@ -273,6 +277,91 @@ bool MissionManager::activateInitMissions() {
     activeMissions_ = std::move(active);
     hasActiveList_ = true;
     return true;
+}
+
+bool MissionManager::createMissionsFromDropbox() {
+    if (remoteTable_) {
+        logLine(LogLevel::Info, "Missions: a remote mission table is already on its way");
+        return false;
+    }
+    const std::string url = Services::url(kRemoteTableHost, std::string(kTableName) + ".plist");
+    if (url.empty()) {
+        logLine(LogLevel::Warning, "Missions: no \"%s\" host in the services file; the missions stay",
+                kRemoteTableHost);
+        return false;
+    }
+    // The table decides what the game counts and pays: it is taken from a verified server only.
+    if (url.rfind("https://", 0) != 0) {
+        logLine(LogLevel::Warning, "Missions: the remote mission table at %s is not HTTPS; refused",
+                HttpClient::redactedURL(url).c_str());
+        return false;
+    }
+    remoteBytes_.clear();
+    remoteStatus_ = 0;
+    HttpRequest request;
+    request.url = url;
+    request.timeoutSeconds = 30;
+    HttpConnection::Handlers handlers;
+    handlers.response = [this](HttpConnection*, const HttpResponse& response) {
+        remoteStatus_ = response.status;
+    };
+    handlers.data = [this](HttpConnection* connection, const std::string& bytes) {
+        if (remoteBytes_.size() + bytes.size() > kRemoteTableLimit) {
+            logLine(LogLevel::Warning,
+                    "Missions: the remote mission table is larger than %zu bytes; the missions stay",
+                    kRemoteTableLimit);
+            connection->cancel();
+            remoteTable_ = nullptr;
+            remoteBytes_.clear();
+            return;
+        }
+        remoteBytes_ += bytes;
+    };
+    handlers.finish = [this](HttpConnection*) {
+        Ref<HttpConnection> done = std::move(remoteTable_);
+        std::string bytes = std::move(remoteBytes_);
+        remoteBytes_.clear();
+        if (remoteStatus_ != 200) {
+            logLine(LogLevel::Warning,
+                    "Missions: the remote mission table answered status %ld; the missions stay",
+                    remoteStatus_);
+            return;
+        }
+        useRemoteTable(bytes);
+    };
+    handlers.fail = [this](HttpConnection*, const HttpError& error) {
+        remoteTable_ = nullptr;
+        remoteBytes_.clear();
+        logLine(LogLevel::Warning,
+                "Missions: the remote mission table could not be fetched (%s); the missions stay",
+                error.message.c_str());
+    };
+    remoteTable_ = HttpConnection::start(request, std::move(handlers));
+    return remoteTable_ != nullptr;
+}
+
+void MissionManager::useRemoteTable(const std::string& bytes) {
+    std::optional<Value> root =
+        PropertyList::read(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    Dictionary* table = root ? root->dictionary() : nullptr;
+    if (!table) {
+        logLine(LogLevel::Warning, "Missions: the remote mission table is not a property-list dictionary; "
+                                   "the missions stay");
+        return;
+    }
+    std::vector<Ref<MYMission>> missions = missionsFromTable(table);
+    if (missions.size() < std::size_t(kActiveCount)) {
+        logLine(LogLevel::Warning,
+                "Missions: the remote mission table has %zu readable missions, fewer than %d; "
+                "the missions stay",
+                missions.size(), kActiveCount);
+        return;
+    }
+    logLine(LogLevel::Info, "Missions: %zu missions from the remote mission table", missions.size());
+    activeMissions_.clear();
+    hasActiveList_ = false;
+    missions_ = std::move(missions);
+    loadOrDraw();
 }
 
 void MissionManager::processActiveMissionsForGameStart() {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+class HttpConnection;
+
 namespace pello {
 
 class MissionPopup;
@@ -53,6 +55,17 @@ class MissionManager : public GameSingleton<MissionManager>, public MissionManag
     void skipMissionWithIdentifier(const std::string& identifier);
     // The table's first three missions, in table order (NO with fewer than three).
     bool activateInitMissions();
+    // A developer's mission table, read unenciphered from "MissionsList.plist" on the services
+    // file's "development" host: HTTPS only (certificate verified by the HTTP client), at most
+    // kRemoteTableLimit bytes. Its missions replace the bundle's when the answer holds a readable
+    // table with missions; the saved active ids are kept when the new table has them, else three
+    // are drawn. Any other answer keeps the current missions and logs why. Answers whether the
+    // request was sent; the result arrives later through the run loop.
+    bool createMissionsFromDropbox();
+    static constexpr std::size_t kRemoteTableLimit = 512 * 1024;
+    static constexpr const char* kRemoteTableHost = "development";
+    // While a remote table is on its way.
+    bool isFetchingRemoteTable() const { return remoteTable_ != nullptr; }
     void processActiveMissionsForGameStart();
     bool allActiveMissionsCompleted() override;
     void save() override;
@@ -80,6 +93,7 @@ class MissionManager : public GameSingleton<MissionManager>, public MissionManag
     void loadOrDraw();
     // Reads the progress of every mission whose record the savegame stored, activating none.
     void loadStoredRecords();
+    void useRemoteTable(const std::string& bytes);
 
     std::vector<Ref<MYMission>> missions_;
     std::vector<Ref<MYMission>> activeMissions_;
@@ -88,6 +102,9 @@ class MissionManager : public GameSingleton<MissionManager>, public MissionManag
     bool bakeryMade_ = false;
     int viewsInQueue_ = 0;
     bool isLoading_ = false;
+    Ref<HttpConnection> remoteTable_;
+    std::string remoteBytes_;
+    long remoteStatus_ = 0;
 };
 
 } // namespace pello

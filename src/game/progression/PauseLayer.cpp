@@ -43,6 +43,8 @@ namespace pello {
 namespace {
 constexpr const char* kBodyFont = "BlairITC-Bold.otf";
 constexpr ccColor4B kHudColor{0, 0, 0, 220};
+// The texts lie on the cream panels: ink, as every text on a light frame.
+constexpr ccColor3B kInk{0x2B, 0x1D, 0x3A};
 
 std::string localized(const std::string& key) {
     return LocalizationManager::sharedLocalizationManager()->textForKey(key);
@@ -95,6 +97,7 @@ Ref<CCSprite> PauseLayer::frameSprite(const char* name) {
 }
 
 void PauseLayer::initWithColor4(ccColor4B color) {
+    AnalyticsMixpanel::sharedAnalyticsMixpanel()->endCountPlayTime();
     CGSize win = Utils::winSize();
     initWithColor(color, win.width, win.height);
     w_ = win.width;
@@ -186,6 +189,7 @@ void PauseLayer::createStatsInfo(float w, float h) {
                            {TextArgument(utils->formattedNumberStringFromInt(runDistance()))});
     Ref<CCLabelTTF> distance = CCLabelTTF::labelWithString(meters, kBodyFont, 23 * ds);
     distance->setAnchorPoint(CGPointMake(0, 0.5f));
+    distance->setColor(kInk);
     distance->setPosition(
         CGPointMake(distanceIcon->position().x + whole(80 * ds), distanceIcon->position().y - 6 * ds));
     distance->setOpacity(0);
@@ -202,6 +206,7 @@ void PauseLayer::createStatsInfo(float w, float h) {
     Ref<CCLabelTTF> coinsText =
         CCLabelTTF::labelWithString(utils->formattedNumberStringFromInt(coins), kBodyFont, 23 * ds);
     coinsText->setAnchorPoint(CGPointMake(0, 0.5f));
+    coinsText->setColor(kInk);
     coinsText->setPosition(
         CGPointMake(coinsIcon->position().x + whole(80 * ds), coinsIcon->position().y - 2 * ds));
     coinsText->setOpacity(0);
@@ -228,6 +233,7 @@ void PauseLayer::createContent(float w, float h) {
             CCLabelTTF::labelWithString(text, CGSizeMake(475 * ds * widthFactor, 100 * ds),
                                         TextAlignment::Left, LineBreakMode::WordWrap, kBodyFont, 24 * ds);
         label->setAnchorPoint(CGPointMake(0, 1));
+        label->setColor(kInk);
         label->setPosition(CGPointMake(215 * ds, y - 10 * ds));
         label->setTag(int(i));
         label->setOpacity(0);
@@ -383,6 +389,7 @@ void PauseLayer::resume() {
     addChild(Countdown321Object::countdownWithTarget(this, [](Object* target) {
         if (auto* layer = dynamic_cast<PauseLayer*>(target)) layer->removeSelf();
     }));
+    AnalyticsMixpanel::sharedAnalyticsMixpanel()->beginCountPlayTime();
 }
 
 void PauseLayer::replay() {
@@ -494,8 +501,10 @@ void PauseLayer::skipMission() {
     PurchaseHelper::sharedPurchaseHelper()->purchaseProduct(kSkipPurchaseName, cost, this, false);
 }
 
-void PauseLayer::getContent(const std::string&) {
+void PauseLayer::getContent(const std::string& purchaseName) {
     doSkipMission();
+    AnalyticsMixpanel::sharedAnalyticsMixpanel()->boughtItem(
+        purchaseName, GlobalVariables::sharedGlobalVariables()->skipCost());
 }
 
 void PauseLayer::doSkipMission() {

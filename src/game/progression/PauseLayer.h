@@ -23,7 +23,9 @@ class PauseLayer : public CCLayerColor, public MessageBoxTarget, public Purchase
   public:
     static constexpr const char* kPauseName = "PauseLayer";
     static constexpr const char* kSkipPurchaseName = "Skip_FromGame";
-    static constexpr float kTouchDelaySeconds = 0.9f;
+    // The buttons take touches as soon as their slide in has ended: a quick tap on a button that
+    // already stands where it is drawn must not be lost.
+    static constexpr float kTouchDelaySeconds = 0.5f;
     static constexpr float kExitSeconds = 0.9f;
     static constexpr int kButtonSlots = 5;
     enum ButtonSlot { kReplaySlot = 0, kLeaveSlot = 1, kResumeSlot = 2 };

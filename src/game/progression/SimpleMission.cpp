@@ -2,6 +2,7 @@
 
 #include "foundation/Random.h"
 #include "foundation/TextTemplate.h"
+#include "game/progression/CountedText.h"
 #include "game/progression/MissionManager.h"
 #include "game/shell/data/SavegameMissionInfo.h"
 
@@ -92,7 +93,9 @@ void SimpleMission::levelUp() {
 
 std::string SimpleMission::description() const {
     int target = const_cast<SimpleMission*>(this)->getValueForCurrentLevel();
-    std::string text = fillFormat(descriptionFormat_, std::to_string(target));
+    std::string text =
+        fillFormat(countedFormat(descriptionFormat_, "msn_" + std::to_string(missionId_) + "_start", target),
+                   std::to_string(target));
     if (currentCount_ > 0) {
         int toGo = int(float(target) - currentCount_ + 0.5f);
         text += TextTemplate::fill(MissionManager::localizedText("pauseMenu_toGo"), {TextArgument(toGo)});
@@ -102,7 +105,9 @@ std::string SimpleMission::description() const {
 
 std::string SimpleMission::completedDescription() const {
     int target = const_cast<SimpleMission*>(this)->getValueForCurrentLevel();
-    return fillFormat(completedDescriptionFormat_, std::to_string(target));
+    return fillFormat(
+        countedFormat(completedDescriptionFormat_, "msn_" + std::to_string(missionId_) + "_end", target),
+        std::to_string(target));
 }
 
 void SimpleMission::saveIntoInfo(SavegameMissionInfo* info) {

@@ -1,6 +1,7 @@
 #include "game/progression/Skill.h"
 
 #include "foundation/TextTemplate.h"
+#include "game/progression/CountedText.h"
 #include "game/progression/TableEntryReader.h"
 #include "game/shell/data/LocalizationManager.h"
 
@@ -49,7 +50,7 @@ int IncreaseSkill::saturatedSum(int a, int b) {
 }
 
 std::string IncreaseSkill::getReadableDescription() const {
-    return TextTemplate::fill(localisedDescription(), {increase_});
+    return TextTemplate::fill(countedFormat(localisedDescription(), desc_, increase_), {increase_});
 }
 
 void PercentageSkill::initSkillWithValues(const Dictionary* entry) {

@@ -5,6 +5,7 @@
 #include "coins/AnalyticsMixpanel.h"
 #include "cvutils/ABTester.h"
 #include "cvutils/Postman.h"
+#include "foundation/FileWriteQueue.h"
 #include "foundation/Log.h"
 #include "foundation/Paths.h"
 #include "foundation/UserDefaults.h"
@@ -75,7 +76,11 @@ GameIOSAppDelegate::~GameIOSAppDelegate() {
 }
 
 bool GameIOSAppDelegate::didFinishLaunching(Application* application) {
-    return didFinishLaunchingWithOptions(application, nullptr);
+    // The push the game was launched from reaches the news service as the launch options' entry.
+    Ref<Dictionary> options;
+    if (Dictionary* payload = RemoteNotifications::launchPayload().dictionary())
+        options = Dictionary::create({{"UIApplicationLaunchOptionsRemoteNotificationKey", Value(payload)}});
+    return didFinishLaunchingWithOptions(application, options.get());
 }
 
 bool GameIOSAppDelegate::createWindowAndView() {
@@ -227,6 +232,8 @@ void GameIOSAppDelegate::applicationWillResignActive(Application*) {
     if (auto* consumables = dynamic_cast<ConsumablesMenuInterface*>(host ? host->activeMenu() : nullptr))
         savegame->setCurrMoneyOnConsumables(consumables->getMoneySpentOnConsumables());
     savegame->writeSavegameInfo();
+    // The application may be ended from here on without another word: what it wrote is on disk.
+    FileWriteQueue::shared().flush();
     if (GameLayerInterface* run = manager->gameLayer(); run && run->isPlayMode()) {
         GameHUDInterface* hud = run->gameHud();
         PauseSystem* pauses = run->pauseSystem();
@@ -263,6 +270,7 @@ void GameIOSAppDelegate::applicationDidBecomeActive(Application*) {
 void GameIOSAppDelegate::applicationDidEnterBackground(Application*) {
     AnalyticsMixpanel::sharedAnalyticsMixpanel()->endSession();
     Savegame::sharedSavegame()->writeSavegameInfo();
+    FileWriteQueue::shared().flush();
     CCDirector::sharedDirector()->stopAnimation();
 }
 
@@ -273,6 +281,7 @@ void GameIOSAppDelegate::applicationWillEnterForeground(Application*) {
 void GameIOSAppDelegate::applicationWillTerminate(Application*) {
     Savegame::sharedSavegame()->writeSavegameInfo();
     Manager::terminateManager();
+    FileWriteQueue::shared().flush();
     // The director ends while the window still holds the GL context that its textures and view
     // live in; the controller and the window go after it.
     if (CCDirector::hasSharedDirector()) CCDirector::sharedDirector()->end();

@@ -3,6 +3,7 @@
 #include "orrery/director/CCDirector.h"
 #include "orrery/touch/CCTouchDispatcher.h"
 #include "platform/ModalButtonsView.h"
+#include "platform/UIDrawnView.h"
 #include "platform/UITouch.h"
 #include "platform/UIViewController.h"
 #include "platform/UIWebView.h"
@@ -69,6 +70,12 @@ void OverlayHost::synchronise() {
             wanted.push_back({web, web->revision(),
                               CGSizeMake(web->frame().size.width * scale, web->frame().size.height * scale),
                               2});
+        for (const Ref<UIView>& child : c->view()->subviews()) {
+            auto* drawn = dynamic_cast<UIDrawnView*>(child.get());
+            if (!drawn || drawn->isHidden() || drawn->alpha() <= 0.001f) continue;
+            const uint64_t signature = UIDrawnView::treeSignature(drawn);
+            wanted.push_back({drawn, unsigned(signature ^ (signature >> 32)), window, 3});
+        }
     }
     for (const Ref<ModalButtonsView>& view : ModalButtonsView::visible())
         wanted.push_back({view.get(), view->revision(), window, 0});
@@ -92,8 +99,10 @@ void OverlayHost::synchronise() {
                 panel = OverlayPanel::forButtons(static_cast<ModalButtonsView*>(w.item), window);
             else if (w.kind == 1)
                 panel = OverlayPanel::forController(static_cast<UIViewController*>(w.item), window);
-            else
+            else if (w.kind == 2)
                 panel = OverlayPanel::forWebView(static_cast<UIWebView*>(w.item), w.size);
+            else
+                panel = OverlayPanel::forDrawnTree(static_cast<UIDrawnView*>(w.item), window, scale);
             next.push_back({Ref<Object>(w.item), w.revision, w.size, panel});
         }
         removeAllChildrenWithCleanup(true);
@@ -112,6 +121,8 @@ void OverlayHost::place(const Entry& entry) const {
     CGSize window = director->winSizeInPixels();
     if (auto* controller = dynamic_cast<UIViewController*>(entry.item.get())) {
         entry.panel->setPosition(CGPointMake(0, -(1 - controller->presentationProgress()) * window.height));
+    } else if (auto* drawn = dynamic_cast<UIDrawnView*>(entry.item.get())) {
+        entry.panel->setAlphaOfDrawnParts(drawn->alpha());
     } else if (auto* web = dynamic_cast<UIWebView*>(entry.item.get())) {
         CGSize points = director->winSize();
         const float scale = points.width > 0 ? window.width / points.width : 1;

@@ -47,7 +47,7 @@ class OverlayHost : public CCNode, public CCTargetedTouchDelegate {
         Object* item;
         unsigned revision;
         CGSize size;
-        int kind; // 0 buttons, 1 controller, 2 web view
+        int kind; // 0 buttons, 1 controller, 2 web view, 3 drawn tree
     };
     void place(const Entry& entry) const;
     void setTouchHandler(bool on);

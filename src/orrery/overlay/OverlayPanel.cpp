@@ -1,12 +1,17 @@
 #include "orrery/overlay/OverlayPanel.h"
 
+#include "foundation/WeakRef.h"
 #include "orrery/nodes/CCLayerColor.h"
+#include "orrery/overlay/InvitePanels.h"
+#include "orrery/sprites/CCSprite.h"
 #include "orrery/support/CCArray.h"
 #include "orrery/text/CCLabelTTF.h"
+#include "orrery/textures/CCTexture2D.h"
 #include "platform/SKStoreProductViewController.h"
 #include "platform/TextRenderer.h"
 #include "platform/UIActionSheet.h"
 #include "platform/UIAlertView.h"
+#include "platform/UIDrawnView.h"
 #include "platform/UIWebView.h"
 
 #include <algorithm>
@@ -59,8 +64,103 @@ int OverlayPanel::hitAt(CGPoint point) const {
 
 void OverlayPanel::setPressed(int hit, bool pressed) {
     if (hit < 0 || hit >= int(hits_.size())) return;
-    if (auto* face = dynamic_cast<CCLayerColor*>(hits_[std::size_t(hit)].face))
-        face->setOpacity(pressed ? 255 : 150);
+    CCNode* face = hits_[std::size_t(hit)].face;
+    if (auto* layer = dynamic_cast<CCLayerColor*>(face))
+        layer->setOpacity(pressed ? 255 : 150);
+    else if (face)
+        face->setVisible(pressed);
+}
+
+void OverlayPanel::setAlphaOfDrawnParts(float alpha) {
+    alpha = std::clamp(alpha, 0.0f, 1.0f);
+    for (auto& [node, own] : drawnParts_) {
+        const auto opacity = static_cast<GLubyte>(std::lround(own * alpha * 255));
+        if (auto* layer = dynamic_cast<CCLayerColor*>(node))
+            layer->setOpacity(opacity);
+        else if (auto* sprite = dynamic_cast<CCSprite*>(node))
+            sprite->setOpacity(opacity);
+    }
+}
+
+namespace {
+Ref<CCSprite> spriteOf(const UIDrawnView::Picture& picture, CGSize points) {
+    if (picture.width <= 0 || picture.height <= 0 ||
+        picture.rgba.size() != std::size_t(picture.width) * std::size_t(picture.height) * 4)
+        return nullptr;
+    Ref<CCTexture2D> texture = makeAutoreleased<CCTexture2D>();
+    if (!texture->initWithData(picture.rgba.data(), CCTextureFormat::RGBA8888, uint32_t(picture.width),
+                               uint32_t(picture.height),
+                               CGSizeMake(float(picture.width), float(picture.height))))
+        return nullptr;
+    Ref<CCSprite> sprite = CCSprite::spriteWithTexture(texture.get());
+    sprite->setAnchorPoint(CGPointZero);
+    // The picture fills the view's frame whatever its pixel size.
+    sprite->setScaleX(points.width / float(picture.width));
+    sprite->setScaleY(points.height / float(picture.height));
+    return sprite;
+}
+} // namespace
+
+// One view of a drawn tree and its subviews; `origin` is its superview's top-left in window
+// points. View frames have their origin at the top left, the engine's at the bottom left.
+void OverlayPanel::addDrawnView(UIDrawnView* view, CGPoint origin, float scale) {
+    if (view->isHidden()) return;
+    const CGRect frame = view->frame();
+    const CGPoint topLeft = CGPointMake(origin.x + frame.origin.x, origin.y + frame.origin.y);
+    const CGSize pixels = CGSizeMake(frame.size.width * scale, frame.size.height * scale);
+    const CGPoint position =
+        CGPointMake(topLeft.x * scale, contentSize().height - (topLeft.y + frame.size.height) * scale);
+    int z = int(drawnParts_.size());
+    const auto& colour = view->backgroundColor();
+    if (colour[3] > 0) {
+        Ref<CCLayerColor> layer = CCLayerColor::layerWithColor(
+            rgba(int(colour[0] * 255), int(colour[1] * 255), int(colour[2] * 255)), pixels.width,
+            pixels.height);
+        layer->setPosition(position);
+        addChild(layer.get(), z);
+        drawnParts_.emplace_back(layer.get(), colour[3]);
+    }
+    if (Ref<CCSprite> sprite = spriteOf(view->drawPicture(scale, false), pixels)) {
+        sprite->setPosition(position);
+        addChild(sprite.get(), z);
+        drawnParts_.emplace_back(sprite.get(), 1.0f);
+    }
+    if (view->touchUpInside()) {
+        Ref<CCSprite> face =
+            view->hasPressedPicture() ? spriteOf(view->drawPicture(scale, true), pixels) : nullptr;
+        if (face) {
+            face->setPosition(position);
+            face->setVisible(false);
+            addChild(face.get(), z);
+            drawnParts_.emplace_back(face.get(), 1.0f);
+        }
+        WeakRef<UIDrawnView> weak(view);
+        addHit(
+            CGRectMake(position.x, position.y, pixels.width, pixels.height),
+            [weak] {
+                // The action may take the tree down: keep the view until it returns.
+                if (Ref<UIDrawnView> target = weak.lock())
+                    if (auto action = target->touchUpInside()) action();
+            },
+            face.get());
+    }
+    for (const Ref<UIView>& child : view->subviews()) {
+        if (auto* drawn = dynamic_cast<UIDrawnView*>(child.get())) addDrawnView(drawn, topLeft, scale);
+    }
+}
+
+Ref<OverlayPanel> OverlayPanel::forDrawnTree(UIDrawnView* root, CGSize size, float scale) {
+    Ref<OverlayPanel> panel = makeAutoreleased<OverlayPanel>();
+    panel->setContentSize(size);
+    panel->modal_ = root->swallowsTouches();
+    CGPoint origin = CGPointZero;
+    for (UIView* v = root->superview(); v; v = v->superview()) {
+        origin.x += v->frame().origin.x;
+        origin.y += v->frame().origin.y;
+    }
+    panel->addDrawnView(root, origin, scale);
+    panel->setAlphaOfDrawnParts(root->alpha());
+    return panel;
 }
 
 void OverlayPanel::setOpacityOfParts(unsigned char opacity) {
@@ -160,6 +260,7 @@ Ref<OverlayPanel> OverlayPanel::forButtons(ModalButtonsView* view, CGSize size) 
 // A presented controller covers the window. The store sheet shows a bar with its Done button,
 // the item's page (a picture's place, its id) or, until loaded, a line saying it loads.
 Ref<OverlayPanel> OverlayPanel::forController(UIViewController* controller, CGSize size) {
+    if (Ref<OverlayPanel> invite = InvitePanels::forController(controller, size)) return invite;
     Ref<OverlayPanel> panel = makeAutoreleased<OverlayPanel>();
     panel->setContentSize(size);
     const float k = unitFor(size);

@@ -8,6 +8,7 @@
 #include <vector>
 
 class ModalButtonsView;
+class UIDrawnView;
 class UIViewController;
 class UIWebView;
 
@@ -23,6 +24,9 @@ class OverlayPanel : public CCNode {
     static Ref<OverlayPanel> forButtons(ModalButtonsView* view, CGSize size);
     static Ref<OverlayPanel> forController(UIViewController* controller, CGSize size);
     static Ref<OverlayPanel> forWebView(UIWebView* webView, CGSize frameSize);
+    // A tree of drawn views over the window (`size` in pixels, `scale` pixels per point): one
+    // texture per picture, a pressed picture as the face of its control.
+    static Ref<OverlayPanel> forDrawnTree(UIDrawnView* root, CGSize size, float scale);
 
     // The place under `point` (panel space), or -1.
     int hitAt(CGPoint point) const;
@@ -34,11 +38,15 @@ class OverlayPanel : public CCNode {
     const std::function<void()>& outsideAction() const { return outside_; }
     // Sets every part's opacity (a web view's alpha).
     void setOpacityOfParts(unsigned char opacity);
+    // A drawn tree's alpha: each part at its own opacity times `alpha`.
+    void setAlphaOfDrawnParts(float alpha);
+    // A place to tap (panel space); `face` lights up while pressed.
+    void addHit(CGRect area, std::function<void()> action, CCNode* face);
+    void addDrawnView(UIDrawnView* view, CGPoint origin, float scale);
 
   private:
-    void addHit(CGRect area, std::function<void()> action, CCNode* face);
-
     std::vector<Hit> hits_;
     bool modal_ = true;
     std::function<void()> outside_;
+    std::vector<std::pair<CCNode*, float>> drawnParts_; // children, with their own opacity
 };

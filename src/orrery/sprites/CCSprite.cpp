@@ -383,8 +383,13 @@ void CCSprite::updateTransform() {
     }
     CGAffineTransform matrix;
     if (!parent_ || parent_ == static_cast<CCNode*>(batchNode_)) {
-        const float radians = -rotation_ * kDegreesToRadians;
-        const float c = std::cos(radians), s = std::sin(radians);
+        // Most sprites are not turned: their frame skips the two calls.
+        float c = 1, s = 0;
+        if (rotation_ != 0) {
+            const float radians = -rotation_ * kDegreesToRadians;
+            c = std::cos(radians);
+            s = std::sin(radians);
+        }
         matrix = CGAffineTransform{c * scaleX_, s * scaleX_,         -s * scaleY_,
                                    c * scaleY_, positionInPixels_.x, positionInPixels_.y};
         if (skewX_ != 0 || skewY_ != 0) {
@@ -392,7 +397,10 @@ void CCSprite::updateTransform() {
                 1, std::tan(skewY_ * kDegreesToRadians), std::tan(skewX_ * kDegreesToRadians), 1, 0, 0};
             matrix = CGAffineTransformConcat(skew, matrix);
         }
-        matrix = CGAffineTransformTranslate(matrix, -anchorPointInPixels_.x, -anchorPointInPixels_.y);
+        // The anchor's translation, as CGAffineTransformTranslate computes it, without the call.
+        const float ax = -anchorPointInPixels_.x, ay = -anchorPointInPixels_.y;
+        matrix.tx = ax * matrix.a + ay * matrix.c + matrix.tx;
+        matrix.ty = ax * matrix.b + ay * matrix.d + matrix.ty;
     } else {
         matrix = CGAffineTransformIdentity;
         int flags = kCCHonorParentTransformAll;

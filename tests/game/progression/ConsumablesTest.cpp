@@ -30,7 +30,13 @@ class ConsumablesTest : public ProgressionTest {
     void SetUp() override {
         ProgressionTest::SetUp();
         useTexts({{"boost_value", "Flies %@ units ahead"},
+                  {"boost_value_one", "Flies %@ unit ahead"},
+                  {"boost_unlockDesc", "Unlock the Boost"},
                   {"boost_upgrade", "+%@ units"},
+                  {"magnet_value", "Reaches %@ units"},
+                  {"magnet_value_one", "Reaches %@ unit"},
+                  {"magnet_upgrade", "+%@ units of reach"},
+                  {"magnet_upgrade_one", "+%@ unit of reach"},
                   {"jewelbox_value", "%@%% chance of a jewel"},
                   {"amplifier_upgrade", "+%@%% per award"},
                   {"consumable_maxValue", "MAX"},
@@ -180,4 +186,35 @@ TEST_F(ConsumablesTest, TheBundleTableIsReadAndAMissingOneGivesNoConsumables) {
     writeEnciphered(bundlePath("consumables.plist"), Value(table()), CipherKeys::kTableKey);
     ConsumablesManager manager;
     EXPECT_EQ(manager.getAllConsumables().size(), 5u);
+}
+
+TEST_F(ConsumablesTest, ALockedConsumableShowsItsUnlockTextAndACountOfOneReadsSingular) {
+    ConsumablesManager manager(table().get());
+    auto* boost = dynamic_cast<Consumable*>(manager.getConsumableWithName("Boost"));
+    auto* magnet = dynamic_cast<Consumable*>(manager.getConsumableWithName("Magnet"));
+    ASSERT_TRUE(boost && magnet);
+    ASSERT_EQ(boost->currentLevel(), 0);
+    EXPECT_EQ(boost->getUnlockDescription(), "Unlock the Boost") << "not \"Flies 0 units ahead\"";
+    EXPECT_EQ(boost->getIncrementDescription(), "+10 units");
+
+    struct Case {
+        int level;
+        const char* value;
+        const char* upgrade;
+    };
+    // Magnet values 0, 2, 3, 4, 5: each level adds one unit from level 1 on.
+    for (const Case& c :
+         {Case{1, "Reaches 2 units", "+1 unit of reach"}, Case{3, "Reaches 4 units", "+1 unit of reach"}}) {
+        saveLevel("magnet", c.level);
+        ConsumablesManager again(table().get());
+        auto* m = dynamic_cast<Consumable*>(again.getConsumableWithName("Magnet"));
+        ASSERT_TRUE(m);
+        EXPECT_EQ(m->getUnlockDescription(), c.value) << c.level;
+        EXPECT_EQ(m->upgradeIncrementText(), c.upgrade) << c.level;
+    }
+    saveLevel("magnet", 0);
+    ConsumableBoost oneUnit;
+    saveLevel("boost", 1);
+    oneUnit.initWithNameAndInfo("Boost", kind("b", {0, 1, 3}).get());
+    EXPECT_EQ(oneUnit.getUnlockDescription(), "Flies 1 unit ahead");
 }

@@ -1,5 +1,6 @@
 #include "RunProgressionTestSupport.h"
 
+#include "foundation/PropertyList.h"
 #include "foundation/UserDefaults.h"
 #include "game/gameplay/GameplayEvents.h"
 #include "game/progression/ConsumableMission.h"
@@ -7,9 +8,17 @@
 #include "game/progression/SimpleMission.h"
 #include "game/shell/data/SavegameBlob.h"
 #include "orrery/director/CCDirector.h"
+#include "platform/HttpClient.h"
+#include "platform/MainQueue.h"
+#include "platform/Services.h"
 #include "support/LogCapture.h"
+#include "support/MakerdServer.h"
 
+#include <nlohmann/json.hpp>
+
+#include <chrono>
 #include <set>
+#include <thread>
 
 using namespace pello;
 
@@ -319,4 +328,91 @@ TEST_F(MissionManagerTest, RecordsBesideEmptyMissionSlotsKeepTheirProgress) {
     for (int id = 0; id < int(std::size(levels)); ++id)
         EXPECT_EQ(stored->getInfoForMissionWithId(id)->currentLevel(), levels[id]) << "mission " << id;
     EXPECT_NE(stored->selectedMission1Id(), -1);
+}
+
+// A developer's mission table from the loopback server's "development" host: a good table replaces
+// the missions; a malformed, failed, oversized or plain-http one keeps them, with a log line.
+TEST_F(MissionManagerTest, ARemoteTableReplacesTheMissionsOnlyWhenItIsSoundAndCameOverHttps) {
+    MakerdServer& server = MakerdServer::shared();
+    ASSERT_TRUE(server.isRunning()) << "makerd did not start (python3 and openssl are needed)";
+    Ref<Dictionary> remote = missionTable({
+        missionEntry(20, "SimpleMission", "JUMP", {3}),
+        missionEntry(21, "CollectMission", "COLLECT_COIN", {50}),
+        missionEntry(22, "SimpleMission", "DOUBLE_JUMP", {5}),
+        missionEntry(23, "SimpleMission", "LAND_PERFECT", {3}),
+    });
+    std::optional<Data> xml = PropertyList::write(Value(remote), PropertyList::Format::XML);
+    ASSERT_TRUE(xml);
+    const std::string goodTable(xml->begin(), xml->end());
+    struct Case {
+        const char* name;
+        nlohmann::json answer; // null: no answer set (the request must not even be sent)
+        const char* scheme;
+        bool replaced;
+        const char* logged;
+    } cases[] = {
+        {"good", {{"status", 200}, {"body", goodTable}}, "https", true, "4 missions from the remote"},
+        {"malformed", {{"status", 200}, {"malformed", true}}, "https", false, "not a property-list"},
+        {"too few",
+         {{"status", 200}, {"body", "<plist><dict><key>missions</key><array/></dict></plist>"}},
+         "https",
+         false,
+         "fewer than 3"},
+        {"failed", {{"status", 500}, {"body", goodTable}}, "https", false, "status 500"},
+        {"oversized",
+         {{"status", 200}, {"body", std::string(MissionManager::kRemoteTableLimit + 1, 'x')}},
+         "https",
+         false,
+         "larger than"},
+        {"plain http", nullptr, "http", false, "not HTTPS; refused"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        remake();
+        ASSERT_TRUE(server.reset());
+        MissionManager* manager = makeManager(richTable());
+        std::set<int> before;
+        for (const Ref<MYMission>& mission : manager->getActiveMissions())
+            before.insert(mission->missionId());
+        ServicesFile file;
+        file.caFile = server.caFile();
+        file.hosts["development"] = server.url("development", "", c.scheme);
+        Services::use(file);
+        if (!c.answer.is_null()) {
+            nlohmann::json answer = c.answer;
+            answer["host"] = "development";
+            answer["path"] = "MissionsList.plist";
+            ASSERT_TRUE(server.setScenario(nlohmann::json{{"answers", {answer}}}.dump()));
+        }
+        LogCapture log;
+        EXPECT_EQ(manager->createMissionsFromDropbox(), std::string(c.scheme) == "https");
+        // The deadline only stops a broken run; nothing is timed.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (manager->isFetchingRemoteTable() && std::chrono::steady_clock::now() < deadline) {
+            HttpClient::shared()->perform();
+            MainQueue::pump();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        EXPECT_FALSE(manager->isFetchingRemoteTable());
+        EXPECT_TRUE(log.contains(c.logged)) << log.text();
+        std::set<int> after;
+        for (const Ref<MYMission>& mission : manager->getActiveMissions())
+            after.insert(mission->missionId());
+        if (c.replaced) {
+            EXPECT_EQ(manager->missions().size(), 4u);
+            ASSERT_EQ(after.size(), 3u);
+            EXPECT_GE(*after.begin(), 20) << "the active missions come from the new table";
+            Ref<Savegame> stored = Savegame::create();
+            EXPECT_EQ(after.count(stored->selectedMission1Id()), 1u) << "and are saved";
+        } else {
+            EXPECT_EQ(manager->missions().size(), 12u);
+            EXPECT_EQ(after, before);
+        }
+        if (!c.answer.is_null())
+            EXPECT_NE(server.requestLog().find("MissionsList.plist"), std::string::npos);
+        else
+            EXPECT_EQ(server.requestLog().find("MissionsList.plist"), std::string::npos);
+    }
+    Services::resetForTesting();
+    HttpClient::shared()->resetForTesting();
 }

@@ -71,6 +71,32 @@ TEST_F(MissionTest, TheToGoTextAppendsTheRoundedRemainder) {
     EXPECT_EQ(mission->description(), "Jump 10 times (7 to go)");
 }
 
+TEST_F(MissionTest, ATargetOfOneReadsTheSingularTextWhereTheTableHasOne) {
+    writeTexts({{"msn_0_start", "Hit %@ bullseyes"},
+                {"msn_0_start_one", "Hit %@ bullseye"},
+                {"msn_0_end", "Hit %@ bullseyes!"},
+                {"msn_0_end_one", "Hit %@ bullseye!"},
+                {"msn_1_start", "Jump %@ times"},
+                {"msn_1_end", "Jumped %@ times"}});
+    struct Case {
+        int id, target;
+        const char* description;
+        const char* completed;
+    };
+    for (const Case& c :
+         {Case{0, 1, "Hit 1 bullseye", "Hit 1 bullseye!"}, Case{0, 2, "Hit 2 bullseyes", "Hit 2 bullseyes!"},
+          Case{1, 1, "Jump 1 times", "Jumped 1 times"}}) {
+        MissionManager::setTableForTesting(
+            missionTable({missionEntry(c.id, "SimpleMission", "JUMP", {c.target})}));
+        MissionManager::destroySharedInstanceForTesting();
+        auto* mission = dynamic_cast<SimpleMission*>(
+            MissionManager::sharedMissionManager()->getMissionWithIdentifier(std::to_string(c.id)));
+        ASSERT_TRUE(mission) << c.id;
+        EXPECT_EQ(mission->description(), c.description) << "without a singular the text stays";
+        EXPECT_EQ(mission->completedDescription(), c.completed);
+    }
+}
+
 TEST_F(MissionTest, APlaceholderInATextIsFilledNeverUsedAsAFormat) {
     writeTexts({{"msn_0_start", "%s %n %@ %d"}, {"pauseMenu_toGo", "%n%s"}});
     auto* mission = missionFrom<SimpleMission>({missionEntry(0, "SimpleMission", "JUMP", {4})});

@@ -10,6 +10,9 @@
 #include "orrery/nodes/CCScene.h"
 #include "orrery/text/CCLabelTTF.h"
 
+#include <algorithm>
+#include <cmath>
+
 using namespace pello;
 
 class PauseLayerTest : public RunProgressionTest {
@@ -57,15 +60,40 @@ class PauseLayerTest : public RunProgressionTest {
     Ref<CCScene> scene_;
 };
 
-TEST_F(PauseLayerTest, ButtonsTakeTouchesOnlyAfterTheEntrance) {
+TEST_F(PauseLayerTest, ButtonsTakeTouchesOnceTheyHaveSlidIn) {
     PauseLayer* layer = show();
     EXPECT_FALSE(layer->pauseMenu()->isTouchEnabled());
     EXPECT_FALSE(layer->missionMenu()->isTouchEnabled());
-    play(0.85);
-    EXPECT_FALSE(layer->pauseMenu()->isTouchEnabled());
-    play(0.1);
+    play(0.4);
+    EXPECT_FALSE(layer->pauseMenu()->isTouchEnabled()) << "the buttons are still sliding in";
+    // A player's quick tap some 0.8 s after pausing must reach the button.
+    play(0.2);
     EXPECT_TRUE(layer->pauseMenu()->isTouchEnabled());
     EXPECT_TRUE(layer->missionMenu()->isTouchEnabled());
+}
+
+// Relative luminance contrast of two colours (1 to 21); 4.5 is the usual floor for body text.
+static double contrast(ccColor3B a, ccColor3B b) {
+    auto channel = [](GLubyte c) {
+        double v = c / 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    auto luminance = [&](ccColor3B c) {
+        return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+    };
+    double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST_F(PauseLayerTest, TheTextsOnTheCreamPanelsStandOut) {
+    PauseLayer* layer = show();
+    const ccColor3B cream{0xFF, 0xF8, 0xE7};
+    std::vector<CCLabelTTF*> labels = {layer->distanceValue(), layer->coinsValue()};
+    for (const Ref<CCNode>& element : layer->missionElements())
+        if (auto* label = dynamic_cast<CCLabelTTF*>(element.get())) labels.push_back(label);
+    ASSERT_EQ(labels.size(), 5u) << "distance, coins and three missions";
+    for (CCLabelTTF* label : labels)
+        EXPECT_GE(contrast(label->color(), cream), 4.5) << "\"" << label->string() << "\"";
 }
 
 TEST_F(PauseLayerTest, EachUnfinishedMissionHasASkipAndADoneOneACheck) {

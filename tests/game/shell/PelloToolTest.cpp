@@ -1,5 +1,6 @@
 // The content build enciphers every table with `pello-tool table encode`; these run the built
 // program itself.
+#include "foundation/FileWriteQueue.h"
 #include "game/shell/ShellTestSupport.h"
 #include "support/RunCommand.h"
 
@@ -88,6 +89,7 @@ TEST_F(PelloToolTest, DumpsTheSavegameOfAHomeFolder) {
         game->getInfoForMissionWithId(0)->setCurrentCount(3);
         ASSERT_TRUE(game->writeSavegameInfo());
     }
+    FileWriteQueue::shared().flush(); // on disk before another program reads it
     std::string xml;
     ASSERT_EQ(run("savegame dump --home " + home, &xml), 0);
     EXPECT_NE(xml.find("<key>coinCount</key>"), std::string::npos);

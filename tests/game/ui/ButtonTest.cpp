@@ -1,8 +1,10 @@
 #include "UITestSupport.h"
 
+#include "game/shell/data/LocalizationManager.h"
 #include "game/ui/buttons/AbsorbMenuItem.h"
 #include "game/ui/buttons/ExternalSpriteButtonMenuItem.h"
 #include "game/ui/buttons/HexagonGenericButton.h"
+#include "game/ui/buttons/NewsFeedGenericButton.h"
 #include "game/ui/buttons/WendmoorsGenericButton.h"
 #include "game/ui/frames/HorizontalStrechFrame.h"
 #include "orrery/menus/CCMenu.h"
@@ -120,6 +122,20 @@ TEST_F(ButtonTest, TextOperationsReachOnlyALabelContent) {
         WendmoorsGenericButton::genericButtonWithIconSprite(CCSprite::sprite());
     icon->setString("Three");
     EXPECT_EQ(icon->string(), "");
+}
+
+TEST_F(ButtonTest, TheNewsButtonSaysWhenTheNewsAreNotAvailable) {
+    Ref<pello::NewsFeedGenericButton> news = pello::NewsFeedGenericButton::genericButtonWithText("News");
+    news->setupPosition(CGPointMake(200, 100), CGPointMake(0.5f, 0.5f), layer, menu);
+    const std::string offline =
+        pello::LocalizationManager::sharedLocalizationManager()->textForKey("mainMenu_newsOffline");
+    news->updateNewsFeedButton();
+    EXPECT_FALSE(news->isEnabled()) << "no news board on this machine yet";
+    EXPECT_EQ(news->string(), offline) << "a disabled news button says why";
+    news->setIsEnabled(true);
+    EXPECT_EQ(news->string(), "News");
+    news->setIsEnabled(false);
+    EXPECT_EQ(news->string(), offline);
 }
 
 TEST_F(ButtonTest, DestroyingAButtonTakesItsItemOutOfTheMenu) {

@@ -1,5 +1,6 @@
 // The foundation's process-wide state, put back after every test (see support/TestReset.h).
 #include "foundation/FileUtils.h"
+#include "foundation/FileWriteQueue.h"
 #include "foundation/Log.h"
 #include "foundation/NotificationTrace.h"
 #include "foundation/Paths.h"
@@ -9,6 +10,9 @@
 #include "support/TestReset.h"
 
 namespace {
+// Writes a test queued land before the next test (and its folders) begin.
+const TestReset fileWrites(TestResetLayer::Foundation, "FileWriteQueue",
+                           [] { FileWriteQueue::shared().flush(); });
 // The defaults file goes first: it belongs to the home of the test that read it.
 const TestReset userDefaults(TestResetLayer::Foundation, "UserDefaults",
                              [] { UserDefaults::resetStandard(); });

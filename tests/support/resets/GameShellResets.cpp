@@ -6,6 +6,7 @@
 #include "game/shell/data/Savegame.h"
 #include "game/shell/resources/ResourceManager.h"
 #include "game/shell/services/CoinServiceManager.h"
+#include "game/shell/services/EditorFolder.h"
 #include "game/shell/services/GameCenterLocalPlayer.h"
 #include "game/shell/services/NewsFeedManager.h"
 #include "game/shell/services/RateManager.h"
@@ -18,6 +19,8 @@ using namespace pello;
 namespace {
 // The manager holds the bank and the consumables manager and sets the scale factors.
 const TestReset manager(TestResetLayer::GameShell, "Manager", [] { Manager::resetForTesting(); });
+// The level editor's files fetched by a test.
+const TestReset editorFolder(TestResetLayer::GameShell, "EditorFolder", [] { EditorFolder::forgetAll(); });
 // The sound layer reads the savegame's switches and registers with the audio manager when made.
 // The actions it scheduled call it, so they go first.
 const TestReset soundUtils(TestResetLayer::GameShell, "SoundUtils", [] {

@@ -1,8 +1,13 @@
 // The platform's process-wide state, put back after every test (see support/TestReset.h).
+#include "platform/AdNetworkSimulation.h"
 #include "platform/AudioDevice.h"
 #include "platform/AudioSession.h"
 #include "platform/ControlChannel.h"
 #include "platform/Device.h"
+#include "platform/FakeAdColony.h"
+#include "platform/FakeFlurryAds.h"
+#include "platform/FakeMixpanel.h"
+#include "platform/FakeVungle.h"
 #include "platform/HttpClient.h"
 #include "platform/IconBadge.h"
 #include "platform/Journal.h"
@@ -17,9 +22,19 @@
 #include "platform/UIWebView.h"
 #include "platform/UIWindow.h"
 #include "platform/URLOpener.h"
+#include "platform/invites/AddressBook.h"
+#include "platform/invites/SocialSession.h"
 #include "support/TestReset.h"
 
 namespace {
+// The simulated ad networks and the analytics sink, with their delegates.
+const TestReset adNetworks(TestResetLayer::Platform, "AdNetworkSimulation", [] {
+    AdNetworkSimulation::resetForTesting();
+    FakeFlurryAds::resetForTesting();
+    FakeAdColony::resetForTesting();
+    FakeVungle::resetForTesting();
+    FakeMixpanel::resetForTesting();
+});
 // The default tablet, whatever device a test chose.
 const TestReset device(TestResetLayer::Platform, "Device",
                        [] { Device::setCurrent(Device::defaultProfile()); });
@@ -65,5 +80,10 @@ const TestReset standIns(TestResetLayer::Platform, "StandIns", [] {
     UIWindow::resetForTesting();
     SKStoreProductViewController::resetForTesting();
     UIWebView::setPageLoader(nullptr);
+});
+// The address book's file, status and answer (its answering threads joined); no login waiting.
+const TestReset invites(TestResetLayer::Platform, "Invites", [] {
+    AddressBook::shared()->resetForTesting();
+    SocialSession::resetForTesting();
 });
 } // namespace

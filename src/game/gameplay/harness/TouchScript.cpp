@@ -19,12 +19,14 @@ bool readNumber(const std::string& word, double& out) {
 
 bool TouchScript::parse(const std::string& text, std::string* error) {
     touches_.clear();
+    waits_.clear();
     std::istringstream lines(text);
     std::string line;
     unsigned number = 0;
     auto fail = [&](const std::string& why) {
         if (error) *error = "line " + std::to_string(number) + ": " + why;
         touches_.clear();
+        waits_.clear();
         return false;
     };
     while (std::getline(lines, line)) {
@@ -37,6 +39,11 @@ bool TouchScript::parse(const std::string& text, std::string* error) {
         for (std::string word; words >> word;)
             parts.push_back(word);
         if (parts.empty()) continue;
+        if (parts[0] == "after") {
+            if (parts.size() != 2) return fail("expected \"after NAME\", one notification name");
+            waits_.push_back(parts[1]);
+            continue;
+        }
         if (parts.size() != 4)
             return fail("expected \"TICK PHASE X Y\", found " + std::to_string(parts.size()) + " fields");
         double tick = 0, x = 0, y = 0;
@@ -59,7 +66,8 @@ bool TouchScript::parse(const std::string& text, std::string* error) {
             return fail("the position \"" + parts[2] + " " + parts[3] + "\" is not two numbers");
         touch.x = float(x);
         touch.y = float(y);
-        if (!touches_.empty() && touch.tick < touches_.back().tick)
+        touch.stage = unsigned(waits_.size());
+        if (!touches_.empty() && touches_.back().stage == touch.stage && touch.tick < touches_.back().tick)
             return fail("tick " + parts[0] + " comes before the previous line's tick");
         touches_.push_back(touch);
     }

@@ -2,6 +2,10 @@
 // The play harness's touch script: one touch phase a line, "TICK PHASE X Y" (separated by spaces
 // or commas), PHASE one of began, moved, ended, cancelled, X and Y in window points; "#" starts a
 // comment. Touches are fed to the window when the given frame has been presented.
+// A line "after NAME" makes the touches below it wait for the notification NAME; their ticks then
+// count from the tick it was posted at, and the touches above it not yet played by then are
+// dropped (a finger left down is lifted). A script that waits for what the game does keeps its
+// taps in step when the game's timing changes, and can tap "until" something happens.
 #include <string>
 #include <vector>
 
@@ -13,6 +17,8 @@ struct ScriptedTouch {
     Phase phase = Phase::Began;
     float x = 0;
     float y = 0;
+    // How many "after" lines come before this touch: it waits for the last of them.
+    unsigned stage = 0;
 };
 
 class TouchScript {
@@ -21,9 +27,12 @@ class TouchScript {
     bool parse(const std::string& text, std::string* error);
     bool load(const std::string& path, std::string* error);
     const std::vector<ScriptedTouch>& touches() const { return touches_; }
+    // The notification each stage after the first waits for: stage k + 1 waits for waits()[k].
+    const std::vector<std::string>& waits() const { return waits_; }
 
   private:
     std::vector<ScriptedTouch> touches_;
+    std::vector<std::string> waits_;
 };
 
 } // namespace pello

@@ -1,4 +1,5 @@
 #include "game/gameplay/world/AnimationTrackPickingObject.h"
+#include "game/gameplay/world/AnimationTrackPickingObjectEntity.h"
 
 #include "foundation/NotificationCenter.h"
 #include "game/gameplay/GameLayer.h"
@@ -42,6 +43,10 @@ void AnimationTrackPickingObject::valuesChanged() {
     track_->setDimensions(contentSize());
     track_->setPosition(position());
     if (run) run->registerGameObject(track_);
+}
+
+void AnimationTrackPickingObject::saveToLayersDictionary(Dictionary* layers) const {
+    AnimationTrackPickingObjectEntity::saveTrack(this, layers);
 }
 
 } // namespace pello

@@ -18,6 +18,7 @@ class AnimationTrackPickingObject : public PickingObject {
     AnimationTrack* track() const { return track_; }
     const std::string& trackName() const { return trackName_; }
     void setTrackName(const std::string& name) { trackName_ = name; }
+    void saveToLayersDictionary(Dictionary* layers) const override;
 
   private:
     AnimationTrack* track_ = nullptr; // not held: the tuning values hold it

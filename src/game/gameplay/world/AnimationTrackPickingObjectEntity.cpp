@@ -26,4 +26,12 @@ void AnimationTrackPickingObjectEntity::processParameters(Dictionary* parameters
     if (layer) layer->addChild(object.get(), 1);
 }
 
+void AnimationTrackPickingObjectEntity::saveTrack(const AnimationTrackPickingObject* object,
+                                                  Dictionary* layers) {
+    Ref<Dictionary> params = saveToLayer(object, layers, "AnimationTrackPickingObjectEntity");
+    if (!params) return;
+    params->set("gameObjectType", Value("AnimationTrackPickingObject"));
+    if (!object->trackName().empty()) params->set("trackName", Value(object->trackName()));
+}
+
 } // namespace pello

@@ -4,10 +4,13 @@
 
 namespace pello {
 
+class AnimationTrackPickingObject;
+
 class AnimationTrackPickingObjectEntity : public PickingObjectEntity {
   public:
     bool initWithDictionary(const Dictionary* dictionary) override;
     void processParameters(Dictionary* parameters, ChildLayer* layer) override;
+    static void saveTrack(const AnimationTrackPickingObject* object, Dictionary* layers);
 };
 
 } // namespace pello

@@ -1,4 +1,8 @@
 #include "game/gameplay/world/CoinPickingObject.h"
+#include "foundation/ClassRegistry.h"
+#include "foundation/Log.h"
+#include "game/gameplay/GameLayer.h"
+#include "game/gameplay/world/CoinPickingObjectEntity.h"
 
 #include "game/gameplay/world/Coin.h"
 
@@ -19,6 +23,25 @@ void CoinPickingObject::initWithCoin(Coin* coin, ChildLayer* layer) {
 void CoinPickingObject::overrideGameObject(PhysicsObject* object) {
     PhysicsPickingObject::overrideGameObject(object);
     coin_ = dynamic_cast<Coin*>(object);
+}
+
+Ref<PhysicsObject> CoinPickingObject::reCreateGameObject() {
+    GameLayer* run = GameLayer::current();
+    if (!run || !run->world()) {
+        logLine("CoinPickingObject: \"%s\": no run to rebuild the coin in", uid().c_str());
+        return nullptr;
+    }
+    std::string className = gameObjectType().empty() ? std::string("Coin") : gameObjectType();
+    Ref<Coin> coin = ClassRegistry::shared().create(className).cast<Coin>();
+    if (!coin) coin = makeRef<Coin>();
+    coin->initWithWorld(run->world(), position(), run);
+    overrideGameObject(coin.get());
+    updateGameObjectTransform();
+    return coin;
+}
+
+void CoinPickingObject::saveToLayersDictionary(Dictionary* layers) const {
+    CoinPickingObjectEntity::saveCoin(this, layers);
 }
 
 } // namespace pello

@@ -11,6 +11,8 @@ class CoinPickingObject : public PhysicsPickingObject {
     static Ref<CoinPickingObject> coinPickingObjectWithCoin(Coin* coin, ChildLayer* layer);
     void initWithCoin(Coin* coin, ChildLayer* layer);
     void overrideGameObject(PhysicsObject* object) override;
+    Ref<PhysicsObject> reCreateGameObject() override;
+    void saveToLayersDictionary(Dictionary* layers) const override;
     Coin* coin() const { return coin_; }
 
   private:

@@ -17,10 +17,19 @@ void CoinPickingObjectEntity::processParameters(Dictionary* parameters, ChildLay
         logLine("Entity: coin \"%s\": class %s is no coin; a plain coin is placed", name().c_str(),
                 className.c_str());
         coin = makeRef<Coin>();
+        className = "Coin";
     }
     coin->initWithWorld(run->world(), position(), run);
     Ref<CoinPickingObject> object = CoinPickingObject::coinPickingObjectWithCoin(coin.get(), layer);
+    object->setGameObjectType(className);
     finishCreation(object.get(), layer, parameters);
+}
+
+void CoinPickingObjectEntity::saveCoin(const CoinPickingObject* object, Dictionary* layers) {
+    Ref<Dictionary> params = savePhysicsBodyPickingObject(object, layers, "CoinPickingObjectEntity");
+    if (!params) return;
+    params->set("gameObjectType",
+                Value(object->gameObjectType().empty() ? "Coin" : object->gameObjectType()));
 }
 
 } // namespace pello

@@ -4,9 +4,12 @@
 
 namespace pello {
 
+class CoinPickingObject;
+
 class CoinPickingObjectEntity : public PhysicsBodyPickingObjectEntity {
   public:
     void processParameters(Dictionary* parameters, ChildLayer* layer) override;
+    static void saveCoin(const CoinPickingObject* object, Dictionary* layers);
 };
 
 } // namespace pello

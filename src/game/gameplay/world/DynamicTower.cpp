@@ -116,7 +116,11 @@ void DynamicTower::followPlayer() {
     if (platform_ && platform_->body()) {
         float h = metresToPixels(platform_->body()->GetPosition().y) / unitPx();
         if (h > GlobalVariables::sharedGlobalVariables()->platformMaxHeight() && platform_->gravity() == 1) {
-            platform_->restToPosition(platform_->body()->GetPosition());
+            b2Vec2 top = platform_->body()->GetPosition();
+            platform_->restToPosition(top);
+            // The tutorial's lift stays at the top once there: a player who lets go there must not
+            // be dropped back to the tower's foot before the jump it teaches.
+            platform_->updateMetersRestingPosY(top.y);
             NotificationCenter::defaultCenter()->post(events::MAX_LIFT_HEIGHT);
         }
     }

@@ -84,7 +84,8 @@ Ref<Dictionary> Entity::writeEntityCommonData(Dictionary* into, const std::strin
                                               const std::string& name) {
     Ref<Dictionary> params = Dictionary::create();
     if (!into) return params;
-    auto cut = [](float v) { return std::trunc(double(v) * 100.0) / 100.0; };
+    // Rounded, not cut: a cut turns 0.29f (0.28999...) into 0.28, and each save would move it.
+    auto cut = [](float v) { return std::round(double(v) / double(physicsScale) * 100.0) / 100.0; };
     into->set("type", Value(type));
     into->set("name", Value(name));
     into->set("pos",

@@ -30,7 +30,8 @@ class Entity : public Object, public LevelEntity {
     CGPoint position() const { return position_; }
     Dictionary* parameters() const { return parameters_.get(); }
 
-    // The editor's writing of the common keys; answers the new "params".
+    // The editor's writing of the common keys; answers the new "params". The position is written
+    // in the file's unit (divided by physicsScale), so that reading it back gives the same place.
     static Ref<Dictionary> writeEntityCommonData(Dictionary* into, const std::string& type, CGPoint position,
                                                  const std::string& name);
 

@@ -36,6 +36,8 @@ class LiftPlatform : public PhysicsObject, public LiftInterface {
     void registerOnGameScene();
     void unregisterOnGameScene();
     void updateMetersRestingPosX(float x);
+    // The rest height becomes `metres`: a lift that rests where it stands and does not go down.
+    void updateMetersRestingPosY(float metres) { metersRestingPos_.y = metres; }
     b2Vec2 metersRestingPos() const { return metersRestingPos_; }
 
     // LiftInterface.

@@ -12,6 +12,10 @@ class PhysicsBodyPickingObjectEntity : public PickingObjectEntity {
     void processParameters(Dictionary* parameters, ChildLayer* layer) override;
     void entityCreationComplete() override;
     Dictionary* savedParameters() const { return savedParameters_.get(); }
+    static Ref<Dictionary> savePhysicsBodyPickingObject(const PickingObject* object, Dictionary* layers,
+                                                        const std::string& type) {
+        return saveToLayer(object, layers, type);
+    }
 
   protected:
     // The object's class from "gameObjectType", or the fallback when missing or naming no class.

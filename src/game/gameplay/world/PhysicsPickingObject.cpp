@@ -119,4 +119,8 @@ void PhysicsPickingObject::objectDestroyed(PhysicsObject* object) {
     if (object == gameObject_.get()) gameObject_ = nullptr;
 }
 
+Ref<PhysicsObject> PhysicsPickingObject::reCreateGameObject() {
+    return nullptr;
+}
+
 } // namespace pello

@@ -18,6 +18,12 @@ class PhysicsPickingObject : public PhysicsBodyPickingObject {
     virtual void playModeChanged();
     void updateGameObjectTransform();
     void objectDestroyed(PhysicsObject* object);
+    // The level editor's rebuild of the object at the picking object's place (no caller in the
+    // game); answers the new object, or nothing in this base class.
+    virtual Ref<PhysicsObject> reCreateGameObject();
+    // The class name the object was made from, written back as "gameObjectType".
+    const std::string& gameObjectType() const { return gameObjectType_; }
+    void setGameObjectType(const std::string& name) { gameObjectType_ = name; }
 
     PhysicsObject* gameObject() const override { return gameObject_.get(); }
     PhysicsObject* gameObjectCopy() const { return gameObjectCopy_.get(); }
@@ -37,6 +43,7 @@ class PhysicsPickingObject : public PhysicsBodyPickingObject {
   private:
     Ref<PhysicsObject> gameObject_;
     Ref<PhysicsObject> gameObjectCopy_;
+    std::string gameObjectType_;
 };
 
 } // namespace pello

@@ -1,4 +1,5 @@
 #include "game/gameplay/world/PickingObject.h"
+#include "foundation/Log.h"
 
 #include "game/gameplay/GameLayer.h"
 #include "game/gameplay/WorldNode.h"
@@ -78,6 +79,19 @@ void PickingObject::rotateAroundPoint(CGPoint pivot, float degrees) {
                                   pivot.y + dx * std::sin(radians) + dy * std::cos(radians));
     CGPoint p = position();
     userSetPos(CGPointMake(p.x + rotated.x - world.x, p.y + rotated.y - world.y));
+}
+
+Ref<Array> PickingObject::positionPair() const {
+    CGPoint p = position();
+    return Array::create({Value(double(p.x)), Value(double(p.y))});
+}
+
+void PickingObject::setPositionPair(const Array* pair) {
+    if (!pair || pair->count() != 2 || !pair->at(0).isNumber() || !pair->at(1).isNumber()) {
+        logLine("PickingObject: \"%s\": a position pair needs two numbers; position kept", uid().c_str());
+        return;
+    }
+    setPosition(CGPointMake(pair->at(0).floatValue(), pair->at(1).floatValue()));
 }
 
 } // namespace pello

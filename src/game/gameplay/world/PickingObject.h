@@ -3,6 +3,8 @@
 // its layer) and its placement (position, angle, rectangle). It is found by id through the run
 // exactly while it is in a run's scene. The editor fields (dragging, selection, groups) of the
 // level editor these objects come from are not part of the game.
+#include "foundation/Array.h"
+#include "foundation/Dictionary.h"
 #include "foundation/Geometry.h"
 #include "foundation/WeakRef.h"
 #include "orrery/nodes/CCNode.h"
@@ -52,6 +54,12 @@ class PickingObject : public CCNode {
     bool selected() const { return false; }
     CGPoint tranformationScale() const { return scale_; }
     void setTranformationScale(CGPoint scale) { scale_ = scale; }
+    // The position as a pair of numbers [x, y]; a pair that is not two numbers is ignored (logged).
+    Ref<Array> positionPair() const;
+    void setPositionPair(const Array* pair);
+    // The level editor's writing: appends this object's entity to the array under its layer's
+    // name in `layers`. Objects that no level file can describe write nothing.
+    virtual void saveToLayersDictionary(Dictionary* layers) const {}
 
   private:
     std::string name_;

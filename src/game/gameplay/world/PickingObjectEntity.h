@@ -12,6 +12,15 @@ class PickingObjectEntity : public Entity {
     const std::string& uid() const { return uid_; }
     PickingObject* createdObject() const;
 
+    // The common keys and "id"; answers the new "params".
+    static Ref<Dictionary> writePickingObjectCommonData(Dictionary* into, const std::string& type,
+                                                        CGPoint position, const std::string& name,
+                                                        const std::string& uid);
+    // Appends a new entity of the object to the array under its layer's name in `layers` and
+    // writes its common data; nothing (logged) for an object outside the run's layers.
+    static Ref<Dictionary> saveToLayer(const PickingObject* object, Dictionary* layers,
+                                       const std::string& type);
+
   protected:
     void setCreatedObject(PickingObject* object);
 

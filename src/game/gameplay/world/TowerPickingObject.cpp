@@ -1,4 +1,6 @@
 #include "game/gameplay/world/TowerPickingObject.h"
+#include "foundation/Log.h"
+#include "game/gameplay/world/TowerPickingObjectEntity.h"
 
 #include "game/gameplay/GameLayer.h"
 #include "game/gameplay/physics/PhysicsObject.h"
@@ -50,6 +52,31 @@ void TowerPickingObject::playModeChanged() {
     CourseGenerator::TowerMaker* maker = towerMaker();
     if (!run || !tower() || !maker || !maker->registerPlatform) return;
     maker->registerPlatform(tower(), run->isPlayMode());
+}
+
+Ref<PhysicsObject> TowerPickingObject::reCreateGameObject() {
+    GameLayer* run = GameLayer::current();
+    CourseGenerator::TowerMaker* maker = towerMaker();
+    if (!run || !run->world() || !maker || !maker->levelTower) {
+        logLine("TowerPickingObject: \"%s\": no run to rebuild the tower in", uid().c_str());
+        return nullptr;
+    }
+    CGSize size = tower() ? tower()->contentSize() : backupSize_;
+    std::string className = gameObjectType().empty() ? std::string("Tower") : gameObjectType();
+    Ref<PhysicsObject> made = maker->levelTower(className, run->world(), position(), size.width, size.height);
+    if (!made) {
+        logLine("TowerPickingObject: \"%s\": tower of class %s not rebuilt", uid().c_str(),
+                className.c_str());
+        return nullptr;
+    }
+    // In the run at once, the way a new world's rebuild puts it there.
+    overrideGameObject(made.get());
+    updateGameObjectTransform();
+    return made;
+}
+
+void TowerPickingObject::saveToLayersDictionary(Dictionary* layers) const {
+    TowerPickingObjectEntity::saveTower(this, layers);
 }
 
 } // namespace pello

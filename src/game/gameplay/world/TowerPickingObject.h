@@ -13,6 +13,8 @@ class TowerPickingObject : public PhysicsPickingObject {
     void calcRectFromSize(CGSize size) override;
     void overrideGameObject(PhysicsObject* object) override;
     void playModeChanged() override;
+    Ref<PhysicsObject> reCreateGameObject() override;
+    void saveToLayersDictionary(Dictionary* layers) const override;
     PhysicsObject* tower() const { return gameObject(); }
     CGSize backupSize() const { return backupSize_; }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/Log.h"
 #include "game/gameplay/GameLayer.h"
+#include "game/gameplay/physics/PhysicsObject.h"
 #include "game/gameplay/world/ChildLayer.h"
 #include "game/gameplay/world/CourseGenerator.h"
 #include "game/gameplay/world/TowerPickingObject.h"
@@ -39,7 +40,18 @@ void TowerPickingObjectEntity::processParameters(Dictionary* parameters, ChildLa
         return;
     }
     Ref<TowerPickingObject> object = TowerPickingObject::towerPickingObjectWithTower(tower.get(), layer);
+    object->setGameObjectType(className);
     finishCreation(object.get(), layer, parameters);
+}
+
+void TowerPickingObjectEntity::saveTower(const TowerPickingObject* object, Dictionary* layers) {
+    Ref<Dictionary> params = savePhysicsBodyPickingObject(object, layers, "TowerPickingObjectEntity");
+    if (!params) return;
+    CGSize size = object->tower() ? object->tower()->contentSize() : object->backupSize();
+    params->set("gameObjectType",
+                Value(object->gameObjectType().empty() ? "Tower" : object->gameObjectType()));
+    params->set("width", Value(double(size.width / deviceScale)));
+    params->set("height", Value(double(size.height / deviceScale)));
 }
 
 } // namespace pello

@@ -5,10 +5,15 @@
 
 namespace pello {
 
+class TowerPickingObject;
+
 class TowerPickingObjectEntity : public PhysicsBodyPickingObjectEntity {
   public:
     bool initWithDictionary(const Dictionary* dictionary) override;
     void processParameters(Dictionary* parameters, ChildLayer* layer) override;
+    // "width" and "height" are written in the file's unit (divided by deviceScale), the unit
+    // they are read in.
+    static void saveTower(const TowerPickingObject* object, Dictionary* layers);
 };
 
 } // namespace pello

@@ -19,8 +19,7 @@ namespace pello {
 
 namespace {
 void reportPurchase(const std::string& item, int cost) {
-    Ref<Dictionary> params = Dictionary::create({{"item", Value(item)}, {"cost", Value(cost)}});
-    AnalyticsMixpanel::sharedAnalyticsMixpanel()->logEvent("boughtItem", params.get());
+    AnalyticsMixpanel::sharedAnalyticsMixpanel()->boughtItem(item, cost);
 }
 } // namespace
 

@@ -478,8 +478,7 @@ void ConsumableListButton::getContent(const std::string& purchaseName) {
     int cost = consumable_->getUnlockCostToUpgrade();
     Ref<Object> keep(this);
     if (ConsumableListButtonDelegate* owner = delegate()) owner->unlockedConsumableWithCost(cost);
-    Ref<Dictionary> params = Dictionary::create({{"item", Value(purchaseName)}, {"cost", Value(cost)}});
-    AnalyticsMixpanel::sharedAnalyticsMixpanel()->logEvent("boughtItem", params.get());
+    AnalyticsMixpanel::sharedAnalyticsMixpanel()->boughtItem(purchaseName, cost);
     consumable_->levelUp();
     setState(kIcon, true);
 }

@@ -55,9 +55,7 @@ void ConsumablesMenu::notifyGameEndingStatsWithInfo(Dictionary* info) {
     }
     if (BankInterface* bank = Manager::sharedManager()->bank()) bank->addIncome(doubled);
     if (coinCounter_) coinCounter_->updateCurrentMoneyWithSound(true, true, doubled);
-    Ref<Dictionary> properties = Dictionary::create(
-        {{"Run Count", Value(save->cloneCount() + 1)}, {"Play Time", Value(save->playTime() / 3600)}});
-    AnalyticsMixpanel::sharedAnalyticsMixpanel()->logEvent("gameOver", properties.get());
+    AnalyticsMixpanel::sharedAnalyticsMixpanel()->gameOver();
     // The results are stored at once: a run's coins must not depend on a later save.
     save->writeSavegameInfo();
 }

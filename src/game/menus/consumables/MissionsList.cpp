@@ -14,6 +14,7 @@
 #include "orrery/actions/CCActionAppearance.h"
 #include "orrery/actions/CCActionInterval.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -213,9 +214,10 @@ void MissionsList::createMissionContent(CGSize size) {
             ++missionsSkipped_;
             text = mission->completedDescription();
         }
-        Ref<CCLabelTTF> row =
-            CCLabelTTF::labelWithString(text, CGSizeMake(w - 150 * ds, 100 * ds), TextAlignment::Left,
-                                        font("BlairITC-Bold.otf"), 21 * ds);
+        // The text ends before the skip button (or the check mark) that stands at its right.
+        const float textWidth = std::max(0.0f, markX - 15 * ds - 10 * ds - textX);
+        Ref<CCLabelTTF> row = CCLabelTTF::labelWithString(
+            text, CGSizeMake(textWidth, 100 * ds), TextAlignment::Left, font("BlairITC-Bold.otf"), 21 * ds);
         if (!row) row = CCLabelTTF::node();
         row->setColor(ccc3(0xFF, 0xF8, 0xE7));
         row->setAnchorPoint(CGPointMake(0, 1));
@@ -301,8 +303,7 @@ void MissionsList::skipMission() {
 void MissionsList::getContent(const std::string& purchaseName) {
     int cost = skipCost();
     doSkipMission();
-    Ref<Dictionary> params = Dictionary::create({{"item", Value(purchaseName)}, {"cost", Value(cost)}});
-    AnalyticsMixpanel::sharedAnalyticsMixpanel()->logEvent("boughtItem", params.get());
+    AnalyticsMixpanel::sharedAnalyticsMixpanel()->boughtItem(purchaseName, cost);
     if (MissionListDelegate* owner = delegate()) owner->missionSkipped(cost);
 }
 

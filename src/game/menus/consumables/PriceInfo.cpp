@@ -62,6 +62,7 @@ void PriceInfo::setPriceValue(int value) {
 void PriceInfo::showLockedLabel() {
     if (coin_) coin_->setOpacity(0);
     if (!priceLabel_) return;
+    priceLabel_->setColor(ccc3(0x2B, 0x1D, 0x3A));
     priceLabel_->setString(MenuScene::text("activeConsumable_Locked"));
     CGPoint at = priceLabel_->position();
     priceLabel_->setPosition(CGPointMake(at.x + 5 * deviceScale, at.y + 2 * deviceScale));
@@ -70,7 +71,12 @@ void PriceInfo::showLockedLabel() {
 void PriceInfo::showPriceLabel() {
     if (coin_) coin_->setOpacity(255);
     if (priceLabel_) {
-        priceLabel_->setPosition(CGPointMake(0.5f * contentSize().width, 0));
+        // The cover slides up out of the slot; the price stays at the slot's foot, where the
+        // locked slots say so, and leaves the slot's "+" free.
+        // Without the cover's plate behind it the price lies on the dark panel: cream.
+        priceLabel_->setColor(ccc3(0xFF, 0xF8, 0xE7));
+        priceLabel_->setPosition(
+            CGPointMake(0.5f * contentSize().width, -kPriceRise * contentSize().height + 8 * deviceScale));
         priceLabel_->setString(Utils::sharedUtils()->formattedNumberStringFromInt(priceValue_));
     }
     placeCoin();
@@ -95,9 +101,9 @@ void PriceInfo::setState(int state) {
     case kPriceShown:
         stopAllActions();
         showPriceLabel();
-        runAction(
-            CCMoveTo::actionWithDuration(0.4f, CGPointMake(lockedPos_.x, lockedPos_.y + 0.67f * size.height))
-                .get());
+        runAction(CCMoveTo::actionWithDuration(
+                      0.4f, CGPointMake(lockedPos_.x, lockedPos_.y + kPriceRise * size.height))
+                      .get());
         currState_ = kPriceShown;
         break;
     case kHidden:

@@ -10,6 +10,8 @@ namespace pello {
 class PriceInfo : public CCNode {
   public:
     enum State { kNone = 0, kLocked = 1, kPriceShown = 2, kHidden = 3 };
+    // How far the info rises, in its heights, when it shows a price.
+    static constexpr float kPriceRise = 0.67f;
 
     static Ref<PriceInfo> infoWithPos(CGPoint position, CGPoint anchor, CGSize size);
     void initWithPos(CGPoint position, CGPoint anchor, CGSize size);

@@ -327,24 +327,25 @@ void MenuScene::replaceTopLabel(const std::string& labelText, float size, CGPoin
     addChild(topLabel_, 9);
 }
 
-void MenuScene::setupTopLabelAsCloneCount() {
+void MenuScene::placeTopLabelOnPodPlate() {
+    if (!topLabel_) return;
+    // On the pod dome's light plate, in ink: above the dome the label was cut by its rim on phones.
     CGSize win = Utils::winSize();
+    topLabel_->setColor(ccc3(0x2B, 0x1D, 0x3A));
+    topLabel_->setPosition(CGPointMake(215 * deviceScale + podOffsetX_ - topLabel_->contentSize().width / 2,
+                                       win.height - 105 * deviceScale));
+}
+
+void MenuScene::setupTopLabelAsCloneCount() {
     std::string t = textWithNumber("mainMenu_clone", getNumberOfClones() + 1);
-    replaceTopLabel(t, 18 * deviceScale, CGPointMake(0, 1), CGPointZero);
-    if (topLabel_)
-        topLabel_->setPosition(
-            CGPointMake(215 * deviceScale + podOffsetX_ - topLabel_->contentSize().width / 2,
-                        win.height - 64 * deviceScale));
+    replaceTopLabel(t, 18 * deviceScale, CGPointMake(0, 0.5f), CGPointZero);
+    placeTopLabelOnPodPlate();
 }
 
 void MenuScene::setupTopLabelAsPlayerLevel() {
-    CGSize win = Utils::winSize();
     replaceTopLabel(textWithNumber("consumablesMenu_levelFormat", getPlayerLevel()), 18 * deviceScale,
-                    CGPointMake(0, 1), CGPointZero);
-    if (topLabel_)
-        topLabel_->setPosition(
-            CGPointMake(215 * deviceScale + podOffsetX_ - topLabel_->contentSize().width / 2,
-                        win.height - 64 * deviceScale));
+                    CGPointMake(0, 0.5f), CGPointZero);
+    placeTopLabelOnPodPlate();
 }
 
 void MenuScene::setupTopLabelAsLevelUpLevel() {

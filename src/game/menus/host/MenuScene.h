@@ -44,6 +44,7 @@ class MenuScene : public CCLayer, public VSZAnimationProtocol {
     int getNumberOfClones() const;
     int getPlayerLevel() const;
     void setupTopLabelAsCloneCount();
+    void placeTopLabelOnPodPlate();
     void setupTopLabelAsPlayerLevel();
     void setupTopLabelAsLevelUpLevel();
     void createPodScanner();

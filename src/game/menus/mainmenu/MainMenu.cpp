@@ -1,5 +1,7 @@
 #include "game/menus/mainmenu/MainMenu.h"
 
+#include "cvutils/Postman.h"
+#include "cvutils/board/WebpageViewer.h"
 #include "foundation/Log.h"
 #include "foundation/WeakRef.h"
 #include "game/menus/host/MenuMasterScene.h"
@@ -65,7 +67,7 @@ bool MainMenu::init() {
         createLogo();
     else
         createMainMenu();
-    // The more-games page belongs to the maker's services, which this build answers as absent.
+    CVMoreGames::startWithAppName("Pellodrome", NewsFeedManager::sharedNewsFeedManager());
     return true;
 }
 
@@ -174,6 +176,7 @@ void MainMenu::createMainMenu() {
         button->setClickInvocation(invocationOn(this, spec.operationName, spec.operation).get());
         buttons_[std::size_t(spec.slot)] = button.get();
     }
+    addDeveloperControl();
     if (buttons_[kNews]) buttons_[kNews]->setIsEnabled(NewsFeedManager::sharedNewsFeedManager()->available());
     std::array<CGPoint, 4> finals = finalButtonPositions();
     for (int slot = 0; slot < 4; ++slot)
@@ -428,14 +431,13 @@ void MainMenu::shopPressed() {
 }
 
 void MainMenu::showBoard() {
-    // The news board comes with the maker's services; the button stays disabled while they are
-    // not available, so a press can only come from a test or a script.
-    logLine(LogLevel::Info, "MainMenu: the news board is not available");
+    // The board covers the menu and takes every touch until it closes, so the menu stays as it is.
+    if (!Postman::showBoard()) logLine(LogLevel::Info, "MainMenu: the news board has nothing to show yet");
 }
 
 void MainMenu::showMoreGames() {
     MenuSound::play("clickIn");
-    logLine(LogLevel::Info, "MainMenu: the more-games page is not available");
+    CVMoreGames::show();
 }
 
 void MainMenu::showScoresPopup() {

@@ -55,6 +55,11 @@ class MainMenu : public MenuScene, public MessageBoxTarget {
     void showAchievements();
     void showLeaderboards();
     void goToMainMenu();
+    // The developer level menu over the main menu at z 30; in a build without it, a log line.
+    void configPressed();
+    // The developer build's hidden control (an invisible corner item) that calls configPressed;
+    // nothing in the play build. Answers the item.
+    CCMenuItem* addDeveloperControl();
     bool performMessageBoxOperation(const std::string& name) override;
 
     CCMenu* menu() const { return menu_; }

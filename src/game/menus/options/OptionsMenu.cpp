@@ -1,5 +1,6 @@
 #include "game/menus/options/OptionsMenu.h"
 
+#include "cvutils/board/WebpageViewer.h"
 #include "foundation/Log.h"
 #include "game/menus/host/MenuMasterScene.h"
 #include "game/menus/shared/MenuControls.h"
@@ -9,6 +10,7 @@
 #include "game/shell/Utils.h"
 #include "game/shell/data/Savegame.h"
 #include "game/shell/screens/MenuManager.h"
+#include "game/shell/services/NewsFeedManager.h"
 #include "game/shell/sound/SoundUtils.h"
 #include "game/ui/messagebox/MessageBox.h"
 #include "game/ui/messagebox/MessageBoxDescriptionCache.h"
@@ -18,6 +20,7 @@
 #include "orrery/actions/CCActionInterval.h"
 #include "orrery/menus/CCMenuItemFont.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace pello {
@@ -45,8 +48,8 @@ Ref<OptionsMenu> OptionsMenu::node() {
 
 bool OptionsMenu::init() {
     if (!MenuScene::init()) return false;
-    // The maker's corporate information pages come with its web page viewer, which this build
-    // does not have: the button answers with a log line.
+    // Fetched now so that the button shows the page at once.
+    CorporateInfo::startWithAppName("Pellodrome", NewsFeedManager::sharedNewsFeedManager());
     setupMenu();
     createBackground(Utils::winSize());
     createScrollableContent();
@@ -136,6 +139,7 @@ void OptionsMenu::createBackground(CGSize window) {
     Ref<CCSprite> top = frameSprite("PauseMenuTopFrame.png");
     top->setPosition(CGPointMake(W / 2, H - top->contentSize().height / 2 - 20 * ds));
     addChild(top.get(), 11);
+    titlePlate_ = top.get();
     Ref<CCLabelTTF> title = CCLabelTTF::labelWithString(
         text("optionsMenu_title"), Manager::sharedManager()->getRealFontName("prometheanbe.ttf"), 30 * ds);
     if (title) {
@@ -199,11 +203,24 @@ void OptionsMenu::createScrollableContent() {
     if (!contentFrame_) return;
     CGSize c = contentFrame_->contentSize();
     float w = c.width * contentFrame_->scaleX(), h = c.height * contentFrame_->scaleY();
-    Ref<CreditsScreen> credits = CreditsScreen::screenWithSize(CGSizeMake(w, h));
+    float bottom = contentFrame_->position().y - h / 2, top = bottom + h;
+    // The credits roll between the title plate and the back button only: passing under them, the
+    // lines and the logos were hidden or showed through the button.
+    const float gap = 6 * deviceScale;
+    if (backButton_)
+        bottom =
+            std::max(bottom, convertToNodeSpace(CGPointMake(0, backButton_->getItemTopWorldBound())).y + gap);
+    if (titlePlate_)
+        top = std::min(top, titlePlate_->position().y - titlePlate_->contentSize().height / 2 - gap);
+    if (top - bottom < h / 2) {
+        // A window too low for both: the frame's own height, as it was.
+        bottom = contentFrame_->position().y - h / 2;
+        top = bottom + h;
+    }
+    Ref<CreditsScreen> credits = CreditsScreen::screenWithSize(CGSizeMake(w, top - bottom));
     if (!credits) return;
     credits->setAnchorPoint(CGPointZero);
-    credits->setPosition(
-        CGPointMake(contentFrame_->position().x - w / 2, contentFrame_->position().y - h / 2));
+    credits->setPosition(CGPointMake(contentFrame_->position().x - w / 2, bottom));
     addChild(credits.get(), 7);
     creditsScreen_ = credits.get();
 }
@@ -307,7 +324,7 @@ void OptionsMenu::goToMainMenu() {
 }
 
 void OptionsMenu::showInfo() {
-    logLine(LogLevel::Info, "OptionsMenu: the corporate information page is not available in this build");
+    CorporateInfo::show();
 }
 
 void OptionsMenu::fxOnOff() {

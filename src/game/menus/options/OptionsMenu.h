@@ -57,6 +57,7 @@ class OptionsMenu : public MenuScene, public MessageBoxTarget {
     CCSprite* topCover_ = nullptr;                     // a child
     CCSprite* bottomCover_ = nullptr;                  // a child
     CCLabelTTF* titleLabel_ = nullptr;                 // a child
+    CCSprite* titlePlate_ = nullptr;                   // a child
     CCSprite* contentFrame_ = nullptr;                 // a child
     CCSprite* contentGlowRight_ = nullptr;             // a child
     CCSprite* contentGlowLeft_ = nullptr;              // a child

@@ -252,8 +252,7 @@ void BuySuitMenu::getContent(const std::string& purchaseName) {
     NotificationCenter::defaultCenter()->post(Utils::suitNotificationFromSuitId(suitId));
     Utils::notifySuitSelection(suitId);
     if (delegate_) delegate_->cloneBought(cost);
-    Ref<Dictionary> params = Dictionary::create({{"item", Value(purchaseName)}, {"cost", Value(cost)}});
-    AnalyticsMixpanel::sharedAnalyticsMixpanel()->logEvent("boughtItem", params.get());
+    AnalyticsMixpanel::sharedAnalyticsMixpanel()->boughtItem(purchaseName, cost);
     refreshSuitMenu();
 }
 

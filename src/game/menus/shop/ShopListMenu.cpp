@@ -72,6 +72,26 @@ void ShopListMenu::createCoinCounter() {
     addChild(coinCounter_.get(), 11);
 }
 
+void ShopListMenu::fitCoinCounterUnder(float frameBottom) {
+    if (!coinCounter_) return;
+    const float ds = deviceScale;
+    const CGSize win = Utils::winSize();
+    const CGSize size = frameSprite("ConsumablesMenuCointCounter.png")->contentSize();
+    const float gap = 4 * ds;
+    if (size.width <= 0 || coinCounter_->position().y + size.height + gap <= frameBottom) return;
+    // A window lower than the tablet's (a tall phone): the counter lay over the list's lower
+    // frame. It goes under the frame, right of the free-coins tab, as small as the room asks.
+    float left = 0.72f * win.width;
+    if (freeCoinsButton_) {
+        CGRect tab = freeCoinsButton_->boundingBox();
+        left = std::max(left, tab.origin.x + tab.size.width + 2 * gap);
+    }
+    const float scale = std::clamp((win.width - gap - left) / size.width, 0.6f, 1.0f);
+    coinCounter_->setScale(scale);
+    coinCounter_->setPosition(CGPointMake(std::min(left, win.width - gap - scale * size.width),
+                                          frameBottom - gap - scale * size.height));
+}
+
 void ShopListMenu::addTopCover(CCSprite* cover) {
     addChild(cover, 7);
 }
@@ -152,6 +172,7 @@ void ShopListMenu::setupListVisuals() {
     lower->setAnchorPoint(CGPointMake(0.5f, 1));
     lower->setPosition(CGPointMake(c.x, c.y - 218 * ds));
     listSection_->addChild(lower.get(), 1);
+    fitCoinCounterUnder(lower->position().y - lower->contentSize().height);
 
     Ref<CCSprite> right = frameSprite("ConsumablesMenuFrameSide.png");
     right->setFlipX(true);

@@ -32,6 +32,8 @@ class ShopListMenu : public MenuScene {
     // Replaces the list by one of these rows, in display order.
     void setupListWithItemArray(const std::vector<ListButton*>& rows);
     void setupListVisuals();
+    // Moves the coin counter off the list's lower frame where the window is too low for both.
+    void fitCoinCounterUnder(float frameBottom);
     void listScrolledWithDrag();
     void backPressed();
     void getFreeCoins();

@@ -121,6 +121,7 @@ void SuitListButton::setupButton() {
         HexagonGenericButton::genericButtonWithText(MenuScene::text("item_select"), int(30 * ds));
     select->setupPosition(CGPointMake(W - 25 * ds, 95 * ds), CGPointMake(1, 1), this, menu.get(),
                           CGSizeMake(220 * ds, 70 * ds), 6);
+    select_ = select.get();
     menu->setIsTouchEnabled(false);
     addChild(menu.get());
 
@@ -142,6 +143,12 @@ void SuitListButton::onEnter() {
 void SuitListButton::updateState() {
     Savegame* save = Savegame::sharedSavegame();
     purchased_ = save->getInfoForSuitWithId(suitId_)->purchased();
+    // The suit in use has nothing left to select: its row says "equipped" and offers no button.
+    if (select_) {
+        bool offered = !(purchased_ && suitId_ == save->suitId());
+        select_->setVisible(offered);
+        if (select_->menuItem()) select_->menuItem()->setVisible(offered);
+    }
     if (!purchased_) return;
     setupStateLabelWithString(
         MenuScene::text(suitId_ == save->suitId() ? "suitMenu_equipped" : "suitMenu_owned"));
@@ -204,8 +211,7 @@ void SuitListButton::getContent(const std::string& purchaseName) {
     if (screen) screen->updateCurrentMoneyWithSound(true, false, cost);
     updateState();
     if (SuitMenu* owner = delegate()) owner->updateButtonText();
-    Ref<Dictionary> params = Dictionary::create({{"item", Value(purchaseName)}, {"cost", Value(cost)}});
-    AnalyticsMixpanel::sharedAnalyticsMixpanel()->logEvent("boughtItem", params.get());
+    AnalyticsMixpanel::sharedAnalyticsMixpanel()->boughtItem(purchaseName, cost);
     save->writeSavegameInfo();
 }
 

@@ -10,6 +10,7 @@
 
 namespace pello {
 
+class HexagonGenericButton;
 class SuitMenu;
 
 class SuitListButton : public ListButton, public MenuPurchaseBuyer {
@@ -45,15 +46,17 @@ class SuitListButton : public ListButton, public MenuPurchaseBuyer {
     CCLabelTTF* priceLabel() const { return price_; }
     CCSprite* coin() const { return coin_; }
     CCLabelTTF* stateLabel() const { return stateLabel_; }
+    HexagonGenericButton* selectButton() const { return select_; }
     CCLabelTTF* titleLabel() const { return title_; }
 
   private:
     WeakRef<Object> delegate_; // the screen, which holds the row's list
     int suitId_ = 0;
-    CCLabelTTF* price_ = nullptr;      // a child
-    CCSprite* coin_ = nullptr;         // a child
-    CCLabelTTF* stateLabel_ = nullptr; // a child while owned
-    CCLabelTTF* title_ = nullptr;      // a child
+    CCLabelTTF* price_ = nullptr;            // a child
+    CCSprite* coin_ = nullptr;               // a child
+    CCLabelTTF* stateLabel_ = nullptr;       // a child while owned
+    HexagonGenericButton* select_ = nullptr; // its node is a child
+    CCLabelTTF* title_ = nullptr;            // a child
     int cost_ = 0;
     Ref<Dictionary> content_;
     bool purchased_ = false;

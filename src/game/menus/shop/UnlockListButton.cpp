@@ -351,8 +351,7 @@ void UnlockListButton::getContent(const std::string& purchaseName) {
     if (!unlockable_) return;
     int cost = unlockable_->getUnlockCostToUpgrade();
     notifyUnlockWithCost(cost);
-    Ref<Dictionary> params = Dictionary::create({{"item", Value(purchaseName)}, {"cost", Value(cost)}});
-    AnalyticsMixpanel::sharedAnalyticsMixpanel()->logEvent("boughtItem", params.get());
+    AnalyticsMixpanel::sharedAnalyticsMixpanel()->boughtItem(purchaseName, cost);
     unlockable_->levelUp();
     upgrade();
 }

@@ -325,7 +325,7 @@ void GKGameCenterSubmitter::saveAchievementData() {
         each->saveState(getActiveLeaderboardData(&each->gkId()));
     if (savingRefused_) return; // said when the file was read
     if (!Paths::createDirectories(Utils::documentsFolderPath()) ||
-        !Utils::writeDictionary(saveData_.get(), savePath()))
+        !Utils::writeDictionaryInBackground(saveData_.get(), savePath()))
         logLine(LogLevel::Error,
                 "Achievements: the state could not be saved; it is tried again at the next save");
 }

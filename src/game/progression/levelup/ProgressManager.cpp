@@ -135,9 +135,7 @@ void ProgressManager::performCharacterLevelUpOn(LevelUpSavegameDelegate* savegam
     if (!savegame) return;
     savegame->setShouldLevelUp(false);
     savegame->setPlayerLevel(savegame->playerLevel() + 1);
-    AnalyticsMixpanel* analytics = AnalyticsMixpanel::sharedAnalyticsMixpanel();
-    analytics->registerSuperProperty("Player Level", Value(savegame->playerLevel()));
-    analytics->logEvent("Level Up", nullptr);
+    AnalyticsMixpanel::sharedAnalyticsMixpanel()->levelup();
 }
 
 } // namespace pello

@@ -1,4 +1,6 @@
 #include "game/shell/data/GlobalVariables.h"
+#include "game/shell/services/EditorFolder.h"
+#include "platform/HttpClient.h"
 
 #include "foundation/Log.h"
 #include "foundation/NotificationCenter.h"
@@ -168,6 +170,49 @@ void GlobalVariables::readConfigurationWithDifficultyFile(const std::string& dif
     Ref<Dictionary> game = readBundleTable(gameFile);
     Ref<Dictionary> globals = readGlobalsTable();
     readConfigurationWithDifficultyDic(difficulty, game, globals);
+}
+
+namespace {
+// A name of the editor's folder, or an address already inside it; "" (logged) otherwise.
+std::string editorAddress(const std::string& nameOrAddress) {
+    std::string base = EditorFolder::baseAddress();
+    if (!base.empty() && nameOrAddress.rfind(base, 0) == 0 &&
+        EditorFolder::isPlainFileName(nameOrAddress.substr(base.size())))
+        return nameOrAddress;
+    return EditorFolder::addressOf(nameOrAddress);
+}
+
+Ref<Dictionary> editorTable(const std::string& nameOrAddress) {
+    std::string address = editorAddress(nameOrAddress);
+    if (address.empty()) return nullptr;
+    Ref<Dictionary> table = EditorFolder::rememberedDictionary(address);
+    if (!table)
+        logLine(LogLevel::Warning, "GlobalVariables: the editor's %s has not been fetched; read as missing",
+                HttpClient::redactedURL(address).c_str());
+    return table;
+}
+} // namespace
+
+void GlobalVariables::readConfigurationForLevelFileFromURL() {
+    GameLayerInterface* gameLayer = Manager::sharedManager()->gameLayer();
+    std::string level = gameLayer ? gameLayer->filename() : std::string();
+    std::string base = Paths::deletingPathExtension(Paths::lastPathComponent(level));
+    readConfigurationFromURLWithDifficultyFile(base + "_d.plist", base + "_w.plist");
+}
+
+void GlobalVariables::readConfigurationFromURLWithDifficultyFile(const std::string& difficultyFile,
+                                                                 const std::string& gameFile) {
+    difficultyTrackFilename_ = difficultyFile;
+    gameTracksFilename_ = gameFile;
+    Ref<Dictionary> difficulty = editorTable(difficultyFile);
+    Ref<Dictionary> game = editorTable(gameFile);
+    Ref<Dictionary> globals = editorTable("globalvariables.plist");
+    readConfigurationWithDifficultyDic(difficulty, game, globals);
+}
+
+void GlobalVariables::readGameConfigurationFromURL(const std::string& address) {
+    Ref<Dictionary> game = editorTable(address);
+    if (game) readGameConfigurationWithDic(game);
 }
 
 void GlobalVariables::readConfigurationWithDifficultyDic(Dictionary* difficulty, Dictionary* game,

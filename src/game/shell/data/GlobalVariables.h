@@ -120,6 +120,14 @@ class GlobalVariables : public GameSingletonWithInstances<GlobalVariables> {
         readConfigurationWithDifficultyFile("difficulty.plist", "world.plist");
     }
     void updateGroupConfigurationWithDictionary(Dictionary* group);
+
+    // The level editor's route: the tables are plain property lists of the editor's folder (the
+    // services file's "editor" host), fetched before the run is built (EditorFolder). A table that
+    // has not arrived reads as missing.
+    void readConfigurationForLevelFileFromURL();
+    void readConfigurationFromURLWithDifficultyFile(const std::string& difficultyFile,
+                                                    const std::string& gameFile);
+    void readGameConfigurationFromURL(const std::string& address);
     void clearGameConfigurationValues(const std::vector<std::string>& slotNames);
     static bool isAnimationGameUnitBased(Dictionary* track) { return track && track->contains("gameUnits"); }
     static bool isAnimationTrackMinMax(Dictionary* track) { return track && track->contains("min"); }

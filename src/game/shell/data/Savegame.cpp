@@ -277,7 +277,9 @@ bool Savegame::writeSavegameInfo() {
     }
     UserDefaults* defaults = UserDefaults::standard();
     defaults->setObject(kDefaultsKey, SavegameBlob::encipher(*serialised));
-    if (!defaults->synchronize()) {
+    // The file is written on the writer's thread: a frame never waits on the disk. The
+    // application flushes it when it resigns, goes to the background and ends.
+    if (!defaults->synchronizeInBackground()) {
         // A session that cannot save said so when it started.
         if (defaults->canSave())
             logLine("Error while saving game: %s", "the user defaults could not be written");

@@ -47,7 +47,8 @@ class Savegame : public GameSingletonWithInstances<Savegame>,
 
     // Persistence
     void readSavegameInfo();
-    // Answers whether the user defaults now hold the state.
+    // Hands the state to the user defaults, whose file is written on the writer's thread (see
+    // FileWriteQueue). Answers false when this session cannot save it.
     bool writeSavegameInfo();
     void readVars(Dictionary* root);
     void writeVars(Dictionary* root) const;

@@ -1,4 +1,5 @@
 #include "game/shell/screens/MenuManager.h"
+#include "game/shell/services/EditorFolder.h"
 
 #include "foundation/Log.h"
 #include "foundation/NotificationCenter.h"
@@ -91,6 +92,9 @@ void MenuManager::switchToGameOverMenuWithInfo(Dictionary* gameOverInfo) {
 
 Ref<Dictionary> MenuManager::dictionaryFromAddress(const std::string& address) {
     static const std::string kFileScheme = "file://";
+    // The editor's files are fetched before the switch asks for them (never here: this runs inside
+    // a frame).
+    if (Ref<Dictionary> fetched = EditorFolder::rememberedDictionary(address)) return fetched;
     if (address.rfind(kFileScheme, 0) != 0) return nullptr;
     std::optional<Value> read = PropertyList::readFile(address.substr(kFileScheme.size()));
     if (!read || !read->dictionary()) return nullptr;
@@ -213,9 +217,7 @@ Ref<WendmoorsMenu> MenuManager::initLevelFromURL(const std::string& address) {
     run->initFromURL(address);
     Manager::sharedManager()->setMenuMaster(nullptr);
     switchToMenu(run.object.get());
-    // The level's tables come from the bundle, by the level's name, until the network layer can
-    // fetch them from beside the address.
-    GlobalVariables::sharedGlobalVariables()->readConfigurationForLevelFile();
+    GlobalVariables::sharedGlobalVariables()->readConfigurationForLevelFileFromURL();
     return run.object;
 }
 
@@ -225,10 +227,7 @@ Ref<WendmoorsMenu> MenuManager::initLevelFromURL(const std::string& address, con
     if (!run) return nullptr;
     run->initFromURL(address);
     switchToMenu(run.object.get());
-    Ref<Dictionary> difficultyTable = dictionaryFromAddress(difficulty);
-    Ref<Dictionary> worldTable = dictionaryFromAddress(world);
-    GlobalVariables* variables = GlobalVariables::sharedGlobalVariables();
-    variables->readConfigurationWithDifficultyDic(difficultyTable.get(), worldTable.get(), nullptr);
+    GlobalVariables::sharedGlobalVariables()->readConfigurationFromURLWithDifficultyFile(difficulty, world);
     return run.object;
 }
 

@@ -12,6 +12,7 @@
 #include "game/shell/data/Savegame.h"
 #include "game/shell/sound/SoundUtils.h"
 #include "platform/Device.h"
+#include "platform/Services.h"
 
 namespace pello {
 
@@ -22,12 +23,26 @@ std::string CoinServiceManager::configurationFileName() {
 void CoinServiceManager::initCoinServiceWithController(Object* viewController) {
     std::string path = Utils::bundlePathForResource(configurationFileName(), "plist");
     Ref<Dictionary> configuration;
+    // The table's enciphering only keeps the configuration from being read at a glance: the key
+    // ships with the game, so it protects nothing. No secret belongs in it (the services' keys
+    // come from the services file).
     if (!path.empty()) configuration = Decrypt::dictionaryByDecryptingFile(path, CipherKeys::kTableKey);
-    if (!configuration)
+    if (!configuration) {
         logLine(LogLevel::Warning, "CoinServiceManager: no free-coins configuration %s.plist",
                 configurationFileName().c_str());
-    CoinsService::setupWithDelegate(this, configuration.get(), Array::create().get(), viewController);
-    CoinsService::start();
+    } else {
+        addIdentifiersFromServicesFile(configuration.get());
+    }
+    if (CoinsService::setupWithDelegate(this, configuration.get(), Array::create().get(), viewController))
+        CoinsService::start();
+}
+
+void CoinServiceManager::addIdentifiersFromServicesFile(Dictionary* configuration) {
+    // The networks' identifiers are the services file's, never the bundle's.
+    for (const char* name : {"FlurryAppID", "AdColonyAppID", "VungleAppID", "FBAppID"}) {
+        std::string identifier = Services::key(name);
+        if (!identifier.empty()) configuration->set(name, Value(identifier));
+    }
 }
 
 void CoinServiceManager::start() {

@@ -20,6 +20,9 @@ class CoinServiceManager : public GameSingleton<CoinServiceManager>, public Free
     // Reads the configuration, hands the module this host and the view controller, and starts it.
     void initWithViewController(Object* viewController) { initCoinServiceWithController(viewController); }
     void initCoinServiceWithController(Object* viewController);
+    // The ad networks' and the social network's identifiers from the services file replace the
+    // table's.
+    static void addIdentifiersFromServicesFile(Dictionary* configuration);
     void start();
     void show(CCNode* parent);
     bool handleOpenURL(const std::string& url);

@@ -2,6 +2,7 @@
 // The news board's delegate on the game's behalf: it turns the board's reports into the game's
 // notifications and shows urgent news when the game chooses.
 #include "cvutils/PostmanDelegate.h"
+#include "cvutils/board/WebpageViewer.h"
 #include "foundation/Dictionary.h"
 #include "foundation/Geometry.h"
 #include "foundation/Singleton.h"
@@ -10,7 +11,9 @@
 
 namespace pello {
 
-class NewsFeedManager : public GameSingleton<NewsFeedManager>, public PostmanDelegate {
+class NewsFeedManager : public GameSingleton<NewsFeedManager>,
+                        public PostmanDelegate,
+                        public WebpageViewerDelegate {
   public:
     static NewsFeedManager* sharedNewsFeedManager() { return sharedInstance(); }
     static bool isInitialized() { return hasInstance(); }
@@ -27,7 +30,8 @@ class NewsFeedManager : public GameSingleton<NewsFeedManager>, public PostmanDel
     bool available() const { return available_; }
     int numberUnreadMessages() const { return numberUnreadMessages_; }
     CGSize getScreenSize() const;
-    void logEvent(const std::string& name, Dictionary* parameters);
+    // The web pages' events, to the game's analytics.
+    void logEvent(const std::string& name, Dictionary* parameters) override;
 
   private:
     bool available_ = false;

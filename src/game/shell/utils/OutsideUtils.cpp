@@ -10,6 +10,7 @@
 #include "game/shell/data/Decrypt.h"
 #include "game/shell/interfaces/MessageBoxInterface.h"
 #include "game/shell/services/AlertView.h"
+#include "game/shell/services/EditorFolder.h"
 #include "orrery/nodes/CCNode.h"
 #include "orrery/support/CCArray.h"
 #include "orrery/text/CCLabelProtocol.h"
@@ -84,6 +85,7 @@ void setIntValueOn(CCNode* node, int value) {
 // A plain property-list dictionary at a "file://" address.
 Ref<Dictionary> dictionaryAtFileAddress(const std::string& address) {
     static const std::string kFileScheme = "file://";
+    if (Ref<Dictionary> fetched = EditorFolder::rememberedDictionary(address)) return fetched;
     if (address.rfind(kFileScheme, 0) != 0) return nullptr;
     std::optional<Value> read = PropertyList::readFile(address.substr(kFileScheme.size()));
     if (!read || !read->dictionary()) return nullptr;

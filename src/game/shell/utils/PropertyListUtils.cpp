@@ -1,6 +1,6 @@
 #include "game/shell/utils/PropertyListUtils.h"
 
-#include "foundation/FileUtils.h"
+#include "foundation/FileWriteQueue.h"
 #include "foundation/Log.h"
 #include "foundation/Paths.h"
 #include "foundation/PropertyList.h"
@@ -8,6 +8,8 @@
 #include "game/shell/data/CipherKeys.h"
 #include "game/shell/data/EncipheredPropertyList.h"
 
+#include <atomic>
+#include <memory>
 #include <optional>
 
 namespace pello {
@@ -23,7 +25,9 @@ std::optional<Value> readPropertyListFile(const std::string& path) {
     return PropertyList::readFile(path);
 }
 
-bool writeEnciphered(const Value& container, const std::string& path) {
+// Written on the writer's thread, in order with the savegame and the other files; `wait` waits
+// for it and answers whether the file holds the container.
+bool writeEnciphered(const Value& container, const std::string& path, bool wait) {
     std::optional<Data> serialised = PropertyList::write(container, PropertyList::Format::Binary);
     if (!serialised) {
         logLine("Cannot serialise %s; the previous file is kept", path.c_str());
@@ -32,11 +36,14 @@ bool writeEnciphered(const Value& container, const std::string& path) {
     std::optional<Data> file = EncipheredPropertyList::encipher(*serialised, CipherKeys::kDocumentsKey);
     if (!file) return false;
     std::string target = path + "_b";
-    if (!FileUtils::writeFileAtomically(target, *file)) {
-        logLine("Cannot write %s; the previous file is kept", target.c_str());
-        return false;
-    }
-    return true;
+    auto written = std::make_shared<std::atomic<bool>>(false);
+    FileWriteQueue::shared().write(target, std::move(*file), [target, written](bool ok) {
+        if (!ok) logLine("Cannot write %s; the previous file is kept", target.c_str());
+        written->store(ok);
+    });
+    if (!wait) return true;
+    FileWriteQueue::shared().waitFor(target);
+    return written->load();
 }
 } // namespace
 
@@ -55,7 +62,7 @@ bool PropertyListUtils::writeDictionary(Dictionary* dictionary, const std::strin
         logLine("No dictionary to write to %s", path.c_str());
         return false;
     }
-    return writeEnciphered(Value(dictionary), path);
+    return writeEnciphered(Value(dictionary), path, true);
 }
 
 bool PropertyListUtils::writeArray(Array* array, const std::string& path) {
@@ -63,7 +70,15 @@ bool PropertyListUtils::writeArray(Array* array, const std::string& path) {
         logLine("No array to write to %s", path.c_str());
         return false;
     }
-    return writeEnciphered(Value(array), path);
+    return writeEnciphered(Value(array), path, true);
+}
+
+bool PropertyListUtils::writeDictionaryInBackground(Dictionary* dictionary, const std::string& path) {
+    if (!dictionary) {
+        logLine("No dictionary to write to %s", path.c_str());
+        return false;
+    }
+    return writeEnciphered(Value(dictionary), path, false);
 }
 
 } // namespace pello

@@ -14,10 +14,14 @@ class PropertyListUtils {
     // option (0, 1, 2) changes nothing; it is kept for callers' sake.
     static Ref<Dictionary> dictionaryWithContentsOfFile(const std::string& path, int mutability = 0);
     static Ref<Array> arrayWithContentsOfFile(const std::string& path, int mutability = 0);
-    // Writes the container enciphered to path + "_b", atomically. When it cannot be serialised the
-    // previous file is kept and a line logged. Answers whether the file now holds the container.
+    // Writes the container enciphered to path + "_b", atomically, after the writes already queued
+    // (FileWriteQueue), and waits. When it cannot be serialised or written the previous file is
+    // kept and a line logged. Answers whether the file now holds the container.
     static bool writeDictionary(Dictionary* dictionary, const std::string& path);
     static bool writeArray(Array* array, const std::string& path);
+    // The same without waiting: the writer logs a failure. Answers false only when the container
+    // cannot be serialised.
+    static bool writeDictionaryInBackground(Dictionary* dictionary, const std::string& path);
 
   protected:
     PropertyListUtils() = default;

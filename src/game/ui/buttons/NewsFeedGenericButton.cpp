@@ -3,6 +3,7 @@
 
 #include "foundation/NotificationCenter.h"
 #include "game/shell/Manager.h"
+#include "game/shell/data/LocalizationManager.h"
 #include "game/shell/services/NewsFeedManager.h"
 
 #include <string>
@@ -19,6 +20,7 @@ int NewsFeedGenericButton::unreadCount() {
 
 void NewsFeedGenericButton::initWithIconText(const std::string& text, const std::string& fontName,
                                              int fontSize, ccColor3B color) {
+    text_ = text;
     WendmoorsGenericButton::initWithIconText(text, fontName, fontSize, color);
     numPlaceHolder_ = spriteWithFrameNameIfAny("Newsfeed_Counter.png");
     if (!numPlaceHolder_) numPlaceHolder_ = CCSprite::sprite();
@@ -49,6 +51,8 @@ void NewsFeedGenericButton::placeBadge(bool centred) {
 void NewsFeedGenericButton::setIsEnabled(bool enabled) {
     WendmoorsGenericButton::setIsEnabled(enabled);
     if (!numPlaceHolder_) return; // during the base layout of a button still being made
+    setString(enabled ? text_
+                      : LocalizationManager::sharedLocalizationManager()->textForKey("mainMenu_newsOffline"));
     if (enabled) {
         numPlaceHolder_->setVisible(unreadCount() > 0);
         placeBadge(true);

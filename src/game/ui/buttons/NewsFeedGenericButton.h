@@ -1,6 +1,8 @@
 #pragma once
 // The news button of the main menu: the blue standard button with a badge that shows the number
-// of unread news messages, following the news board's notifications.
+// of unread news messages, following the news board's notifications. While the board is not
+// available the button is disabled and says so ("mainMenu_newsOffline"), so that it never looks
+// like a button that does nothing.
 #include "game/ui/buttons/WendmoorsGenericButton.h"
 #include "orrery/text/CCLabelTTF.h"
 
@@ -28,6 +30,8 @@ class NewsFeedGenericButton : public WendmoorsGenericButton {
     static int unreadCount();
     void placeBadge(bool centred);
 
+    // The button's own text, shown again when the news board becomes available.
+    std::string text_;
     Ref<CCSprite> numPlaceHolder_;
     Ref<CCLabelTTF> numUnreadMessages_;
 };

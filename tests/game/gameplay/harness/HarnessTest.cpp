@@ -21,6 +21,21 @@ TEST(TouchScriptTest, ReadsPhasesCommentsAndSeparators) {
     EXPECT_EQ(script.touches()[3].phase, ScriptedTouch::Phase::Cancelled);
 }
 
+TEST(TouchScriptTest, AnAfterLineStartsAStageWhoseTicksCountAfresh) {
+    TouchScript script;
+    std::string error;
+    ASSERT_TRUE(script.parse("100 began 1 1\n104 ended 1 1\nafter tutorialEnd # the next step\n"
+                             "5 began 2 2\nafter A\nafter B\n0 ended 2 2\n",
+                             &error))
+        << error;
+    ASSERT_EQ(script.waits(), (std::vector<std::string>{"tutorialEnd", "A", "B"}));
+    ASSERT_EQ(script.touches().size(), 4u);
+    EXPECT_EQ(script.touches()[1].stage, 0u);
+    EXPECT_EQ(script.touches()[2].stage, 1u);
+    EXPECT_EQ(script.touches()[2].tick, 5u) << "a stage's ticks may start below the stage before";
+    EXPECT_EQ(script.touches()[3].stage, 3u);
+}
+
 TEST(TouchScriptTest, ABadLineIsNamedByItsNumber) {
     struct Case {
         const char* text;
@@ -32,6 +47,9 @@ TEST(TouchScriptTest, ABadLineIsNamedByItsNumber) {
         {"1 began 0\n", "line 1: expected"},
         {"1 began 0 y\n", "line 1: the position"},
         {"5 began 0 0\n4 ended 0 0\n", "line 2: tick 4 comes before"},
+        {"after 0 0 0\n", "line 1: expected \"after NAME\""},
+        {"after\n", "line 1: expected \"after NAME\""},
+        {"after A\n5 began 0 0\n4 ended 0 0\n", "line 3: tick 4 comes before"},
     };
     for (const Case& c : cases) {
         TouchScript script;
@@ -39,6 +57,7 @@ TEST(TouchScriptTest, ABadLineIsNamedByItsNumber) {
         EXPECT_FALSE(script.parse(c.text, &error)) << c.text;
         EXPECT_EQ(error.rfind(c.expected, 0), 0u) << error;
         EXPECT_TRUE(script.touches().empty());
+        EXPECT_TRUE(script.waits().empty());
     }
 }
 

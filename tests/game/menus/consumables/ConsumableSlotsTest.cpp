@@ -145,7 +145,8 @@ TEST_F(SlotsTest, StartingTheRunActivatesTheEquippedConsumables) {
     EXPECT_FALSE(consumables[0]->active());
     const auto& events = AnalyticsMixpanel::sharedAnalyticsMixpanel()->events();
     ASSERT_EQ(events.size(), 1u);
-    EXPECT_EQ(events[0].properties->stringForKey("item"), "Use_Consumable_" + row->consumable()->name());
+    EXPECT_EQ(events[0].name, "Bought Item");
+    EXPECT_EQ(events[0].properties->stringForKey("Item Name"), "Use_Consumable_" + row->consumable()->name());
 }
 
 class LockedSlotsTest : public ConsumablesWidgetTest {};

@@ -1,4 +1,5 @@
 #include "coins/AnalyticsMixpanel.h"
+#include "foundation/FileWriteQueue.h"
 #include "foundation/NotificationCenter.h"
 #include "game/menus/consumables/ConsumablesMenu.h"
 #include "game/progression/levelup/RewardPopup.h"
@@ -88,6 +89,7 @@ class ResultsTest : public MenuTest {
         return events;
     }
     bool savegameWritten() const {
+        FileWriteQueue::shared().flush(); // the savegame is written on the writer's thread
         std::ifstream defaults(root_ / "home" / "Preferences.plist");
         std::stringstream text;
         text << defaults.rdbuf();
@@ -113,10 +115,8 @@ TEST_F(ResultsTest, ARunIsAnnouncedDoubledRecordedCountedAndPaid) {
     EXPECT_EQ(save()->lastRunCoins(), 240);
     EXPECT_EQ(menu->runInfo()->numCoinsCollected(), 240);
     EXPECT_TRUE(savegameWritten()) << "the results are stored at once";
-    bool gameOver = false;
-    for (const auto& event : AnalyticsMixpanel::sharedAnalyticsMixpanel()->events())
-        gameOver = gameOver || event.name == "gameOver";
-    EXPECT_TRUE(gameOver);
+    // The analytics' run count follows the finished runs.
+    EXPECT_EQ(AnalyticsMixpanel::sharedAnalyticsMixpanel()->superProperties()->intForKey("Run Count"), 9);
 }
 
 TEST_F(ResultsTest, CoinsBeyondTheDistanceOverrunAndANewBestIsBeaten) {

@@ -49,6 +49,8 @@ TEST_F(SuitMenuTest, OneRowPerSuitWithItsNamePriceAndState) {
     ASSERT_NE(starter->stateLabel(), nullptr);
     EXPECT_EQ(starter->stateLabel()->string(), MenuScene::text("suitMenu_equipped"));
     EXPECT_FALSE(starter->priceLabel()->visible());
+    EXPECT_FALSE(starter->selectButton()->visible()) << "the equipped suit has nothing to select";
+    EXPECT_TRUE(prototype->selectButton()->visible());
     EXPECT_EQ(menu->selectedSuit(), starter) << "the equipped suit is selected";
     EXPECT_TRUE(starter->isSelected());
     EXPECT_EQ(menu->buttonState(), SuitMenu::kEquip);
@@ -119,7 +121,8 @@ TEST_F(SuitMenuTest, BuyingAsksFirstThenOwnsAndTheButtonEquips) {
     EXPECT_EQ(save()->suitId(), 0);
     const auto& events = AnalyticsMixpanel::sharedAnalyticsMixpanel()->events();
     ASSERT_EQ(events.size(), eventsBefore + 1);
-    EXPECT_EQ(events.back().properties->stringForKey("item"), "Suit_FromShop_Pella");
+    EXPECT_EQ(events.back().name, "Bought Item");
+    EXPECT_EQ(events.back().properties->stringForKey("Item Name"), "Suit_FromShop_Pella");
     // The balance counts down over 1.0 s.
     seconds(0.5f);
     int halfway = Utils::sharedUtils()->intFromFormattedString(menu->moneyLabel()->string());
@@ -134,6 +137,9 @@ TEST_F(SuitMenuTest, BuyingAsksFirstThenOwnsAndTheButtonEquips) {
     EXPECT_EQ(looks, std::vector<int>{1});
     EXPECT_EQ(girl->stateLabel()->string(), MenuScene::text("suitMenu_equipped"));
     EXPECT_EQ(rowOf(menu, 0)->stateLabel()->string(), MenuScene::text("suitMenu_owned"));
+    // Only the suit in use offers no "Select": the screen's own button equips the others.
+    EXPECT_FALSE(girl->selectButton()->visible());
+    EXPECT_TRUE(rowOf(menu, 0)->selectButton()->visible());
     // The savegame was written: a fresh one reads the new suit.
     Savegame::destroySharedInstanceForTesting();
     EXPECT_EQ(save()->suitId(), 1);

@@ -3,6 +3,7 @@
 // tables with a switch for "achievements may count", and helpers to post events.
 #include "../RunProgressionTestSupport.h"
 
+#include "foundation/FileWriteQueue.h"
 #include "game/progression/achievements/Achievement.h"
 #include "game/progression/achievements/GKGameCenterSubmitter.h"
 #include "game/shell/Manager.h"
@@ -76,7 +77,9 @@ class AchievementTest : public RunProgressionTest {
         gameService_.install();
         GKGameCenterSubmitter::destroySharedInstanceForTesting();
         GKGameCenterSubmitter::setTablesForTesting(Dictionary::create(), Dictionary::create());
-        // The Manager's submitter wrote the signed-in player's file; each test starts without one.
+        // The Manager's submitter wrote the signed-in player's file; each test starts without one
+        // (once the writer has written it).
+        FileWriteQueue::shared().flush();
         std::remove(Paths::join(Paths::documents(), "achievement.plist_b_b").c_str());
     }
     void TearDown() override {

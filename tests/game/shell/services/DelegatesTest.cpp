@@ -7,12 +7,15 @@
 #include "cvutils/Postman.h"
 #include "cvutils/Rate.h"
 #include "game/shell/Manager.h"
+#include "game/shell/data/CipherKeys.h"
+#include "game/shell/data/Decrypt.h"
 #include "game/shell/data/Savegame.h"
 #include "game/shell/services/CoinServiceManager.h"
 #include "game/shell/services/NewsFeedManager.h"
 #include "game/shell/services/RateManager.h"
 #include "game/shell/sound/SoundUtils.h"
 #include "platform/Device.h"
+#include "platform/Services.h"
 
 using namespace pello;
 
@@ -121,9 +124,24 @@ TEST_F(DelegatesTest, ScreenTypeByDeviceClass) {
 TEST_F(DelegatesTest, FreeCoinsModuleIsSetUpWithThisHost) {
     CoinsService::reset();
     CoinServiceManager::sharedCoinServiceManager()->initWithViewController(nullptr);
+    EXPECT_FALSE(CoinsService::isSetUp()) << "no configuration: the module stays stopped";
+    // The enciphered table, with the networks' identifiers left to the services file.
+    writeEnciphered(bundlePath(CoinServiceManager::configurationFileName() + ".plist"),
+                    Value(Dictionary::create({{"cs-video-ads-coin-reward", 100}, {"FlurryZoneID", "space"}})),
+                    CipherKeys::kTableKey);
+    ServicesFile services;
+    services.keys["FlurryAppID"] = "flurry-from-services";
+    Services::use(services);
+    Ref<Dictionary> table = Decrypt::dictionaryByDecryptingFile(
+        bundlePath(CoinServiceManager::configurationFileName() + ".plist"), CipherKeys::kTableKey);
+    ASSERT_TRUE(table);
+    CoinServiceManager::addIdentifiersFromServicesFile(table.get());
+    EXPECT_EQ(table->stringForKey("FlurryAppID"), "flurry-from-services");
+    EXPECT_FALSE(table->contains("VungleAppID")) << "a key the file lacks stays absent";
+    CoinsService::reset();
+    CoinServiceManager::sharedCoinServiceManager()->initWithViewController(nullptr);
     EXPECT_TRUE(CoinsService::isSetUp());
-    EXPECT_EQ(CoinsService::delegate(), CoinServiceManager::sharedCoinServiceManager());
-    EXPECT_EQ(CoinsService::startCount(), 1);
+    EXPECT_TRUE(CoinsService::hasStarted());
     EXPECT_FALSE(CoinServiceManager::sharedCoinServiceManager()->handleOpenURL("pellodrome://coins"));
 }
 
@@ -133,7 +151,7 @@ TEST_F(DelegatesTest, RatePromptTakesTheGameSettings) {
     EXPECT_EQ(Rate::settings().questionLimitPerVersion, 5u);
     EXPECT_DOUBLE_EQ(Rate::settings().minimumActiveTimePerSession, 60.0);
     EXPECT_EQ(Rate::settings().title, rate->titleText());
-    EXPECT_EQ(Rate::appId(), RateManager::kAppStoreId);
+    EXPECT_EQ(std::to_string(Rate::appId()), RateManager::kAppStoreId);
     posted_.clear();
     rate->ratePopupWillAppear();
     rate->ratePopupDidDisappear();

@@ -1,0 +1,149 @@
+#include "coins/social/ContactsPickerModel.h"
+
+#include "coins/social/InviteText.h"
+#include "foundation/TextTemplate.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+namespace pello {
+
+std::string ContactsPickerModel::bestPhoneNumber(const std::vector<AddressBookPhone>& phones) {
+    std::string chosen;
+    bool mobileSeen = false;
+    for (const AddressBookPhone& phone : phones) {
+        if (phone.label == "iPhone") return phone.number;
+        if (phone.label == "mobile") {
+            chosen = phone.number;
+            mobileSeen = true;
+        } else if (!mobileSeen && chosen.empty()) {
+            chosen = phone.number;
+        }
+    }
+    return chosen;
+}
+
+void ContactsPickerModel::setPeople(const std::vector<AddressBookPerson>& people) {
+    rows_.clear();
+    selected_.clear();
+    count_ = 0;
+    for (const AddressBookPerson& person : people) {
+        std::string name = person.first + " " + person.last;
+        std::string number = bestPhoneNumber(person.phones);
+        std::string compact = InviteText::withoutSpaces(name);
+        if (number.empty() || InviteText::containsNullString(number) || compact.empty()) continue;
+        rows_.push_back({compact.substr(0, 1), name, number, false});
+    }
+    std::stable_sort(rows_.begin(), rows_.end(), [](const Row& a, const Row& b) { return a.name < b.name; });
+    sections_.clear();
+    for (const std::string& title : InviteText::alphabetWithOther())
+        sections_.push_back({title, {}});
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        std::string compact = InviteText::withoutSpaces(rows_[i].name);
+        unsigned char first = static_cast<unsigned char>(compact[0]);
+        if (InviteText::isLetter(compact) && first < 0x80) {
+            sections_[std::size_t(std::toupper(first) - 'A')].rows.push_back(i);
+        } else if (!InviteText::containsNullString(rows_[i].name)) {
+            sections_.back().rows.push_back(i);
+        }
+    }
+}
+
+void ContactsPickerModel::setBlocked(const std::vector<std::string>& numbers) {
+    blocked_ = std::set<std::string>(numbers.begin(), numbers.end());
+}
+
+std::pair<int, int> ContactsPickerModel::placeOf(std::size_t rowIndex) const {
+    for (std::size_t s = 0; s < sections_.size(); ++s) {
+        const auto& list = sections_[s].rows;
+        auto it = std::find(list.begin(), list.end(), rowIndex);
+        if (it != list.end()) return {int(s), int(it - list.begin())};
+    }
+    return {-1, -1};
+}
+
+bool ContactsPickerModel::isValidNumber(const std::string& number) const {
+    if (number.size() <= 5 || number == "-1") return false;
+    return blocked_.count(InviteText::reformatTelephone(number)) == 0;
+}
+
+std::string ContactsPickerModel::firstNumber(const Row& row) {
+    return InviteText::split(row.telephone, ',').front();
+}
+
+bool ContactsPickerModel::isSelectable(const Row& row) const {
+    for (const std::string& number : InviteText::split(row.telephone, ','))
+        if (!isValidNumber(number)) return false;
+    return true;
+}
+
+int ContactsPickerModel::validNumbersCount() const {
+    int count = 0;
+    for (const Row& row : rows_)
+        if (isValidNumber(firstNumber(row))) ++count;
+    return count;
+}
+
+std::string ContactsPickerModel::select50Label(const std::string& format, float coinsPerNumber) const {
+    int invitable = validNumbersCount();
+    bool all = invitable < kPickLimit;
+    int numbers = all ? invitable : kPickLimit;
+    long long coins = static_cast<long long>(float(numbers) * coinsPerNumber);
+    return TextTemplate::fill(format, {all ? "all" : "50", coins});
+}
+
+bool ContactsPickerModel::toggle(std::size_t rowIndex) {
+    if (rowIndex >= rows_.size() || !isSelectable(rows_[rowIndex])) return false;
+    Row& row = rows_[rowIndex];
+    row.checked = !row.checked;
+    std::string number = firstNumber(row);
+    if (row.checked) {
+        selected_.push_back(number);
+        ++count_;
+    } else {
+        auto it = std::find(selected_.begin(), selected_.end(), number);
+        if (it != selected_.end()) selected_.erase(it);
+        --count_;
+    }
+    return true;
+}
+
+ContactsPickerModel::Progress ContactsPickerModel::progressFor(int level, const std::string& bonus1Message,
+                                                               const std::string& bonus2Message) {
+    static const char* const messages[] = {
+        "",      "Good Start!",    "Just a few more", "Halfway there...",   "Just one more...",
+        nullptr, "On to bonus #2", "Almost there...", "You're so popular!", "Just one more..."};
+    Progress progress;
+    progress.value = std::clamp(float(level) * 0.1f, 0.0f, 1.0f);
+    progress.highlightedStep = level <= 0 ? 0 : std::min(level, 10);
+    if (level >= kSecondBonusLevel)
+        progress.message = bonus2Message;
+    else if (level == kFirstBonusLevel)
+        progress.message = bonus1Message;
+    else if (level > 0)
+        progress.message = messages[level];
+    progress.doneEnabled = level >= kFirstBonusLevel;
+    progress.pulsingBonus = level >= kSecondBonusLevel ? 2 : level >= kFirstBonusLevel ? 1 : 0;
+    return progress;
+}
+
+std::vector<std::size_t> ContactsPickerModel::pickUpTo50(const std::function<uint32_t()>& random) const {
+    std::vector<std::size_t> picked;
+    int wanted = kPickLimit - count_;
+    if (wanted <= 0) return picked;
+    // Every row of every section, in section order.
+    std::vector<std::size_t> order;
+    for (const Section& section : sections_)
+        order.insert(order.end(), section.rows.begin(), section.rows.end());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        std::swap(order[i], order[i + random() % (order.size() - i)]);
+    for (std::size_t index : order) {
+        if (rows_[index].checked || !isSelectable(rows_[index])) continue;
+        picked.push_back(index);
+        if (int(picked.size()) == wanted) break;
+    }
+    return picked;
+}
+
+} // namespace pello

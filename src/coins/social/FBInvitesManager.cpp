@@ -1,0 +1,140 @@
+#include "coins/social/FBInvitesManager.h"
+
+#include "foundation/Log.h"
+#include "platform/UIViewController.h"
+
+#include <algorithm>
+
+namespace pello {
+
+Ref<FBInvitesManager> FBInvitesManager::create(FBInvitesDelegate* delegate) {
+    Ref<FBInvitesManager> manager = makeRef<FBInvitesManager>();
+    manager->delegate_ = delegate;
+    return manager;
+}
+
+void FBInvitesManager::showWithParent(UIViewController* parent, const std::string& resourceBundlePathFormat,
+                                      const std::string& inviteObject, const std::string& inviteMessage,
+                                      const std::string& title, FacebookManager* facebookManager) {
+    if (controller_) {
+        logLine(LogLevel::Warning, "FBInvitesManager: an invite flow already runs; not starting another");
+        return;
+    }
+    facebookManager_ = facebookManager;
+    parent_ = parent;
+    message_ = inviteMessage;
+    controller_ = FBFriendsSelector::create(resourceBundlePathFormat);
+    controller_->setDelegate(this, this);
+    controller_->setTitle(title);
+    controller_->setBlockedNumbers(retrieveSentIds());
+    parent_->presentViewController(controller_.get(), true);
+    controller_->viewDidLoad();
+}
+
+void FBInvitesManager::requestFacebookFriends() {
+    FacebookManager* manager = facebookManager_.get();
+    if (manager && manager->facebookFriends()) {
+        if (controller_) controller_->facebookFriendsRetrieved(manager->facebookFriends());
+        return;
+    }
+    if (!manager) {
+        if (controller_) controller_->facebookFriendsRetrieved(nullptr);
+        return;
+    }
+    manager->retrieveFacebookFriends({},
+                                     SocialCallback(this,
+                                                    [this](const SocialAnswer& answer) {
+                                                        if (controller_)
+                                                            controller_->facebookFriendsRetrieved(
+                                                                answer.value.array());
+                                                    }),
+                                     SocialCallback(this, [this](const SocialAnswer&) {
+                                         if (controller_) controller_->facebookFriendsRetrieved(nullptr);
+                                     }));
+}
+
+void FBInvitesManager::sendInviteTo(const std::vector<std::string>& ids) {
+    FacebookManager* manager = facebookManager_.get();
+    if (!manager) return;
+    invitedFriends_ = ids;
+    manager->inviteFacebookFriends(ids, message_,
+                                   SocialCallback(this, [this](const SocialAnswer&) { invitesSuccessful(); }),
+                                   SocialCallback(this, [this](const SocialAnswer&) { invitesFailure(); }));
+}
+
+void FBInvitesManager::endFlow() {
+    Ref<FBInvitesManager> keep(this);
+    controller_ = nullptr;
+    if (parent_) parent_->dismissViewControllerAnimated(true);
+}
+
+void FBInvitesManager::invitesSuccessful() {
+    endFlow();
+    saveCurrentFBInvites();
+    std::vector<std::string> invited = std::move(invitedFriends_);
+    invitedFriends_.clear();
+    if (delegate_) delegate_->handleFBInvitesExitWithReward(invited);
+}
+
+void FBInvitesManager::invitesFailure() {
+    endFlow();
+    invitedFriends_.clear();
+    if (delegate_) delegate_->handleFBInvitesExitWithoutReward();
+}
+
+void FBInvitesManager::dismissed() {
+    Ref<FBInvitesManager> keep(this);
+    if (parent_) parent_->dismissViewControllerAnimated(true);
+    if (delegate_) delegate_->handleFBInvitesExitWithoutReward();
+    controller_ = nullptr;
+}
+
+void FBInvitesManager::load() {
+    saveData_ = Dictionary::create();
+    if (!delegate_) return;
+    if (Ref<Dictionary> stored = delegate_->loadDataForTheFBInvitesManager())
+        for (const auto& [key, value] : *stored)
+            saveData_->set(key, value.deepCopy());
+}
+
+void FBInvitesManager::save() {
+    if (!saveData_) saveData_ = Dictionary::create();
+    Value copy = Value(saveData_).deepCopy();
+    if (delegate_ && copy.dictionary()) delegate_->saveDataForTheFBInvitesManager(copy.dictionary());
+}
+
+std::vector<std::string> FBInvitesManager::retrieveSentIds() {
+    load();
+    std::vector<std::string> ids;
+    if (Array* stored = saveData_->arrayForKey(kSentIdsKey))
+        for (const Value& id : *stored)
+            if (id.string()) ids.push_back(*id.string());
+    return ids;
+}
+
+void FBInvitesManager::storeSentIds(const std::vector<std::string>& ids) {
+    Ref<Array> list = Array::create();
+    for (const std::string& id : ids)
+        list->add(id);
+    saveData_->set(kSentIdsKey, list);
+    save();
+}
+
+void FBInvitesManager::saveCurrentFBInvites() {
+    std::vector<std::string> ids = retrieveSentIds();
+    for (const std::string& id : invitedFriends_)
+        if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+    storeSentIds(ids);
+}
+
+void FBInvitesManager::handleExpiredInvites(const std::vector<std::string>& expired) {
+    std::vector<std::string> ids = retrieveSentIds();
+    ids.erase(std::remove_if(ids.begin(), ids.end(),
+                             [&](const std::string& id) {
+                                 return std::find(expired.begin(), expired.end(), id) != expired.end();
+                             }),
+              ids.end());
+    storeSentIds(ids);
+}
+
+} // namespace pello

@@ -1,0 +1,127 @@
+#include "coins/social/FacebookInviteTracker.h"
+
+#include "coins/social/InviteText.h"
+#include "foundation/Log.h"
+
+#include <chrono>
+
+namespace pello {
+
+Ref<FacebookInviteTracker> FacebookInviteTracker::create(FacebookManager* manager,
+                                                         FBITPersistenceDelegate* delegate) {
+    Ref<FacebookInviteTracker> tracker = makeRef<FacebookInviteTracker>();
+    tracker->manager_ = manager;
+    tracker->delegate_ = delegate;
+    return tracker;
+}
+
+double FacebookInviteTracker::now() const {
+    if (clock_) return clock_();
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+void FacebookInviteTracker::save() {
+    if (!delegate_) return;
+    Ref<Dictionary> data = Dictionary::create();
+    for (const auto& [id, time] : pending_)
+        data->set(id, time);
+    delegate_->saveDataForThisTracker(data.get(), this);
+}
+
+void FacebookInviteTracker::load() {
+    loaded_ = true;
+    pending_.clear();
+    Ref<Dictionary> data = delegate_ ? delegate_->loadDataForThisTracker(this) : nullptr;
+    if (!data) return;
+    for (const auto& [id, time] : *data) {
+        if (!time.isNumber()) {
+            logLine(LogLevel::Warning, "FacebookInviteTracker: a stored invitation has no time; dropped");
+            continue;
+        }
+        pending_[id] = time.doubleValue();
+    }
+}
+
+void FacebookInviteTracker::trackTheseIds(const std::vector<std::string>& ids) {
+    // The stored invitations come in first, so that saving the whole list loses none of them.
+    if (!loaded_) load();
+    double time = now();
+    for (const std::string& id : ids)
+        pending_[id] = time;
+    Ref<FacebookInviteTracker> self(this);
+    MainQueue::post([self] { self->save(); });
+}
+
+void FacebookInviteTracker::checkForAcceptance(SocialCallback result) {
+    if (!manager_ || !manager_->isLoggedIn()) return;
+    load();
+    if (pending_.empty()) {
+        result.post();
+        return;
+    }
+    result_ = std::move(result);
+    double time = now();
+    std::vector<std::string> expired;
+    for (auto it = pending_.begin(); it != pending_.end();) {
+        if (time - it->second > kExpirySeconds) {
+            expired.push_back(it->first);
+            it = pending_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (delegate_) delegate_->expiredInvitesForThisTracker(expired, this);
+    askFacebookIfUsersHaveInstalled();
+}
+
+void FacebookInviteTracker::askFacebookIfUsersHaveInstalled() {
+    Ref<SocialRequestConnection> connection;
+    WeakRef<FacebookInviteTracker> weak(this);
+    std::vector<std::string> ids;
+    for (const auto& entry : pending_)
+        ids.push_back(entry.first);
+    for (const std::string& id : ids) {
+        // The identifier becomes a graph path: only a digit string may.
+        if (!InviteText::isDigitString(id)) {
+            logLine(LogLevel::Warning,
+                    "FacebookInviteTracker: an invited identifier is not a number; dropped");
+            pending_.erase(id);
+            continue;
+        }
+        if (!connection) connection = SocialRequestConnection::create();
+        ++activeRequests_;
+        connection->addRequest(
+            SocialRequest::create(manager_->session(), id, {{"fields", "installed, name"}}).get(),
+            [weak, id](SocialRequestConnection*, const Value& result, const SocialError* error) {
+                if (Ref<FacebookInviteTracker> tracker = weak.lock())
+                    tracker->installAnswer(id, result, error);
+            });
+        if (int(connection->count()) == SocialRequestConnection::kMaximumRequests) {
+            connection->start();
+            connection = nullptr;
+        }
+    }
+    if (connection && connection->count() > 0) connection->start();
+}
+
+void FacebookInviteTracker::installAnswer(const std::string& id, const Value& result,
+                                          const SocialError* error) {
+    Dictionary* answer = result.dictionary();
+    if (!error && answer && answer->boolForKey("installed")) {
+        pending_.erase(id);
+        installed_[id] = answer->stringForKey("name");
+    }
+    if (--activeRequests_ > 0) return;
+    activeRequests_ = 0;
+    Ref<Array> names = Array::create();
+    for (const auto& entry : installed_)
+        names->add(entry.second);
+    installed_.clear();
+    SocialCallback result_copy = result_;
+    result_ = SocialCallback();
+    result_copy.post(SocialAnswer{Value(names), std::nullopt});
+    Ref<FacebookInviteTracker> self(this);
+    MainQueue::post([self] { self->save(); });
+}
+
+} // namespace pello

@@ -1,0 +1,27 @@
+#pragma once
+// The small text and list helpers of the invitation classes.
+#include <string>
+#include <vector>
+
+namespace pello::InviteText {
+// "A" to "Z".
+const std::vector<std::string>& englishAlphabet();
+// "A" to "Z", then "#": the contacts picker's 27 sections.
+std::vector<std::string> alphabetWithOther();
+// The first character, upper-cased, is one of "A" to "Z".
+bool isLetter(const std::string& text);
+// Without "-", " ", "(" and ")"; a leading "+" stays.
+std::string reformatTelephone(const std::string& number);
+// "null" occurs in any case.
+bool containsNullString(const std::string& text);
+// `part` occurs, ignoring case (ASCII).
+bool containsIgnoringCase(const std::string& text, const std::string& part);
+bool startsWith(const std::string& text, const std::string& prefix);
+std::string withoutSpaces(const std::string& text);
+std::string trim(const std::string& text);
+// Splits at `separator`, keeping empty parts.
+std::vector<std::string> split(const std::string& text, char separator);
+std::string join(const std::vector<std::string>& parts, const std::string& separator);
+// Only the digits 0 to 9, at least one: what may stand in a graph path or an FQL query.
+bool isDigitString(const std::string& text);
+} // namespace pello::InviteText

@@ -1,0 +1,129 @@
+#include "coins/social/Kerrowpick.h"
+
+#include "foundation/Paths.h"
+#include "foundation/Random.h"
+#include "foundation/TextTemplate.h"
+#include "platform/invites/AddressBook.h"
+
+namespace pello {
+
+Ref<Kerrowpick> Kerrowpick::create(const std::string& resourceBundlePathFormat) {
+    Ref<Kerrowpick> picker = makeRef<Kerrowpick>();
+    PickerLayout defaults;
+    defaults.progressHeight = 120;
+    std::string name = TextTemplate::fill(resourceBundlePathFormat, {"Kerrowpick"}) + ".json";
+    picker->setLayout(PickerLayout::load(Paths::join(Paths::bundle(), name), defaults));
+    return picker;
+}
+
+Kerrowpick::~Kerrowpick() {
+    if (timer_) timer_->invalidate();
+}
+
+void Kerrowpick::setDelegate(KerrowpickDelegate* delegate, Object* owner) {
+    delegate_ = delegate;
+    delegateOwner_ = owner;
+}
+
+void Kerrowpick::viewDidLoad() {
+    model_.setPeople(AddressBook::shared()->people());
+    updateTable();
+    updateProgressBar();
+    setLoading(false);
+}
+
+PickerRow Kerrowpick::lookOf(std::size_t rowIndex) const {
+    const ContactsPickerModel::Row& row = model_.rows()[rowIndex];
+    PickerRow look;
+    look.name = row.name;
+    bool selectable = model_.isSelectable(row);
+    look.greyed = !selectable;
+    look.status = selectable ? "Invite to play now!" : "Already invited";
+    look.showsCheck = selectable;
+    look.checked = row.checked;
+    return look;
+}
+
+void Kerrowpick::updateTable() {
+    std::vector<PickerSection> sections;
+    std::vector<std::string> titles;
+    for (const ContactsPickerModel::Section& section : model_.sections()) {
+        PickerSection shown{section.title, {}};
+        for (std::size_t index : section.rows)
+            shown.rows.push_back(lookOf(index));
+        sections.push_back(std::move(shown));
+        titles.push_back(section.title);
+    }
+    setSections(std::move(sections));
+    setSectionIndex(titles);
+    setSelect50Title(model_.select50Label(select50Format_, ratio_));
+    setDoneEnabled(false);
+}
+
+void Kerrowpick::updateProgressBar() {
+    ContactsPickerModel::Progress level = ContactsPickerModel::progressFor(model_.count(), bonus1_, bonus2_);
+    PickerProgress shown;
+    shown.shown = true;
+    shown.value = level.value;
+    shown.highlightedStep = level.highlightedStep;
+    shown.message = level.message;
+    shown.pulsingBonus = level.pulsingBonus;
+    shown.bonus1 = bonus1_;
+    shown.bonus2 = bonus2_;
+    setProgress(shown);
+    setDoneEnabled(level.doneEnabled);
+}
+
+void Kerrowpick::selectedContact(std::size_t rowIndex) {
+    if (!model_.toggle(rowIndex)) return;
+    auto [section, row] = model_.placeOf(rowIndex);
+    updateRow(section, row, lookOf(rowIndex));
+    updateProgressBar();
+}
+
+void Kerrowpick::tapRow(int section, int row) {
+    const auto& sections = model_.sections();
+    if (section < 0 || section >= int(sections.size()) || row < 0 ||
+        row >= int(sections[std::size_t(section)].rows.size()))
+        return;
+    selectedContact(sections[std::size_t(section)].rows[std::size_t(row)]);
+}
+
+void Kerrowpick::afterTimer(void (Kerrowpick::*operation)()) {
+    setLoading(true);
+    WeakRef<Kerrowpick> weak(this);
+    timer_ = RunLoop::main()->scheduleTimer(0.01, false, [weak, operation](Timer*) {
+        if (Ref<Kerrowpick> self = weak.lock()) {
+            self->timer_ = nullptr;
+            (self.get()->*operation)();
+        }
+    });
+}
+
+void Kerrowpick::pressSelect50() {
+    afterTimer(&Kerrowpick::actuallySelect50);
+}
+
+void Kerrowpick::actuallySelect50() {
+    for (std::size_t index : model_.pickUpTo50([] { return Random::arc4random(); }))
+        selectedContact(index);
+    setLoading(false);
+}
+
+void Kerrowpick::pressDone() {
+    if (!delegate_ || !delegateOwner_.get()) return;
+    afterTimer(&Kerrowpick::respondInviteDelegate);
+}
+
+void Kerrowpick::respondInviteDelegate() {
+    if (delegate_ && delegateOwner_.get())
+        delegate_->numberOfRowsSelected(model_.count(), model_.selectedNumbers());
+}
+
+void Kerrowpick::pressCancel() {
+    Ref<Kerrowpick> keep(this);
+    if (delegate_ && delegateOwner_.get()) delegate_->dismissed();
+    if (presentingViewController()) dismissViewControllerAnimated(true);
+}
+
+} // namespace pello

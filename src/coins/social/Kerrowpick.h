@@ -1,0 +1,62 @@
+#pragma once
+// The contacts picker: the address book's people in the 27 sections "A" to "Z" and "#", numbers
+// already invited greyed, a ten-step reward progress (Done from 5 numbers), and a button that picks
+// up to 50 numbers at random. Drawn by the engine as a platform picker; its sizes come from the
+// layout file named by the module's resource-bundle format applied to "Kerrowpick" (".json" appended).
+#include "coins/social/ContactsPickerModel.h"
+#include "foundation/RunLoop.h"
+#include "foundation/WeakRef.h"
+#include "platform/invites/PickerViewController.h"
+
+#include <string>
+#include <vector>
+
+namespace pello {
+
+class KerrowpickDelegate {
+  public:
+    virtual ~KerrowpickDelegate() = default;
+    virtual void numberOfRowsSelected(int count, const std::vector<std::string>& numbers) = 0;
+    virtual void dismissed() = 0;
+};
+
+class Kerrowpick : public PickerViewController {
+  public:
+    static Ref<Kerrowpick> create(const std::string& resourceBundlePathFormat);
+    ~Kerrowpick() override;
+
+    void setDelegate(KerrowpickDelegate* delegate, Object* owner);
+    void setSendTo50BonusRatio(float ratio) { ratio_ = ratio; }
+    void setBlockedNumbers(const std::vector<std::string>& numbers) { model_.setBlocked(numbers); }
+    void setBonus1Message(const std::string& text) { bonus1_ = text; }
+    void setBonus2Message(const std::string& text) { bonus2_ = text; }
+    void setSelect50ButtonLabelFormat(const std::string& format) { select50Format_ = format; }
+    // Reads the address book and builds the list, once.
+    void viewDidLoad();
+    void hideLoadingFeedback() { setLoading(false); }
+
+    ContactsPickerModel& model() { return model_; }
+    void actuallySelect50();
+    void respondInviteDelegate();
+
+    void tapRow(int section, int row) override;
+    void pressDone() override;
+    void pressCancel() override;
+    void pressSelect50() override;
+
+  private:
+    PickerRow lookOf(std::size_t rowIndex) const;
+    void updateTable();
+    void selectedContact(std::size_t rowIndex);
+    void updateProgressBar();
+    void afterTimer(void (Kerrowpick::*operation)());
+
+    ContactsPickerModel model_;
+    KerrowpickDelegate* delegate_ = nullptr;
+    WeakRef<Object> delegateOwner_;
+    float ratio_ = 0;
+    std::string bonus1_, bonus2_, select50Format_;
+    Ref<Timer> timer_;
+};
+
+} // namespace pello

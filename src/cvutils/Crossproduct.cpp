@@ -1,0 +1,94 @@
+#include "cvutils/Crossproduct.h"
+
+#include "cvutils/Internal.h"
+#include "cvutils/MakerService.h"
+#include "cvutils/ServiceAnswers.h"
+#include "foundation/Log.h"
+#include "platform/HttpClient.h"
+#include "platform/JsonValue.h"
+#include "platform/Services.h"
+
+#include <nlohmann/json.hpp>
+
+namespace pello {
+
+Crossproduct::~Crossproduct() {
+    if (connection_) connection_->cancel();
+    if (retry_) retry_->invalidate();
+}
+
+void Crossproduct::checkProductsWithDelegate(CrossproductDelegate* delegate) {
+    if (connection_) {
+        logLine("Crossproduct::checkProductsWithDelegate(): Already checking for products");
+        return;
+    }
+    delegate_ = delegate;
+    startDownload();
+}
+
+void Crossproduct::scheduleRetry() {
+    if (retry_) retry_->invalidate();
+    retry_ = RunLoop::main()->scheduleTimer(sandBox_ ? kSandBoxRetryAfterFailure : kRetryAfterFailure, false,
+                                            [this](Timer*) {
+                                                retry_ = nullptr;
+                                                startDownload();
+                                            });
+}
+
+void Crossproduct::startDownload() {
+    if (connection_) return;
+    std::string url = Services::url("crossPromotion", sandBox_ ? "invoke_cp_V2_sb.php" : "invoke_cp_V2.php");
+    if (url.empty()) {
+        logLine(LogLevel::Warning, "CP: no cross-promotion host (offline); nothing asked");
+        return;
+    }
+    nlohmann::json body = {{"o", "get_cp"},
+                           {"a", MakerService::bundleString("CFBundleIdentifier")},
+                           {"d", Internal::device()},
+                           {"v", MakerService::bundleString("CFBundleShortVersionString")}};
+    data_.clear();
+    encoding_.clear();
+    connection_ =
+        MakerService::postJson(url, body.dump(), kRequestTimeOut,
+                               [this](const MakerService::Answer* answer, const std::string& failure) {
+                                   if (!answer) {
+                                       if (MakerService::shouldLog())
+                                           logLine("CP: Connection failed: %s", failure.c_str());
+                                       finished(true);
+                                       return;
+                                   }
+                                   data_ = answer->body;
+                                   encoding_ = answer->encoding;
+                                   finished(false);
+                               });
+}
+
+void Crossproduct::finished(bool failed) {
+    connection_ = nullptr;
+    if (failed) {
+        scheduleRetry();
+        return;
+    }
+    std::string body;
+    body.swap(data_);
+    std::optional<std::string> text = MakerService::decode({body, encoding_});
+    std::optional<Value> answer = text ? JsonValue::parse(*text) : std::nullopt;
+    if (!answer) {
+        if (MakerService::shouldLog()) logLine("CP: Error parsing response (%zu bytes)", body.size());
+        return;
+    }
+    parseProducts(*answer);
+}
+
+void Crossproduct::parseProducts(const Value& value) {
+    CrossPromotionAnswer answer = CrossPromotionAnswer::fromValue(value);
+    if (answer.errorCode != 0) {
+        if (MakerService::shouldLog())
+            logLine("CP: promotion server returned: %s", answer.errorMessage.c_str());
+        scheduleRetry();
+        return;
+    }
+    if (delegate_) delegate_->deviceHasProducts(answer.data);
+}
+
+} // namespace pello

@@ -1,0 +1,84 @@
+#include "cvutils/MakerService.h"
+
+#include "cvutils/Newsfeed.h"
+#include "foundation/Dictionary.h"
+#include "foundation/Log.h"
+#include "foundation/Paths.h"
+#include "foundation/PropertyList.h"
+#include "platform/Services.h"
+#include "platform/TextEncoding.h"
+
+#include <memory>
+
+namespace pello {
+namespace MakerService {
+
+namespace {
+bool logSwitch = true;
+} // namespace
+
+std::string secureURL(const std::string& path, const char* service) {
+    bool development = Newsfeed::hasInstance() && Newsfeed::sharedNewsfeed()->sandBox();
+    std::string host = development ? "development" : "service";
+    std::string url = Services::url(host, path);
+    // The bundle's own services file names hosts under ".invalid": the game plays offline.
+    std::string base = Services::host(host);
+    bool offline = url.empty() || (base.size() > 9 && base.compare(base.size() - 9, 9, ".invalid/") == 0);
+    if (offline) {
+        static bool told = false;
+        if (!told) logLine("%s: the maker's services are offline; nothing is sent to them", service);
+        told = true;
+        return "";
+    }
+    if (url.rfind("https://", 0) != 0) {
+        logLine(LogLevel::Warning, "%s: the maker's service host is not https; nothing sent", service);
+        return "";
+    }
+    return url;
+}
+
+std::string bundleString(const std::string& key) {
+    std::optional<Value> info = PropertyList::readFile(Paths::join(Paths::bundle(), "Info.plist"));
+    Dictionary* dictionary = info ? info->dictionary() : nullptr;
+    if (!dictionary) return "";
+    const std::string* text = dictionary->valueForKey(key).string();
+    return text ? *text : "";
+}
+
+bool shouldLog() {
+    return logSwitch && Newsfeed::hasInstance() && Newsfeed::sharedNewsfeed()->sandBox();
+}
+void setShouldLog(bool shouldLog) {
+    logSwitch = shouldLog;
+}
+
+Ref<HttpConnection> postJson(const std::string& url, const std::string& json, double timeoutSeconds,
+                             std::function<void(const Answer* answer, const std::string& failure)> done) {
+    HttpRequest request;
+    request.method = "POST";
+    request.url = url;
+    request.headers = {{"Content-Type", "application/json"}, {"Cache-Control", "no-cache"}};
+    request.body = json;
+    request.timeoutSeconds = timeoutSeconds;
+    // Each request collects its own answer: a second request never writes into the first's buffer.
+    auto answer = std::make_shared<Answer>();
+    auto callback = std::make_shared<decltype(done)>(std::move(done));
+    HttpConnection::Handlers handlers;
+    handlers.response = [answer](HttpConnection*, const HttpResponse& response) {
+        answer->body.clear();
+        answer->encoding = response.textEncoding.empty() ? "iso-8859-1" : response.textEncoding;
+    };
+    handlers.data = [answer](HttpConnection*, const std::string& bytes) { answer->body += bytes; };
+    handlers.finish = [answer, callback](HttpConnection*) { (*callback)(answer.get(), ""); };
+    handlers.fail = [callback](HttpConnection*, const HttpError& error) {
+        (*callback)(nullptr, error.message);
+    };
+    return HttpConnection::start(request, std::move(handlers));
+}
+
+std::optional<std::string> decode(const Answer& answer) {
+    return TextEncoding::decode(answer.body, answer.encoding.empty() ? "iso-8859-1" : answer.encoding);
+}
+
+} // namespace MakerService
+} // namespace pello

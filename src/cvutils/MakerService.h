@@ -1,0 +1,35 @@
+#pragma once
+// What every service of the maker's library shares: the host (the service host, or the
+// development host in development mode), the bundle's identity, the log switch, and one JSON
+// POST with its answer collected into a buffer of its own.
+#include "platform/HttpClient.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace pello {
+namespace MakerService {
+
+// "https://<service or development host>/<path>"; empty (logged) when the game is offline or the
+// services file names a host that is not https: keys and device facts travel only over verified TLS.
+std::string secureURL(const std::string& path, const char* service);
+// The bundle's "Info.plist" string under `key` (empty when missing).
+std::string bundleString(const std::string& key);
+// Diagnostic lines print only in development mode with the log switch on.
+bool shouldLog();
+void setShouldLog(bool shouldLog);
+
+struct Answer {
+    std::string body;     // the bytes received
+    std::string encoding; // the charset the response named, else "iso-8859-1"
+};
+// Starts a POST of `json` (UTF-8) to `url` with "Accept-Encoding: gzip"; `done` gets the answer,
+// or nothing on failure (with the reason). Callbacks come through the main queue.
+Ref<HttpConnection> postJson(const std::string& url, const std::string& json, double timeoutSeconds,
+                             std::function<void(const Answer* answer, const std::string& failure)> done);
+// The answer's text in UTF-8; nothing when its bytes do not fit the encoding.
+std::optional<std::string> decode(const Answer& answer);
+
+} // namespace MakerService
+} // namespace pello

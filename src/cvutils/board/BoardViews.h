@@ -1,0 +1,79 @@
+#pragma once
+// The news board's views: its four drawn buttons, its frame, the message images that download
+// themselves and the dimming view that covers the game. Each drawn view hands the overlay host one
+// picture per state, redrawn only when its size or state changes.
+#include "cvutils/board/BoardButtonArt.h"
+#include "cvutils/board/NewsFrameArt.h"
+#include "platform/UIDrawnView.h"
+
+#include <functional>
+#include <string>
+
+class HttpConnection;
+
+namespace pello {
+
+// CloseButton, BackButton, NextButton, GetitButton.
+class BoardButton : public UIDrawnView {
+  public:
+    BoardButton(BoardButtonKind kind, CGRect frame);
+    BoardButtonKind kind() const { return kind_; }
+    bool isPressed() const { return pressed_; }
+    // Redraws the button.
+    void setPressed(bool pressed);
+    CGSize sizeThatFits(CGSize offered) const { return BoardButtonArt::sizeThatFits(kind_, offered); }
+
+    Picture drawPicture(float pixelScale, bool pressed) override;
+    bool hasPressedPicture() const override { return true; }
+
+    // The touch class: pressed while the finger is down on the button.
+    void touchesBegan(const TouchSet& touches, UIEvent* event) override;
+    void touchesMoved(const TouchSet& touches, UIEvent* event) override;
+    void touchesEnded(const TouchSet& touches, UIEvent* event) override;
+    void touchesCancelled(const TouchSet& touches, UIEvent* event) override;
+
+  private:
+    BoardButtonKind kind_;
+    bool pressed_ = false;
+};
+
+// NewsFrameViewLandscape, NewsFrameViewPortrait, NewsFrameViewLandscapeiPad, NewsFrameViewPortraitiPad.
+class NewsFrameView : public UIDrawnView {
+  public:
+    NewsFrameView(NewsFrameLayout layout, CGRect frame);
+    NewsFrameLayout layout() const { return layout_; }
+    CGSize sizeThatFits(CGSize offered) const { return NewsFrameArt::sizeThatFits(layout_, offered); }
+    Picture drawPicture(float pixelScale, bool pressed) override;
+
+  private:
+    NewsFrameLayout layout_;
+};
+
+// A message's image: downloads itself at once; a 404, a failed connection or bytes that are no
+// image fail it for good. Once loaded it shows the image and acts as a button.
+class NFMessageImageView : public UIDrawnView {
+  public:
+    using Handler = std::function<void(NFMessageImageView*)>;
+    NFMessageImageView(const std::string& url, Handler clicked, Handler loaded);
+    ~NFMessageImageView() override;
+
+    const std::string& imageUrl() const { return url_; }
+    bool hasloaded() const { return image_.width > 0; }
+    bool hasFailed() const { return failed_; }
+    void startImageDownload();
+    void imageWasPressed();
+
+    Picture drawPicture(float pixelScale, bool pressed) override;
+
+  private:
+    void handleFailedLoad(const std::string& reason);
+
+    std::string url_;
+    Handler clicked_, loaded_;
+    Ref<HttpConnection> connection_;
+    std::string data_;
+    Picture image_;
+    bool failed_ = false;
+};
+
+} // namespace pello

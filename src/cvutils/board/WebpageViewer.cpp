@@ -1,0 +1,530 @@
+#include "cvutils/board/WebpageViewer.h"
+
+#include "cvutils/board/BoardButtonArt.h"
+#include "cvutils/board/DevelopmentLog.h"
+#include "cvutils/board/LinkPolicy.h"
+#include "cvutils/board/PostmanImpl.h"
+#include "foundation/Log.h"
+#include "foundation/NotificationCenter.h"
+#include "foundation/Paths.h"
+#include "foundation/UserDefaults.h"
+#include "foundation/WeakRef.h"
+#include "platform/DeviceFacts.h"
+#include "platform/Reachability.h"
+#include "platform/Services.h"
+#include "platform/SystemVersion.h"
+#include "platform/UIViewController.h"
+#include "platform/UIWindow.h"
+#include "platform/URLOpener.h"
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace pello {
+
+namespace {
+// A label or button drawn with the rounded font.
+class TextView : public UIDrawnView {
+  public:
+    TextView(CGRect frame, std::string text, float size, bool button)
+        : UIDrawnView(frame), text_(std::move(text)), size_(size), button_(button) {}
+    Picture drawPicture(float pixelScale, bool) override {
+        RgbaImage image = BoardButtonArt::drawText(text_, frame().size.width, frame().size.height, size_,
+                                                   button_, pixelScale);
+        return {image.width, image.height, std::move(image.pixels)};
+    }
+
+  private:
+    std::string text_;
+    float size_;
+    bool button_;
+};
+
+double nowSeconds() {
+    return double(
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count());
+}
+
+std::string lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return s;
+}
+
+// The web host's address with `path`, always over HTTPS.
+std::string secureWebURL(const std::string& path) {
+    std::string url = Services::url("web", path);
+    if (url.rfind("http://", 0) == 0) url.replace(0, 4, "https");
+    return url;
+}
+
+bool systemAtLeastSix() {
+    return std::atof(DeviceFacts::systemVersion().c_str()) >= 6.0;
+}
+} // namespace
+
+URLParser::URLParser(const std::string& address) {
+    const std::size_t query = address.find('?');
+    if (query == std::string::npos) return;
+    std::string rest = address.substr(query + 1);
+    std::size_t start = 0;
+    while (start < rest.size()) {
+        while (start < rest.size() && (rest[start] == '&' || rest[start] == '?'))
+            ++start;
+        if (start >= rest.size()) break;
+        std::size_t end = rest.find('&', start);
+        variables_.push_back(rest.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) break;
+        start = end;
+    }
+}
+
+std::optional<std::string> URLParser::valueForVariable(const std::string& name) const {
+    for (const std::string& v : variables_)
+        if (v.size() > name.size() + 1 && v.compare(0, name.size(), name) == 0 && v[name.size()] == '=')
+            return v.substr(name.size() + 1);
+    return std::nullopt;
+}
+
+AsynchDataLoader::~AsynchDataLoader() {
+    breakConnection();
+}
+
+void AsynchDataLoader::removeTempFile() {
+    if (file_) std::fclose(file_);
+    file_ = nullptr;
+    if (!tempFileName_.empty()) std::remove(tempFileName_.c_str());
+    tempFileName_.clear();
+}
+
+void AsynchDataLoader::breakConnection() {
+    if (connection_) connection_->cancel();
+    connection_ = nullptr;
+    removeTempFile();
+}
+
+void AsynchDataLoader::load(Finished finished) {
+    done_ = std::move(finished);
+    Reachability::setNetworkActivityIndicatorVisible(true);
+    const char* tmp = std::getenv("TMPDIR");
+    std::string folder = tmp && *tmp ? tmp : "/tmp";
+    std::string pattern = folder + (folder.back() == '/' ? "" : "/") + "XXXXXXX";
+    const int fd = mkstemp(pattern.data());
+    if (fd >= 0) {
+        tempFileName_ = pattern;
+        file_ = fdopen(fd, "wb");
+    }
+    if (!file_) {
+        logLine(LogLevel::Error, "AsynchDataLoader:: no temporary file for the download");
+        if (fd >= 0) close(fd);
+        removeTempFile();
+    }
+    HttpRequest request;
+    request.url = address_;
+    request.timeoutSeconds = 60;
+    WeakRef<AsynchDataLoader> weak(this);
+    HttpConnection::Handlers handlers;
+    handlers.response = [weak](HttpConnection*, const HttpResponse& response) {
+        Ref<AsynchDataLoader> self = weak.lock();
+        if (!self) return;
+        const std::string length = response.header("Content-Length");
+        self->fileSize_ = length.empty() ? -1 : std::atoll(length.c_str());
+        logLine("content-length: %lli bytes", static_cast<long long>(self->fileSize_));
+        if (response.status >= 400) {
+            // An error page is no page: fail rather than cache it.
+            self->connection_->cancel();
+            self->connection_ = nullptr;
+            Reachability::setNetworkActivityIndicatorVisible(false);
+            self->removeTempFile();
+            if (auto done = std::move(self->done_)) done(self.get(), nullptr);
+        }
+    };
+    handlers.data = [weak](HttpConnection*, const std::string& bytes) {
+        Ref<AsynchDataLoader> self = weak.lock();
+        if (self && self->file_) std::fwrite(bytes.data(), 1, bytes.size(), self->file_);
+    };
+    handlers.fail = [weak](HttpConnection*, const HttpError&) {
+        Ref<AsynchDataLoader> self = weak.lock();
+        if (!self) return;
+        Reachability::setNetworkActivityIndicatorVisible(false);
+        self->connection_ = nullptr;
+        self->removeTempFile();
+        if (auto done = std::move(self->done_)) done(self.get(), nullptr);
+    };
+    handlers.finish = [weak](HttpConnection*) {
+        Ref<AsynchDataLoader> self = weak.lock();
+        if (!self) return;
+        Reachability::setNetworkActivityIndicatorVisible(false);
+        self->connection_ = nullptr;
+        auto done = std::move(self->done_);
+        if (!self->file_ || std::fflush(self->file_) != 0) {
+            self->removeTempFile();
+            if (done) done(self.get(), nullptr);
+            return;
+        }
+        const std::string path = self->tempFileName_;
+        if (done) done(self.get(), &path);
+        // The owner has copied what it needs.
+        self->removeTempFile();
+    };
+    connection_ = HttpConnection::start(request, std::move(handlers));
+}
+
+WebpageViewer::~WebpageViewer() {
+    if (loader_) loader_->breakConnection();
+}
+
+std::string WebpageViewer::cacheFilePath() const {
+    std::string name = url_;
+    name.erase(std::remove(name.begin(), name.end(), '/'), name.end());
+    return Paths::join(Paths::caches(), name);
+}
+
+bool WebpageViewer::cacheExists() const {
+    if (ignoreCache_) {
+        DevelopmentLog::line("WebpageViewer: Cached Page found but decided to IGNORE cache");
+        return false;
+    }
+    return Paths::fileExists(cacheFilePath());
+}
+
+bool WebpageViewer::cacheIsValid() const {
+    const Value date = UserDefaults::standard()->objectForKey(kDateKey);
+    if (!date.isNumber()) return false;
+    return nowSeconds() - date.doubleValue(0) < kCacheSeconds;
+}
+
+void WebpageViewer::readCache() {
+    std::ifstream in(cacheFilePath(), std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    if (!in) {
+        logLine(LogLevel::Warning, "WebpageViewer: the cached page cannot be read");
+        return;
+    }
+    preloadedPage_ = bytes.str();
+    hasPreloaded_ = true;
+}
+
+void WebpageViewer::setup(const std::string& appName, const std::string& address,
+                          WebpageViewerDelegate* delegate) {
+    url_ = address;
+    delegate_ = delegate;
+    appName_ = appName;
+    loadComplete_ = false;
+    loadFailed_ = false;
+    hasPreloaded_ = false;
+    preloadedPage_.clear();
+    startRequest();
+}
+
+void WebpageViewer::startRequest() {
+    loadFailed_ = false;
+    if (loadComplete_) return;
+    if (cacheExists() && cacheIsValid()) {
+        readCache();
+        DevelopmentLog::line("WebpageViewer: Ready to load More Games Page");
+        return;
+    }
+    switch (Reachability::connectionType()) {
+    case Reachability::WiFi:
+        startDownload();
+        break;
+    case Reachability::Cellular:
+        DevelopmentLog::line("WebpageViewer: Postpone page download until click");
+        break;
+    default:
+        if (cacheExists()) {
+            DevelopmentLog::line("WebpageViewer: Loading old page as last resort");
+            readCache();
+        } else {
+            DevelopmentLog::line("WebpageViewer: Don't have connection! Download will fail!");
+            downloadFailed();
+        }
+    }
+}
+
+void WebpageViewer::startDownload() {
+    if (url_.empty()) {
+        downloadFailed();
+        return;
+    }
+    // One download at a time: a newer one replaces the one running.
+    if (loader_) loader_->breakConnection();
+    loader_ = makeRef<AsynchDataLoader>(url_);
+    WeakRef<WebpageViewer> weak(this);
+    loader_->load([weak](AsynchDataLoader* loader, const std::string* file) {
+        Ref<WebpageViewer> self = weak.lock();
+        if (!self || self->loader_.get() != loader) return;
+        if (file)
+            self->downloadFinished(file);
+        else {
+            DevelopmentLog::line("WebpageViewer: ERROR Preloading page!");
+            self->loader_ = nullptr;
+            self->downloadFailed();
+        }
+    });
+}
+
+void WebpageViewer::downloadFinished(const std::string* tempFile) {
+    std::error_code error;
+    Paths::createDirectories(Paths::caches());
+    // Copied beside the cache file, then renamed over it, so a cut copy never shows as a page.
+    const std::string cache = cacheFilePath();
+    const std::string part = cache + ".part";
+    std::filesystem::copy_file(*tempFile, part, std::filesystem::copy_options::overwrite_existing, error);
+    if (!error) std::filesystem::rename(part, cache, error);
+    if (error) {
+        logLine(LogLevel::Error, "WebpageViewer: the page could not be cached: %s", error.message().c_str());
+        std::filesystem::remove(part, error);
+        loader_ = nullptr;
+        downloadFailed();
+        return;
+    }
+    UserDefaults::standard()->setObject(kDateKey, nowSeconds());
+    UserDefaults::standard()->synchronize();
+    readCache();
+    if (attached_) loadDataIntoView();
+    loader_ = nullptr;
+    DevelopmentLog::line("WebpageViewer - Data Loaded successfully\ndatafile is %s", cache.c_str());
+}
+
+void WebpageViewer::downloadFailed() {
+    loadFailed_ = true;
+    swapWaitForView();
+}
+
+void WebpageViewer::loadDataIntoView() {
+    if (webView_ && hasPreloaded_) webView_->loadData(preloadedPage_, "text/html", "utf-8", url_);
+}
+
+void WebpageViewer::prepareUI() {
+    const CGSize screen = UIWindow::keyWindow()->bounds().size;
+    const int o = UIWindow::statusBarOrientation();
+    const bool portrait = o == 1 || o == 2;
+    const CGSize win = portrait ? CGSizeMake(screen.height, screen.width) : screen;
+    webView_ = makeRef<UIWebView>(CGRectMake(0, 0, win.width, win.height));
+    webView_->setDelegate(this);
+    webView_->setOpaque(false);
+    webView_->setAlpha(0);
+    webView_->setScalesPageToFit(true);
+    const CGSize button = portrait ? CGSizeMake(win.width * 0.25f, win.height * 0.05f)
+                                   : CGSizeMake(win.width * 0.2f, win.height * 0.1f);
+    backButton_ = Ref<UIDrawnView>::adopt(new TextView(
+        CGRectMake(win.width - button.width, win.height - button.height, button.width, button.height),
+        "Close", std::max(12.0f, button.height * 0.45f), true));
+    WeakRef<WebpageViewer> weak(this);
+    backButton_->setTouchUpInside([weak] {
+        if (Ref<WebpageViewer> self = weak.lock()) self->hide();
+    });
+    loadingView_ = makeRef<UIDrawnView>(CGRectMake(0, 0, win.width, win.height));
+    loadingView_->setBackgroundColor(0.333f, 0.333f, 0.333f, 0.85f);
+    loadingView_->setSwallowsTouches(true);
+    failedLabel_ = Ref<UIDrawnView>::adopt(
+        new TextView(CGRectMake(0, win.height / 2 + 30 - 43, win.width, 86),
+                     "Could not retrieve data.\nPlease check your internet connection.", 16, false));
+    failedLabel_->setHidden(true);
+    loadingLabel_ = Ref<UIDrawnView>::adopt(new TextView(
+        CGRectMake(0, win.height / 2 + 30 - 21.5f, win.width, 43), "Fetching data . . .", 16, false));
+    loadingView_->addSubview(failedLabel_.get());
+    loadingView_->addSubview(loadingLabel_.get());
+}
+
+void WebpageViewer::show(UIViewController* controller) {
+    if (!controller) {
+        DevelopmentLog::line("WevpageViewer::show - ERROR didn't get a valid controller!");
+        return;
+    }
+    DevelopmentLog::line("WebpageViewer::show - Got a valid controller!");
+    if (attached_) return;
+    const bool internet = Reachability::hasInternet();
+    logLine(internet ? "InternetChecker::hasInternet - There IS internet connection"
+                     : "InternetChecker::hasInternet - There IS NO internet connection");
+    if (!internet && !cacheExists()) {
+        alert_ = UIAlertView::alertWithTitle(
+            "No internet",
+            "It seems you don't have an internet connection. Please connect to the internet and try again!",
+            this, "OK");
+        alert_->show();
+        return;
+    }
+    prepareUI();
+    if (delegate_) delegate_->logEvent("WebpageViewer:", Dictionary::create({{"action", "show"}}).get());
+    controller_ = controller;
+    controller->view()->addSubview(loadingView_.get());
+    controller->view()->addSubview(webView_.get());
+    // The Close button stays over the page and the waiting view alike.
+    controller->view()->addSubview(backButton_.get());
+    attached_ = true;
+    if (hasPreloaded_) loadDataIntoView();
+    if (loadFailed_) swapWaitForView();
+    if (Reachability::connectionType() == Reachability::Cellular) {
+        DevelopmentLog::line("WebpageViewer: Start Postboned download");
+        startDownload();
+    }
+}
+
+void WebpageViewer::swapWaitForView() {
+    if (!attached_ || !loadingView_) return;
+    if (loadFailed_) {
+        failedLabel_->setHidden(false);
+        loadingLabel_->setHidden(true);
+        return;
+    }
+    if (loadComplete_ && webView_->alpha() <= 0) {
+        loadingView_->setAlpha(0);
+        webView_->setAlpha(1);
+    }
+}
+
+void WebpageViewer::hide() {
+    if (!attached_) return;
+    for (UIView* v : {static_cast<UIView*>(webView_.get()), static_cast<UIView*>(loadingView_.get()),
+                      static_cast<UIView*>(backButton_.get())})
+        if (v) v->removeFromSuperview();
+    if (webView_) webView_->setDelegate(nullptr);
+    attached_ = false;
+    loadFailed_ = false;
+    loadComplete_ = false;
+    controller_ = nullptr;
+    NotificationCenter::defaultCenter()->post("webPageClosed");
+    if (delegate_) delegate_->backCallback();
+}
+
+bool WebpageViewer::webViewShouldStartLoadWithRequest(UIWebView*, const std::string& address,
+                                                      UIWebViewNavigationType) {
+    DevelopmentLog::line("WebpageViewer: should start load %s", HttpClient::redactedURL(address).c_str());
+    if (lower(address).find("appstore.php") != std::string::npos) {
+        const unsigned test = unsigned(PostmanImpl::sharedPostmanImpl()->getABTestValue());
+        const bool inGame = test < 2;
+        const std::optional<std::string> id = URLParser(address).valueForVariable("id");
+        const bool numeric = id && !id->empty() && std::all_of(id->begin(), id->end(), ::isdigit);
+        if (systemAtLeastSix() && inGame && numeric && SKStoreProductViewController::isAvailable()) {
+            Ref<SKStoreProductViewController> sheet = makeRef<SKStoreProductViewController>();
+            sheet->setDelegate(this);
+            sheet->loadProductWithItemIdentifier(*id, [sheet](bool loaded, const std::string& error) {
+                if (!loaded) {
+                    logLine(LogLevel::Warning, "WebpageViewer: the store sheet did not load: %s",
+                            error.c_str());
+                    return;
+                }
+                UIWindow::keyWindow()->rootViewController()->presentViewController(sheet.get(), true);
+            });
+            return false;
+        }
+        // The store outside: its own address for the item, never the page's link as given.
+        if (numeric) URLOpener::shared()->openURL("itms-apps://itunes.apple.com/app/id" + *id);
+        return false;
+    }
+    if (address == url_) return true;
+    if (!attached_) return false;
+    // Inside the page only the page's own host loads; anything else leaves through the opener.
+    if (LinkPolicy::hostOf(address) == LinkPolicy::hostOf(url_) && URLOpener::schemeOf(address) == "https") {
+        DevelopmentLog::line("WebpageViewer is attached and is going to load %s",
+                             HttpClient::redactedURL(address).c_str());
+        return true;
+    }
+    LinkPolicy::open(address, "WebpageViewer");
+    return false;
+}
+
+void WebpageViewer::webViewDidFinishLoad(UIWebView* webView) {
+    loadComplete_ = true;
+    webView->stringByEvaluatingJavaScriptFromString(
+        "var meta = document.createElement('meta'); meta.setAttribute( 'name', 'viewport' ); "
+        "meta.setAttribute( 'content', 'width = device-width' ); "
+        "document.getElementsByTagName('head')[0].appendChild(meta)");
+    swapWaitForView();
+}
+
+void WebpageViewer::webViewDidFailLoadWithError(UIWebView*, int code, const std::string& description) {
+    DevelopmentLog::line("WebpageViewer: failed loading: %s", description.c_str());
+    if (code != UIWebView::kErrorFrameLoadInterrupted) downloadFailed();
+}
+
+void WebpageViewer::productViewControllerDidFinish(SKStoreProductViewController* controller) {
+    controller->dismissViewControllerAnimated(true);
+    hide();
+}
+
+void WebpageViewer::alertViewDidDismissWithButtonIndex(UIAlertView*, int) {
+    alert_ = nullptr;
+    if (delegate_) delegate_->noInternetCallback();
+}
+
+namespace {
+Ref<WebpageViewer>& moreGames() {
+    static Ref<WebpageViewer> viewer;
+    return viewer;
+}
+Ref<WebpageViewer>& corporate() {
+    static Ref<WebpageViewer> viewer;
+    return viewer;
+}
+WebpageViewer* viewerOf(Ref<WebpageViewer>& slot, bool ignoreCache) {
+    if (!slot) slot = makeRef<WebpageViewer>(ignoreCache);
+    return slot.get();
+}
+} // namespace
+
+void CVMoreGames::startWithAppName(const std::string& appName, WebpageViewerDelegate* delegate) {
+    viewer()->setup(appName, moreGamesURL(), delegate);
+}
+void CVMoreGames::show() {
+    viewer()->show(UIWindow::keyWindow()->topViewController());
+}
+void CVMoreGames::show(UIViewController* controller) {
+    viewer()->show(controller);
+}
+void CVMoreGames::hide() {
+    viewer()->hide();
+}
+std::string CVMoreGames::machineName() {
+    std::string machine = DeviceFacts::machineName();
+    const auto digit = std::find_if(machine.begin(), machine.end(), ::isdigit);
+    return lower(std::string(machine.begin(), digit));
+}
+std::string CVMoreGames::moreGamesURL() {
+    const std::string base = secureWebURL("mobile/moregames/");
+    if (base.empty()) return "";
+    const std::string url = base + "?model=" + machineName();
+    DevelopmentLog::line("MoreGames: URL %s", url.c_str());
+    return url;
+}
+WebpageViewer* CVMoreGames::viewer() {
+    return viewerOf(moreGames(), false);
+}
+void CVMoreGames::reset() {
+    moreGames() = nullptr;
+}
+
+void CorporateInfo::startWithAppName(const std::string& appName, WebpageViewerDelegate* delegate) {
+    viewer()->setup(appName, infoURL(), delegate);
+}
+void CorporateInfo::show() {
+    viewer()->show(UIWindow::keyWindow()->topViewController());
+}
+void CorporateInfo::show(UIViewController* controller) {
+    viewer()->show(controller);
+}
+void CorporateInfo::hide() {
+    viewer()->hide();
+}
+std::string CorporateInfo::infoURL() {
+    return secureWebURL("smartphone-information");
+}
+WebpageViewer* CorporateInfo::viewer() {
+    return viewerOf(corporate(), true);
+}
+void CorporateInfo::reset() {
+    corporate() = nullptr;
+}
+
+} // namespace pello

@@ -1,0 +1,71 @@
+#include "FreeCoinsTestSupport.h"
+#include "SocialFixture.h"
+#include "coins/social/Kerrowpick.h"
+#include "coins/social/SocialManagersGateway.h"
+#include "foundation/FileUtils.h"
+#include "platform/UIActionSheet.h"
+#include "platform/invites/AddressBook.h"
+#include "platform/invites/InviteCommands.h"
+#include "platform/invites/MessageComposer.h"
+
+#include <cstdlib>
+
+namespace {
+// The free-coins module with the real social managers behind its gateway, acted on through the
+// control lines a window test sends.
+class FreeCoinsSocialFlowTest : public SocialFixture {
+  protected:
+    void SetUp() override {
+        SocialFixture::SetUp();
+        setenv("PELLO_MACHINE", "iPhone5,2", 1);
+        setenv("PELLO_SYSVERSION", "6.1", 1);
+        pello::registerSocialManagers();
+        nlohmann::json book = nlohmann::json::array();
+        for (int i = 0; i < 7; ++i)
+            book.push_back(
+                {{"first", std::string(1, char('A' + i)) + "nn"},
+                 {"phones", {{{"label", "mobile"}, {"number", "(555) 200-100" + std::to_string(i)}}}}});
+        ASSERT_TRUE(FileUtils::writeFileAtomically(home_.file("book.json"), book.dump()));
+        AddressBook::shared()->setFile(home_.file("book.json"));
+    }
+    void TearDown() override {
+        pello::SocialGateway::setFactory(nullptr);
+        unsetenv("PELLO_MACHINE");
+        unsetenv("PELLO_SYSVERSION");
+        SocialFixture::TearDown();
+    }
+    AutoreleasePool pool;
+    coins_test::RecordingHost host;
+};
+
+TEST_F(FreeCoinsSocialFlowTest, AnSmsInviteFromTheSheetToTheComposerPaysForTheNumbersSent) {
+    pello::SimpleFreeCoinsManagerImpl* module = pello::SimpleFreeCoinsManagerImpl::sharedInstance();
+    ASSERT_TRUE(module->setup(&host, coins_test::configuration().get(), Array::create().get(), nullptr));
+    ASSERT_TRUE(module->start());
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(module->smsEnabled());
+
+    module->sendInvitesButtonHandler();
+    UIActionSheet* sheet =
+        dynamic_cast<UIActionSheet*>(ModalButtonsView::topmost(ModalButtonsView::Style::Sheet));
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_EQ(sheet->buttonTitleAtIndex(1), "SMS");
+    sheet->pressButtonAtIndex(1);
+    // The first request for the address book: granted on the worker thread, then the picker.
+    ASSERT_TRUE(runUntil([] { return PickerViewController::topmost() != nullptr; }));
+    auto* picker = dynamic_cast<pello::Kerrowpick*>(PickerViewController::topmost());
+    ASSERT_NE(picker, nullptr);
+    for (int section = 0; section < 5; ++section)
+        ASSERT_TRUE(InviteCommands::run("picker", "tap " + std::to_string(section) + " 0"));
+    ASSERT_TRUE(InviteCommands::run("picker", "done"));
+    ASSERT_TRUE(runUntil([] { return MFMessageComposeViewController::topmost() != nullptr; }));
+    EXPECT_EQ(MFMessageComposeViewController::topmost()->recipients().size(), 5u);
+    EXPECT_EQ(MFMessageComposeViewController::topmost()->body(), "Run with me");
+    ASSERT_TRUE(InviteCommands::run("composer", "send"));
+    ASSERT_TRUE(settle());
+    ASSERT_FALSE(host.calls.empty());
+    EXPECT_EQ(host.calls.back(), "sms 5");
+    EXPECT_EQ(module->earningsSum(), 100) << "20 coins for each number sent";
+    EXPECT_EQ(PickerViewController::topmost(), nullptr);
+}
+} // namespace

@@ -1,0 +1,195 @@
+#include "SocialFixture.h"
+#include "coins/social/SMSManager.h"
+#include "foundation/FileUtils.h"
+#include "platform/UIAlertView.h"
+#include "platform/UIWindow.h"
+#include "platform/invites/AddressBook.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <thread>
+
+using namespace pello;
+
+namespace {
+class Module : public SMSDelegate {
+  public:
+    std::vector<int> rewarded;
+    int withoutReward = 0;
+    Ref<Dictionary> stored;
+    std::thread::id toldOn;
+    void handleSMSExitWithReward(int numberSent) override {
+        rewarded.push_back(numberSent);
+        toldOn = std::this_thread::get_id();
+    }
+    void handleSMSExitWithoutReward() override {
+        ++withoutReward;
+        toldOn = std::this_thread::get_id();
+    }
+    void saveDataForTheSMSManager(Dictionary* data) override { stored = Ref<Dictionary>(data); }
+    Ref<Dictionary> loadDataForTheSMSManager() override { return stored; }
+};
+
+class SMSInvitesTest : public SocialFixture {
+  protected:
+    void SetUp() override {
+        SocialFixture::SetUp();
+        setenv("PELLO_SYSVERSION", "6.1", 1);
+        nlohmann::json book = nlohmann::json::array();
+        book.push_back({{"first", "Anna"},
+                        {"last", "Lee"},
+                        {"phones", {{{"label", "mobile"}, {"number", "(555) 123-4567"}}}}});
+        book.push_back(
+            {{"first", "Ben"}, {"phones", {{{"label", "iPhone"}, {"number", "+1 555 000 1111"}}}}});
+        for (int i = 0; i < 8; ++i)
+            book.push_back({{"first", "Cal" + std::to_string(i)},
+                            {"phones", {{{"label", "home"}, {"number", "55577700" + std::to_string(i)}}}}});
+        book.push_back({{"first", "Dot"}, {"phones", {{{"label", "mobile"}, {"number", "12345"}}}}});
+        ASSERT_TRUE(FileUtils::writeFileAtomically(home_.file("book.json"), book.dump()));
+        AddressBook::shared()->setFile(home_.file("book.json"));
+        manager = SMSManager::create(&module);
+        invitation = {"%@",  "Run with me!", "Bonus %d",        "Big bonus %d",
+                      12.5f, "Contacts",     "Invite %@ for %d"};
+    }
+    void TearDown() override {
+        unsetenv("PELLO_SYSVERSION");
+        SocialFixture::TearDown();
+    }
+    void show() { manager->showWithParent(UIWindow::keyWindow()->rootViewController(), invitation); }
+    // Selects the rows of these names.
+    void choose(Kerrowpick* picker, const std::vector<std::string>& names) {
+        for (const std::string& name : names)
+            for (std::size_t s = 0; s < picker->sections().size(); ++s)
+                for (std::size_t r = 0; r < picker->sections()[s].rows.size(); ++r)
+                    if (picker->sections()[s].rows[r].name == name) picker->tapRow(int(s), int(r));
+    }
+
+    Module module;
+    Ref<SMSManager> manager;
+    SMSInvitation invitation;
+};
+
+TEST_F(SMSInvitesTest, BonusTextsCountFiveAndTenNumbers) {
+    EXPECT_EQ(SMSManager::bonusMessage("Bonus %d", 12.5f, 5), "Bonus 62");
+    EXPECT_EQ(SMSManager::bonusMessage("Bonus %d", 12.5f, 10), "Bonus 125");
+}
+
+TEST_F(SMSInvitesTest, OnlyAPhoneSendsTextMessages) {
+    for (const char* machine : {"iPod4,1", "iPad3,4"}) {
+        setenv("PELLO_MACHINE", machine, 1);
+        EXPECT_FALSE(SMSManager::canDeviceSendSMS()) << machine;
+    }
+    setenv("PELLO_MACHINE", "iPhone5,2", 1);
+    EXPECT_TRUE(SMSManager::canDeviceSendSMS());
+    unsetenv("PELLO_MACHINE");
+}
+
+TEST_F(SMSInvitesTest, ARefusedAddressBookShowsTheAlertAndTellsTheModuleOnce) {
+    struct Case {
+        int status;
+        bool asks;
+    };
+    for (const Case& c : {Case{AddressBook::NotDetermined, true}, Case{AddressBook::Denied, false},
+                          Case{AddressBook::Restricted, false}}) {
+        SCOPED_TRACE(c.status);
+        module.withoutReward = 0;
+        AddressBook::shared()->setAuthorizationStatus(c.status);
+        AddressBook::shared()->setRequestAnswer(false);
+        show();
+        ASSERT_TRUE(runUntil([] { return UIAlertView::topmostAlert() != nullptr; }));
+        EXPECT_EQ(UIAlertView::topmostAlert()->title(), "No permission to show contacts!");
+        EXPECT_EQ(module.withoutReward, 0);
+        UIAlertView::topmostAlert()->pressButtonAtIndex(0);
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(module.withoutReward, 1);
+        EXPECT_EQ(module.toldOn, std::this_thread::get_id());
+        EXPECT_EQ(manager->controller(), nullptr);
+        AddressBook::shared()->joinWorkers();
+    }
+}
+
+TEST_F(SMSInvitesTest, AGrantedRequestShowsThePickerFromTheMainThread) {
+    AddressBook::shared()->setRequestAnswer(std::nullopt);
+    show();
+    ASSERT_TRUE(AddressBook::shared()->hasPendingRequest());
+    ASSERT_TRUE(AddressBook::shared()->answerPendingRequest(true));
+    AddressBook::shared()->joinWorkers();
+    EXPECT_EQ(manager->controller(), nullptr) << "the worker's answer waits for the main queue";
+    frames(1);
+    ASSERT_NE(manager->controller(), nullptr);
+    EXPECT_EQ(manager->controller()->sections().size(), 27u);
+}
+
+TEST_F(SMSInvitesTest, SendingCountsTheRecipientsReallySentAndStoresThemPlain) {
+    AddressBook::shared()->setAuthorizationStatus(AddressBook::Authorized);
+    show();
+    Kerrowpick* picker = manager->controller();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->select50Title(), "Invite all for 125");
+    choose(picker, {"Anna Lee", "Ben ", "Cal0 ", "Cal1 ", "Dot "});
+    EXPECT_EQ(picker->model().count(), 4) << "a number of 5 characters is never chosen";
+    EXPECT_EQ(picker->progress().message, "Just one more...");
+    EXPECT_FALSE(picker->isDoneEnabled());
+    choose(picker, {"Cal2 "});
+    EXPECT_EQ(picker->progress().message, "Bonus 62");
+    ASSERT_TRUE(picker->isDoneEnabled());
+    picker->pressDone();
+    ASSERT_TRUE(runUntil([] { return MFMessageComposeViewController::topmost() != nullptr; }));
+    MFMessageComposeViewController* composer = MFMessageComposeViewController::topmost();
+    EXPECT_EQ(composer->recipients(), (std::vector<std::string>{"5551234567", "+15550001111", "555777000",
+                                                                "555777001", "555777002"}));
+    EXPECT_EQ(composer->body(), "Run with me!");
+
+    // Cancelled: back to the picker with its selection; nothing told.
+    composer->cancel();
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(MFMessageComposeViewController::topmost(), nullptr);
+    ASSERT_EQ(manager->controller(), picker);
+    EXPECT_EQ(picker->model().count(), 5);
+    EXPECT_TRUE(module.rewarded.empty());
+
+    picker->pressDone();
+    ASSERT_TRUE(runUntil([] { return MFMessageComposeViewController::topmost() != nullptr; }));
+    composer = MFMessageComposeViewController::topmost();
+    ASSERT_TRUE(composer->removeRecipientAtIndex(4));
+    ASSERT_TRUE(composer->send());
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(module.rewarded, std::vector<int>{4}) << "the player took one recipient off";
+    ASSERT_TRUE(module.stored);
+    Array* sent = module.stored->arrayForKey(SMSManager::kSentNumbersKey);
+    ASSERT_NE(sent, nullptr);
+    EXPECT_EQ(sent->count(), 4u);
+    EXPECT_EQ(sent->at(0), Value("5551234567"));
+    std::vector<nlohmann::json> outbox = journal("sms-outbox");
+    auto send = std::find_if(outbox.begin(), outbox.end(),
+                             [](const nlohmann::json& line) { return line["call"] == "send"; });
+    ASSERT_NE(send, outbox.end());
+    EXPECT_EQ((*send)["recipients"].size(), 4u);
+
+    // Next time the numbers sent show as invited and cannot be chosen again.
+    show();
+    ASSERT_TRUE(settle());
+    Kerrowpick* again = manager->controller();
+    ASSERT_NE(again, nullptr);
+    choose(again, {"Anna Lee"});
+    EXPECT_EQ(again->model().count(), 0);
+}
+
+TEST_F(SMSInvitesTest, AFailedMessageEndsWithoutRewardAndStoresNothing) {
+    AddressBook::shared()->setAuthorizationStatus(AddressBook::Authorized);
+    show();
+    Kerrowpick* picker = manager->controller();
+    ASSERT_NE(picker, nullptr);
+    picker->pressSelect50();
+    EXPECT_TRUE(picker->isLoading());
+    ASSERT_TRUE(runUntil([&] { return !picker->isLoading(); }));
+    EXPECT_EQ(picker->model().count(), 10) << "every selectable number";
+    picker->pressDone();
+    ASSERT_TRUE(runUntil([] { return MFMessageComposeViewController::topmost() != nullptr; }));
+    MFMessageComposeViewController::topmost()->fail();
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(module.withoutReward, 1);
+    EXPECT_TRUE(module.rewarded.empty());
+    EXPECT_FALSE(module.stored && module.stored->contains(SMSManager::kSentNumbersKey));
+}
+} // namespace

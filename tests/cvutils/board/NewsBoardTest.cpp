@@ -1,0 +1,285 @@
+// The news board over the news feed service's messages: images fetched from the loopback server,
+// the board's layout, order, paging, Get it and closing, urgent news and its session rules, the
+// badge at resign, pop-up news and the links it may open.
+#include "cvutils/Newsfeed.h"
+#include "cvutils/Postman.h"
+#include "cvutils/board/LinkPolicy.h"
+#include "cvutils/board/PostmanImpl.h"
+#include "foundation/AutoreleasePool.h"
+#include "foundation/NotificationCenter.h"
+#include "foundation/Paths.h"
+#include "foundation/RunLoop.h"
+#include "foundation/UserDefaults.h"
+#include "platform/Application.h"
+#include "platform/Device.h"
+#include "platform/HttpClient.h"
+#include "platform/IconBadge.h"
+#include "platform/JsonValue.h"
+#include "platform/MainQueue.h"
+#include "platform/SKStoreProductViewController.h"
+#include "platform/Services.h"
+#include "platform/UIAlertView.h"
+#include "platform/UIViewController.h"
+#include "platform/UIWindow.h"
+#include "platform/URLOpener.h"
+#include "support/MakerdServer.h"
+#include "support/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+using namespace pello;
+
+namespace {
+class RecordingDelegate : public Object, public PostmanDelegate {
+  public:
+    void availabilityChanged(bool available) override { events.push_back(available ? "available" : "gone"); }
+    void nrOfUnreadMessagesChanged(int count) override { unread = count; }
+    bool shouldShowUrgentMessage() override { return false; }
+    void boardWillAppear() override { events.push_back("will-appear"); }
+    void boardDidAppear() override { events.push_back("did-appear"); }
+    void boardWillDisappear() override { events.push_back("will-disappear"); }
+    void boardDidDisappear() override { events.push_back("did-disappear"); }
+
+    std::vector<std::string> events;
+    int unread = -1;
+};
+
+struct Message {
+    int id, urgent, prio;
+    std::string link; // empty: none
+    bool landscapeImage = true;
+};
+} // namespace
+
+class NewsBoardTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(server.isRunning());
+        server.reset();
+        ASSERT_TRUE(Services::load(server.servicesFile()));
+        Paths::setHome(folder.path());
+        Device::setCurrent(*Device::profileNamed("phone"));
+        UIWindow::resetForTesting();
+        URLOpener::shared()->setLauncher([](const std::vector<std::string>&) { return true; });
+        NotificationCenter::defaultCenter()->addObserver(
+            this, "BoardActivated", [this](const Notification& n) { posted.push_back(n.name); });
+        NotificationCenter::defaultCenter()->addObserver(
+            this, "BoardDeactivated", [this](const Notification& n) { posted.push_back(n.name); });
+    }
+    void TearDown() override {
+        NotificationCenter::defaultCenter()->removeObserver(this);
+        URLOpener::shared()->setLauncher(nullptr);
+        URLOpener::shared()->clearOpenedURLs();
+    }
+
+    // Runs the main loop (and the transfers) until `done` holds, for at most 20 s.
+    template <class Condition> bool pumpUntil(Condition done) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            HttpClient::shared()->perform();
+            MainQueue::pump();
+            RunLoop::main()->runOnce();
+        }
+        return true;
+    }
+
+    std::string image(const std::string& name) { return server.url("web", "news/" + name + ".png"); }
+
+    // Starts the board (a later run than the first, unless told) and hands it the messages.
+    void startWith(const std::vector<Message>& messages, bool firstRunEver = false) {
+        if (!firstRunEver) UserDefaults::standard()->setObject("NF_runcount", 3);
+        Postman::startWithDelegate(&delegate);
+        nlohmann::json list = nlohmann::json::array();
+        for (const Message& m : messages) {
+            nlohmann::json entry = {
+                {"id", m.id},
+                {"campaign", 100 + m.id},
+                {"urgent", m.urgent},
+                {"prio", m.prio},
+                {"upsell_link", m.link},
+                {"portrait_content", image("m" + std::to_string(m.id) + "-portrait")},
+                {"landscape_content", m.landscapeImage ? image("m" + std::to_string(m.id) + "-landscape")
+                                                       : server.url("web", "missing.png")}};
+            list.push_back(entry);
+        }
+        nlohmann::json answer = {
+            {"error_code", 0},
+            {"data", {{"config", {{"urgent_message_delay", 0}}}, {"messages", list}, {"popups", popups}}}};
+        Newsfeed::sharedNewsfeed()->parseNews(JsonValue::fromJson(answer));
+        // Every image either loaded or failed.
+        ASSERT_TRUE(pumpUntil([&] {
+            for (const auto& e : PostmanImpl::sharedPostmanImpl()->entries())
+                for (NFMessageImageView* v : {e.portraitView.get(), e.landscapeView.get()})
+                    if (v && !v->hasloaded() && !v->hasFailed()) return false;
+            return true;
+        }));
+    }
+
+    int messageOnView() {
+        PostmanImpl* impl = PostmanImpl::sharedPostmanImpl();
+        NFMessage* m = impl->messageForView(impl->imageOnView());
+        return m ? m->messageId() : -1;
+    }
+    void closeBoard() {
+        Postman::dismissBoard();
+        ASSERT_TRUE(pumpUntil([] { return !Postman::isBoardShown(); }));
+    }
+
+    MakerdServer& server = MakerdServer::shared();
+    AutoreleasePool pool;
+    TemporaryFolder folder{"board"};
+    RecordingDelegate delegate;
+    std::vector<std::string> posted;
+    nlohmann::json popups = nlohmann::json::array();
+};
+
+TEST_F(NewsBoardTest, OpensOverTheGameWithThePhoneLayoutAndFadesInAndOut) {
+    startWith({{1, 0, 0, "https://127.0.0.1/x"}, {2, 0, 0, ""}});
+    EXPECT_EQ(delegate.unread, 2);
+    ASSERT_TRUE(Postman::showBoard());
+    EXPECT_FALSE(Postman::showBoard()); // already showing
+    PostmanImpl* impl = PostmanImpl::sharedPostmanImpl();
+    UIDrawnView* dim = impl->activeView();
+    ASSERT_NE(dim, nullptr);
+    EXPECT_EQ(dim->superview(), UIWindow::keyWindow()->topViewController()->view());
+    EXPECT_FLOAT_EQ(dim->backgroundColor()[3], 0.2f);
+    EXPECT_TRUE(dim->swallowsTouches());
+    EXPECT_EQ(dim->frame().size, CGSizeMake(480, 320));
+    EXPECT_EQ(impl->contentFrame(true)->frame(), CGRectMake(0, 0, 480, 320));
+    EXPECT_EQ(impl->closeButton(true)->frame(), CGRectMake(438, 3, 50, 50));
+    EXPECT_EQ(impl->nextButton(true)->frame(), CGRectMake(333, 273, 57, 40));
+    EXPECT_EQ(impl->backButton(true)->frame(), CGRectMake(97, 273, 57, 40));
+    EXPECT_EQ(impl->getItButton(true)->frame(), CGRectMake(176, 273, 134, 40));
+    EXPECT_EQ(impl->imageOnView()->frame(), CGRectMake(26, 49, 430, 215));
+    EXPECT_EQ(posted, std::vector<std::string>{"BoardActivated"});
+    EXPECT_FLOAT_EQ(dim->alpha(), 0);
+    ASSERT_TRUE(pumpUntil([&] { return dim->alpha() >= 1; }));
+    impl->closeButton(true)->touchUpInside()();
+    EXPECT_EQ(posted, (std::vector<std::string>{"BoardActivated", "BoardDeactivated"}));
+    EXPECT_TRUE(Postman::isBoardShown()); // until the fade-out ends
+    EXPECT_FALSE(Postman::showBoard());
+    ASSERT_TRUE(pumpUntil([] { return !Postman::isBoardShown(); }));
+    EXPECT_EQ(dim->superview(), nullptr);
+    EXPECT_EQ(delegate.events,
+              (std::vector<std::string>{"available", "available", "available", "available", "will-appear",
+                                        "did-appear", "will-disappear", "did-disappear"}));
+}
+
+TEST_F(NewsBoardTest, UnreadFirstInBoardOrderNextWrapsAndGetItFollowsTheLinkOnView) {
+    startWith({{1, 0, 5, "https://127.0.0.1/one"},
+               {2, 1, 0, ""},
+               {3, 0, 5, "https://127.0.0.1/three"},
+               {4, 0, 9, ""}});
+    // Message 4 read already: it goes last.
+    Newsfeed::sharedNewsfeed()->messageWithId(4)->setIsRead(true);
+    ASSERT_TRUE(Postman::showBoard());
+    PostmanImpl* impl = PostmanImpl::sharedPostmanImpl();
+    std::vector<int> order;
+    for (int i = 0; i < 5; ++i) {
+        order.push_back(messageOnView());
+        const bool hasLink = messageOnView() == 1 || messageOnView() == 3;
+        EXPECT_EQ(impl->getItButton(true)->isHidden(), !hasLink) << messageOnView();
+        impl->nextButton(true)->touchUpInside()();
+    }
+    // Urgent 2 first, then priority 5 by id (3 before 1), then the read 4; Next wraps.
+    EXPECT_EQ(order, (std::vector<int>{2, 3, 1, 4, 2}));
+    impl->backButton(true)->touchUpInside()();
+    impl->backButton(true)->touchUpInside()();
+    EXPECT_EQ(messageOnView(), 4);
+    impl->backButton(true)->touchUpInside()();
+    EXPECT_EQ(messageOnView(), 1);
+    EXPECT_EQ(delegate.unread, 0);
+    impl->getItButton(true)->touchUpInside()();
+    EXPECT_TRUE(Newsfeed::sharedNewsfeed()->messageWithId(1)->isClicked());
+    EXPECT_EQ(URLOpener::shared()->openedURLs(), std::vector<std::string>{"https://127.0.0.1/one"});
+    EXPECT_TRUE(Postman::isBoardShown()); // the board stays open
+    closeBoard();
+}
+
+TEST_F(NewsBoardTest, UrgentNewsShowsOneImageOnceASessionNeverAtTheFirstLaunchAndLowersUrgency) {
+    startWith({{1, 2, 0, ""}, {2, 0, 0, ""}}, /*firstRunEver=*/true);
+    EXPECT_EQ(PostmanImpl::sharedPostmanImpl()->runCount(), 0u);
+    EXPECT_FALSE(Postman::showUrgentBoard());
+    Postman::reset();
+    Newsfeed::destroySharedInstanceForTesting();
+    startWith({{1, 2, 0, ""}, {2, 0, 0, ""}});
+    ASSERT_TRUE(Postman::showUrgentBoard());
+    PostmanImpl* impl = PostmanImpl::sharedPostmanImpl();
+    EXPECT_EQ(impl->viewsDisplayed().size(), 1u);
+    EXPECT_EQ(messageOnView(), 1);
+    EXPECT_TRUE(impl->nextButton(true)->isHidden());
+    EXPECT_TRUE(impl->backButton(true)->isHidden());
+    EXPECT_EQ(Newsfeed::sharedNewsfeed()->messageWithId(1)->urgency(), 1);
+    closeBoard();
+    EXPECT_FALSE(Postman::showUrgentBoard()); // once a session
+    // A new session may show it again.
+    NotificationCenter::defaultCenter()->post(UIApplicationWillResignActiveNotification);
+    NotificationCenter::defaultCenter()->post(UIApplicationDidBecomeActiveNotification);
+    ASSERT_TRUE(Postman::showUrgentBoard());
+    EXPECT_EQ(Newsfeed::sharedNewsfeed()->messageWithId(1)->urgency(), 0);
+    closeBoard();
+}
+
+TEST_F(NewsBoardTest, BadgeAtResignIsTheUnreadCountAndAFailedImageKeepsItsMessageOffThatOrientation) {
+    ASSERT_TRUE(
+        server.setScenario(R"({"answers": [{"host": "web", "path": "missing.png", "status": 404}]})"));
+    startWith({{1, 0, 0, ""}, {2, 0, 0, "", /*landscapeImage=*/false}});
+    EXPECT_EQ(Postman::nrOfMessages(), 1);
+    EXPECT_EQ(Postman::nrOfUnreadMessages(), 1);
+    NotificationCenter::defaultCenter()->post(UIApplicationWillResignActiveNotification);
+    EXPECT_EQ(IconBadge::applicationIconBadgeNumber(), 1);
+    UIWindow::setStatusBarOrientation(UIInterfaceOrientationPortrait);
+    EXPECT_EQ(Postman::nrOfMessages(), 2);
+    ASSERT_TRUE(Postman::showBoard());
+    EXPECT_EQ(PostmanImpl::sharedPostmanImpl()->imageOnView()->frame(), CGRectMake(30, 47, 260, 333));
+    EXPECT_EQ(PostmanImpl::sharedPostmanImpl()->closeButton(false)->frame(), CGRectMake(276, 5, 50, 50));
+    closeBoard();
+}
+
+TEST_F(NewsBoardTest, APopUpShowsOnceAsAnAlertAndItsGoOpensOnlyAnAllowedLink) {
+    popups.push_back({{"id", 9},
+                      {"title", "New game"},
+                      {"message", "Try it"},
+                      {"cancel_title", "No"},
+                      {"submit_title", "Go"},
+                      {"url", server.url("web", "promo")}});
+    startWith({{1, 0, 0, ""}});
+    ASSERT_TRUE(Postman::showUrgentBoard());
+    MainQueue::pump();
+    UIAlertView* alert = UIAlertView::topmostAlert();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->title(), "New game");
+    EXPECT_EQ(alert->buttonTitles(), (std::vector<std::string>{"No", "Go"}));
+    EXPECT_TRUE(Newsfeed::sharedNewsfeed()->popups().empty()); // shown once ever
+    alert->pressButtonAtIndex(1);
+    ASSERT_TRUE(
+        pumpUntil([] { return UIAlertView::topmostAlert() == nullptr && MainQueue::pending() == 0; }));
+    EXPECT_EQ(URLOpener::shared()->openedURLs(), std::vector<std::string>{server.url("web", "promo")});
+    EXPECT_EQ(delegate.events.back(), "did-disappear");
+    ASSERT_TRUE(pumpUntil(
+        [&] { return server.requestLog().find("newsfeed_statisticsV2.php") != std::string::npos; }));
+}
+
+TEST_F(NewsBoardTest, OnlyHttpsAndStoreLinksToAllowedHostsOpen) {
+    const struct {
+        std::string address;
+        bool allowed;
+    } cases[] = {
+        {server.url("web", "page"), true},
+        {"itms-apps://itunes.apple.com/app/id1", true},
+        {"https://itunes.apple.com/app/id1", true},
+        {server.url("web", "page", "http"), false},
+        {"https://evil.example/x", false},
+        {"javascript:alert(1)", false},
+        {"file:///etc/passwd", false},
+        {"https://127.0.0.1@evil.example/", false},
+        {"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LinkPolicy::mayOpen(c.address), c.allowed) << c.address;
+    EXPECT_FALSE(LinkPolicy::open("https://evil.example/x", "test"));
+    EXPECT_TRUE(URLOpener::shared()->openedURLs().empty());
+}

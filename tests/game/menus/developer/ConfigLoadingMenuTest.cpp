@@ -1,0 +1,338 @@
+// The developer level menu against the loopback editor folder (makerd serving the game's own level
+// sources), and in the play build its absence.
+#include "game/menus/mainmenu/MainMenu.h"
+#include "game/shell/Manager.h"
+#include "game/shell/data/Savegame.h"
+#include "orrery/menus/CCMenuItem.h"
+#include "orrery/support/CCArray.h"
+
+#include "MenuTestSupport.h"
+#include "support/LogCapture.h"
+
+#if PELLO_DEVELOPER_MENU
+#include "foundation/UserDefaults.h"
+#include "game/gameplay/GameLayer.h"
+#include "game/menus/developer/ConfigLoadingMenu.h"
+#include "game/shell/data/GlobalVariables.h"
+#include "game/shell/screens/MenuManager.h"
+#include "game/shell/screens/ScreenTransition.h"
+#include "game/shell/services/EditorFolder.h"
+#include "game/ui/buttons/WendmoorsGenericButton.h"
+#include "game/ui/lists/ScrollMenu.h"
+#include "orrery/menus/CCMenuItemFont.h"
+#include "orrery/text/CCLabelTTF.h"
+#include "platform/HttpClient.h"
+#include "platform/MainQueue.h"
+#include "platform/Services.h"
+
+#include "support/MakerdServer.h"
+
+#include <chrono>
+#include <functional>
+#include <thread>
+#endif
+
+using namespace pello;
+
+class DeveloperMenuTest : public MenuTest {
+  protected:
+    MainMenu* showMainMenu() {
+        MenuMasterScene* host = makeHost();
+        host->switchToMainMenu();
+        frames(2);
+        return host->mainMenu();
+    }
+};
+
+#if !PELLO_DEVELOPER_MENU
+
+TEST_F(DeveloperMenuTest, ThePlayBuildHasNoDeveloperMenuAndNoHiddenControl) {
+    MainMenu* menu = showMainMenu();
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->addDeveloperControl(), nullptr);
+    int children = menu->children() ? int(menu->children()->count()) : 0;
+    LogCapture log;
+    menu->configPressed();
+    EXPECT_EQ(menu->children() ? int(menu->children()->count()) : 0, children);
+    EXPECT_TRUE(log.contains("no developer level menu"));
+}
+
+#else
+
+namespace {
+MakerdServer& server() {
+    return MakerdServer::shared();
+}
+} // namespace
+
+class ConfigLoadingMenuTest : public DeveloperMenuTest {
+  protected:
+    void SetUp() override {
+        DeveloperMenuTest::SetUp();
+        ASSERT_TRUE(server().isRunning()) << "makerd did not start (python3 and openssl are needed)";
+        ASSERT_TRUE(server().reset());
+        ASSERT_TRUE(Services::load(server().servicesFile()));
+        ConfigLoadingMenu::setRequestTimeoutSeconds(10);
+    }
+    void TearDown() override {
+        ConfigLoadingMenu::setRequestTimeoutSeconds(0);
+        HttpClient::shared()->resetForTesting();
+        MainQueue::resetForTesting();
+        Services::resetForTesting();
+        DeveloperMenuTest::TearDown();
+    }
+    // The run loop's turns (transfers, the main queue, a frame) until the condition holds. The
+    // deadline only stops a broken run; nothing is measured with it.
+    bool runUntil(const std::function<bool()>& condition) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            HttpClient::shared()->perform();
+            MainQueue::pump();
+            frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
+    // The panel as the main menu's hidden control opens it.
+    ConfigLoadingMenu* openPanel(MainMenu* shown = nullptr) {
+        MainMenu* menu = shown ? shown : showMainMenu();
+        if (!menu) return nullptr;
+        mainMenu_ = menu;
+        CCMenuItem* hidden = menu->addDeveloperControl();
+        if (!hidden) return nullptr;
+        hidden->activate();
+        return panelOf(menu);
+    }
+    static ConfigLoadingMenu* panelOf(MainMenu* menu) {
+        if (!menu->children()) return nullptr;
+        for (Object* child : *menu->children())
+            if (auto* panel = dynamic_cast<ConfigLoadingMenu*>(child)) return panel;
+        return nullptr;
+    }
+    bool allListedOrFailed(ConfigLoadingMenu* panel) {
+        for (auto column :
+             {ConfigLoadingMenu::kLevels, ConfigLoadingMenu::kDifficulties, ConfigLoadingMenu::kWorlds})
+            if (panel->columnState(column) == ConfigLoadingMenu::ColumnState::Waiting) return false;
+        return true;
+    }
+    ConfigLoadingMenu* openListedPanel() {
+        ConfigLoadingMenu* panel = openPanel();
+        if (!panel || !runUntil([&] { return allListedOrFailed(panel); })) return nullptr;
+        return panel;
+    }
+    static std::string manifestAnswer(const std::string& manifest, const std::string& body,
+                                      double delay = 0) {
+        std::string escaped;
+        for (char c : body) {
+            if (c == '"' || c == '\\') escaped += '\\';
+            escaped += c == '\n' ? ' ' : c;
+        }
+        return "{\"host\": \"editor\", \"path\": \"" + manifest +
+               "\", \"method\": \"GET\", \"status\": 200, " +
+               "\"contentType\": \"application/x-plist\", \"delay\": " + std::to_string(delay) +
+               ", \"body\": \"" + escaped + "\"}";
+    }
+    MainMenu* mainMenu_ = nullptr;
+};
+
+TEST_F(ConfigLoadingMenuTest, TheHiddenControlOpensThePanelWhichWaitsThenListsTheEditorFolder) {
+    save()->setShowedTutorial(false);
+    ConfigLoadingMenu* panel = openPanel();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->zOrder(), 30);
+    EXPECT_TRUE(save()->showedTutorial());
+    EXPECT_TRUE(Savegame::create()->showedTutorial()) << "the savegame is written at once";
+    for (auto column :
+         {ConfigLoadingMenu::kLevels, ConfigLoadingMenu::kDifficulties, ConfigLoadingMenu::kWorlds})
+        EXPECT_EQ(panel->columnState(column), ConfigLoadingMenu::ColumnState::Waiting);
+    EXPECT_FALSE(panel->goButton()->isEnabled()) << "no choice yet";
+
+    ASSERT_TRUE(runUntil([&] { return allListedOrFailed(panel); }));
+    EXPECT_EQ(panel->names(ConfigLoadingMenu::kLevels),
+              (std::vector<std::string>{"standard.plist", "tutorial.plist"}));
+    EXPECT_EQ(panel->names(ConfigLoadingMenu::kDifficulties),
+              (std::vector<std::string>{"standard_d.plist", "tutorial_d.plist"}));
+    EXPECT_EQ(panel->names(ConfigLoadingMenu::kWorlds),
+              (std::vector<std::string>{"standard_w.plist", "tutorial_w.plist"}));
+    EXPECT_EQ(panel->selectedName(ConfigLoadingMenu::kLevels), "standard.plist")
+        << "the first item without a saved one";
+    EXPECT_TRUE(panel->goButton()->isEnabled());
+    EXPECT_EQ(CCMenuItemFont::fontSize(), uint32_t(44 * deviceScale));
+}
+
+TEST_F(ConfigLoadingMenuTest, ManifestNamesThatAreNotPlainFileNamesAreRefusedWithALogLine) {
+    std::string list = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><array>"
+                       "<string>../Preferences.plist</string><string>http://elsewhere/x</string>"
+                       "<string>a/b.plist</string><string>x.plist?y</string><string>x#y</string>"
+                       "<string>%2e%2e%2fsecret</string><string>standard.plist</string><integer>3</integer>"
+                       "</array></plist>";
+    ASSERT_TRUE(
+        server().setScenario("{\"answers\": [" + manifestAnswer("levelListManifest.plist", list) + "]}"));
+    LogCapture log;
+    ConfigLoadingMenu* panel = openListedPanel();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->names(ConfigLoadingMenu::kLevels), (std::vector<std::string>{"standard.plist"}));
+    for (const char* refused : {"\"../Preferences.plist\"", "\"http://elsewhere/x\"", "\"a/b.plist\""})
+        EXPECT_TRUE(log.contains(refused)) << refused;
+    EXPECT_EQ(server().requestLog().find("Preferences"), std::string::npos)
+        << "nothing outside the folder asked for";
+
+    struct Case {
+        const char* name;
+        bool plain;
+    };
+    const Case cases[] = {{"standard.plist", true},
+                          {"level 2_d.plist", true},
+                          {"", false},
+                          {".", false},
+                          {"..", false},
+                          {"a..b", false},
+                          {"../x", false},
+                          {"x\\y", false},
+                          {"http:x", false},
+                          {"x?y", false},
+                          {"x#y", false},
+                          {"%2e", false},
+                          {"a\nb", false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(EditorFolder::isPlainFileName(c.name), c.plain) << c.name;
+}
+
+TEST_F(ConfigLoadingMenuTest, AManifestThatFailsOrNeverAnswersLeavesAnErrorLineAndTheMenuUsable) {
+    ConfigLoadingMenu::setRequestTimeoutSeconds(0.5);
+    ASSERT_TRUE(server().setScenario(
+        "{\"answers\": [" + manifestAnswer("difficultyManifest.plist", "<plist><array/></plist>", 20) +
+        ", {\"host\": \"editor\", \"path\": \"worldManifest.plist\", \"status\": 404, \"body\": "
+        "\"gone\"}]}"));
+    LogCapture log;
+    ConfigLoadingMenu* panel = openListedPanel();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->columnState(ConfigLoadingMenu::kLevels), ConfigLoadingMenu::ColumnState::Listed);
+    EXPECT_EQ(panel->columnState(ConfigLoadingMenu::kDifficulties), ConfigLoadingMenu::ColumnState::Failed);
+    EXPECT_EQ(panel->columnState(ConfigLoadingMenu::kWorlds), ConfigLoadingMenu::ColumnState::Failed);
+    EXPECT_EQ(panel->selectedItem(ConfigLoadingMenu::kDifficulties), nullptr);
+    EXPECT_FALSE(panel->goButton()->isEnabled()) << "GO waits for a choice in every column";
+    EXPECT_TRUE(log.contains("timed out"));
+    EXPECT_NE(panel->statusLine()->string().find("Manifest.plist"), std::string::npos);
+    // A press that reaches GO anyway starts nothing.
+    std::size_t before = posted.size();
+    panel->goPressed();
+    EXPECT_FALSE(panel->isStartingRun());
+    EXPECT_EQ(std::count(posted.begin() + long(before), posted.end(), "START_RUN"), 0);
+    // BACK still closes the panel.
+    panel->backPressed();
+    EXPECT_EQ(panelOf(mainMenu_), nullptr);
+}
+
+TEST_F(ConfigLoadingMenuTest, TheControlCaptionsToggleAndGoStraightToTheSavegame) {
+    save()->setControlType(0);
+    save()->setJumpType(0);
+    ConfigLoadingMenu* panel = openPanel();
+    ASSERT_TRUE(panel);
+    auto captions = [&] {
+        return panel->controlSchemeCaption()->string() + "/" +
+               (panel->jumpSchemeCaption()->visible() ? panel->jumpSchemeCaption()->string() : "hidden");
+    };
+    EXPECT_EQ(captions(), "SPLITSCREEN/JUMP LEFT");
+    panel->changeSplitScreenControls();
+    EXPECT_EQ(captions(), "SPLITSCREEN/JUMP RIGHT");
+    EXPECT_EQ(Savegame::create()->jumpType(), 1);
+    panel->changeControls();
+    EXPECT_EQ(captions(), "SWIPE/hidden");
+    EXPECT_EQ(Savegame::create()->controlType(), 1);
+    panel->changeSplitScreenControls();
+    EXPECT_EQ(panel->jumpType(), 1) << "the jump side does not change with swipe controls";
+    panel->changeControls();
+    EXPECT_EQ(captions(), "SPLITSCREEN/JUMP RIGHT");
+    EXPECT_EQ(Savegame::create()->controlType(), 0);
+}
+
+TEST_F(ConfigLoadingMenuTest, CoinsGridAndTheChoicesSurviveInTheUserDefaults) {
+    UserDefaults::standard()->setObject("debugGrid", Value(true));
+    ConfigLoadingMenu* panel = openListedPanel();
+    ASSERT_TRUE(panel);
+    BankInterface* bank = Manager::sharedManager()->bank();
+    ASSERT_TRUE(bank);
+    bank->setCurrentAmount(37);
+    panel->giveMoney();
+    EXPECT_EQ(bank->currentAmount(), 10037);
+    panel->resetMoney();
+    EXPECT_EQ(bank->currentAmount(), 0);
+
+    EXPECT_TRUE(Manager::sharedManager()->gridEnabled()) << "from \"debugGrid\"";
+    EXPECT_EQ(panel->gridButton()->color().g, 0);
+    EXPECT_EQ(panel->gridButton()->color().r, 255);
+    panel->gridPressed();
+    EXPECT_FALSE(Manager::sharedManager()->gridEnabled());
+    EXPECT_EQ(panel->gridButton()->color().g, WendmoorsGenericButton::defaultFontColor().g)
+        << "no longer red";
+
+    // The last item of each column, which the column's own index look-up does not answer, through
+    // the columns' item actions.
+    auto lastOf = [&](ConfigLoadingMenu::Column column) {
+        return dynamic_cast<CCMenuItemFont*>(panel->columnMenu(column)->children()->lastObject());
+    };
+    panel->lvlSelect(lastOf(ConfigLoadingMenu::kLevels));
+    panel->diffSelect(lastOf(ConfigLoadingMenu::kDifficulties));
+    panel->worldSelect(lastOf(ConfigLoadingMenu::kWorlds));
+    EXPECT_EQ(panel->selectedName(ConfigLoadingMenu::kDifficulties), "tutorial_d.plist")
+        << "a choice in one column leaves the others";
+    CCMenuItemFont* firstLevel = dynamic_cast<CCMenuItemFont*>(
+        panel->columnMenu(ConfigLoadingMenu::kLevels)->children()->objectAtIndex(0));
+    EXPECT_EQ(firstLevel->color().r, 0) << "the earlier choice turns black";
+    EXPECT_EQ(panel->selectedItem(ConfigLoadingMenu::kLevels)->color().r, 255);
+    panel->backPressed();
+    pool_.drain();
+    for (const char* key : {"debugLvl", "debugDiff", "debugWorld"})
+        EXPECT_EQ(UserDefaults::standard()->integerForKey(key), 1) << key;
+
+    CCMenuItem* hidden = mainMenu_->addDeveloperControl();
+    hidden->activate();
+    ConfigLoadingMenu* again = panelOf(mainMenu_);
+    ASSERT_TRUE(again);
+    ASSERT_TRUE(runUntil([&] { return allListedOrFailed(again); }));
+    EXPECT_EQ(again->selectedName(ConfigLoadingMenu::kLevels), "tutorial.plist");
+    EXPECT_EQ(again->selectedName(ConfigLoadingMenu::kDifficulties), "tutorial_d.plist");
+    EXPECT_EQ(again->selectedName(ConfigLoadingMenu::kWorlds), "tutorial_w.plist");
+}
+
+TEST_F(ConfigLoadingMenuTest, GoFetchesTheChosenFilesAndStartsARunWithTheirTables) {
+    // The menus as the program starts them, so that the run is built behind the screen transition.
+    MenuManager* menus = Manager::sharedManager()->menuManager();
+    menus->startMenus();
+    MenuMasterScene* host = nullptr;
+    ASSERT_TRUE(runUntil([&] {
+        host = dynamic_cast<MenuMasterScene*>(menus->currentMenu());
+        return host && host->mainMenu() && menus->screenTransition()->state() == ScreenTransition::kStateIdle;
+    }));
+    ConfigLoadingMenu* panel = openPanel(host->mainMenu());
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(runUntil([&] { return allListedOrFailed(panel); }));
+    ASSERT_TRUE(panel->goButton()->isEnabled());
+    std::size_t before = posted.size();
+    panel->goPressed();
+    EXPECT_TRUE(panel->isStartingRun());
+    EXPECT_FALSE(panel->goButton()->isEnabled()) << "one start at a time";
+    std::string base = EditorFolder::baseAddress();
+    ASSERT_TRUE(runUntil([&] {
+        auto* run = dynamic_cast<GameLayer*>(Manager::sharedManager()->gameLayer());
+        return run && std::count(posted.begin() + long(before), posted.end(), "DefaultVariablesChanged") > 0;
+    }));
+    auto* run = dynamic_cast<GameLayer*>(Manager::sharedManager()->gameLayer());
+    EXPECT_EQ(run->filename(), base + "standard.plist");
+    EXPECT_NE(run->getPickingObjectWithId("standard-start-tower"), nullptr) << "the level's own tower";
+    std::vector<std::string> events = postedFrom(before);
+    EXPECT_NE(std::find(events.begin(), events.end(), "levelLoadComplete"), events.end());
+    GlobalVariables* variables = GlobalVariables::sharedGlobalVariables();
+    EXPECT_EQ(variables->difficultyTrackFilename(), "standard_d.plist");
+    EXPECT_EQ(variables->gameTracksFilename(), "standard_w.plist");
+    EXPECT_NE(variables->difficulty(), nullptr);
+    EXPECT_GT(variables->jumpForce(), 0) << "the editor's global table";
+    std::string requests = server().requestLog();
+    for (const char* file :
+         {"standard.plist", "standard_d.plist", "standard_w.plist", "globalvariables.plist"})
+        EXPECT_NE(requests.find(std::string("\"path\": \"") + file + "\""), std::string::npos) << file;
+}
+
+#endif

@@ -1,0 +1,79 @@
+// A plain launch of the program against the loopback server asks the maker's services on its
+// own (the two cloud-property services and the A/B tester at activation, the news after the 10 s
+// token wait) and sends nothing to a server whose certificate another CA signed.
+#include "support/MakerdServer.h"
+#include "support/RunCommand.h"
+#include "support/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace {
+std::string program() {
+    return std::string(PELLO_BINARY_DIR) + "/bin/pellodrome";
+}
+
+std::string readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// 15 s of the game's clock on the fixed step.
+int launch(const TemporaryFolder& folder, const std::string& services, std::string* log) {
+    std::string command = program() + " --headless --fixed-dt --frame-pixels 1x1 --frames 900 --home " +
+                          folder.file("home") + " --services " + services + " >" + folder.file("out.txt") +
+                          " 2>" + folder.file("log.txt");
+    int code = RunCommand::run(command);
+    *log = readAll(folder.file("log.txt"));
+    return code;
+}
+
+std::map<std::string, int> requestsByPath(const std::string& log) {
+    std::map<std::string, int> counts;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) {
+        nlohmann::json entry = nlohmann::json::parse(line, nullptr, false);
+        if (!entry.is_discarded()) ++counts[entry.value("path", "")];
+    }
+    return counts;
+}
+} // namespace
+
+TEST(MakerServicesLaunchTest, APlainLaunchAsksTheMakersServicesOnlyOfAServerItCanVerify) {
+    ASSERT_TRUE(std::filesystem::exists(program())) << "build the pellodrome program first";
+    MakerdServer& server = MakerdServer::shared();
+    ASSERT_TRUE(server.isRunning()) << "makerd did not start (python3 and openssl are needed)";
+
+    {
+        SCOPED_TRACE("the loopback server's own CA");
+        ASSERT_TRUE(server.reset());
+        TemporaryFolder folder("maker-launch");
+        std::string log;
+        EXPECT_EQ(launch(folder, server.servicesFile(), &log), 0) << log;
+        std::map<std::string, int> counts = requestsByPath(server.requestLog());
+        EXPECT_EQ(counts["properties/get_properties.php"], 2) << server.requestLog();
+        EXPECT_EQ(counts["ab_testing/ab_testing.php"], 1);
+        EXPECT_EQ(counts["newsfeed/newsfeed.php"], 1);
+        EXPECT_EQ(log.find("makerd-developer-key"), std::string::npos) << "keys are never logged";
+    }
+    {
+        SCOPED_TRACE("a CA that never signed the server's certificate");
+        ASSERT_TRUE(server.reset());
+        TemporaryFolder folder("maker-launch-foreign");
+        std::string foreignCA = MakerdServer::makeForeignCA(folder);
+        ASSERT_FALSE(foreignCA.empty());
+        nlohmann::json services = nlohmann::json::parse(readAll(server.servicesFile()));
+        services["caFile"] = foreignCA;
+        std::string file = folder.write("services.json", services.dump());
+        std::string log;
+        EXPECT_EQ(launch(folder, file, &log), 0) << log;
+        EXPECT_EQ(server.requestLog(), "");
+    }
+}
