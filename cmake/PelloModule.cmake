@@ -8,6 +8,19 @@ function(pello_precompile target)
   endif()
 endfunction()
 
+# Files whose file-local names would meet a neighbour's in one batch compile on their own (paths
+# from the top of the tree).
+set(PELLO_UNITY_ALONE)
+include(${CMAKE_CURRENT_LIST_DIR}/UnityAlone.cmake OPTIONAL)
+function(pello_unity_alone sources)
+  foreach(source ${sources})
+    file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${source})
+    if(relative IN_LIST PELLO_UNITY_ALONE)
+      set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
+endfunction()
+
 # Every source folder is one library: its .cpp files, its headers beside them.
 # Sources are globbed so that adding a file never touches a CMakeLists.
 # EXCLUDE names files of the folder that belong to something else (a program's main); PCH adds
@@ -20,6 +33,7 @@ function(pello_module name dir)
   endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})
+    pello_unity_alone("${sources}")
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${M_LINK})
     pello_precompile(${name} ${M_PCH})
@@ -45,6 +59,7 @@ function(pello_test_folder name dir)
     list(APPEND sources ${CMAKE_SOURCE_DIR}/tests/support/resets/${layer}Resets.cpp)
   endforeach()
   add_executable(test-${name} ${sources} ${T_SOURCES})
+  pello_unity_alone("${sources};${T_SOURCES}")
   target_link_libraries(test-${name} PRIVATE ${T_LINK} GTest::gtest GTest::gmock)
   pello_precompile(test-${name} <gtest/gtest.h> ${T_PCH})
   # Paths from tests/ ("support/...", "quibell/..."); the folder's own shared fixtures by name from

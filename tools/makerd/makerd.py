@@ -340,6 +340,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
 class Server(socketserver.ThreadingMixIn, http.server.HTTPServer):
     daemon_threads = True
     allow_reuse_address = True
+    # The game opens up to fifty connections at once (a batch of graph requests); with the default
+    # backlog of five the rest are dropped and retried seconds later.
+    request_queue_size = 128
 
     def __init__(self, address, state, context):
         super().__init__(address, Handler)

@@ -13,7 +13,7 @@
 
 namespace {
 
-ParallaxWorldChoice choice;
+ParallaxWorldChoice worldChoice;
 
 void printHelp(FILE* to) {
     std::fprintf(
@@ -42,11 +42,11 @@ int main(int argc, char** argv) {
     for (std::size_t i = 0; i < args.size();) {
         float value = 0;
         if (number(args, i, "--world", &value)) {
-            choice.seams = int(value);
+            worldChoice.seams = int(value);
             continue;
         }
-        if (number(args, i, "--seam", &choice.seamX) || number(args, i, "--zoom", &choice.zoom) ||
-            number(args, i, "--speed", &choice.speed))
+        if (number(args, i, "--seam", &worldChoice.seamX) || number(args, i, "--zoom", &worldChoice.zoom) ||
+            number(args, i, "--speed", &worldChoice.speed))
             continue;
         std::string error;
         if (!options.parse(args, i, &error)) error = "unknown option \"" + args[i] + "\"";
@@ -68,6 +68,6 @@ int main(int argc, char** argv) {
         if (Paths::isDirectory(besideBin)) Paths::setBundle(besideBin);
     }
     CCDirectorHost host(options, "parallax-gallery", "Pellodrome parallax worlds",
-                        [] { return makeParallaxWorldScene(choice, true); });
+                        [] { return makeParallaxWorldScene(worldChoice, true); });
     return host.run();
 }

@@ -77,7 +77,7 @@ const std::vector<Entry>& entries() {
     return all;
 }
 
-void say(const std::string& text) {
+void sayTransition(const std::string& text) {
     std::printf("orrery-demo: %s\n", text.c_str());
     std::fflush(stdout);
 }
@@ -86,10 +86,10 @@ void say(const std::string& text) {
 class TouchReport : public CCLayer {
   public:
     explicit TouchReport(std::string name) : name_(std::move(name)) { setIsTouchEnabled(true); }
-    void ccTouchesBegan(const TouchSet&, UIEvent*) override { say("touch in " + name_); }
+    void ccTouchesBegan(const TouchSet&, UIEvent*) override { sayTransition("touch in " + name_); }
     void onEnterTransitionDidFinish() override {
         CCLayer::onEnterTransitionDidFinish();
-        say("entered " + name_);
+        sayTransition("entered " + name_);
     }
 
   private:
@@ -139,7 +139,7 @@ class TransitionCycle : public Object {
         side_ = 1 - side_;
         Ref<CCTransitionScene> transition = entry->make(1.5f, sideScene(side_, entry->name).get());
         if (!transition) return;
-        say(std::string("transition ") + entry->name);
+        sayTransition(std::string("transition ") + entry->name);
         CCDirector::sharedDirector()->replaceScene(transition.get());
     }
 
