@@ -1,86 +1,21 @@
 // The toolkit in a window under a real X server (Xvfb), driven with the mouse through xdotool: a
 // message box ignores clicks until it has opened, then closes by its button with the operations in
 // order; a table scrolls by a drag and by a flick, and a tap selects a row.
-#include "support/RunCommand.h"
-#include "support/XvfbServer.h"
+#include "support/DemoWindow.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 namespace {
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+// The toolkit's gallery program on a phone-sized window, showing one scene.
+DemoWindow galleryWindow(const std::filesystem::path& output, const char* scene) {
+    return DemoWindow(output, "ui-gallery", {"--scene", scene, "--device", "phone"});
 }
-
-class GalleryWindow {
-  public:
-    explicit GalleryWindow(const std::filesystem::path& output) : output_(output) {}
-    ~GalleryWindow() {
-        if (program_ > 0) {
-            kill(program_, SIGTERM);
-            waitpid(program_, nullptr, 0);
-        }
-    }
-
-    bool start(const char* scene) {
-        program_ = fork();
-        if (program_ == 0) {
-            std::string program = std::string(PELLO_BINARY_DIR) + "/bin/ui-gallery";
-            std::FILE* out = std::freopen(output_.c_str(), "w", stdout);
-            (void)out;
-            execl(program.c_str(), program.c_str(), "--scene", scene, "--device", "phone",
-                  static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        std::string id = RunCommand::capture(
-            "timeout 20 xdotool search --sync --onlyvisible --name Pellodrome 2>/dev/null");
-        id = id.substr(0, id.find('\n'));
-        if (id.empty()) return false;
-        std::string geometry = RunCommand::capture("xdotool getwindowgeometry --shell " + id);
-        auto value = [&geometry](const char* key) {
-            std::size_t at = geometry.find(std::string(key) + "=");
-            return at == std::string::npos ? 0 : std::atoi(geometry.c_str() + at + std::strlen(key) + 1);
-        };
-        x_ = value("X");
-        y_ = value("Y");
-        width_ = value("WIDTH");
-        height_ = value("HEIGHT");
-        return true;
-    }
-    std::string at(double fx, double fy) const {
-        return std::to_string(x_ + int(fx * width_)) + " " + std::to_string(y_ + int(fy * height_));
-    }
-    bool xdotool(const std::string& arguments) const {
-        return std::system(("xdotool " + arguments).c_str()) == 0;
-    }
-    bool waitFor(const std::string& line, int milliseconds = 60000) const {
-        for (int i = 0; i < milliseconds / 20; ++i) {
-            if (output().find(line) != std::string::npos) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return false;
-    }
-    std::string output() const { return readFile(output_); }
-
-  private:
-    std::filesystem::path output_;
-    pid_t program_ = -1;
-    int x_ = 0, y_ = 0, width_ = 0, height_ = 0;
-};
 
 // Where the gallery says a button is ("button yes at 0.412 0.700").
 bool buttonPlace(const std::string& output, const std::string& name, double* fx, double* fy) {
@@ -90,8 +25,8 @@ bool buttonPlace(const std::string& output, const std::string& name, double* fx,
 }
 
 int driveTheBox(const std::filesystem::path& output) {
-    GalleryWindow window(output);
-    if (!window.start("messagebox") || !window.waitFor("box skipConfirmation shown")) {
+    DemoWindow window = galleryWindow(output, "messagebox");
+    if (!window.start() || !window.waitFor("box skipConfirmation shown")) {
         std::fprintf(stderr, "the gallery window did not appear\n%s", window.output().c_str());
         return 10;
     }
@@ -123,8 +58,8 @@ int driveTheBox(const std::filesystem::path& output) {
 }
 
 int driveTheTable(const std::filesystem::path& output) {
-    GalleryWindow window(output);
-    if (!window.start("table")) return 20;
+    DemoWindow window = galleryWindow(output, "table");
+    if (!window.start()) return 20;
     // A slow drag up the column moves the rows; a quick flick carries on after the finger lifts.
     bool moved = false;
     for (int attempt = 0; attempt < 20 && !moved; ++attempt) {
