@@ -106,34 +106,11 @@ void ABTesterImpl::update() {
     if (url.empty()) return;
     std::string body = createRequest();
     if (MakerService::shouldLog()) logLine("AB-TESTER: REQUEST is : %s", body.c_str());
-    data_.clear();
-    encoding_.clear();
-    connection_ = MakerService::postJson(
-        url, body, kRequestTimeOut, [this](const MakerService::Answer* answer, const std::string& failure) {
-            if (!answer) {
-                if (MakerService::shouldLog()) logLine("AB-TESTER: Connection failed: %s", failure.c_str());
-                finished(true);
-                return;
-            }
-            data_ = answer->body;
-            encoding_ = answer->encoding;
-            finished(false);
+    connection_ =
+        MakerService::postForJson(url, body, kRequestTimeOut, "AB-TESTER", [this](const Value* answer, bool) {
+            connection_ = nullptr;
+            if (answer) parseResponse(*answer);
         });
-}
-
-void ABTesterImpl::finished(bool failed) {
-    connection_ = nullptr;
-    if (failed) return;
-    std::string body;
-    body.swap(data_);
-    std::optional<std::string> text = MakerService::decode({body, encoding_});
-    std::optional<Value> answer = text ? JsonValue::parse(*text) : std::nullopt;
-    if (!answer) {
-        logLine(LogLevel::Warning, "AB-TESTER: Error parsing response (%zu bytes); nothing changed",
-                body.size());
-        return;
-    }
-    parseResponse(*answer);
 }
 
 void ABTesterImpl::parseResponse(const Value& answer) {

@@ -65,13 +65,9 @@ class ABTesterImpl : public GameSingleton<ABTesterImpl> {
     ~ABTesterImpl() override;
 
   private:
-    void finished(bool failed);
-
     std::map<std::string, Ref<ABTest>> allTests_;
     bool started_ = false;
     Ref<HttpConnection> connection_;
-    std::string data_;
-    std::string encoding_;
 };
 
 // The facade the game calls.

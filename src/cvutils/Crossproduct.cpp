@@ -46,38 +46,14 @@ void Crossproduct::startDownload() {
                            {"a", MakerService::bundleString("CFBundleIdentifier")},
                            {"d", Internal::device()},
                            {"v", MakerService::bundleString("CFBundleShortVersionString")}};
-    data_.clear();
-    encoding_.clear();
-    connection_ =
-        MakerService::postJson(url, body.dump(), kRequestTimeOut,
-                               [this](const MakerService::Answer* answer, const std::string& failure) {
-                                   if (!answer) {
-                                       if (MakerService::shouldLog())
-                                           logLine("CP: Connection failed: %s", failure.c_str());
-                                       finished(true);
-                                       return;
-                                   }
-                                   data_ = answer->body;
-                                   encoding_ = answer->encoding;
-                                   finished(false);
-                               });
-}
-
-void Crossproduct::finished(bool failed) {
-    connection_ = nullptr;
-    if (failed) {
-        scheduleRetry();
-        return;
-    }
-    std::string body;
-    body.swap(data_);
-    std::optional<std::string> text = MakerService::decode({body, encoding_});
-    std::optional<Value> answer = text ? JsonValue::parse(*text) : std::nullopt;
-    if (!answer) {
-        if (MakerService::shouldLog()) logLine("CP: Error parsing response (%zu bytes)", body.size());
-        return;
-    }
-    parseProducts(*answer);
+    connection_ = MakerService::postForJson(url, body.dump(), kRequestTimeOut, "CP",
+                                            [this](const Value* answer, bool connected) {
+                                                connection_ = nullptr;
+                                                if (!connected)
+                                                    scheduleRetry();
+                                                else if (answer)
+                                                    parseProducts(*answer);
+                                            });
 }
 
 void Crossproduct::parseProducts(const Value& value) {

@@ -38,14 +38,11 @@ class Crossproduct : public GameSingleton<Crossproduct> {
 
   private:
     void scheduleRetry();
-    void finished(bool failed);
 
     bool sandBox_ = false;
     CrossproductDelegate* delegate_ = nullptr;
     Ref<HttpConnection> connection_;
     Ref<Timer> retry_;
-    std::string data_;
-    std::string encoding_;
 };
 
 } // namespace pello

@@ -5,6 +5,7 @@
 #include "foundation/Log.h"
 #include "foundation/Paths.h"
 #include "foundation/PropertyList.h"
+#include "platform/JsonValue.h"
 #include "platform/Services.h"
 #include "platform/TextEncoding.h"
 
@@ -78,6 +79,30 @@ Ref<HttpConnection> postJson(const std::string& url, const std::string& json, do
 
 std::optional<std::string> decode(const Answer& answer) {
     return TextEncoding::decode(answer.body, answer.encoding.empty() ? "iso-8859-1" : answer.encoding);
+}
+
+Ref<HttpConnection> postForJson(const std::string& url, const std::string& json, double timeoutSeconds,
+                                const char* service,
+                                std::function<void(const Value* answer, bool connected)> done) {
+    std::string tag = service;
+    return postJson(url, json, timeoutSeconds,
+                    [tag, done = std::move(done)](const Answer* answer, const std::string& failure) {
+                        if (!answer) {
+                            if (shouldLog())
+                                logLine("%s: Connection failed: %s", tag.c_str(), failure.c_str());
+                            done(nullptr, false);
+                            return;
+                        }
+                        std::optional<std::string> text = decode(*answer);
+                        std::optional<Value> parsed = text ? JsonValue::parse(*text) : std::nullopt;
+                        if (!parsed) {
+                            logLine(LogLevel::Warning, "%s: Error parsing response (%zu bytes); ignored",
+                                    tag.c_str(), answer->body.size());
+                            done(nullptr, true);
+                            return;
+                        }
+                        done(&*parsed, true);
+                    });
 }
 
 } // namespace MakerService

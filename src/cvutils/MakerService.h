@@ -2,6 +2,7 @@
 // What every service of the maker's library shares: the host (the service host, or the
 // development host in development mode), the bundle's identity, the log switch, and one JSON
 // POST with its answer collected into a buffer of its own.
+#include "foundation/Value.h"
 #include "platform/HttpClient.h"
 
 #include <functional>
@@ -30,6 +31,12 @@ Ref<HttpConnection> postJson(const std::string& url, const std::string& json, do
                              std::function<void(const Answer* answer, const std::string& failure)> done);
 // The answer's text in UTF-8; nothing when its bytes do not fit the encoding.
 std::optional<std::string> decode(const Answer& answer);
+// postJson for services that answer JSON text: `done` gets the parsed answer, or nothing when the
+// connection failed (`connected` false) or the answer was not JSON text; both are logged under
+// `service` ("NF", "CP"...).
+Ref<HttpConnection> postForJson(const std::string& url, const std::string& json, double timeoutSeconds,
+                                const char* service,
+                                std::function<void(const Value* answer, bool connected)> done);
 
 } // namespace MakerService
 } // namespace pello

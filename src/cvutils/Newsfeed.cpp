@@ -208,37 +208,18 @@ void Newsfeed::startDownload() {
                            {"rdid", Internal::device()},
                            {"newsfeed_version", 2}};
     if (!deviceToken_.empty()) body["apn_token"] = Internal::hexStringValue(deviceToken_);
-    data_.clear();
-    encoding_.clear();
-    connection_ =
-        MakerService::postJson(url, body.dump(), kRequestTimeOut,
-                               [this](const MakerService::Answer* answer, const std::string& failure) {
-                                   if (!answer) {
-                                       if (MakerService::shouldLog())
-                                           logLine("NF: Connection failed: %s", failure.c_str());
-                                       finishRequest(true);
-                                       return;
-                                   }
-                                   data_ = answer->body;
-                                   encoding_ = answer->encoding;
-                                   finishRequest(false);
-                               });
+    connection_ = MakerService::postForJson(
+        url, body.dump(), kRequestTimeOut, "NF",
+        [this](const Value* answer, bool connected) { finishRequest(answer, connected); });
 }
 
-void Newsfeed::finishRequest(bool failed) {
+void Newsfeed::finishRequest(const Value* answer, bool connected) {
     connection_ = nullptr;
-    if (failed) {
+    if (!connected) {
         scheduleRefresh(sandBox_ ? kSandBoxRefreshAfterFailure : kRefreshAfterFailure);
     } else {
         scheduleRefresh(sandBox_ ? kSandBoxRefreshAfterAnswer : kRefreshAfterAnswer);
-        std::string body;
-        body.swap(data_);
-        std::optional<std::string> text = MakerService::decode({body, encoding_});
-        std::optional<Value> answer = text ? JsonValue::parse(*text) : std::nullopt;
-        if (answer)
-            parseNews(*answer);
-        else
-            logLine(LogLevel::Warning, "NF: Error parsing response (%zu bytes); ignored", body.size());
+        if (answer) parseNews(*answer);
     }
     if (downloadWaiting_) {
         downloadWaiting_ = false;

@@ -98,7 +98,7 @@ class Newsfeed : public GameSingleton<Newsfeed>, public EventDispatcher {
     void handleDeviceTokenNotReceived();
     void scheduleRefresh(double seconds);
     void cancelRefresh();
-    void finishRequest(bool failed);
+    void finishRequest(const Value* answer, bool connected);
     Ref<Dictionary> settingsDictionary(const std::string& key);
     bool settingsSetContains(const std::string& key, int value) const;
     void addToSettingsSet(const std::string& key, int value);
@@ -117,10 +117,8 @@ class Newsfeed : public GameSingleton<Newsfeed>, public EventDispatcher {
     std::vector<uint8_t> deviceToken_;
     Ref<Timer> timer_;
     Ref<Timer> apnTokenWaitingTimer_;
-    // The running request and its own answer buffer; a request asked for meanwhile waits.
+    // The running request (it collects its own answer); a request asked for meanwhile waits.
     Ref<HttpConnection> connection_;
-    std::string data_;
-    std::string encoding_;
     bool downloadWaiting_ = false;
 };
 
