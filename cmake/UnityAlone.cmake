@@ -47,6 +47,4 @@ list(APPEND PELLO_UNITY_ALONE
   tests/platform/StandInWebViewTest.cpp
   tests/platform/StandInsTest.cpp
   tests/support/resets/PlatformResets.cpp
-  tools/orrery-demo/scenes/TransitionsScene.cpp
-  tools/parallax-gallery/ParallaxWorldScene.cpp
 )
