@@ -30,10 +30,10 @@ namespace {
 const ccColor3B kRed = {255, 0, 0};
 const ccColor3B kBlack = {0, 0, 0};
 const ccColor3B kGrey = {120, 120, 120};
-const ccColor3B kWhite = {255, 255, 255};
+const ccColor3B kDeveloperMenuWhite = {255, 255, 255};
 const char* const kSavedKeys[3] = {"debugLvl", "debugDiff", "debugWorld"};
 const char* const kTitles[3] = {"Levels:", "Difficulty:", "World:"};
-const char* const kColumnFont = "prometheanbe.ttf";
+const char* const kDeveloperColumnFont = "prometheanbe.ttf";
 double timeoutSeconds = EditorFolder::kDefaultTimeoutSeconds;
 
 // Room kept free at the screen's edges and between neighbours, in ds.
@@ -339,7 +339,7 @@ void ConfigLoadingMenu::createSelectionColumn(Column column) {
                     self->select(column, dynamic_cast<CCMenuItem*>(sender));
             });
         // The engine's default item font is not one the bundle ships.
-        item->setItemFontName(kColumnFont);
+        item->setItemFontName(kDeveloperColumnFont);
         // A long name first shrinks, then loses its middle; the run still gets the whole name.
         while (item->contentSize().width > room && item->itemFontSize() > smallest)
             item->setItemFontSize(std::max(smallest, item->itemFontSize() - 2));
@@ -426,9 +426,9 @@ void ConfigLoadingMenu::updateGridButton() {
     // Only the frame takes the state's tint: a caption tinted alike would vanish into it. On, the
     // frame is red under a white caption; off, the button looks like its neighbours.
     bool on = Manager::sharedManager()->gridEnabled();
-    gridButton_->setFrameColor(on ? kRed : kWhite);
+    gridButton_->setFrameColor(on ? kRed : kDeveloperMenuWhite);
     if (auto* caption = dynamic_cast<CCRGBAProtocol*>(gridButton_->topContent()))
-        caption->setColor(on ? kWhite : WendmoorsGenericButton::defaultFontColor());
+        caption->setColor(on ? kDeveloperMenuWhite : WendmoorsGenericButton::defaultFontColor());
 }
 
 void ConfigLoadingMenu::updateGoButton() {
