@@ -108,6 +108,23 @@ class SimpleFreeCoinsManagerImpl : public GameSingleton<SimpleFreeCoinsManagerIm
     CCMenu* closeMenu() const { return closeMenu_.get(); }
     // The offers' two-line titles as shown: video, like, invite.
     std::vector<std::string> offerTitles() const;
+    // The same titles' nodes, in that order, and the frame's parts (nothing while closed).
+    std::vector<CCNode*> offerTitleNodes() const {
+        return {adViewTittle_.get(), likeTittle_.get(), invitesTittle_.get()};
+    }
+    CCNode* screenBackground() const { return background_; }
+    CCNode* mainTitle() const { return mainTitle_; }
+    // Puts the offers in the given states and refreshes, as the flows would (layout tests).
+    void setOfferStatesForTesting(int like, int video, int invite) {
+        likeState_ = like;
+        adViewState_ = video;
+        invitesState_ = invite;
+        updateCoinsUI();
+    }
+    // The share of the background's width, at each side, taken by its frame.
+    static constexpr float kPanelInset = 0.04f;
+    // The least room, as a share of the background's width, between a title and its button.
+    static constexpr float kTitleGap = 0.015f;
     int getTouchPriorityForCoinsServiceUI() const { return kTouchPriority; }
     int getScreenType() const;
     std::string getResourceBundleFormatPath() const;
@@ -170,6 +187,8 @@ class SimpleFreeCoinsManagerImpl : public GameSingleton<SimpleFreeCoinsManagerIm
     CCNode* parentLayer_ = nullptr; // not held: the host's screen
     Ref<CCLayer> touchAbsorvingLayer_;
     Ref<CCNode> likeTittle_, adViewTittle_, invitesTittle_;
+    CCNode* background_ = nullptr; // children of parentNode_
+    CCNode* mainTitle_ = nullptr;
     std::vector<std::string> titleTexts_;
     Ref<CCMenu> menu_;
     Ref<CCMenu> closeMenu_;

@@ -153,6 +153,7 @@ void SimpleFreeCoinsManagerImpl::removeScreen() {
     if (!parentNode_) return;
     touchAbsorvingLayer_ = nullptr;
     likeTittle_ = adViewTittle_ = invitesTittle_ = nullptr;
+    background_ = mainTitle_ = nullptr;
     titleTexts_.clear();
     menu_ = nullptr;
     closeMenu_ = nullptr;
@@ -221,6 +222,7 @@ void SimpleFreeCoinsManagerImpl::initialCoinsUISetup() {
     float Bw = backgroundContentSize_.width, Bh = backgroundContentSize_.height;
     background->setPosition(ccp(W / 2, H / 2));
     parentNode_->addChild(background.get(), 1);
+    background_ = background.get();
 
     // The close button reacts in twice its picture's size.
     Ref<CCSprite> normal = screenSprite(format, "SimpleFreeCoinsClose_button.png");
@@ -256,6 +258,7 @@ void SimpleFreeCoinsManagerImpl::initialCoinsUISetup() {
     else
         mainTitle->setPosition(isPortrait_ ? ccp(W / 2, H / 2 + 0.35f * Bh) : ccp(W / 2, H / 2 + 0.3f * Bh));
     parentNode_->addChild(mainTitle.get(), 4);
+    mainTitle_ = mainTitle.get();
     initialMenuSetupDone_ = true;
 }
 
@@ -325,20 +328,53 @@ void SimpleFreeCoinsManagerImpl::rebuildOffers() {
     std::string font = Paths::join(Paths::bundle(), fillOne(format, "Big Bimbo NC.ttf"));
     float x = isPortrait_ ? W / 2 : W / 2 - 0.2f * Bw;
     float lift = isPortrait_ ? 0.75f * video->contentSize().height : 0;
-    auto place = [&](const OfferTitle& title, const std::string& figure, CCMenuItem* item) {
-        std::string bottom = fillOne(title.bottom, figure);
-        titleTexts_.push_back(std::string(title.top) + "|" + bottom);
-        Ref<CCNode> node = twoLineTitle(font, title.top, bottom, fontSize);
-        node->setPosition(ccp(x, offers->position().y + item->position().y + lift));
-        parentNode_->addChild(node.get(), 4);
-        return node;
+    struct Shown {
+        std::string top, bottom;
+        CCMenuItem* item;
     };
+    auto shownTitle = [](const OfferTitle& title, const std::string& figure, CCMenuItem* item) {
+        return Shown{title.top, fillOne(title.bottom, figure), item};
+    };
+    const std::vector<Shown> shown = {
+        shownTitle(titleFor(kInviteTitles, invitesState_), "", invite.get()),
+        shownTitle(titleFor(kVideoTitles, adViewState_), convertRewardToFancyStringThisCoinValue(videoFigure),
+                   video.get()),
+        shownTitle(titleFor(kLikeTitles, likeState_), convertRewardToFancyStringThisCoinValue(likeFigure),
+                   like.get())};
+
+    // A title keeps to the panel's inner area and, beside the buttons in landscape, to the room left
+    // of them, centred in it; when a text is wider, all three shrink alike so that they still look
+    // one set.
+    const float inset = kPanelInset * Bw;
+    float room = Bw - 2 * inset;
+    if (!isPortrait_) {
+        float roomLeft = W / 2 - Bw / 2 + inset;
+        float roomRight = W / 2 + 0.2f * Bw - 0.5f * video->contentSize().width - kTitleGap * Bw;
+        room = roomRight - roomLeft;
+        x = (roomLeft + roomRight) / 2;
+    }
+    float titleSize = fontSize;
+    for (const Shown& entry : shown)
+        for (const std::string& text : {entry.top, entry.bottom}) {
+            if (text.empty()) continue;
+            Ref<CCLabelTTF> measured = CCLabelTTF::labelWithString(text, font, fontSize);
+            float width = measured ? measured->contentSize().width : 0;
+            if (width > room && width > 0)
+                titleSize = std::min(titleSize, std::floor(fontSize * room / width));
+        }
+
     titleTexts_.clear();
-    invitesTittle_ = place(titleFor(kInviteTitles, invitesState_), "", invite.get());
-    adViewTittle_ = place(titleFor(kVideoTitles, adViewState_),
-                          convertRewardToFancyStringThisCoinValue(videoFigure), video.get());
-    likeTittle_ = place(titleFor(kLikeTitles, likeState_),
-                        convertRewardToFancyStringThisCoinValue(likeFigure), like.get());
+    std::vector<Ref<CCNode>> nodes;
+    for (const Shown& entry : shown) {
+        titleTexts_.push_back(entry.top + "|" + entry.bottom);
+        Ref<CCNode> node = twoLineTitle(font, entry.top, entry.bottom, titleSize);
+        node->setPosition(ccp(x, offers->position().y + entry.item->position().y + lift));
+        parentNode_->addChild(node.get(), 4);
+        nodes.push_back(node);
+    }
+    invitesTittle_ = nodes[0];
+    adViewTittle_ = nodes[1];
+    likeTittle_ = nodes[2];
     parentNode_->addChild(offers.get(), 2);
     menuIsLoaded_ = true;
 }

@@ -4,6 +4,7 @@
 #include "coins/social/SocialManagersGateway.h"
 #include "foundation/FileUtils.h"
 #include "platform/UIActionSheet.h"
+#include "platform/UIAlertView.h"
 #include "platform/invites/AddressBook.h"
 #include "platform/invites/InviteCommands.h"
 #include "platform/invites/MessageComposer.h"
@@ -67,5 +68,60 @@ TEST_F(FreeCoinsSocialFlowTest, AnSmsInviteFromTheSheetToTheComposerPaysForTheNu
     EXPECT_EQ(host.calls.back(), "sms 5");
     EXPECT_EQ(module->earningsSum(), 100) << "20 coins for each number sent";
     EXPECT_EQ(PickerViewController::topmost(), nullptr);
+}
+
+TEST_F(FreeCoinsSocialFlowTest, EveryOpeningOfThePanelPaysForTheInvitedFriendsFoundPlayingSinceTheLast) {
+    // A player logged in before: the session comes back from the token cache.
+    nlohmann::json cache = {{"appID", "1234"}, {"accessToken", "Tcached"}, {"expirationDate", 4.0e9}};
+    Paths::createDirectories(Paths::userData());
+    ASSERT_TRUE(FileUtils::writeFileAtomically(SocialSession::tokenCachePath(), cache.dump()));
+    ASSERT_TRUE(MakerdServer::shared().setScenario(R"({"answers":[
+        {"host":"graph","path":"601","json":{"installed":true,"name":"Ann"}},
+        {"host":"graph","path":"602","json":{"installed":true,"name":"Ben"}},
+        {"host":"graph","path":"603","json":{"installed":true,"name":"Cy"}},
+        {"host":"graph","path":"604","json":{"name":"Dee"}}]})"));
+    pello::SimpleFreeCoinsManagerImpl* module = pello::SimpleFreeCoinsManagerImpl::sharedInstance();
+    ASSERT_TRUE(module->setup(&host, coins_test::configuration().get(), Array::create().get(), nullptr));
+    ASSERT_TRUE(module->start());
+    ASSERT_TRUE(settle());
+    auto paid = [&] {
+        std::vector<std::string> invites;
+        for (const std::string& call : host.calls)
+            if (call.rfind("invites ", 0) == 0) invites.push_back(call);
+        return invites;
+    };
+    std::size_t alerts = 0;
+    auto acceptanceAlert = [&] {
+        std::string shown;
+        while (UIAlertView* alert = UIAlertView::topmostAlert()) {
+            if (alert->message().find("accepted your invite") != std::string::npos) shown = alert->message();
+            alert->pressButtonAtIndex(0);
+            ++alerts;
+        }
+        return shown;
+    };
+    acceptanceAlert();
+    ASSERT_TRUE(paid().empty()) << "nothing was pending at launch";
+
+    // Each round: friends invited, then the panel opened and closed again in the same launch.
+    const std::vector<std::vector<std::string>> rounds = {{"601", "604"}, {"602"}, {"603"}};
+    const std::vector<std::string> found = {"Ann", "Ben", "Cy"};
+    for (std::size_t round = 0; round < rounds.size(); ++round) {
+        SCOPED_TRACE(round);
+        module->handleFBInvitesExitWithReward(rounds[round]);
+        ASSERT_TRUE(settle());
+        acceptanceAlert();
+        module->show(nullptr);
+        ASSERT_TRUE(settle());
+        ASSERT_EQ(paid().size(), round + 1) << "the opening checked the invitations";
+        EXPECT_EQ(paid().back(), "invites 1");
+        EXPECT_NE(acceptanceAlert().find(found[round]), std::string::npos);
+        module->hide();
+    }
+    // The friend who does not play yet stays pending; the others were paid once each.
+    ASSERT_NE(module->savedDictionary(), nullptr);
+    Dictionary* pending = module->savedDictionary()->dictionaryForKey("fbit");
+    ASSERT_NE(pending, nullptr);
+    EXPECT_EQ(pending->keys(), std::vector<std::string>{"604"});
 }
 } // namespace

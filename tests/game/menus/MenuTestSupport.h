@@ -14,7 +14,9 @@
 #include "game/ui/messagebox/MessageBoxDescriptionCache.h"
 #include "orrery/director/CCDirector.h"
 #include "orrery/nodes/CCScene.h"
+#include "platform/Device.h"
 #include "platform/GLSurface.h"
+#include "platform/Screenshot.h"
 #include "platform/TextRenderer.h"
 
 #include <gtest/gtest.h>
@@ -48,12 +50,7 @@ class MenuTest : public ScreenTest {
         Utils::destroySharedInstanceForTesting();
         // The built bundle's fonts, which the menus' labels name.
         TextRenderer::addFontFolder(std::string(PELLO_BINARY_DIR) + "/bundle");
-        Utils::initResourceManager();
-        ResourceManager* resources = ResourceManager::sharedResourceManager();
-        for (int i = 0; i < 10000 && !resources->loadGlobalResource(); ++i) {
-        }
-        for (int i = 0; i < 10000 && !resources->changeResource("Main_Menu"); ++i) {
-        }
+        loadMenuResources();
         // A savegame as a new player's: suits, coins and flags of earlier tests do not carry over.
         Savegame::destroySharedInstanceForTesting();
         // Boxes and framed sprites describe themselves from the frames loaded just above, not from
@@ -72,6 +69,57 @@ class MenuTest : public ScreenTest {
         host_ = nullptr;
         pool_.drain();
         ScreenTest::TearDown();
+        if (windowSurface_) {
+            // The device's window is gone with the director: the next test starts on the tablet.
+            Utils::destroySharedInstanceForTesting();
+            deviceScale = 1.0f;
+            windowSurface_.reset();
+        }
+    }
+
+    // The screen of a device by --device name: a surface of its size in pixels, the view in its
+    // points, and the toolbox and lengths measured again for it. Call before building a screen.
+    void useWindowOf(const std::string& deviceName) {
+        DeviceProfile profile = *Device::profileNamed(deviceName);
+        Device::setCurrent(profile);
+        CGSize points = profile.landscapeSizeInPoints(), pixels = profile.landscapeSizeInPixels();
+        std::string error;
+        std::unique_ptr<GLSurface> surface =
+            GLSurface::createHeadless(int(pixels.width), int(pixels.height), &error);
+        ASSERT_TRUE(surface) << error;
+        // The view before goes while its surface is still there.
+        Ref<EAGLView> made = EAGLView::create(surface.get(), CGRectMake(0, 0, points.width, points.height));
+        director->setOpenGLView(made);
+        view = made;
+        windowSurface_ = std::move(surface);
+        director->setContentScaleFactor(profile.scale);
+        Utils::destroySharedInstanceForTesting();
+        deviceScale = Manager::scaleFactorsFor(Utils::isIPad(), Utils::isRetinaDisplay()).deviceScale;
+        shotWidth_ = int(pixels.width);
+        shotHeight_ = int(pixels.height);
+        // The textures of the view before went with it: the menus' sheets are loaded again.
+        ResourceManager::sharedResourceManager()->removeAllResources();
+        CCSpriteFrameCache::purgeSharedSpriteFrameCache();
+        CCTextureCache::purgeSharedTextureCache();
+        FramedSpriteCache::clearCache();
+        MessageBoxDescriptionCache::clearCache();
+        loadMenuResources();
+    }
+    // The current frame as "NAME.png" beside the build.
+    void shootWindow(const std::string& name) {
+        std::string error;
+        std::vector<uint8_t> rgb = Screenshot::readRGB(shotWidth_, shotHeight_);
+        std::string path = std::string(PELLO_BINARY_DIR) + "/" + name + ".png";
+        EXPECT_TRUE(Screenshot::writePNG(path, shotWidth_, shotHeight_, rgb, &error)) << error;
+    }
+
+    static void loadMenuResources() {
+        Utils::initResourceManager();
+        ResourceManager* resources = ResourceManager::sharedResourceManager();
+        for (int i = 0; i < 10000 && !resources->loadGlobalResource(); ++i) {
+        }
+        for (int i = 0; i < 10000 && !resources->changeResource("Main_Menu"); ++i) {
+        }
     }
 
     static constexpr int kTabletWidth = 1024, kTabletHeight = 768;
@@ -109,6 +157,8 @@ class MenuTest : public ScreenTest {
     }
 
     Ref<MenuMasterScene> host_;
+    std::unique_ptr<GLSurface> windowSurface_;
+    int shotWidth_ = kTabletWidth, shotHeight_ = kTabletHeight;
     std::vector<std::string> sounds;
     unsigned nextSource_ = 0;
 };

@@ -21,6 +21,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
 
 namespace pello {
 
@@ -28,11 +30,91 @@ namespace {
 const ccColor3B kRed = {255, 0, 0};
 const ccColor3B kBlack = {0, 0, 0};
 const ccColor3B kGrey = {120, 120, 120};
+const ccColor3B kDeveloperMenuWhite = {255, 255, 255};
 const char* const kSavedKeys[3] = {"debugLvl", "debugDiff", "debugWorld"};
 const char* const kTitles[3] = {"Levels:", "Difficulty:", "World:"};
-const float kColumnX[3] = {0.1f, 0.4f, 0.8f};
+const char* const kDeveloperColumnFont = "prometheanbe.ttf";
 double timeoutSeconds = EditorFolder::kDefaultTimeoutSeconds;
+
+// Room kept free at the screen's edges and between neighbours, in ds.
+constexpr float kDeveloperMenuMargin = 12;
+// A name is shrunk down to this size (ds) before it is cut.
+constexpr float kDeveloperMenuSmallestNameSize = 30;
+
+// The three columns share the width in equal thirds, so that none reaches past the screen or into
+// its neighbour whatever the window's size.
+float developerColumnCentreX(int column, float winWidth) {
+    return (float(column) + 0.5f) * winWidth / 3;
+}
+
+float developerColumnWidth(float winWidth) {
+    return winWidth / 3 - 2 * kDeveloperMenuMargin * deviceScale;
+}
+
+// Byte offsets at which a UTF-8 text may be cut without splitting a character.
+std::vector<size_t> developerMenuCutPoints(const std::string& text) {
+    std::vector<size_t> points;
+    for (size_t i = 0; i < text.size(); ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) points.push_back(i);
+    points.push_back(text.size());
+    return points;
+}
+
+// The text with its middle replaced by "..." so that `fits` accepts it: the start and the end of a
+// file name usually tell two names apart. The whole text when it fits already; "..." when nothing
+// else does.
+std::string developerMenuEllipsised(const std::string& text,
+                                    const std::function<bool(const std::string&)>& fits) {
+    if (fits(text)) return text;
+    std::vector<size_t> points = developerMenuCutPoints(text);
+    size_t characters = points.size() - 1;
+    auto shortened = [&](size_t kept) {
+        size_t head = (kept + 1) / 2, tail = kept - head;
+        return text.substr(0, points[head]) + "..." + text.substr(points[characters - tail]);
+    };
+    size_t low = 0, high = characters > 0 ? characters - 1 : 0;
+    while (low < high) {
+        size_t middle = (low + high + 1) / 2;
+        if (fits(shortened(middle)))
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return shortened(low);
+}
+
+// Places the buttons of one row, in order, inside the screen and apart from each other: widths
+// shrink together when the row cannot hold them, then each button moves the least it must from
+// where it was asked for.
+void developerMenuFitRow(std::vector<std::pair<float, float>>& centreAndWidth, float winWidth) {
+    const float margin = kDeveloperMenuMargin * deviceScale;
+    float total = 0;
+    for (const auto& entry : centreAndWidth)
+        total += entry.second;
+    float room = winWidth - 2 * margin - margin * float(centreAndWidth.size() - 1);
+    if (total > room && total > 0)
+        for (auto& entry : centreAndWidth)
+            entry.second *= room / total;
+    float left = margin;
+    for (auto& [x, width] : centreAndWidth) {
+        x = std::max(x, left + width / 2);
+        left = x + width / 2 + margin;
+    }
+    float right = winWidth - margin;
+    for (auto it = centreAndWidth.rbegin(); it != centreAndWidth.rend(); ++it) {
+        it->first = std::min(it->first, right - it->second / 2);
+        right = it->first - it->second / 2 - margin;
+    }
+}
 } // namespace
+
+void ConfigLoadingMenu::fitLabel(CCLabelTTF* label, const std::string& text, float width) {
+    if (!label) return;
+    label->setString(developerMenuEllipsised(text, [&](const std::string& candidate) {
+        label->setString(candidate);
+        return label->contentSize().width <= width;
+    }));
+}
 
 double ConfigLoadingMenu::requestTimeoutSeconds() {
     return timeoutSeconds;
@@ -89,43 +171,74 @@ void ConfigLoadingMenu::setupMenu() {
     menu->setAnchorPoint(CGPointZero);
     buttonMenu_ = menu.get();
 
-    auto textButton = [&](const char* text, CGPoint position, CGSize size, const char* name,
-                          void (ConfigLoadingMenu::*operation)()) {
-        Ref<WendmoorsGenericButton> button = WendmoorsGenericButton::genericButtonWithText(text);
-        button->setupPosition(position, CGPointMake(0.5f, 0.5f), this, buttonMenu_, size, 10);
-        button->setClickInvocation(MenuControls::invocation(this, name, operation).get());
-        return button.get();
+    // The buttons at the places and sizes asked for; then each row, from the bottom up, is lifted
+    // clear of the screen's edge and of the row below, and fitted inside the screen's width.
+    struct Placed {
+        Ref<WendmoorsGenericButton> button;
+        CGPoint position;
+        CGSize size;
+        const char* name;
+        void (ConfigLoadingMenu::*operation)();
     };
-    auto captionButton = [&](CCLabelTTF* caption, CGPoint position, CGSize size, const char* name,
+    std::vector<std::vector<Placed>> rows(3);
+    auto addButton = [&](int row, Ref<WendmoorsGenericButton> button, CGPoint position, CGSize size,
+                         const char* name, void (ConfigLoadingMenu::*operation)()) {
+        WendmoorsGenericButton* made = button.get();
+        rows[size_t(row)].push_back({std::move(button), position, size, name, operation});
+        return made;
+    };
+    auto textButton = [&](int row, const char* text, CGPoint position, CGSize size, const char* name,
+                          void (ConfigLoadingMenu::*operation)()) {
+        return addButton(row, WendmoorsGenericButton::genericButtonWithText(text), position, size, name,
+                         operation);
+    };
+    auto captionButton = [&](int row, CCLabelTTF* caption, CGPoint position, CGSize size, const char* name,
                              void (ConfigLoadingMenu::*operation)()) {
-        Ref<WendmoorsGenericButton> button = WendmoorsGenericButton::genericButtonWithTopContent(caption);
-        button->setupPosition(position, CGPointMake(0.5f, 0.5f), this, buttonMenu_, size, 10);
-        button->setClickInvocation(MenuControls::invocation(this, name, operation).get());
-        return button.get();
+        return addButton(row, WendmoorsGenericButton::genericButtonWithTopContent(caption), position, size,
+                         name, operation);
     };
 
-    textButton("BACK", CGPointMake(100 * ds, 0.05f * win.height), CGSizeMake(240 * ds, 80 * ds),
+    textButton(0, "BACK", CGPointMake(100 * ds, 0.05f * win.height), CGSizeMake(240 * ds, 80 * ds),
                "backPressed:", &ConfigLoadingMenu::backPressed);
-    gridButton_ = textButton("Grid", CGPointMake(355 * ds, 0.05f * win.height), CGSizeMake(240 * ds, 80 * ds),
-                             "gridPressed:", &ConfigLoadingMenu::gridPressed);
+    gridButton_ = textButton(0, "Grid", CGPointMake(355 * ds, 0.05f * win.height),
+                             CGSizeMake(240 * ds, 80 * ds), "gridPressed:", &ConfigLoadingMenu::gridPressed);
+    textButton(0, "Reset Ach", CGPointMake(win.width - 335 * ds, 0.05f * win.height),
+               CGSizeMake(300 * ds, 80 * ds), "resetAchiev:", &ConfigLoadingMenu::resetAchiev);
+    goButton_ = textButton(0, "GO", CGPointMake(win.width - 85 * ds, 0.05f * win.height),
+                           CGSizeMake(240 * ds, 80 * ds), "goPressed:", &ConfigLoadingMenu::goPressed);
     Ref<CCLabelTTF> control = CCLabelTTF::labelWithString("", "prometheanbe.ttf", 45 * ds);
     control->setColor(kRed);
     controlScheme_ = control.get();
-    captionButton(controlScheme_, CGPointMake(250 * ds, 0.17f * win.height), CGSizeMake(450 * ds, 80 * ds),
+    captionButton(1, controlScheme_, CGPointMake(250 * ds, 0.17f * win.height), CGSizeMake(450 * ds, 80 * ds),
                   "changeControls:", &ConfigLoadingMenu::changeControls);
     Ref<CCLabelTTF> jump = CCLabelTTF::labelWithString("", "prometheanbe.ttf", 45 * ds);
     jump->setColor(kRed);
     jumpScheme_ = jump.get();
-    captionButton(jumpScheme_, CGPointMake(750 * ds, 0.17f * win.height), CGSizeMake(450 * ds, 80 * ds),
+    captionButton(1, jumpScheme_, CGPointMake(750 * ds, 0.17f * win.height), CGSizeMake(450 * ds, 80 * ds),
                   "changeSplitScreenControls:", &ConfigLoadingMenu::changeSplitScreenControls);
-    goButton_ = textButton("GO", CGPointMake(win.width - 85 * ds, 0.05f * win.height),
-                           CGSizeMake(240 * ds, 80 * ds), "goPressed:", &ConfigLoadingMenu::goPressed);
-    textButton("Reset Ach", CGPointMake(win.width - 335 * ds, 0.05f * win.height),
-               CGSizeMake(300 * ds, 80 * ds), "resetAchiev:", &ConfigLoadingMenu::resetAchiev);
-    textButton("+10000 coins", CGPointMake(0.75f * win.width, 0.3f * win.height),
+    textButton(2, "reset coin", CGPointMake(0.2f * win.width, 0.3f * win.height),
+               CGSizeMake(350 * ds, 80 * ds), "resetMoney:", &ConfigLoadingMenu::resetMoney);
+    textButton(2, "+10000 coins", CGPointMake(0.75f * win.width, 0.3f * win.height),
                CGSizeMake(500 * ds, 80 * ds), "giveMoney:", &ConfigLoadingMenu::giveMoney);
-    textButton("reset coin", CGPointMake(0.2f * win.width, 0.3f * win.height), CGSizeMake(350 * ds, 80 * ds),
-               "resetMoney:", &ConfigLoadingMenu::resetMoney);
+    const float gap = 4 * ds;
+    float floor = 0;
+    for (std::vector<Placed>& row : rows) {
+        std::vector<std::pair<float, float>> spans;
+        float height = 0;
+        for (const Placed& p : row) {
+            spans.push_back({p.position.x, p.size.width});
+            height = std::max(height, p.size.height);
+        }
+        developerMenuFitRow(spans, win.width);
+        float y = std::max(row.front().position.y, floor + gap + height / 2);
+        for (size_t i = 0; i < row.size(); ++i) {
+            Placed& p = row[i];
+            p.button->setupPosition(CGPointMake(spans[i].first, y), CGPointMake(0.5f, 0.5f), this,
+                                    buttonMenu_, CGSizeMake(spans[i].second, p.size.height), 10);
+            p.button->setClickInvocation(MenuControls::invocation(this, p.name, p.operation).get());
+        }
+        floor = y + height / 2;
+    }
     addChild(buttonMenu_);
     updateControlsButton();
     updateJumpButton();
@@ -135,13 +248,16 @@ void ConfigLoadingMenu::setupMenu() {
     columnsNode_ = columns.get();
     addChild(columnsNode_);
     for (int c = 0; c < 3; ++c) {
+        const float x = developerColumnCentreX(c, win.width), width = developerColumnWidth(win.width);
         Ref<CCLabelTTF> title = CCLabelTTF::labelWithString(kTitles[c], "cooperblackstd.ttf", 44 * ds);
         title->setColor(kRed);
-        title->setPosition(CGPointMake(kColumnX[c] * win.width, 0.9f * win.height));
+        fitLabel(title.get(), kTitles[c], width);
+        title->setPosition(CGPointMake(x, 0.9f * win.height));
         addChild(title.get());
+        columns_[c].title = title.get();
         Ref<CCLabelTTF> waiting = CCLabelTTF::labelWithString("waiting...", "prometheanbe.ttf", 30 * ds);
         waiting->setColor(kGrey);
-        waiting->setPosition(CGPointMake(kColumnX[c] * win.width, 0.5f * win.height));
+        waiting->setPosition(CGPointMake(x, 0.5f * win.height));
         addChild(waiting.get());
         columns_[c].waiting = waiting.get();
     }
@@ -182,7 +298,7 @@ void ConfigLoadingMenu::manifestArrived(Column column, std::optional<Value> valu
                 kManifestNames[column], why.c_str());
         data.state = ColumnState::Failed;
         if (data.waiting) {
-            data.waiting->setString(why);
+            fitLabel(data.waiting, why, developerColumnWidth(Utils::winSize().width));
             data.waiting->setColor(kRed);
         }
         showStatus(std::string(kManifestNames[column]) + ": " + why);
@@ -210,8 +326,10 @@ void ConfigLoadingMenu::createSelectionColumn(Column column) {
     CGSize win = Utils::winSize();
     ColumnData& data = columns_[column];
     Ref<ScrollMenu> menu = ScrollMenu::menuWithItems({});
-    menu->setPosition(CGPointMake(kColumnX[column] * win.width, 0.5f * win.height));
+    menu->setPosition(CGPointMake(developerColumnCentreX(column, win.width), 0.5f * win.height));
     CCMenuItemFont::setFontSize(uint32_t(std::trunc(44 * ds)));
+    const float room = developerColumnWidth(win.width);
+    const uint32_t smallest = uint32_t(std::trunc(kDeveloperMenuSmallestNameSize * ds));
     float width = 0, height = 0;
     WeakRef<Object> weak(this);
     for (size_t i = 0; i < data.names.size(); ++i) {
@@ -221,7 +339,15 @@ void ConfigLoadingMenu::createSelectionColumn(Column column) {
                     self->select(column, dynamic_cast<CCMenuItem*>(sender));
             });
         // The engine's default item font is not one the bundle ships.
-        item->setItemFontName("prometheanbe.ttf");
+        item->setItemFontName(kDeveloperColumnFont);
+        // A long name first shrinks, then loses its middle; the run still gets the whole name.
+        while (item->contentSize().width > room && item->itemFontSize() > smallest)
+            item->setItemFontSize(std::max(smallest, item->itemFontSize() - 2));
+        if (item->contentSize().width > room)
+            item->setString(developerMenuEllipsised(data.names[i], [&](const std::string& candidate) {
+                item->setString(candidate);
+                return item->contentSize().width <= room;
+            }));
         item->setColor(kBlack);
         item->setTag(int(i)); // the item's index in the manifest
         menu->addChild(item.get());
@@ -296,11 +422,13 @@ void ConfigLoadingMenu::updateJumpButton() {
 }
 
 void ConfigLoadingMenu::updateGridButton() {
-    // Red while the overlay is on; the usual caption colour while off (black would hide it on
-    // the button's dark pressed frame).
-    if (gridButton_)
-        gridButton_->setColor(
-            Manager::sharedManager()->gridEnabled() ? kRed : WendmoorsGenericButton::defaultFontColor());
+    if (!gridButton_) return;
+    // Only the frame takes the state's tint: a caption tinted alike would vanish into it. On, the
+    // frame is red under a white caption; off, the button looks like its neighbours.
+    bool on = Manager::sharedManager()->gridEnabled();
+    gridButton_->setFrameColor(on ? kRed : kDeveloperMenuWhite);
+    if (auto* caption = dynamic_cast<CCRGBAProtocol*>(gridButton_->topContent()))
+        caption->setColor(on ? kDeveloperMenuWhite : WendmoorsGenericButton::defaultFontColor());
 }
 
 void ConfigLoadingMenu::updateGoButton() {

@@ -69,6 +69,8 @@ class ConfigLoadingMenu : public CCLayerColor {
     CCLabelTTF* controlSchemeCaption() const { return controlScheme_; }
     CCLabelTTF* jumpSchemeCaption() const { return jumpScheme_; }
     CCLabelTTF* statusLine() const { return status_; }
+    CCLabelTTF* columnTitle(Column column) const { return columns_[column].title; }
+    CCLabelTTF* columnNote(Column column) const { return columns_[column].waiting; }
     int controlType() const { return controlType_; }
     int jumpType() const { return jumpType_; }
     bool isStartingRun() const { return starting_; }
@@ -83,6 +85,7 @@ class ConfigLoadingMenu : public CCLayerColor {
         ScrollMenu* menu = nullptr;         // a child of columnsNode_
         CCMenuItemFont* selected = nullptr; // an item of menu
         CCLabelTTF* waiting = nullptr;      // the column's waiting or error note
+        CCLabelTTF* title = nullptr;
         Ref<HttpConnection> request;
     };
 
@@ -99,6 +102,8 @@ class ConfigLoadingMenu : public CCLayerColor {
     void updateGridButton();
     void updateGoButton();
     void showStatus(const std::string& text);
+    // Sets the text, its middle cut out as far as needed to keep it within the width.
+    static void fitLabel(CCLabelTTF* label, const std::string& text, float width);
     void fileArrived(size_t slot, std::optional<Value> value, const std::string& problem);
     void cancelRequests();
 

@@ -21,14 +21,18 @@
 #include "game/ui/lists/ScrollMenu.h"
 #include "orrery/menus/CCMenuItemFont.h"
 #include "orrery/text/CCLabelTTF.h"
+#include "platform/Device.h"
 #include "platform/HttpClient.h"
 #include "platform/MainQueue.h"
+#include "platform/Screenshot.h"
 #include "platform/Services.h"
 
 #include "support/MakerdServer.h"
 
 #include <chrono>
 #include <functional>
+#include <map>
+#include <memory>
 #include <thread>
 #endif
 
@@ -265,8 +269,7 @@ TEST_F(ConfigLoadingMenuTest, CoinsGridAndTheChoicesSurviveInTheUserDefaults) {
     EXPECT_EQ(panel->gridButton()->color().r, 255);
     panel->gridPressed();
     EXPECT_FALSE(Manager::sharedManager()->gridEnabled());
-    EXPECT_EQ(panel->gridButton()->color().g, WendmoorsGenericButton::defaultFontColor().g)
-        << "no longer red";
+    EXPECT_EQ(panel->gridButton()->color().g, 255) << "no longer red: the plain frame";
 
     // The last item of each column, which the column's own index look-up does not answer, through
     // the columns' item actions.
@@ -335,4 +338,152 @@ TEST_F(ConfigLoadingMenuTest, GoFetchesTheChosenFilesAndStartsARunWithTheirTable
         EXPECT_NE(requests.find(std::string("\"path\": \"") + file + "\""), std::string::npos) << file;
 }
 
+namespace {
+// A rectangle of a node in the panel's (the screen's) space.
+CGRect developerRectOf(CCNode* node) {
+    CGPoint lowLeft = node->convertToWorldSpace(CGPointZero);
+    CGPoint highRight =
+        node->convertToWorldSpace(CGPointMake(node->contentSize().width, node->contentSize().height));
+    return CGRectMake(lowLeft.x, lowLeft.y, highRight.x - lowLeft.x, highRight.y - lowLeft.y);
+}
+CGRect developerRectOf(WendmoorsGenericButton* button) {
+    return CGRectMake(button->getItemLeftWorldBound(), button->getItemBottomWorldBound(),
+                      button->getItemRightWorldBound() - button->getItemLeftWorldBound(),
+                      button->getItemTopWorldBound() - button->getItemBottomWorldBound());
+}
+std::string developerDescribe(CGRect r) {
+    return "(" + std::to_string(int(r.origin.x)) + ", " + std::to_string(int(r.origin.y)) + ") " +
+           std::to_string(int(r.size.width)) + " x " + std::to_string(int(r.size.height));
+}
+bool developerOverlap(CGRect a, CGRect b) {
+    return a.origin.x < b.origin.x + b.size.width && b.origin.x < a.origin.x + a.size.width &&
+           a.origin.y < b.origin.y + b.size.height && b.origin.y < a.origin.y + a.size.height;
+}
+} // namespace
+
+// The panel as a device of that name shows it: its screen in pixels, drawn on a surface of that size.
+class ConfigLoadingMenuLayoutTest : public ConfigLoadingMenuTest {
+  protected:
+    void shoot(const std::string& name) {
+        frames(2);
+        shootWindow("developer-menu-" + name);
+    }
+    // Manifests of long names, each with a short one beside it.
+    void serveLongNames() {
+        auto list = [](const std::vector<std::string>& names) {
+            std::string body = "<plist version=\"1.0\"><array>";
+            for (const std::string& name : names)
+                body += "<string>" + name + "</string>";
+            return body + "</array></plist>";
+        };
+        ASSERT_TRUE(server().setScenario(
+            "{\"answers\": [" +
+            manifestAnswer(
+                "levelListManifest.plist",
+                list({"a_very_long_level_name_from_the_level_editor_number_twelve.plist", "l.plist"})) +
+            ", " +
+            manifestAnswer(
+                "difficultyManifest.plist",
+                list({"an_even_longer_difficulty_curve_name_for_the_late_game_d.plist", "d.plist"})) +
+            ", " +
+            manifestAnswer(
+                "worldManifest.plist",
+                list({"the_longest_world_file_name_of_them_all_with_parallax_w.plist", "w.plist"})) +
+            "]}"));
+    }
+};
+
+TEST_F(ConfigLoadingMenuLayoutTest, EveryPartLiesInsideTheScreenAndClearOfTheOthersAtEveryWindowSize) {
+    for (const char* device : {"tablet", "phone-tall", "phone", "tablet-retina"}) {
+        SCOPED_TRACE(device);
+        useWindowOf(device);
+        serveLongNames();
+        ConfigLoadingMenu* panel = openListedPanel();
+        ASSERT_TRUE(panel);
+        CGSize win = Utils::winSize();
+        // Each button, and each column with its title, is one part of the screen.
+        std::vector<std::pair<std::string, CGRect>> parts;
+        for (Object* child : *panel->children())
+            if (auto* button = dynamic_cast<WendmoorsGenericButton*>(child))
+                parts.push_back({button->string().empty() ? "caption button" : button->string(),
+                                 developerRectOf(button)});
+        for (auto column :
+             {ConfigLoadingMenu::kLevels, ConfigLoadingMenu::kDifficulties, ConfigLoadingMenu::kWorlds}) {
+            ASSERT_EQ(panel->columnState(column), ConfigLoadingMenu::ColumnState::Listed);
+            CGRect whole = developerRectOf(panel->columnTitle(column));
+            for (Object* child : *panel->columnMenu(column)->children()) {
+                auto* item = static_cast<CCMenuItemFont*>(child);
+                if (item->visible()) whole = CGRectUnion(whole, developerRectOf(item));
+            }
+            parts.push_back({panel->columnTitle(column)->string(), whole});
+            // The run still gets the whole name, whatever the column shows of it.
+            auto* longest =
+                static_cast<CCMenuItemFont*>(panel->columnMenu(column)->children()->objectAtIndex(0));
+            void (ConfigLoadingMenu::*choose[])(CCMenuItem*) = {&ConfigLoadingMenu::lvlSelect,
+                                                                &ConfigLoadingMenu::diffSelect,
+                                                                &ConfigLoadingMenu::worldSelect};
+            (panel->*choose[column])(longest);
+            EXPECT_GT(panel->selectedName(column).size(), 50u);
+        }
+        ASSERT_EQ(parts.size(), 11u) << "eight buttons and three columns";
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            CGRect r = parts[i].second;
+            EXPECT_TRUE(r.origin.x >= 0 && r.origin.y >= 0 && r.origin.x + r.size.width <= win.width &&
+                        r.origin.y + r.size.height <= win.height)
+                << parts[i].first << " at " << developerDescribe(r) << " leaves the screen of "
+                << int(win.width) << " x " << int(win.height);
+            for (std::size_t j = i + 1; j < parts.size(); ++j)
+                EXPECT_FALSE(developerOverlap(r, parts[j].second))
+                    << parts[i].first << " " << developerDescribe(r) << " overlaps " << parts[j].first << " "
+                    << developerDescribe(parts[j].second);
+        }
+        if (std::string(device) == "tablet" || std::string(device) == "phone-tall") shoot(device);
+        panel->backPressed();
+        pool_.drain();
+    }
+}
+
+TEST_F(ConfigLoadingMenuLayoutTest, TheGridCaptionStandsOutFromItsButtonInBothStates) {
+    useWindowOf("tablet");
+    ConfigLoadingMenu* panel = openListedPanel();
+    ASSERT_TRUE(panel);
+    WendmoorsGenericButton* grid = panel->gridButton();
+    // The caption's pixels against the button's own: at least some of the caption's box must be far
+    // from the colour that most of the box has, or no letter shows.
+    auto legiblePixels = [&] {
+        frames(2);
+        std::vector<uint8_t> rgb = Screenshot::readRGB(shotWidth_, shotHeight_);
+        CGRect box = developerRectOf(grid->topContent());
+        std::map<int, int> counts;
+        std::vector<int> colours;
+        for (int y = int(box.origin.y) + 1; y < int(box.origin.y + box.size.height) - 1; ++y)
+            for (int x = int(box.origin.x) + 1; x < int(box.origin.x + box.size.width) - 1; ++x) {
+                const uint8_t* p =
+                    &rgb[(std::size_t(shotHeight_ - 1 - y) * std::size_t(shotWidth_) + std::size_t(x)) * 3];
+                int colour = (p[0] << 16) | (p[1] << 8) | p[2];
+                colours.push_back(colour);
+                ++counts[colour];
+            }
+        int common = 0, most = 0;
+        for (const auto& [colour, n] : counts)
+            if (n > most) {
+                most = n;
+                common = colour;
+            }
+        auto distance = [](int a, int b) {
+            return std::abs((a >> 16) - (b >> 16)) + std::abs(((a >> 8) & 255) - ((b >> 8) & 255)) +
+                   std::abs((a & 255) - (b & 255));
+        };
+        int far = 0;
+        for (int colour : colours)
+            if (distance(colour, common) > 150) ++far;
+        return colours.empty() ? 0.0 : double(far) / double(colours.size());
+    };
+    for (bool on : {false, true}) {
+        SCOPED_TRACE(on ? "grid on" : "grid off");
+        if (Manager::sharedManager()->gridEnabled() != on) panel->gridPressed();
+        EXPECT_GT(legiblePixels(), 0.05) << "the caption does not stand out";
+        shoot(on ? "grid-on" : "grid-off");
+    }
+}
 #endif

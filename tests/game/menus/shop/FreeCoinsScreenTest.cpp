@@ -128,3 +128,86 @@ TEST_F(FreeCoinsScreenTest, OffersFollowTheirStates) {
               (std::vector<std::string>{"There are no|Videos available", "Logging in to|Facebook...",
                                         "Invite friends|for coins!"}));
 }
+
+namespace {
+// A node's rectangle on the screen.
+CGRect freeCoinsRectOf(CCNode* node) {
+    CGPoint a = node->convertToWorldSpace(CGPointZero);
+    CGPoint b = node->convertToWorldSpace(CGPointMake(node->contentSize().width, node->contentSize().height));
+    return CGRectMake(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+}
+bool freeCoinsOverlap(CGRect a, CGRect b) {
+    return a.origin.x < b.origin.x + b.size.width && b.origin.x < a.origin.x + a.size.width &&
+           a.origin.y < b.origin.y + b.size.height && b.origin.y < a.origin.y + a.size.height;
+}
+bool freeCoinsInside(CGRect inner, CGRect outer) {
+    return inner.origin.x >= outer.origin.x && inner.origin.y >= outer.origin.y &&
+           inner.origin.x + inner.size.width <= outer.origin.x + outer.size.width &&
+           inner.origin.y + inner.size.height <= outer.origin.y + outer.size.height;
+}
+std::string freeCoinsDescribe(CGRect r) {
+    return "(" + std::to_string(int(r.origin.x)) + ", " + std::to_string(int(r.origin.y)) + ") " +
+           std::to_string(int(r.size.width)) + " x " + std::to_string(int(r.size.height));
+}
+} // namespace
+
+class FreeCoinsLayoutTest : public FreeCoinsScreenTest {
+  protected:
+    GLSurface* tabletSurface() override { return nullptr; }
+};
+
+TEST_F(FreeCoinsLayoutTest, EveryTextStaysInsideThePanelAndClearOfTheButtonsInEveryState) {
+    struct States {
+        int like, video, invite;
+    };
+    std::vector<States> states;
+    for (int like = 1; like <= 8; ++like)
+        states.push_back({like, 1, 1});
+    for (int video = 2; video <= 3; ++video)
+        states.push_back({2, video, 2});
+    for (const char* device : {"tablet", "phone-tall", "phone"}) {
+        SCOPED_TRACE(device);
+        useWindowOf(device);
+        SimpleFreeCoinsManagerImpl* module = open();
+        ASSERT_TRUE(module->isBeingShown());
+        for (const States& state : states) {
+            SCOPED_TRACE("like " + std::to_string(state.like) + ", video " + std::to_string(state.video) +
+                         ", invite " + std::to_string(state.invite));
+            module->setOfferStatesForTesting(state.like, state.video, state.invite);
+            play(0.1f);
+            CGRect panel = freeCoinsRectOf(module->screenBackground());
+            // Every label of a title, with what it must keep clear of.
+            std::vector<std::pair<std::string, CGRect>> texts, solid;
+            auto labelsOf = [&](CCNode* title, std::vector<std::pair<std::string, CGRect>>& into) {
+                for (Object* child : *title->children())
+                    if (auto* label = dynamic_cast<CCLabelTTF*>(child); label && !label->string().empty())
+                        into.push_back({"\"" + label->string() + "\"", freeCoinsRectOf(label)});
+            };
+            for (CCNode* title : module->offerTitleNodes())
+                labelsOf(title, texts);
+            labelsOf(module->mainTitle(), solid);
+            for (Object* child : *module->offersMenu()->children())
+                solid.push_back({"an offer button", freeCoinsRectOf(static_cast<CCNode*>(child))});
+            auto* close = static_cast<CCMenuItemSprite*>(module->closeMenu()->children()->objectAtIndex(0));
+            solid.push_back({"the close button", freeCoinsRectOf(close->normalImage())});
+            ASSERT_EQ(texts.size(), 6u) << "two lines to each offer";
+            for (std::size_t i = 0; i < texts.size(); ++i) {
+                const auto& [text, rect] = texts[i];
+                EXPECT_TRUE(freeCoinsInside(rect, panel)) << text << " at " << freeCoinsDescribe(rect)
+                                                          << " leaves the panel " << freeCoinsDescribe(panel);
+                for (const auto& [what, other] : solid)
+                    EXPECT_FALSE(freeCoinsOverlap(rect, other))
+                        << text << " " << freeCoinsDescribe(rect) << " overlaps " << what << " "
+                        << freeCoinsDescribe(other);
+                // The two lines of one title touch by design; another title's lines may not.
+                for (std::size_t j = (i / 2 + 1) * 2; j < texts.size(); ++j)
+                    EXPECT_FALSE(freeCoinsOverlap(rect, texts[j].second))
+                        << text << " overlaps " << texts[j].first;
+            }
+            if (state.like == 2 && state.video == 1 && std::string(device) != "phone")
+                shootWindow(std::string("free-coins-login-") + device);
+        }
+        module->hide();
+        play(0.1f);
+    }
+}
