@@ -115,8 +115,10 @@ int newsBoard(const fs::path& folder) {
 
     std::size_t at = session.waitFor(newsState("screen", "MainMenu"), 0);
     if (at == std::string::npos) return failed(11);
+    // The push token ends the news feed's wait for it: the news request goes out at once.
+    if (!tell("token ab01cd")) return failed(33);
     newsTap(session, 700, 580); // the logo: the buttons come in
-    // The answer comes after the push token's wait (10 s); each of the four images reports once.
+    // Each of the four images reports once it has loaded.
     for (int image = 0; image < 4; ++image) {
         at = session.waitFor(newsLine("PostmanAvailabilityChanged"), at, {}, 60 * 60);
         if (at == std::string::npos) return failed(12);
