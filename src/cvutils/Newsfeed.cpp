@@ -3,6 +3,7 @@
 #include "cvutils/Internal.h"
 #include "cvutils/MakerService.h"
 #include "cvutils/StatsSender.h"
+#include "cvutils/board/LinkPolicy.h"
 #include "foundation/Array.h"
 #include "foundation/Assert.h"
 #include "foundation/FileUtils.h"
@@ -15,7 +16,6 @@
 #include "platform/JsonValue.h"
 #include "platform/KeyedArchive.h"
 #include "platform/Services.h"
-#include "platform/URLOpener.h"
 
 #include <nlohmann/json.hpp>
 
@@ -395,15 +395,10 @@ void Newsfeed::parseNotificationDict(Dictionary* payload) {
     }
     const std::string* link = news->valueForKey("link").string();
     if (link && !link->empty()) {
-        // Only a secure page or the store leaves the game: a push is outside input.
-        std::string scheme = URLOpener::schemeOf(*link);
-        if (scheme == "https" || scheme == URLOpener::kStoreScheme) {
-            if (MakerService::shouldLog())
-                logLine("NF: redirecting to %s", HttpClient::redactedURL(*link).c_str());
-            URLOpener::shared()->openURL(*link);
-        } else {
-            logLine(LogLevel::Warning, "NF: a push's link is neither https nor the store's; not opened");
-        }
+        // A push is outside input: it opens only what the board's links may open.
+        if (LinkPolicy::mayOpen(*link) && MakerService::shouldLog())
+            logLine("NF: redirecting to %s", HttpClient::redactedURL(*link).c_str());
+        LinkPolicy::open(*link, "NF");
     }
 }
 

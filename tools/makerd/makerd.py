@@ -13,7 +13,8 @@ The state folder gets:
   ready.json                               {"port": N}, written once the server listens
 
 Hosts are told apart by the first path segment: /service/, /development/, /web/,
-/crossPromotion/, /graph/, /store/, /editor/.
+/crossPromotion/, /graph/, /store/, /editor/. Images of the web host ("*.png") are one colour: the
+query's "rgb" ("?rgb=e05020") or a blue.
 
 Admin (never logged): POST /__admin/scenario with a JSON object
   {"answers": [{"host": "service", "path": "newsfeed/newsfeed.php", "method": "POST",
@@ -104,6 +105,17 @@ def json_answer(value, status=200):
     return {"status": status, "json": value}
 
 
+def query_colour(query, fallback=(40, 120, 200)):
+    """The colour an image's "rgb" query asks for ("rgb=e05020"), so that pictures tell images apart."""
+    text = query.get("rgb", [""])[0]
+    try:
+        if len(text) == 6:
+            return tuple(int(text[i:i + 2], 16) for i in (0, 2, 4))
+    except ValueError:
+        pass
+    return fallback
+
+
 def default_answer(host, path, method, query):
     """What each path answers before a scenario says otherwise (see SERVICES.md)."""
     if host in ("service", "development"):
@@ -132,7 +144,7 @@ def default_answer(host, path, method, query):
         if path.endswith(".png"):
             portrait = "portrait" in path
             return {"status": 200, "contentType": "image/png",
-                    "bytes": png_bytes(64 if portrait else 96, 96 if portrait else 64, (40, 120, 200))}
+                    "bytes": png_bytes(64 if portrait else 96, 96 if portrait else 64, query_colour(query))}
     if host == "graph":
         if path == "fql":
             return json_answer({"data": []})

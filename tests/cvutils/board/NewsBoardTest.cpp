@@ -263,7 +263,9 @@ TEST_F(NewsBoardTest, APopUpShowsOnceAsAnAlertAndItsGoOpensOnlyAnAllowedLink) {
         [&] { return server.requestLog().find("newsfeed_statisticsV2.php") != std::string::npos; }));
 }
 
-TEST_F(NewsBoardTest, OnlyHttpsAndStoreLinksToAllowedHostsOpen) {
+// Every way a link from the network reaches the URL opener: the board's Get it, a pop-up's go
+// button, a push opened by the user and the push the game was launched with.
+TEST_F(NewsBoardTest, EveryEntryPointOpensOnlyHttpsAndStoreLinksToAllowedHosts) {
     const struct {
         std::string address;
         bool allowed;
@@ -273,13 +275,66 @@ TEST_F(NewsBoardTest, OnlyHttpsAndStoreLinksToAllowedHostsOpen) {
         {"https://itunes.apple.com/app/id1", true},
         {server.url("web", "page", "http"), false},
         {"https://evil.example/x", false},
+        {"itms-apps://evil.example/app/id1", false},
         {"javascript:alert(1)", false},
         {"file:///etc/passwd", false},
         {"https://127.0.0.1@evil.example/", false},
-        {"", false},
+        {"https:///no-host", false},
     };
+    const std::size_t count = std::size(cases);
+    std::vector<Message> messages;
+    for (std::size_t i = 0; i < count; ++i) {
+        // Falling priority: the board shows them in the table's order.
+        messages.push_back({int(i + 1), 0, int(100 - i), cases[i].address});
+        popups.push_back({{"id", int(i + 1)},
+                          {"title", "Pop-up"},
+                          {"message", "Look"},
+                          {"cancel_title", "No"},
+                          {"submit_title", "Go"},
+                          {"url", cases[i].address}});
+    }
+    startWith(messages);
+    URLOpener* opener = URLOpener::shared();
+    auto expectOpened = [&](const std::string& address, bool allowed) {
+        EXPECT_EQ(opener->openedURLs(),
+                  allowed ? std::vector<std::string>{address} : std::vector<std::string>{});
+        opener->clearOpenedURLs();
+    };
+
     for (const auto& c : cases)
         EXPECT_EQ(LinkPolicy::mayOpen(c.address), c.allowed) << c.address;
-    EXPECT_FALSE(LinkPolicy::open("https://evil.example/x", "test"));
-    EXPECT_TRUE(URLOpener::shared()->openedURLs().empty());
+
+    ASSERT_TRUE(Postman::showBoard());
+    PostmanImpl* impl = PostmanImpl::sharedPostmanImpl();
+    for (const auto& c : cases) {
+        SCOPED_TRACE("Get it: " + c.address);
+        ASSERT_EQ(impl->upsellLink(), c.address);
+        impl->getItButton(true)->touchUpInside()();
+        expectOpened(c.address, c.allowed);
+        impl->nextButton(true)->touchUpInside()();
+    }
+    closeBoard();
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE("pop-up: " + c.address);
+        ASSERT_TRUE(impl->showPopup());
+        MainQueue::pump();
+        UIAlertView* alert = UIAlertView::topmostAlert();
+        ASSERT_NE(alert, nullptr);
+        alert->pressButtonAtIndex(1);
+        ASSERT_TRUE(
+            pumpUntil([] { return UIAlertView::topmostAlert() == nullptr && MainQueue::pending() == 0; }));
+        expectOpened(c.address, c.allowed);
+    }
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE("push: " + c.address);
+        Ref<Dictionary> payload =
+            Dictionary::create({{"newsfeed", Dictionary::create({{"link", c.address}})}});
+        Postman::didReceiveRemoteNotification(payload.get());
+        expectOpened(c.address, c.allowed);
+        Postman::setLaunchOptions(
+            Dictionary::create({{"UIApplicationLaunchOptionsRemoteNotificationKey", payload}}).get());
+        expectOpened(c.address, c.allowed);
+    }
 }
