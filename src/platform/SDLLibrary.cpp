@@ -39,7 +39,9 @@ Loaded& state() {
                bind(handle, "SDL_GL_GetProcAddress", s.GL_GetProcAddress) &&
                bind(handle, "SDL_PollEvent", s.PollEvent) && bind(handle, "SDL_GetTicks", s.GetTicks) &&
                bind(handle, "SDL_DisableScreenSaver", s.DisableScreenSaver) &&
-               bind(handle, "SDL_EnableScreenSaver", s.EnableScreenSaver);
+               bind(handle, "SDL_EnableScreenSaver", s.EnableScreenSaver) &&
+               bind(handle, "SDL_StartTextInput", s.StartTextInput) &&
+               bind(handle, "SDL_StopTextInput", s.StopTextInput);
         if (!l.ok) l.error = "SDL lacks an operation the window needs";
         return l;
     }();

@@ -28,4 +28,6 @@ struct SDLLibrary {
     decltype(&::SDL_GetTicks) GetTicks;
     decltype(&::SDL_DisableScreenSaver) DisableScreenSaver;
     decltype(&::SDL_EnableScreenSaver) EnableScreenSaver;
+    decltype(&::SDL_StartTextInput) StartTextInput;
+    decltype(&::SDL_StopTextInput) StopTextInput;
 };

@@ -4,6 +4,7 @@
 #include "platform/GLExtensions.h"
 
 #include "platform/SDLLibrary.h"
+#include "platform/TextInput.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
@@ -64,6 +65,8 @@ std::unique_ptr<WindowSurface> WindowSurface::create(const std::string& title, C
         sdl().QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    // SDL starts text input with the video; it runs only while a field has the focus.
+    TextInput::setSwitch([](bool on) { on ? sdl().StartTextInput() : sdl().StopTextInput(); });
     return surface;
 }
 
@@ -78,6 +81,7 @@ void WindowSurface::setScreenSaverEnabled(bool enabled) {
 
 WindowSurface::~WindowSurface() {
     if (window_) {
+        TextInput::setSwitch(nullptr);
         sdl().DestroyWindow(window_);
         // All of SDL: its session-bus connection goes only with a full quit.
         sdl().Quit();
@@ -270,6 +274,15 @@ void WindowSurface::pollEvents() {
                 touches_.fingerUp(finger, p, t);
             break;
         }
+        case SDL_TEXTINPUT:
+            TextInput::typed(event.text.text);
+            break;
+        case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_BACKSPACE)
+                TextInput::backspace();
+            else if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER)
+                TextInput::enter();
+            break;
         case SDL_WINDOWEVENT:
             if (event.window.windowID == windowId()) handleWindowEvent(event.window.event);
             break;

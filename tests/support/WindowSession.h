@@ -88,6 +88,11 @@ class Session {
                 std::to_string(y_ + int(fy * height_)) + " mousedown 1");
     }
     void release() const { xdotool("mouseup 1"); }
+    // The pointer moved to a fraction of the window, a button held or not.
+    void moveTo(double fx, double fy) const {
+        xdotool("mousemove " + std::to_string(x_ + int(fx * width_)) + " " +
+                std::to_string(y_ + int(fy * height_)));
+    }
 
     // Waits until the trace has `line` after `from`; answers where it ends, or npos once the game
     // has played `ticks` ticks without it. `action` runs at once and again every half second of

@@ -133,11 +133,17 @@ Ref<OverlayPanel> forPicker(PickerViewController* picker, CGSize size) {
     d.box(0, top - bar, size.width, std::max(1.0f, k), rgba(190, 190, 198), 2);
     d.text(picker->title(), true, 24, ccc3(20, 20, 26), size.width / 2, top - bar / 2, 0.5f,
            size.width * 0.5f);
-    d.button("Cancel", 12 * k, top - bar + 10 * k, 130 * k, bar - 20 * k, rgba(90, 100, 120), true,
-             act([](PickerViewController* p) { p->pressCancel(); }));
-    d.button(picker->doneTitle(), size.width - 142 * k, top - bar + 10 * k, 130 * k, bar - 20 * k,
-             rgba(0, 110, 230), picker->isDoneEnabled(),
-             act([](PickerViewController* p) { p->pressDone(); }));
+    if (picker->isSearching()) {
+        // While a search is typed the bar has only the Done that ends the typing.
+        d.button("Done", size.width - 142 * k, top - bar + 10 * k, 130 * k, bar - 20 * k, rgba(0, 110, 230),
+                 true, act([](PickerViewController* p) { p->endSearch(); }));
+    } else {
+        d.button("Cancel", 12 * k, top - bar + 10 * k, 130 * k, bar - 20 * k, rgba(90, 100, 120), true,
+                 act([](PickerViewController* p) { p->pressCancel(); }));
+        d.button(picker->doneTitle(), size.width - 142 * k, top - bar + 10 * k, 130 * k, bar - 20 * k,
+                 rgba(0, 110, 230), picker->isDoneEnabled(),
+                 act([](PickerViewController* p) { p->pressDone(); }));
+    }
     top -= bar;
 
     if (layout.searchBarHeight > 0) {
@@ -146,8 +152,11 @@ Ref<OverlayPanel> forPicker(PickerViewController* picker, CGSize size) {
         CCLayerColor* field = d.box(12 * k, top - search + 8 * k, size.width - 24 * k, search - 16 * k,
                                     picker->isSearching() ? rgba(255, 255, 255) : rgba(240, 241, 245), 2);
         bool empty = picker->searchText().empty();
-        d.text(empty ? "Search" : picker->searchText(), false, 18,
-               empty ? ccc3(140, 140, 150) : ccc3(20, 20, 26), 24 * k, top - search / 2);
+        if (picker->isSearching())
+            d.text(picker->searchText() + "|", false, 18, ccc3(20, 20, 26), 24 * k, top - search / 2);
+        else
+            d.text(empty ? "Search" : picker->searchText(), false, 18,
+                   empty ? ccc3(140, 140, 150) : ccc3(20, 20, 26), 24 * k, top - search / 2);
         panel->addHit(CGRectMake(12 * k, top - search + 8 * k, size.width - 24 * k, search - 16 * k),
                       act([](PickerViewController* p) {
                           if (!p->isSearching()) p->beginSearch();
@@ -244,6 +253,24 @@ Ref<OverlayPanel> forPicker(PickerViewController* picker, CGSize size) {
     d.button("v", listWidth + (indexWidth - 36 * k) / 2, bottom + 4 * k, 36 * k, arrow - 8 * k,
              rgba(80, 90, 110), true,
              act([page](PickerViewController* p) { p->scrollToEntry(p->firstEntry() + page); }), 18);
+
+    // The list follows a dragging finger, but not while a search is typed.
+    if (!picker->isSearching())
+        panel->setDragArea(CGRectMake(0, bottom, listWidth, top - bottom),
+                           [weak, k](OverlayPanel::DragPhase phase, float distanceUp) {
+                               Ref<PickerViewController> target = weak.lock();
+                               if (!target) return;
+                               if (phase == OverlayPanel::DragPhase::Began) target->beginDrag();
+                               target->dragTo(distanceUp / k);
+                               if (phase == OverlayPanel::DragPhase::Ended) target->endDrag();
+                           });
+
+    if (picker->isSearching()) {
+        // Typing covers everything below the search field; a touch on it ends the typing.
+        d.box(0, 0, size.width, top, rgba(128, 128, 128, 128), 6);
+        panel->addHit(CGRectMake(0, 0, size.width, top), act([](PickerViewController* p) { p->endSearch(); }),
+                      nullptr);
+    }
 
     if (picker->isLoading()) {
         Drawing cover{panel.get(), k};

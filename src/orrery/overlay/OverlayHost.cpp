@@ -10,6 +10,7 @@
 #include "platform/UIWindow.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 Ref<OverlayHost>& sharedHost() {
@@ -176,20 +177,51 @@ bool OverlayHost::ccTouchBegan(UITouch* touch, UIEvent*) {
     touchedPanel_ = panel;
     touchedHit_ = panel->hitAt(panel->convertToNodeSpace(point));
     touchOutside_ = touchedHit_ < 0;
+    touchStart_ = point;
+    dragging_ = false;
+    dragAction_ = panel->dragActionAt(panel->convertToNodeSpace(point));
+    dragScale_ =
+        panel->convertToNodeSpace(CGPointMake(point.x, point.y + 1)).y - panel->convertToNodeSpace(point).y;
     panel->setPressed(touchedHit_, true);
     return true;
 }
 
 void OverlayHost::ccTouchMoved(UITouch* touch, UIEvent*) {
+    CGPoint point = touchPoint(touch);
     OverlayPanel* panel = touchedPanel_.get();
+    if (dragAction_ && !dragging_ &&
+        std::hypot(point.x - touchStart_.x, point.y - touchStart_.y) > kDragSlop) {
+        // A drag now: what it began on is no longer pressed and will not act.
+        dragging_ = true;
+        if (panel) panel->setPressed(touchedHit_, false);
+        touchedHit_ = -1;
+        touchOutside_ = false;
+        dragAction_(OverlayPanel::DragPhase::Began, 0);
+    }
+    if (dragging_) {
+        // Kept alive through the call: the drag may rebuild the panel that gave it.
+        OverlayPanel::DragAction action = dragAction_;
+        action(OverlayPanel::DragPhase::Moved, (point.y - touchStart_.y) * dragScale_);
+        return;
+    }
     if (!panel || touchedHit_ < 0) return;
-    bool inside = panel->hitAt(panel->convertToNodeSpace(touchPoint(touch))) == touchedHit_;
+    bool inside = panel->hitAt(panel->convertToNodeSpace(point)) == touchedHit_;
     panel->setPressed(touchedHit_, inside);
 }
 
 // A place acts when the touch that began on it ends on it; a touch that began and ended on no
 // place of a panel runs the panel's outside action.
 void OverlayHost::ccTouchEnded(UITouch* touch, UIEvent*) {
+    if (dragging_) {
+        OverlayPanel::DragAction action = std::move(dragAction_);
+        dragAction_ = nullptr;
+        dragging_ = false;
+        touchedPanel_ = nullptr;
+        touchedHit_ = -1;
+        action(OverlayPanel::DragPhase::Ended, (touchPoint(touch).y - touchStart_.y) * dragScale_);
+        return;
+    }
+    dragAction_ = nullptr;
     Ref<OverlayPanel> panel = touchedPanel_.lock();
     int hit = touchedHit_;
     touchedPanel_ = nullptr;
@@ -204,7 +236,13 @@ void OverlayHost::ccTouchEnded(UITouch* touch, UIEvent*) {
     }
 }
 
-void OverlayHost::ccTouchCancelled(UITouch*, UIEvent*) {
+void OverlayHost::ccTouchCancelled(UITouch* touch, UIEvent*) {
+    if (dragging_) {
+        OverlayPanel::DragAction action = std::move(dragAction_);
+        dragging_ = false;
+        action(OverlayPanel::DragPhase::Ended, (touchPoint(touch).y - touchStart_.y) * dragScale_);
+    }
+    dragAction_ = nullptr;
     if (OverlayPanel* panel = touchedPanel_.get()) panel->setPressed(touchedHit_, false);
     touchedPanel_ = nullptr;
     touchedHit_ = -1;

@@ -5,7 +5,8 @@
 // each visit brings the drawing up to date with the stand-ins, rebuilding only what changed.
 // While anything is shown it is a targeted, swallowing touch handler at priority -1000, below
 // every game handler, so a tap reaches the topmost shown thing and nothing behind it; alerts,
-// sheets and presented controllers take every touch, a web view those inside its frame.
+// sheets and presented controllers take every touch, a web view those inside its frame. A touch
+// that moves in a panel's drag area drags it instead of pressing what lies under it.
 #include "foundation/WeakRef.h"
 #include "orrery/overlay/OverlayPanel.h"
 #include "orrery/touch/CCTouchDelegateProtocol.h"
@@ -15,6 +16,8 @@
 class OverlayHost : public CCNode, public CCTargetedTouchDelegate {
   public:
     static constexpr int kTouchPriority = -1000;
+    // How far (points) a finger may wobble in a drag area and still tap.
+    static constexpr float kDragSlop = 10;
 
     static OverlayHost* shared();
     static bool hasShared();
@@ -59,4 +62,9 @@ class OverlayHost : public CCNode, public CCTargetedTouchDelegate {
     WeakRef<OverlayPanel> touchedPanel_;
     int touchedHit_ = -1;
     bool touchOutside_ = false;
+    // A touch that began in a panel's drag area: its action outlives a rebuilt panel.
+    OverlayPanel::DragAction dragAction_;
+    CGPoint touchStart_{};
+    float dragScale_ = 1; // the panel's units per point
+    bool dragging_ = false;
 };

@@ -56,6 +56,15 @@ void OverlayPanel::addHit(CGRect area, std::function<void()> action, CCNode* fac
     hits_.push_back({area, std::move(action), face});
 }
 
+void OverlayPanel::setDragArea(CGRect area, DragAction action) {
+    dragArea_ = area;
+    drag_ = std::move(action);
+}
+
+OverlayPanel::DragAction OverlayPanel::dragActionAt(CGPoint point) const {
+    return drag_ && CGRectContainsPoint(dragArea_, point) ? drag_ : DragAction();
+}
+
 int OverlayPanel::hitAt(CGPoint point) const {
     for (std::size_t i = hits_.size(); i-- > 0;)
         if (CGRectContainsPoint(hits_[i].area, point)) return int(i);

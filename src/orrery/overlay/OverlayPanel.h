@@ -44,9 +44,20 @@ class OverlayPanel : public CCNode {
     void addHit(CGRect area, std::function<void()> action, CCNode* face);
     void addDrawnView(UIDrawnView* view, CGPoint origin, float scale);
 
+    // A place that scrolls under a dragging finger (a list): a touch that begins in it and moves
+    // farther than a tap wobbles becomes a drag, and no place under it acts. `action` gets the
+    // phase and how far the finger has moved up since the drag began (panel space).
+    enum class DragPhase { Began, Moved, Ended };
+    using DragAction = std::function<void(DragPhase phase, float distanceUp)>;
+    void setDragArea(CGRect area, DragAction action);
+    // The drag action for a touch beginning at `point` (panel space); empty outside the area.
+    DragAction dragActionAt(CGPoint point) const;
+
   private:
     std::vector<Hit> hits_;
     bool modal_ = true;
     std::function<void()> outside_;
+    CGRect dragArea_{};
+    DragAction drag_;
     std::vector<std::pair<CCNode*, float>> drawnParts_; // children, with their own opacity
 };

@@ -151,6 +151,8 @@ std::vector<std::pair<int, int>> PickerViewController::visibleRows() const {
 
 void PickerViewController::beginSearch() {
     searching_ = true;
+    if (dragging_) endDrag();
+    TextInput::focus(this);
     markChanged();
 }
 
@@ -161,5 +163,61 @@ void PickerViewController::changeSearchText(const std::string& text) {
 
 void PickerViewController::endSearch() {
     searching_ = false;
+    TextInput::unfocus(this);
     markChanged();
+}
+
+void PickerViewController::insertText(const std::string& text) {
+    if (searching_) changeSearchText(searchText_ + text);
+}
+
+void PickerViewController::deleteBackward() {
+    if (searching_ && !searchText_.empty()) changeSearchText(TextInput::withoutLastCharacter(searchText_));
+}
+
+void PickerViewController::returnPressed() {
+    if (searching_) endSearch();
+}
+
+float PickerViewController::entryHeight(int entry) const {
+    int first = 0;
+    for (const PickerSection& section : sections_) {
+        if (entry == first) return layout_.headerHeight;
+        first += 1 + int(section.rows.size());
+        if (entry < first) return layout_.rowHeight;
+    }
+    return layout_.rowHeight;
+}
+
+void PickerViewController::beginDrag() {
+    if (searching_) return;
+    dragging_ = true;
+    dragStartEntry_ = firstEntry_;
+}
+
+void PickerViewController::dragTo(float distance) {
+    if (!dragging_) return;
+    const int last = std::max(0, entryOfSection(int(sections_.size())) - 1);
+    int entry = dragStartEntry_;
+    if (distance > 0) {
+        while (entry < last && distance >= entryHeight(entry) / 2) {
+            distance -= entryHeight(entry);
+            ++entry;
+        }
+    } else {
+        while (entry > 0 && -distance >= entryHeight(entry - 1) / 2) {
+            distance += entryHeight(entry - 1);
+            --entry;
+        }
+    }
+    entry = std::clamp(entry, 0, last);
+    if (entry == firstEntry_) return;
+    firstEntry_ = entry;
+    markChanged();
+}
+
+void PickerViewController::endDrag() {
+    if (!dragging_) return;
+    dragging_ = false;
+    scrollEnded();
 }

@@ -4,9 +4,12 @@
 // name, a status line, a greyed look, a check mark and a 40 x 40 picture, a select-50 strip, an
 // optional progress area (bar, ten steps, message, two bonuses) and a loading cover. What it shows
 // is set by its owner; the player's actions (taps, typing, scrolling) come in through the virtual
-// operations, which the owner overrides. Sizes come from a layout file of ours (JSON, see
-// `PickerLayout`); a missing or damaged one logs a line and the defaults stand.
+// operations, which the owner overrides. While the search field has the focus, the keyboard types
+// into it (text input runs from `beginSearch` to `endSearch`); dragging the list scrolls it. Sizes come from
+// a layout file of ours (JSON, see `PickerLayout`); a missing or damaged one logs a line and the defaults
+// stand.
 #include "platform/ImageDecoder.h"
+#include "platform/TextInput.h"
 #include "platform/UIViewController.h"
 
 #include <memory>
@@ -53,7 +56,7 @@ struct PickerLayout {
     static PickerLayout load(const std::string& path, const PickerLayout& defaults);
 };
 
-class PickerViewController : public UIViewController {
+class PickerViewController : public UIViewController, public TextInputClient {
   public:
     static PickerViewController* topmost();
 
@@ -91,6 +94,15 @@ class PickerViewController : public UIViewController {
     int entryOfSection(int section) const;
     float listHeight() const;
 
+    // Dragging the list: `distance` is how far the finger has moved since the drag began, in the
+    // layout's points, positive toward the later entries; the entries follow it whole, an entry
+    // passing once the finger has covered half its height. The scroll ends (`scrollEnded`) when
+    // the finger lifts. No scrolling while a search is typed.
+    void beginDrag();
+    void dragTo(float distance);
+    void endDrag();
+    bool isDragging() const { return dragging_; }
+
     // The player's actions.
     virtual void tapRow(int section, int row) {}
     virtual void pressDone() {}
@@ -100,6 +112,11 @@ class PickerViewController : public UIViewController {
     virtual void changeSearchText(const std::string& text);
     virtual void endSearch();
     virtual void scrollEnded() {}
+
+    // Typing into the search field while it has the focus.
+    void insertText(const std::string& text) override;
+    void deleteBackward() override;
+    void returnPressed() override;
 
     std::string kindName() const override { return "picker"; }
 
@@ -119,4 +136,8 @@ class PickerViewController : public UIViewController {
     PickerProgress progress_;
     PickerLayout layout_;
     int firstEntry_ = 0;
+    bool dragging_ = false;
+    int dragStartEntry_ = 0;
+
+    float entryHeight(int entry) const;
 };

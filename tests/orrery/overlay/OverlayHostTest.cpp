@@ -1,6 +1,7 @@
 // The overlay host: draws what the stand-ins show over the scene, takes every touch while an
 // alert, a sheet or a presented controller is up (the game's handlers get none), turns taps on
 // its buttons and links into the stand-ins' presses, and lets touches through again afterwards.
+// A picker's list scrolls under a dragging finger and its search field takes typed text.
 #include "orrery/LayerTestStage.h"
 
 #include "foundation/RunLoop.h"
@@ -12,6 +13,7 @@
 #include "platform/UIAlertView.h"
 #include "platform/UIWebView.h"
 #include "platform/UIWindow.h"
+#include "platform/invites/PickerViewController.h"
 
 #include <string>
 #include <vector>
@@ -47,6 +49,40 @@ class Recorder : public Object,
                                            UIWebViewNavigationType) override {
         events.push_back("web " + address);
         return address.find("appStore") == std::string::npos; // the page itself loads, its store link not
+    }
+    std::vector<std::string> events;
+};
+
+// A picker of six sections "A" to "F" of six rows each, with a search field and a section index,
+// that records what the player does.
+class ListPicker : public PickerViewController {
+  public:
+    ListPicker() {
+        PickerLayout layout;
+        layout.searchBarHeight = 48;
+        setLayout(layout);
+        std::vector<PickerSection> sections;
+        std::vector<std::string> titles;
+        for (char letter = 'A'; letter <= 'F'; ++letter) {
+            PickerSection section{std::string(1, letter), {}};
+            for (int row = 0; row < 6; ++row) {
+                PickerRow look;
+                look.name = section.title + std::to_string(row);
+                section.rows.push_back(look);
+            }
+            sections.push_back(section);
+            titles.push_back(section.title);
+        }
+        setSections(sections);
+        setSectionIndex(titles);
+    }
+    void tapRow(int section, int row) override {
+        events.push_back("tap " + std::to_string(section) + " " + std::to_string(row));
+    }
+    void scrollEnded() override { events.push_back("scrolled to " + std::to_string(firstEntry())); }
+    void changeSearchText(const std::string& text) override {
+        PickerViewController::changeSearchText(text);
+        events.push_back("search " + text);
     }
     std::vector<std::string> events;
 };
@@ -195,4 +231,92 @@ TEST_F(OverlayHostTest, AWebViewsLinksAreTappableAndTouchesOutsideItsFrameReachT
     web->setAlpha(0);
     frame();
     EXPECT_FALSE(OverlayHost::shared()->isShowingAnything());
+}
+
+// The list (window 1024 x 768, one pixel a point): bar 64, search 48, so the first header spans
+// 656 to 628 and the first row 628 to 572; the select-50 strip is the bottom 64; the index column
+// is the right 44, its titles 84 apart between the arrows.
+TEST_F(OverlayHostTest, APickersListScrollsUnderADraggingFingerAndItsRowsStillTakeTaps) {
+    Ref<ListPicker> picker = makeRef<ListPicker>();
+    UIWindow::keyWindow()->rootViewController()->presentViewController(picker.get(), false);
+    frame();
+    auto drag = [&](CGPoint from, const std::vector<float>& upBy) {
+        Ref<UITouch> touch = stage.touchAtScene(from);
+        stage.began(touch.get());
+        for (float up : upBy) {
+            stage.moveTo(touch.get(), CGPointMake(from.x, from.y + up));
+            stage.moved(touch.get());
+            frame(); // the panel is rebuilt under the finger
+        }
+        stage.ended(touch.get());
+        frame();
+    };
+
+    // Up by 150: the header (28) and two rows (56 each) pass, the third row stays (10 < half of 56).
+    drag(CGPointMake(300, 400), {5, 60, 150});
+    EXPECT_EQ(picker->firstEntry(), 3);
+    EXPECT_EQ(picker->events, (std::vector<std::string>{"scrolled to 3"}))
+        << "no tap on the row it began on; the scroll ends once, when the finger lifts";
+    picker->events.clear();
+    drag(CGPointMake(300, 300), {-2000});
+    EXPECT_EQ(picker->firstEntry(), 0) << "back at the top, no farther";
+    picker->events.clear();
+
+    // A finger that wobbles less than a drag still taps the row.
+    drag(CGPointMake(300, 600), {4});
+    EXPECT_EQ(picker->events, (std::vector<std::string>{"tap 0 0"}));
+    picker->events.clear();
+
+    // The section index still jumps: "D" is the fourth title, section 3 starts at entry 21.
+    tap(CGPointMake(1002, 612 - 84 * 4 + 42));
+    frame();
+    EXPECT_EQ(picker->events, (std::vector<std::string>{"scrolled to 21"}));
+    EXPECT_EQ(game->began, 0);
+}
+
+TEST_F(OverlayHostTest, APickersSearchFieldTakesTypingOnlyWhileItHasTheFocus) {
+    std::vector<bool> textInput;
+    TextInput::setSwitch([&textInput](bool on) { textInput.push_back(on); });
+    Ref<ListPicker> picker = makeRef<ListPicker>();
+    UIWindow::keyWindow()->rootViewController()->presentViewController(picker.get(), false);
+    frame();
+    TextInput::typed("x");
+    EXPECT_TRUE(picker->events.empty()) << "no field has the focus yet";
+
+    tap(CGPointMake(500, 680)); // the search field
+    frame();
+    EXPECT_TRUE(picker->isSearching());
+    EXPECT_EQ(TextInput::focused(), picker.get());
+    TextInput::typed("Jo");
+    TextInput::typed("\xC3\xA9"); // e acute, two bytes
+    TextInput::backspace();       // takes both
+    TextInput::backspace();
+    frame();
+    EXPECT_EQ(picker->events,
+              (std::vector<std::string>{"search Jo", "search Jo\xC3\xA9", "search Jo", "search J"}));
+    EXPECT_EQ(picker->searchText(), "J");
+
+    // While typing, the list does not scroll; a touch on the shade over it ends the typing.
+    picker->events.clear();
+    Ref<UITouch> touch = stage.touchAtScene(CGPointMake(300, 400));
+    stage.began(touch.get());
+    stage.moveTo(touch.get(), CGPointMake(300, 600));
+    stage.moved(touch.get());
+    stage.ended(touch.get());
+    frame();
+    EXPECT_EQ(picker->firstEntry(), 0);
+    EXPECT_FALSE(picker->isSearching());
+    EXPECT_EQ(TextInput::focused(), nullptr);
+    TextInput::typed("z");
+    EXPECT_TRUE(picker->events.empty()) << "typing after the focus left reaches nothing";
+    EXPECT_EQ(picker->searchText(), "J") << "the filter stays until the text changes";
+
+    // Return ends the typing too.
+    tap(CGPointMake(500, 680));
+    frame();
+    TextInput::enter();
+    EXPECT_FALSE(picker->isSearching());
+    EXPECT_EQ(textInput, (std::vector<bool>{false, true, false, true, false}))
+        << "the window's text input runs only while the field has the focus";
+    TextInput::setSwitch(nullptr);
 }

@@ -1,7 +1,8 @@
 // The invitation stand-ins over a running scene, filled with made-up people:
 // ORRERY_DEMO_INVITE=friends (default) the friends picker with pictures and a choice, contacts the
 // contacts picker at the first bonus, composer the message composer, login the social network's
-// login dialog. Nothing is sent anywhere; the pickers' taps act as in the game.
+// login dialog. Nothing is sent anywhere; the pickers' taps act as in the game, and the friends
+// picker's Done prints the chosen identifiers ("invite to: 101 102").
 #include "DemoAssets.h"
 
 #include "coins/social/FBFriendsSelector.h"
@@ -18,6 +19,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -61,6 +63,7 @@ class InviteGalleryLayer : public CCLayer,
         CCLayer::onEnter();
         if (shown_) return;
         shown_ = true;
+        scheduleUpdate();
         UIViewController* root = UIWindow::keyWindow()->rootViewController();
         if (which_ == "contacts") {
             nlohmann::json book = nlohmann::json::array();
@@ -129,7 +132,31 @@ class InviteGalleryLayer : public CCLayer,
         friends_->tapRow(0, 0);
         friends_->tapRow(1, 0);
     }
-    void sendInviteTo(const std::vector<std::string>&) override {}
+    // For whoever drives the window: "shown <which>" once a few frames have drawn it, and the
+    // friends picker's typing: "searching", each text as it changes ("search: iva"), "search done".
+    void update(float) override {
+        if (++frames_ == 3) std::printf("shown %s\n", which_.c_str());
+        std::fflush(stdout);
+        if (!friends_) return;
+        if (friends_->isSearching() != searching_) {
+            searching_ = friends_->isSearching();
+            std::printf("%s\n", searching_ ? "searching" : "search done");
+        }
+        if (friends_->searchText() != searchText_) {
+            searchText_ = friends_->searchText();
+            std::printf("search: %s\n", searchText_.c_str());
+        }
+        std::fflush(stdout);
+    }
+
+    // What Done hands over, for whoever drives the window.
+    void sendInviteTo(const std::vector<std::string>& ids) override {
+        std::string line = "invite to:";
+        for (const std::string& id : ids)
+            line += " " + id;
+        std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+    }
     void dismissed() override {}
     void numberOfRowsSelected(int, const std::vector<std::string>&) override {}
 
@@ -138,6 +165,9 @@ class InviteGalleryLayer : public CCLayer,
     bool shown_ = false;
     Ref<UIViewController> controller_;
     pello::FBFriendsSelector* friends_ = nullptr;
+    bool searching_ = false;
+    std::string searchText_;
+    int frames_ = 0;
 };
 } // namespace
 
