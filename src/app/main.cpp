@@ -130,7 +130,8 @@ int main(int argc, char** argv) {
     }
 
     AutoreleasePool pool;
-    GameIOSAppDelegate delegate({options.headless, options.fixedDt, "Pellodrome", options.framePixels});
+    GameIOSAppDelegate delegate(
+        {options.headless, options.fixedDt, "Pellodrome", options.framePixels, options.unpaced});
     Application application(&delegate);
     RemoteNotifications::setTokenHandler([&delegate](const std::vector<uint8_t>& token) {
         delegate.didRegisterForRemoteNotificationsWithDeviceToken(token);

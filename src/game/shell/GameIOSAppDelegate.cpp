@@ -69,7 +69,7 @@ ServiceObject<Base, Interface> laterManager(const Service<Base, Interface>& serv
 GameIOSAppDelegate::GameIOSAppDelegate(LaunchSettings settings) : settings_(settings) {}
 
 GameIOSAppDelegate::~GameIOSAppDelegate() {
-    if (settings_.fixedDeltaTime && settings_.headless) RunLoop::main()->setUnpaced(false);
+    if (settings_.playsUnpaced()) RunLoop::main()->setUnpaced(false);
     if (CCDirector::hasSharedDirector()) CCDirector::purgeSharedDirector();
     viewController_ = nullptr;
     window_.reset();
@@ -108,7 +108,7 @@ bool GameIOSAppDelegate::createWindowAndView() {
     // Every reading of the clock is one frame later: each frame measures exactly 1/60 s.
     if (settings_.fixedDeltaTime) shared->setWallClock(CCDirector::fixedStepWallClock(1.0 / 60));
     // Nobody watches a headless run on the fixed step: it plays as fast as the machine draws.
-    if (settings_.fixedDeltaTime && settings_.headless) RunLoop::main()->setUnpaced(true);
+    if (settings_.playsUnpaced()) RunLoop::main()->setUnpaced(true);
     return true;
 }
 

@@ -30,6 +30,9 @@ class GameIOSAppDelegate : public ApplicationDelegate {
         std::string windowTitle;
         // The frame's size in pixels in place of the device's; zero: the device's.
         CGSize framePixels{};
+        // Plays as fast as it draws (with fixedDeltaTime; headless runs always do).
+        bool unpaced = false;
+        bool playsUnpaced() const { return fixedDeltaTime && (headless || unpaced); }
     };
     // The interface-orientation mask of portrait (2), landscape right (8) and landscape left (16).
     static constexpr unsigned kWindowInterfaceOrientations = 26;

@@ -22,6 +22,8 @@ bool CCDirectorHostOptions::parse(const std::vector<std::string>& args, std::siz
         headless = true;
     } else if (arg == "--fixed-dt") {
         fixedDt = true;
+    } else if (arg == "--unpaced") {
+        unpaced = true;
     } else if (arg == "--help" || arg == "-h") {
         help = true;
     } else if (CommandLine::isOption(arg, "--frames")) {
@@ -72,6 +74,8 @@ std::string CCDirectorHostOptions::help_text() {
     return "  --headless          draw off-screen (no window; no display needed)\n"
            "  --frames N          stop after N frames\n"
            "  --fixed-dt          give every frame 1/60 s, for repeatable runs\n"
+           "  --unpaced           with --fixed-dt, a window also plays as fast as the machine draws\n"
+           "                      (headless runs always do), for tests that wait on the game's ticks\n"
            "  --screenshot FILE   save the last frame as an RGB PNG\n"
            "  --frame-pixels WxH  draw into a frame (or window) of W x H pixels only: the game keeps the\n"
            "                      device's size, layout, touches and ticks, and each frame costs less;\n"
@@ -90,7 +94,7 @@ CCDirectorHost::CCDirectorHost(CCDirectorHostOptions options, std::string progra
       windowTitle_(std::move(windowTitle)), firstScene_(std::move(firstScene)) {}
 
 CCDirectorHost::~CCDirectorHost() {
-    if (options_.fixedDt && options_.headless) RunLoop::main()->setUnpaced(false);
+    if (options_.playsUnpaced()) RunLoop::main()->setUnpaced(false);
 }
 
 int CCDirectorHost::run() {
@@ -140,7 +144,7 @@ bool CCDirectorHost::didFinishLaunching(Application* application) {
     director->setNotificationNode(CCScene::node());
     if (options_.fixedDt) director->setWallClock(CCDirector::fixedStepWallClock(1.0 / 60));
     // Nobody watches a headless run on the fixed step: it plays as fast as the machine draws.
-    if (options_.fixedDt && options_.headless) RunLoop::main()->setUnpaced(true);
+    if (options_.playsUnpaced()) RunLoop::main()->setUnpaced(true);
     Ref<CCScene> scene = firstScene_ ? firstScene_() : CCScene::node();
     if (!scene) {
         error_ = "no scene to run";

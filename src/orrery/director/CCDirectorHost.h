@@ -21,6 +21,8 @@ struct CCDirectorHostOptions {
     bool headless = false;
     unsigned frames = 0; // 0: until the window closes
     bool fixedDt = false;
+    // With fixedDt, a window plays as fast as it draws too, as a headless run always does.
+    bool unpaced = false;
     std::string screenshot;
     // The frame's size in pixels in place of the device's; zero: the device's (GLSurface::createForProgram).
     CGSize framePixels{};
@@ -37,6 +39,8 @@ struct CCDirectorHostOptions {
     bool parse(const std::vector<std::string>& args, std::size_t& i, std::string* error);
     // The help lines of the common options.
     static std::string help_text();
+    // Whether the run loop skips its waits: fixed steps that nobody watches in real time.
+    bool playsUnpaced() const { return fixedDt && (headless || unpaced); }
 };
 
 class CCDirectorHost : public ApplicationDelegate {

@@ -92,8 +92,8 @@ int newsBoard(const fs::path& folder) {
     const fs::path journal = folder / "journal";
     Session session(folder);
     // The window at the tablet's full size: the pictures show the whole screen.
-    if (!session.launch(
-            {"--seed", "1", "--services", server.servicesFile(), "--journal", journal.string()})) {
+    if (!session.launch({"--seed", "1", "--fixed-dt", "--unpaced", "--services", server.servicesFile(),
+                         "--journal", journal.string()})) {
         std::fprintf(stderr, "%s\n", session.failure().c_str());
         return 10;
     }

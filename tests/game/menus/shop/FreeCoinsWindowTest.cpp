@@ -42,8 +42,8 @@ int freeCoins(const fs::path& folder) {
         std::fprintf(stderr, "the savegame could not be prepared\n");
         return 9;
     }
-    if (!session.launch(
-            {"--seed", "1", "--frame-pixels", kSmallWindow, "--journal", (folder / "journal").string()})) {
+    if (!session.launch({"--seed", "1", "--frame-pixels", kSmallWindow, "--fixed-dt", "--unpaced",
+                         "--journal", (folder / "journal").string()})) {
         std::fprintf(stderr, "%s\n", session.failure().c_str());
         return 10;
     }
@@ -65,7 +65,7 @@ int freeCoins(const fs::path& folder) {
     Session again(folder / "again");
     fs::create_directories(folder / "again");
     fs::copy(session.home(), again.home(), fs::copy_options::recursive);
-    if (!again.launch({"--seed", "1", "--frame-pixels", kSmallWindow})) {
+    if (!again.launch({"--seed", "1", "--frame-pixels", kSmallWindow, "--fixed-dt", "--unpaced"})) {
         std::fprintf(stderr, "%s\n", again.failure().c_str());
         return 15;
     }

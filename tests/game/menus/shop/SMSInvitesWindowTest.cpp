@@ -47,9 +47,9 @@ void tapPoint(Session& session, double x, double y) {
 
 // Twelve contacts, one to a section, each with a mobile number: "(555) 010-1000" and up.
 void writeContacts(const fs::path& file) {
-    const char* names[][2] = {{"Anna", "Lee"},  {"Ben", "Stone"}, {"Carla", "Diaz"}, {"Dan", "Moor"},
-                              {"Eve", "Park"},  {"Finn", "Walsh"}, {"Gina", "Ross"}, {"Hugo", "Vail"},
-                              {"Ida", "North"}, {"Jon", "Frey"},  {"Kim", "Hale"},   {"Liam", "Cole"}};
+    const char* names[][2] = {{"Anna", "Lee"},  {"Ben", "Stone"},  {"Carla", "Diaz"}, {"Dan", "Moor"},
+                              {"Eve", "Park"},  {"Finn", "Walsh"}, {"Gina", "Ross"},  {"Hugo", "Vail"},
+                              {"Ida", "North"}, {"Jon", "Frey"},   {"Kim", "Hale"},   {"Liam", "Cole"}};
     std::ofstream out(file);
     out << "[";
     for (int i = 0; i < 12; ++i)
@@ -71,7 +71,7 @@ int smsInvites(const fs::path& folder) {
     }
     const fs::path journal = folder / "journal";
     // The device's full window: the screenshots show the whole picture.
-    if (!session.launch({"--seed", "1", "--journal", journal.string()})) {
+    if (!session.launch({"--seed", "1", "--fixed-dt", "--unpaced", "--journal", journal.string()})) {
         std::fprintf(stderr, "%s\n", session.failure().c_str());
         return 10;
     }
@@ -110,7 +110,8 @@ int smsInvites(const fs::path& folder) {
     const std::string outbox = WindowSession::readFile(journal / "sms-outbox.jsonl");
     if (outbox.find(R"("recipients":["5550101003","5550101004","5550101005","5550101006","5550101007"])") ==
         std::string::npos) {
-        std::fprintf(stderr, "the message went to others than the five dragged into view:\n%s\n", outbox.c_str());
+        std::fprintf(stderr, "the message went to others than the five dragged into view:\n%s\n",
+                     outbox.c_str());
         return 16;
     }
     if (!session.stop()) {
@@ -127,8 +128,8 @@ std::string demoWindowId() {
 }
 
 // The friends picker of the engine's demo (1024 x 768): the search field clicked, "iva" typed,
-// one letter taken back, Return; of the twelve friends only Ivan Petrov (110) is left, and Done hands him over beside
-// the two the demo chose before (101, 102). The demo prints each step.
+// one letter taken back, Return; of the twelve friends only Ivan Petrov (110) is left, and Done hands him
+// over beside the two the demo chose before (101, 102). The demo prints each step.
 int friendsSearch(const fs::path& folder) {
     DemoWindow window(folder / "output.txt", "orrery-demo", {"--scene", "invite-gallery"},
                       {{"ORRERY_DEMO_INVITE", "friends"}, {"ALSOFT_DRIVERS", "null"}});
