@@ -10,6 +10,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <limits>
 #include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -59,7 +60,21 @@ bool isTemporaryFileName(const char* name) {
 } // namespace
 
 namespace FileUtils {
+namespace {
+constexpr std::size_t kUnlimitedReadSize = std::numeric_limits<std::size_t>::max();
+
+void logFileTooLargeToRead(const std::string& path, unsigned long long size, std::size_t maximumSize) {
+    logLine(LogLevel::Warning,
+            "FileUtils: \"%s\" is %llu bytes, more than such a file may hold (%zu); not read", path.c_str(),
+            size, maximumSize);
+}
+} // namespace
+
 std::optional<Data> readFile(const std::string& path) {
+    return readFile(path, kUnlimitedReadSize);
+}
+
+std::optional<Data> readFile(const std::string& path, std::size_t maximumSize) {
     // Never older bytes than this process asked to write.
     if (FileWriteQueue::anyPending()) FileWriteQueue::shared().waitFor(path);
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -72,8 +87,14 @@ std::optional<Data> readFile(const std::string& path) {
     }
     Data bytes;
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        if (static_cast<unsigned long long>(info.st_size) > maximumSize) {
+            logFileTooLargeToRead(path, static_cast<unsigned long long>(info.st_size), maximumSize);
+            ::close(fd);
+            return std::nullopt;
+        }
         bytes.reserve(static_cast<std::size_t>(info.st_size));
+    }
     uint8_t buffer[65536];
     for (;;) {
         ssize_t got = ::read(fd, buffer, sizeof buffer);
@@ -85,6 +106,13 @@ std::optional<Data> readFile(const std::string& path) {
             return std::nullopt;
         }
         if (got == 0) break;
+        if (static_cast<std::size_t>(got) > maximumSize - bytes.size()) {
+            logFileTooLargeToRead(
+                path, static_cast<unsigned long long>(bytes.size()) + static_cast<unsigned long long>(got),
+                maximumSize);
+            ::close(fd);
+            return std::nullopt;
+        }
         bytes.insert(bytes.end(), buffer, buffer + got);
     }
     ::close(fd);
@@ -92,7 +120,11 @@ std::optional<Data> readFile(const std::string& path) {
 }
 
 std::optional<std::string> readTextFile(const std::string& path) {
-    std::optional<Data> bytes = readFile(path);
+    return readTextFile(path, kUnlimitedReadSize);
+}
+
+std::optional<std::string> readTextFile(const std::string& path, std::size_t maximumSize) {
+    std::optional<Data> bytes = readFile(path, maximumSize);
     if (!bytes) return std::nullopt;
     return std::string(bytes->begin(), bytes->end());
 }

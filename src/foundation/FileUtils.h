@@ -10,6 +10,11 @@
 namespace FileUtils {
 std::optional<Data> readFile(const std::string& path);
 std::optional<std::string> readTextFile(const std::string& path);
+// As readFile, but a file of more than `maximumSize` bytes is refused unread (and one that grows
+// beyond it while read is refused too), with a log line naming it: a file in the bundle or the
+// home may be anything, of any size, and a whole-file read must not take all the memory for it.
+std::optional<Data> readFile(const std::string& path, std::size_t maximumSize);
+std::optional<std::string> readTextFile(const std::string& path, std::size_t maximumSize);
 bool writeFileAtomically(const std::string& path, const uint8_t* bytes, std::size_t size);
 bool writeFileAtomically(const std::string& path, const Data& bytes);
 bool writeFileAtomically(const std::string& path, const std::string& text);

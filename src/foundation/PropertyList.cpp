@@ -275,7 +275,7 @@ std::optional<Value> read(const Data& bytes) {
 }
 
 std::optional<Value> readFile(const std::string& path) {
-    std::optional<Data> bytes = FileUtils::readFile(path);
+    std::optional<Data> bytes = FileUtils::readFile(path, kMaximumFileSize);
     if (!bytes) return std::nullopt;
     std::optional<Value> value = read(*bytes);
     if (!value) logLine(LogLevel::Warning, "PropertyList: cannot read \"%s\"", path.c_str());

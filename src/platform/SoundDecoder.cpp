@@ -9,6 +9,9 @@
 #include <cstring>
 #include <dlfcn.h>
 #include <limits>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 // libsndfile and its codecs are loaded with the first sound, not when the program starts: the
@@ -75,9 +78,19 @@ bool SoundDecoder::seek(int64_t frame) {
     return sndfile().seek(file_, frame, SEEK_SET) >= 0;
 }
 
-bool SoundDecoder::decodeFile(const std::string& path, Decoded& out) {
+bool SoundDecoder::decodeFile(const std::string& path, Decoded& out, std::string* why) {
+    auto refuse = [why](const std::string& reason) {
+        if (why) *why = reason;
+        return false;
+    };
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && static_cast<uint64_t>(info.st_size) > kMaximumWholeFileSize)
+        return refuse(std::to_string(info.st_size) + " bytes, more than a sound file may hold");
     auto decoder = open(path);
-    if (!decoder || decoder->channels() > 2) return false;
+    // A missing file or a sound of more channels is refused, not damaged: no reason to give.
+    if (!decoder)
+        return ::access(path.c_str(), F_OK) == 0 ? refuse("not a sound the decoder can read") : false;
+    if (decoder->channels() > 2) return false;
     const int64_t bytesPerFrame = 2 * decoder->channels();
     const int64_t limit = std::numeric_limits<int32_t>::max() / bytesPerFrame;
     int64_t capacity = decoder->frames();
@@ -91,7 +104,7 @@ bool SoundDecoder::decodeFile(const std::string& path, Decoded& out) {
         int64_t got = decoder->read(samples + total * decoder->channels(), capacity - total);
         if (got < 0) {
             std::free(samples);
-            return false;
+            return refuse("damaged sound data");
         }
         total += got;
         if (got == 0 || lengthKnown) break;

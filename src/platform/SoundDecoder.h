@@ -34,9 +34,13 @@ class SoundDecoder {
         int channels = 0;
         int sampleRate = 0;
     };
+    // Far beyond any effect the game decodes whole; streamed music has no such bound.
+    static constexpr uint64_t kMaximumWholeFileSize = 32u << 20;
     // Decodes a whole file of one or two channels. Answers false (and no data) on any failure,
-    // a file of more channels included.
-    static bool decodeFile(const std::string& path, Decoded& out);
+    // a file of more channels or beyond kMaximumWholeFileSize included; for a damaged file (one
+    // that is there but cannot be decoded, or beyond the bound) `why` says what is wrong, and is
+    // left empty for a missing file or a refused format.
+    static bool decodeFile(const std::string& path, Decoded& out, std::string* why = nullptr);
 
   private:
     SoundDecoder() = default;

@@ -269,6 +269,15 @@ std::shared_ptr<Font> TextRenderer::findFont(const std::string& name, float poin
     if (auto it = r.open.find(key); it != r.open.end()) {
         if (auto font = it->second.lock()) return font;
     }
+    // FreeType takes a font with any amount of bytes after its tables; no font is near this size.
+    constexpr long long kLargestFontFile = 32ll << 20;
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && static_cast<long long>(info.st_size) > kLargestFontFile) {
+        logLine(LogLevel::Warning,
+                "TextRenderer: the font file %s is %lld bytes, more than a font may hold; not read",
+                path.c_str(), static_cast<long long>(info.st_size));
+        return nullptr;
+    }
     FT_Face face = nullptr;
     if (FT_New_Face(library(), path.c_str(), 0, &face) != 0) {
         logLine(LogLevel::Warning, "TextRenderer: cannot read the font file %s", path.c_str());

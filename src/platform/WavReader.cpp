@@ -1,5 +1,7 @@
 #include "platform/WavReader.h"
 
+#include <string>
+
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -44,8 +46,12 @@ WavReader::Result WavReader::readFile(const std::string& path) {
     Result result;
     if (std::fseek(file, 0, SEEK_END) == 0) {
         long end = std::ftell(file);
-        result = end < 0 ? fail(Status::Unreadable, "cannot read the file")
-                         : readStream(file, static_cast<uint64_t>(end));
+        if (end < 0)
+            result = fail(Status::Unreadable, "cannot read the file");
+        else if (static_cast<uint64_t>(end) > kMaximumFileSize)
+            result = fail(Status::Damaged, std::to_string(end) + " bytes, more than a sound file may hold");
+        else
+            result = readStream(file, static_cast<uint64_t>(end));
     } else {
         result = fail(Status::Unreadable, "cannot read the file");
     }

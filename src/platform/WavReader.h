@@ -24,6 +24,9 @@ class WavReader {
         int32_t size = 0;
     };
 
+    // Far beyond any effect the game plays whole: a larger file is refused as damaged, unread.
+    static constexpr uint64_t kMaximumFileSize = 32u << 20;
+
     static Result readFile(const std::string& path);
     // Reads from the start of an open file of `fileSize` bytes.
     static Result readStream(std::FILE* file, uint64_t fileSize);

@@ -25,7 +25,13 @@ void* CDReadWavePCM(const std::string& path, ALsizei* outDataSize, ALenum* outDa
 void* CDDecodeAudioFilePCM16(const std::string& path, ALsizei* outDataSize, ALenum* outDataFormat,
                              ALsizei* outSampleRate) {
     SoundDecoder::Decoded decoded;
-    if (!SoundDecoder::decodeFile(path, decoded)) return nullptr;
+    std::string why;
+    if (!SoundDecoder::decodeFile(path, decoded, &why)) {
+        if (!why.empty())
+            logLine(LogLevel::Warning, "Sound: refused damaged sound file %s (%s)", path.c_str(),
+                    why.c_str());
+        return nullptr;
+    }
     *outDataSize = decoded.size;
     *outDataFormat = decoded.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
     *outSampleRate = decoded.sampleRate;

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <limits>
 
 namespace {
@@ -103,6 +104,20 @@ TEST(PropertyListTest, FilesAreWrittenAndReadBack) {
     ASSERT_TRUE(back);
     EXPECT_EQ(*back, original);
     EXPECT_FALSE(PropertyList::readFile(folder.file("missing.plist")));
+}
+
+// A list file of any size may turn up where one is read whole: past the bound it is refused
+// unread, with a line naming it, even when its own bytes parse.
+TEST(PropertyListTest, AFileBeyondTheBoundIsRefusedUnreadWithALineNamingIt) {
+    TemporaryFolder folder;
+    std::string path = folder.file("padded.plist");
+    ASSERT_TRUE(PropertyList::writeFile(Value(sample()), path, Format::XML));
+    std::filesystem::resize_file(path, PropertyList::kMaximumFileSize); // zeros after the list
+    LogCapture log;
+    EXPECT_TRUE(PropertyList::readFile(path)) << "at the bound it is read";
+    std::filesystem::resize_file(path, PropertyList::kMaximumFileSize + 1);
+    EXPECT_FALSE(PropertyList::readFile(path));
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "\"" + path + "\" is 16777217 bytes")) << log.text();
 }
 
 namespace {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <cstdlib>
 #include <cstring>
 
@@ -107,4 +109,9 @@ TEST(WavReader, ReadsFilesAndReportsMissingOnes) {
     EXPECT_EQ(read.result.size, 8000);
     Freed missing(WavReader::readFile(folder.file("missing.wav")));
     EXPECT_EQ(missing.result.status, WavReader::Status::Unreadable);
+    // The same sound with zeros after it beyond the bound (sparse): damaged, never read.
+    std::filesystem::resize_file(path, WavReader::kMaximumFileSize + 1);
+    Freed padded(WavReader::readFile(path));
+    EXPECT_EQ(padded.result.status, WavReader::Status::Damaged);
+    EXPECT_NE(padded.result.reason.find("more than a sound file may hold"), std::string::npos);
 }

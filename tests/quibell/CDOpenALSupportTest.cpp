@@ -107,6 +107,11 @@ TEST(CDLoadAudioFileData, DamagedFilesAreRefusedWithALogLine) {
     EXPECT_TRUE(log.contains("refused damaged sound file " + truncated + " (truncated header)"));
     EXPECT_TRUE(log.contains("refused damaged sound file " + overlong +
                              " (data chunk runs past the end of the file)"));
+    // A compressed sound that is there but does not decode is named too.
+    std::string garbled = folder.write("garbled.ogg", std::vector<uint8_t>(64, 0xA5));
+    log.clear();
+    EXPECT_EQ(Decoded(garbled).data, nullptr);
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "refused damaged sound file " + garbled)) << log.text();
 }
 
 TEST(CDUtilities, ResolvesPathsAgainstTheBundle) {

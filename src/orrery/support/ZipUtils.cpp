@@ -39,6 +39,13 @@ int ccLoadFileIntoMemory(const char* path, unsigned char** out) {
         std::fclose(file);
         return -1;
     }
+    if (std::size_t(length) > kLoadFileMaximumSize) {
+        orreryLog(LogLevel::Warning,
+                  "ccLoadFileIntoMemory: %s is %ld bytes, more than such a file may hold (%zu); not read",
+                  path, length, kLoadFileMaximumSize);
+        std::fclose(file);
+        return -1;
+    }
     auto* buffer = static_cast<unsigned char*>(std::malloc(length > 0 ? size_t(length) : 1));
     if (!buffer) {
         std::fclose(file);

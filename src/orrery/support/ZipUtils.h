@@ -10,7 +10,11 @@
 
 inline constexpr std::size_t kZipMaximumInflatedLength = 64u * 1024u * 1024u;
 
-// The file's length with a new buffer holding the whole file; -1 and no buffer on failure.
+// The largest file the engine reads whole (images, PVR and compressed files): far beyond any
+// picture the game ships, well short of what a damaged or padded file could claim.
+inline constexpr std::size_t kLoadFileMaximumSize = 32u * 1024u * 1024u;
+// The file's length with a new buffer holding the whole file; -1 and no buffer on failure. A file
+// larger than kLoadFileMaximumSize is refused unread, with a line naming it.
 int ccLoadFileIntoMemory(const char* path, unsigned char** out);
 // The length of the unpacked content of a gzip file, with a new buffer; -1 and no buffer on failure.
 int ccInflateGZipFile(const char* path, unsigned char** out);

@@ -2,6 +2,7 @@
 
 #include "foundation/Assert.h"
 #include "foundation/Log.h"
+#include "foundation/Paths.h"
 #include "foundation/RunLoop.h"
 #include "foundation/Text.h"
 #include "orrery/director/CCConfiguration.h"
@@ -92,7 +93,13 @@ CCTexture2D* CCTextureCache::addImageLocked(const std::string& key) {
 
     const std::string fullPath = CCFileUtils::fullPathFromRelativePath(key);
     FileBytes bytes = readWholeFile(fullPath);
-    if (bytes.empty()) return nullptr;
+    if (bytes.empty()) {
+        // A missing file is the caller's to report; an empty or refused one is said here.
+        if (bytes.data || Paths::fileExists(fullPath))
+            orreryLog(LogLevel::Warning, "CCTextureCache: %s is empty or cannot be read; no texture",
+                      fullPath.c_str());
+        return nullptr;
+    }
     Ref<CCTexture2D> texture;
     // JPEG, PNG and the rest go through the image decoder; the contents decide, not the name.
     if (ImageDecoder::isWebp(bytes.data.get(), bytes.size)) {
@@ -105,7 +112,10 @@ CCTexture2D* CCTextureCache::addImageLocked(const std::string& key) {
             if (!texture->initWithImage(std::move(*image))) texture = nullptr;
         }
     }
-    if (!texture) return nullptr;
+    if (!texture) {
+        orreryLog(LogLevel::Warning, "CCTextureCache: %s cannot be decoded; no texture", fullPath.c_str());
+        return nullptr;
+    }
     store(key, texture);
     return texture.get();
 }

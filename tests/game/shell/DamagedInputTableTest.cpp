@@ -4,9 +4,11 @@
 // scripted run to its results and exits 0 (2 for a bundle it cannot use at all), names the file in
 // what it logs, and loses no savegame byte.
 //
-// The table has far more rows than a test run has time for: each shard tries a sample drawn with a
-// seed it prints (PELLO_DAMAGE_SEED=N draws the same rows again, PELLO_DAMAGE_ROWS=N tries N rows a
-// shard, "all" every row), two rows at a time, each in a folder of its own.
+// The table has far more rows than a test run has time for: the test run tries a few rows of the
+// home's files and the media ("Sampled/held"), drawn with a seed it prints (PELLO_DAMAGE_SEED=N,
+// else PELLO_TEST_SEED=N, draws the same rows again; PELLO_DAMAGE_ROWS=N tries N rows, "all" every
+// row), two rows at a time, each in a folder of its own. The shards of every kind run by hand with
+// --gtest_also_run_disabled_tests.
 #include "foundation/Array.h"
 #include "foundation/Dictionary.h"
 #include "foundation/PropertyList.h"
@@ -190,7 +192,7 @@ struct Row {
 struct Outcome {
     Row row;
     std::string problem; // empty when the row holds
-    bool silent = false; // a media file taken without a line naming it
+    bool silent = false; // taken without a line naming it, where nothing is wrong to find
 };
 
 class DamagedInputTableTest : public ::testing::TestWithParam<const char*> {
@@ -282,6 +284,34 @@ class DamagedInputTableTest : public ::testing::TestWithParam<const char*> {
                trace.find("\"gameOverInfo\"", run) != std::string::npos;
     }
 
+    // A savegame the game cannot read starts the player over: the main menu's play button then
+    // starts the tutorial, which the script does not play through. Its run beginning is the path.
+    static bool reachedTutorial(const std::string& trace) {
+        std::size_t menu = trace.find("\"screen\":\"MainMenu\"");
+        return menu != std::string::npos &&
+               trace.find("\"screen\":\"run tutorial\"", menu) != std::string::npos;
+    }
+
+    // A compressed sound stream cut between its frames is a shorter sound: nothing in it is
+    // wrong to find, so it is played as it is, without a line.
+    static bool silentIsExpected(const Row& row) {
+        std::string extension = row.file.extension().string();
+        return row.damage == Damage::Halved && (extension == ".mp3" || extension == ".ogg");
+    }
+
+    // Media files whose damage the game does not survive yet, left out of the test run's sample
+    // until they hold: a damaged coin sheet stops the program (its frames are asked for by name);
+    // the runner's wall-death animation damaged leaves the run without its end; streamed music
+    // and fonts (FreeType takes a cut font) with bytes flipped, cut or padded play or draw
+    // without a line; a bitmap font's description and the launch image are read whole without
+    // a bound.
+    static bool hasOpenFault(const Row& row) {
+        const std::string name = row.file.filename().string();
+        const std::string extension = row.file.extension().string();
+        return name.rfind("coins", 0) == 0 || name == "deathHitWall.vsz" || name.rfind("Default-", 0) == 0 ||
+               extension == ".mp3" || extension == ".ttf" || extension == ".otf" || extension == ".fnt";
+    }
+
     // The declaration lists: without them there is no game, and the program says so and exits 2.
     static bool isDeclarationList(const Row& row) {
         std::string name = row.file.string();
@@ -319,15 +349,14 @@ class DamagedInputTableTest : public ::testing::TestWithParam<const char*> {
         std::string asked = name;
         if (std::size_t suffix = asked.find("-ipad"); suffix != std::string::npos) asked.erase(suffix, 5);
         if (run.output.find(name) == std::string::npos && run.output.find(asked) == std::string::npos) {
-            // Images, sounds, fonts and animations whose decoders take damaged or oversized bytes
-            // without an error (an MP3's frames, a PNG with bytes after its end) say nothing yet:
-            // counted and printed, not failed, until their readers check what they read.
-            if (formOf(row.file, original) == Form::Other && !row.inHome)
+            if (silentIsExpected(row))
                 outcome.silent = true;
             else
                 fail("no line names \"" + name + "\"");
         }
-        if (expected == 0 && !reachedResults(run.trace)) fail("the scripted run did not reach its results");
+        bool startedOver = row.inHome && row.file == "Preferences.plist" && reachedTutorial(run.trace);
+        if (expected == 0 && !reachedResults(run.trace) && !startedOver)
+            fail("the scripted run did not reach its results");
 
         // No savegame byte lost.
         if (!row.inHome) {
@@ -374,6 +403,12 @@ class DamagedInputTableTest : public ::testing::TestWithParam<const char*> {
             for (Damage how : kDamages)
                 rows.push_back({inHome, file, how});
         };
+        if (shard == "held") {
+            rows = rowsOfShard("home");
+            for (const Row& row : rowsOfShard("media"))
+                if (!hasOpenFault(row)) rows.push_back(row);
+            return rows;
+        }
         if (shard == "home") {
             for (const char* file : kHomeFiles)
                 if (fs::exists(reference_ / "home" / file)) add(true, file);
@@ -404,12 +439,15 @@ TEST_P(DamagedInputTableTest, EveryRowReachesTheResultsNamesTheFileAndKeepsTheSa
     ASSERT_FALSE(rows.empty()) << "no rows for " << GetParam();
 
     unsigned seed = unsigned(std::random_device{}());
-    if (const char* given = std::getenv("PELLO_DAMAGE_SEED"))
-        seed = unsigned(std::strtoul(given, nullptr, 10));
+    const char* givenSeed = std::getenv("PELLO_DAMAGE_SEED");
+    if (!givenSeed) givenSeed = std::getenv("PELLO_TEST_SEED");
+    if (givenSeed) seed = unsigned(std::strtoul(givenSeed, nullptr, 10));
+        // Each row is a second of the program's time or so: a handful keeps the test run short, and
+        // the seed moves the sample from run to run.
 #if defined(__SANITIZE_ADDRESS__)
     std::size_t sample = 3; // the instrumented program is several times slower
 #else
-    std::size_t sample = 8;
+    std::size_t sample = 20;
 #endif
     if (const char* given = std::getenv("PELLO_DAMAGE_ROWS"))
         sample = std::string(given) == "all" ? rows.size() : std::size_t(std::strtoul(given, nullptr, 10));
@@ -433,13 +471,21 @@ TEST_P(DamagedInputTableTest, EveryRowReachesTheResultsNamesTheFileAndKeepsTheSa
     for (const Outcome& outcome : outcomes) {
         EXPECT_EQ(outcome.problem, "") << outcome.row.describe() << " (seed " << seed << ")";
         if (outcome.silent)
-            std::printf("   taken without a line naming it: %s\n", outcome.row.describe().c_str());
+            std::printf("   taken without a line, as expected (a shorter sound): %s\n",
+                        outcome.row.describe().c_str());
     }
 }
 
-// Not yet in the test run: rows found failing (a damaged savegame starts the tutorial, which the
-// script does not follow to its results; a damaged achievements file is replaced without a line).
-// Run with --gtest_also_run_disabled_tests until they hold.
+// In the test run: the home's files and the media (but those with open faults, above).
+INSTANTIATE_TEST_SUITE_P(Sampled, DamagedInputTableTest, ::testing::Values("held"),
+                         [](const ::testing::TestParamInfo<const char*>& shard) {
+                             return std::string(shard.param);
+                         });
+
+// Not yet in the test run: the tables and the plain lists still have rows that fail (an empty
+// table is refused without a line naming it; values of the wrong type in a table or a frame list
+// are taken without one; some damaged frame lists and level tables end the run early or stop the
+// program). Run with --gtest_also_run_disabled_tests until they hold.
 INSTANTIATE_TEST_SUITE_P(DISABLED_Shards, DamagedInputTableTest,
                          ::testing::Values("tables", "lists", "media", "home"),
                          [](const ::testing::TestParamInfo<const char*>& shard) {

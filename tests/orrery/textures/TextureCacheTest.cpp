@@ -2,13 +2,16 @@
 
 #include "foundation/Log.h"
 #include "foundation/RunLoop.h"
+#include "orrery/support/ZipUtils.h"
 #include "orrery/textures/CCTexture2D.h"
 #include "orrery/textures/CCTextureCache.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 #include <webp/encode.h>
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 namespace {
@@ -52,13 +55,23 @@ TEST_F(TextureCacheTest, AnImageDecodedAheadAndGivenUnderItsNameIsWhatLoadingThe
     EXPECT_EQ(given->contentSize().height, 12);
 }
 
-TEST_F(TextureCacheTest, MissingAndDamagedFilesCacheNothing) {
+// Each damaged file is refused with a line naming it; a missing one is its caller's to report.
+TEST_F(TextureCacheTest, MissingAndDamagedFilesCacheNothingAndTheDamagedAreNamed) {
     writeBundleFile("broken.png", {0x89, 'P', 'N', 'G', 13, 10, 26, 10, 0, 0});
+    writeBundleFile("empty.png", {});
+    writePng("padded.png", 8, 8, {1, 2, 3, 255});
+    // A good picture with zeros after it, beyond what the engine reads whole (sparse: no disk).
+    std::filesystem::resize_file(bundle_ / "padded.png", kLoadFileMaximumSize + 1);
     auto* cache = CCTextureCache::sharedTextureCache();
+    LogCapture log;
     EXPECT_EQ(cache->addImage("missing.png"), nullptr);
-    EXPECT_EQ(cache->addImage("broken.png"), nullptr);
-    EXPECT_EQ(cache->textureForKey("missing.png"), nullptr);
-    EXPECT_EQ(cache->textureForKey("broken.png"), nullptr);
+    EXPECT_FALSE(log.contains("missing.png")) << log.text();
+    for (const char* name : {"broken.png", "empty.png", "padded.png"}) {
+        log.clear();
+        EXPECT_EQ(cache->addImage(name), nullptr) << name;
+        EXPECT_EQ(cache->textureForKey(name), nullptr) << name;
+        EXPECT_TRUE(log.contains(LogLevel::Warning, (bundle_ / name).string())) << name << ": " << log.text();
+    }
 }
 
 TEST_F(TextureCacheTest, WebPIsRecognisedByContentAndPremultiplied) {

@@ -18,7 +18,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace pello {
 
@@ -70,6 +73,74 @@ Dictionary* dictionaryIn(Dictionary* parent, const std::string& key, std::size_t
     made->reserve(capacity);
     parent->set(key, Value(made));
     return made.get();
+}
+
+// The type of each value the submitter writes into a record; keys it does not know are left as
+// they are. An integer stands for a real (a time that happened to be whole).
+bool recordValueFits(const std::string& key, const Value& value) {
+    static const std::pair<const char*, Value::Type> kTypes[] = {{"complete", Value::Type::Bool},
+                                                                 {"submited", Value::Type::Bool},
+                                                                 {"wasStarted", Value::Type::Bool},
+                                                                 {"customValue", Value::Type::Integer},
+                                                                 {"currentCount", Value::Type::Integer},
+                                                                 {"isStarted", Value::Type::Integer},
+                                                                 {"lastSubmittedScore", Value::Type::Integer},
+                                                                 {"currentScore", Value::Type::Integer},
+                                                                 {"currentTime", Value::Type::Real},
+                                                                 {"leaderboard", Value::Type::String}};
+    for (const auto& [name, type] : kTypes) {
+        if (key != name) continue;
+        return value.type() == type || (type == Value::Type::Real && value.type() == Value::Type::Integer);
+    }
+    return true;
+}
+
+// Removes every value of `file` that is not of the type the submitter writes there, so that the
+// rest reads as it was saved; answers where the first one was, or nothing when all fit.
+std::string removeMistypedAchievementValues(Dictionary* file) {
+    std::string first;
+    auto note = [&first](const std::string& where) {
+        if (first.empty()) first = where;
+    };
+    // Keys gathered before removing: a dictionary is not changed while walked.
+    auto removeWhere = [](Dictionary* dictionary,
+                          const std::function<bool(const std::string&, const Value&)>& bad) {
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : *dictionary)
+            if (bad(key, value)) keys.push_back(key);
+        for (const std::string& key : keys)
+            dictionary->remove(key);
+    };
+    removeWhere(file, [&](const std::string& key, const Value& value) {
+        bool bad = (key == "lastPlayer" && !value.string()) ||
+                   ((key == "achData" || key == "leaderboardData") && !value.dictionary());
+        if (bad) note("\"" + key + "\"");
+        return bad;
+    });
+    for (const char* section : {"achData", "leaderboardData"}) {
+        Dictionary* players = file->dictionaryForKey(section);
+        if (!players) continue;
+        removeWhere(players, [&](const std::string& player, const Value& records) {
+            if (Dictionary* byId = records.dictionary()) {
+                removeWhere(byId, [&](const std::string& id, const Value& record) {
+                    if (Dictionary* values = record.dictionary()) {
+                        removeWhere(values, [&](const std::string& key, const Value& value) {
+                            bool bad = !recordValueFits(key, value);
+                            if (bad) note("\"" + key + "\" of " + id);
+                            return bad;
+                        });
+                        return false;
+                    }
+                    note("the record of " + id);
+                    return true;
+                });
+                return false;
+            }
+            note("the records of " + player);
+            return true;
+        });
+    }
+    return first;
 }
 } // namespace
 
@@ -139,7 +210,8 @@ std::string GKGameCenterSubmitter::savePath() {
     return Paths::join(Utils::documentsFolderPath(), kFileName);
 }
 
-Ref<Dictionary> GKGameCenterSubmitter::readFile(const std::string& path, bool* mustNotReplace) {
+Ref<Dictionary> GKGameCenterSubmitter::readFile(const std::string& path, bool* mustNotReplace,
+                                                bool* repaired) {
     if (!Paths::fileExists(path) || Paths::isDirectory(path)) return nullptr;
     if (::access(path.c_str(), R_OK) != 0) {
         // Not damage: the player's state is there, and fixing the permission brings it back.
@@ -151,18 +223,36 @@ Ref<Dictionary> GKGameCenterSubmitter::readFile(const std::string& path, bool* m
         return nullptr;
     }
     Ref<Dictionary> read = Utils::dictionaryWithContentsOfFile(path, 2);
-    if (read) return read;
+    std::string mistyped = read ? removeMistypedAchievementValues(read.get()) : std::string();
+    if (read && mistyped.empty()) return read;
     // A damaged file is kept for inspection rather than overwritten at the next save; so is every
     // earlier damaged copy (numbered).
     std::string error;
     std::string aside = FileUtils::moveAside(path, &error);
     if (aside.empty()) {
         if (mustNotReplace) *mustNotReplace = true;
+        if (read)
+            logLine(LogLevel::Error,
+                    "Achievements: %s holds values of the wrong type (first %s) and cannot be moved aside "
+                    "(%s); it is left as it is, the rest of it is read, and the achievements are not saved "
+                    "this session",
+                    path.c_str(), mistyped.c_str(), error.c_str());
+        else
+            logLine(LogLevel::Error,
+                    "Achievements: %s cannot be read and cannot be moved aside (%s); it is left as it is, "
+                    "and the achievements start empty and are not saved this session",
+                    path.c_str(), error.c_str());
+        return read;
+    }
+    if (read) {
+        // What fits is kept: only the wrong values start afresh, and the file is written again
+        // without them at once, so that the next start reads it clean.
+        if (repaired) *repaired = true;
         logLine(LogLevel::Error,
-                "Achievements: %s cannot be read and cannot be moved aside (%s); it is left as it is, and "
-                "the achievements start empty and are not saved this session",
-                path.c_str(), error.c_str());
-        return nullptr;
+                "Achievements: %s holds values of the wrong type (first %s); kept as %s, and those values "
+                "start afresh",
+                path.c_str(), mistyped.c_str(), aside.c_str());
+        return read;
     }
     logLine(LogLevel::Error, "Achievements: %s cannot be read; kept as %s, and the achievements start empty",
             path.c_str(), aside.c_str());
@@ -170,7 +260,8 @@ Ref<Dictionary> GKGameCenterSubmitter::readFile(const std::string& path, bool* m
 }
 
 void GKGameCenterSubmitter::readSavedState() {
-    saveData_ = readFile(Utils::sharedResourcePath(kFileName), &savingRefused_);
+    bool repaired = false;
+    saveData_ = readFile(Utils::sharedResourcePath(kFileName), &savingRefused_, &repaired);
     if (!saveData_) {
         saveData_ = Dictionary::create();
         saveData_->set("achData", Value(Dictionary::create()));
@@ -181,6 +272,9 @@ void GKGameCenterSubmitter::readSavedState() {
     leaderboardSaveData_ = dictionaryIn(saveData_.get(), "leaderboardData");
     const Value& last = saveData_->valueForKey("lastPlayer");
     if (const std::string* player = last.string(); player && !player->empty()) lastPlayerId_ = *player;
+    if (repaired && !savingRefused_ && !Utils::writeDictionaryInBackground(saveData_.get(), savePath()))
+        logLine(LogLevel::Error, "Achievements: the repaired state could not be saved; it is tried again at "
+                                 "the next save");
 }
 
 Ref<Dictionary> GKGameCenterSubmitter::readTable(const char* name) const {

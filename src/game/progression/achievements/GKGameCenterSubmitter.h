@@ -62,8 +62,11 @@ class GKGameCenterSubmitter : public GameSingleton<GKGameCenterSubmitter>,
     void resubmitAchievements();
     // The file as a new dictionary, or none when it cannot be read. A damaged file is moved aside
     // (numbered, never over an earlier copy); one that cannot be opened or moved is left where it
-    // is and `mustNotReplace` is set, since saving would then replace it.
-    static Ref<Dictionary> readFile(const std::string& path, bool* mustNotReplace = nullptr);
+    // is and `mustNotReplace` is set, since saving would then replace it. A file that reads but
+    // holds values of the wrong type is damaged too: it is moved aside all the same, and what fits
+    // is answered without those values, with `repaired` set (the caller writes it back).
+    static Ref<Dictionary> readFile(const std::string& path, bool* mustNotReplace = nullptr,
+                                    bool* repaired = nullptr);
     // The documents path the file is written through (the writer adds "_b").
     static std::string savePath();
 

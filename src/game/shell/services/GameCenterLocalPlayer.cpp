@@ -8,6 +8,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <vector>
 
 namespace pello {
 
@@ -72,14 +74,55 @@ void GameCenterLocalPlayer::postChange() {
     NotificationCenter::defaultCenter()->post(kAuthenticationDidChange);
 }
 
+// Removes from a player's records every value that is not of the type the store writes there (a
+// number per achievement, a whole number per score category) and every section or player that is
+// not a dictionary; answers where the first one was, or nothing when all fit.
+std::string GameCenterLocalPlayer::removeMistypedRecords(Dictionary* store) {
+    std::string first;
+    auto removeWhere = [&first](Dictionary* dictionary, const std::string& within,
+                                const std::function<bool(const Value&)>& fits) {
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : *dictionary)
+            if (!fits(value)) keys.push_back(key);
+        for (const std::string& key : keys)
+            dictionary->remove(key);
+        if (first.empty() && !keys.empty()) first = "\"" + keys.front() + "\"" + within;
+    };
+    auto isDictionary = [](const Value& value) { return value.dictionary() != nullptr; };
+    auto isNumber = [](const Value& value) {
+        return value.type() == Value::Type::Real || value.type() == Value::Type::Integer;
+    };
+    auto isWhole = [](const Value& value) { return value.type() == Value::Type::Integer; };
+    auto checkPlayer = [&](Dictionary* player, const std::string& within) {
+        removeWhere(player, within, isDictionary);
+        if (Dictionary* achievements = player->dictionaryForKey(kAchievementsKey))
+            removeWhere(achievements, " in the achievements" + within, isNumber);
+        if (Dictionary* scores = player->dictionaryForKey(kScoresKey))
+            removeWhere(scores, " in the scores" + within, isWhole);
+    };
+    if (!store->contains(kPlayersKey)) {
+        // The store from before players had sections.
+        checkPlayer(store, "");
+        return first;
+    }
+    removeWhere(store, "", isDictionary);
+    if (Dictionary* players = store->dictionaryForKey(kPlayersKey)) {
+        removeWhere(players, " among the players", isDictionary);
+        for (const auto& [name, player] : *players)
+            checkPlayer(player.dictionary(), " of player " + name);
+    }
+    return first;
+}
 void GameCenterLocalPlayer::loadStore() {
     store_ = Dictionary::create();
     storeMustNotBeReplaced_ = false;
     std::string path = storePath();
     if (!Paths::fileExists(path)) return;
     std::optional<Value> read = PropertyList::readFile(path);
-    if (read && read->dictionary()) {
-        store_ = Ref<Dictionary>(read->dictionary());
+    Ref<Dictionary> readStore = read ? Ref<Dictionary>(read->dictionary()) : nullptr;
+    std::string mistyped = readStore ? removeMistypedRecords(readStore.get()) : std::string();
+    if (readStore) {
+        store_ = readStore;
         // A store from before players had sections belongs to this machine's user.
         if (!store_->dictionaryForKey(kPlayersKey)) {
             Ref<Dictionary> mine = Dictionary::create();
@@ -90,7 +133,7 @@ void GameCenterLocalPlayer::loadStore() {
             store_ = Dictionary::create();
             store_->set(kPlayersKey, Value(players));
         }
-        return;
+        if (mistyped.empty()) return;
     }
     // Kept aside rather than overwritten, so that nothing the player earned is lost silently; an
     // earlier copy is never replaced (numbered ".damaged" copies).
@@ -99,13 +142,22 @@ void GameCenterLocalPlayer::loadStore() {
     if (aside.empty()) {
         storeMustNotBeReplaced_ = true;
         logLine(LogLevel::Warning,
-                "Game service: %s cannot be read and cannot be moved aside (%s); it is left as it is and "
-                "nothing is saved this session",
-                path.c_str(), error.c_str());
+                "Game service: %s %s and cannot be moved aside (%s); it is left as it is and nothing is "
+                "saved this session",
+                path.c_str(), readStore ? "holds values of the wrong type" : "cannot be read", error.c_str());
         return;
     }
-    logLine(LogLevel::Warning, "Game service: %s cannot be read; kept as %s and started afresh", path.c_str(),
-            aside.c_str());
+    if (!readStore) {
+        logLine(LogLevel::Warning, "Game service: %s cannot be read; kept as %s and started afresh",
+                path.c_str(), aside.c_str());
+        return;
+    }
+    // The records that fit stay, and are written back without the others at once.
+    logLine(LogLevel::Warning,
+            "Game service: %s holds values of the wrong type (first %s); kept as %s, and those values start "
+            "afresh",
+            path.c_str(), mistyped.c_str(), aside.c_str());
+    writeStore();
 }
 
 bool GameCenterLocalPlayer::writeStore() {

@@ -58,6 +58,10 @@ class GameCenterLocalPlayer : public Object, public GameCenterService {
   private:
     static constexpr const char* kAchievementsKey = "achievements";
     static constexpr const char* kScoresKey = "scores";
+    // Removes every value of a read store that is not of the type written there (a number per
+    // achievement, a whole number per score, dictionaries above them); answers where the first
+    // was, or nothing when all fit.
+    static std::string removeMistypedRecords(Dictionary* store);
     void loadStore();
     bool writeStore();
     Dictionary* playerSection(const char* key) const;

@@ -242,26 +242,55 @@ TEST_F(SubmitterTest, ADamagedFileIsKeptAsideAndTheAchievementsStartEmpty) {
     }
     EXPECT_EQ(FileUtils::readTextFile(stored + ".damaged").value_or("(none)"), damages[0].first)
         << "the second damaged file never replaces the first copy";
-    // A file of the wrong shape is read as far as it goes.
+}
+
+// A file that reads but holds values of types the submitter never writes is damaged as well: it
+// is kept aside, one line names it, the values that fit are read, and the file is written again
+// without the others at once.
+TEST_F(SubmitterTest, AFileWithValuesOfTheWrongTypeIsKeptAsideAndWhatFitsIsRead) {
+    const std::string stored = Paths::join(Paths::documents(), "achievement.plist_b_b");
+    const std::string noLogin = GKGameCenterSubmitter::kNoLoginPlayerId;
+    ASSERT_TRUE(Paths::createDirectories(Paths::documents()));
+    Ref<Dictionary> records = Dictionary::create(
+        {{idOf("a"), Value(Dictionary::create({{"complete", false}, {"currentCount", 2}}))},
+         {idOf("b"), Value(Dictionary::create({{"complete", -1}, {"currentCount", "3"}}))},
+         {idOf("c"), "not a record"}});
     std::optional<Data> plist = PropertyList::write(
-        Value(Dictionary::create({{"achData", "text"}, {"leaderboardData", 3}, {"lastPlayer", 7}})),
+        Value(Dictionary::create({{"achData", Value(Dictionary::create({{noLogin, Value(records)}}))},
+                                  {"leaderboardData", 3},
+                                  {"lastPlayer", 7}})),
         PropertyList::Format::Binary);
     ASSERT_TRUE(plist);
-    std::optional<Data> enciphered = EncipheredPropertyList::encipher(*plist, CipherKeys::kDocumentsKey);
-    ASSERT_TRUE(enciphered);
-    ASSERT_TRUE(FileUtils::writeFileAtomically(stored, *enciphered));
+    std::optional<Data> damaged = EncipheredPropertyList::encipher(*plist, CipherKeys::kDocumentsKey);
+    ASSERT_TRUE(damaged);
+    ASSERT_TRUE(FileUtils::writeFileAtomically(stored, *damaged));
+
     LogCapture log;
     GKGameCenterSubmitter* submitter =
-        makeSubmitter(Dictionary::create({{"a", Value(countEntry("a", 4, true))}}));
-    EXPECT_TRUE(log.contains("is not a dictionary"));
-    jump("a", 2);
-    submitter->saveAchievementData();
-    EXPECT_EQ(storedFile()
-                  ->dictionaryForKey("achData")
-                  ->dictionaryForKey("__++GCSubmitterNoLogin++__")
-                  ->dictionaryForKey(idOf("a"))
-                  ->intForKey("currentCount"),
-              2);
+        makeSubmitter(Dictionary::create({{"a", Value(countEntry("a", 4, true))},
+                                          {"b", Value(countEntry("b", 4, true))},
+                                          {"c", Value(countEntry("c", 4, true))}}));
+    EXPECT_TRUE(log.contains(LogLevel::Error, stored + " holds values of the wrong type")) << log.text();
+    EXPECT_TRUE(log.contains("kept as " + stored + ".damaged")) << log.text();
+    EXPECT_EQ(FileUtils::readFile(stored + ".damaged"), damaged) << "the file as it was is kept";
+    EXPECT_FLOAT_EQ(submitter->achievement(idOf("a"))->progress(), 0.5f) << "what fits is read";
+    EXPECT_FALSE(submitter->achievement(idOf("b"))->isComplete()) << "a number is not taken for a flag";
+    EXPECT_EQ(submitter->achievement(idOf("b"))->progress(), 0);
+    EXPECT_EQ(submitter->achievement(idOf("c"))->progress(), 0);
+    EXPECT_EQ(submitter->lastPlayerId(), noLogin);
+
+    // Written again at once without the wrong values, so that the next start reads it clean.
+    Ref<Dictionary> file = storedFile();
+    ASSERT_TRUE(file) << "the repaired file is written at once";
+    Dictionary* mine = file->dictionaryForKey("achData")->dictionaryForKey(noLogin);
+    ASSERT_TRUE(mine);
+    EXPECT_EQ(mine->dictionaryForKey(idOf("a"))->intForKey("currentCount"), 2);
+    EXPECT_FALSE(mine->dictionaryForKey(idOf("b"))->contains("currentCount"));
+    EXPECT_FALSE(mine->contains(idOf("c")));
+    log.clear();
+    submitter = restart();
+    EXPECT_FALSE(log.contains("achievement.plist")) << log.text();
+    EXPECT_FLOAT_EQ(submitter->achievement(idOf("a"))->progress(), 0.5f);
 }
 
 TEST_F(SubmitterTest, ResettingForgetsThePlayersAchievementsButNotTheirScores) {

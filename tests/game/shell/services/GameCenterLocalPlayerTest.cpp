@@ -8,6 +8,7 @@
 #include "foundation/PropertyList.h"
 #include "game/shell/services/GameCenterLocalPlayer.h"
 #include "game/shell/services/GameCenterService.h"
+#include "support/LogCapture.h"
 
 using namespace pello;
 
@@ -94,4 +95,36 @@ TEST_F(GameCenterLocalPlayerTest, EveryDamagedStoreIsKeptAsideBesideTheEarlierOn
     }
     EXPECT_EQ(FileUtils::readTextFile(path + ".damaged").value_or("(none)"), damages[0]);
     EXPECT_EQ(FileUtils::readTextFile(path + ".2.damaged").value_or("(none)"), damages[1]);
+}
+
+// A store that reads but holds values of types the service never writes is damaged as well: it is
+// kept aside with one line naming it, the records that fit stay, and it is written again without
+// the others.
+TEST_F(GameCenterLocalPlayerTest, AStoreWithValuesOfTheWrongTypeIsKeptAsideAndWhatFitsStays) {
+    ASSERT_TRUE(Paths::createDirectories(Paths::userData()));
+    const std::string path = GameCenterLocalPlayer::storePath();
+    Ref<Dictionary> anna = Dictionary::create(
+        {{"achievements", Value(Dictionary::create({{"kept", 40.0}, {"flag", true}, {"text", "75"}}))},
+         {"scores", Value(Dictionary::create({{"far", 900}, {"near", 2.5}}))}});
+    writePlain(path,
+               Value(Dictionary::create(
+                   {{"players", Value(Dictionary::create({{"anna", Value(anna)}, {"ben", "nobody"}}))}})));
+    std::optional<std::string> damaged = FileUtils::readTextFile(path);
+    ASSERT_TRUE(damaged);
+
+    LogCapture log;
+    player()->signInAs("anna");
+    EXPECT_TRUE(log.contains(LogLevel::Warning, path + " holds values of the wrong type")) << log.text();
+    EXPECT_TRUE(log.contains("kept as " + path + ".damaged")) << log.text();
+    EXPECT_EQ(FileUtils::readTextFile(path + ".damaged"), damaged) << "the store as it was is kept";
+    EXPECT_EQ(loaded(), (std::map<std::string, double>{{"kept", 40}}));
+    EXPECT_EQ(player()->bestScore("far"), 900);
+    EXPECT_FALSE(player()->scores()->contains("near"));
+
+    // Written again at once, so that the next start reads it clean.
+    log.clear();
+    player()->reset();
+    player()->signInAs("anna");
+    EXPECT_FALSE(log.contains("GameCenter.plist")) << log.text();
+    EXPECT_EQ(loaded(), (std::map<std::string, double>{{"kept", 40}}));
 }
