@@ -264,14 +264,16 @@ std::array<CGPoint, 4> MainMenu::finalButtonPositions() const {
     at[kPlay] = CGPointMake(x, 0.45f * win.height - kButtonGap * ds - optionsH);
     at[kNews] = CGPointMake(x, at[kShop].y + kButtonGap * ds + shopH);
     // On a wide, low screen (568-point phones) the column reaches the scores item hanging from the
-    // top edge: the news button stays below it, as far as the shop button leaves room.
+    // top edge: the news button comes down below it, and where the shop button leaves too little
+    // room for the clearance on both sides it sits midway between the two.
     if (scoresItem_ && buttons_[kNews]) {
         float newsHalf = buttons_[kNews]->contentSize().height / 2;
         float scoresBottom =
             scoresItem_->position().y - scoresItem_->contentSize().height * scoresItem_->scaleY();
+        float shopTop = at[kShop].y + shopH / 2;
         float highest = scoresBottom - kNewsClearance * ds - newsHalf;
-        float lowest = at[kShop].y + shopH / 2 + kNewsClearance * ds + newsHalf;
-        if (at[kNews].y > highest) at[kNews].y = std::max(highest, lowest);
+        float lowest = shopTop + kNewsClearance * ds + newsHalf;
+        if (at[kNews].y > highest) at[kNews].y = highest >= lowest ? highest : (shopTop + scoresBottom) / 2;
     }
     return at;
 }
