@@ -212,7 +212,11 @@ class Session {
 
     // Prints why the session failed and the end of its trace; answers `code`, the child's exit code.
     int report(int code) const {
-        std::string text = trace();
+        // The events, without the marks of the game's time between them.
+        std::string text;
+        std::istringstream lines(trace());
+        for (std::string line; std::getline(lines, line);)
+            if (line.find("\"name\":\"harness.tick\"") == std::string::npos) text += line + "\n";
         std::fprintf(stderr, "%s\n--- trace (end) ---\n%s\n", failure_.c_str(),
                      text.substr(text.size() > 6000 ? text.size() - 6000 : 0).c_str());
         return code;
