@@ -31,6 +31,19 @@ inline std::string readFile(const fs::path& path) {
     return text.str();
 }
 
+// The last `bytes` of a file (all of a shorter one): enough for its last few lines.
+inline std::string readTail(const fs::path& path, std::size_t bytes) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return {};
+    const std::streamoff size = in.tellg();
+    const std::streamoff from = size > std::streamoff(bytes) ? size - std::streamoff(bytes) : 0;
+    in.seekg(from);
+    std::string text(std::size_t(size - from), '\0');
+    in.read(text.data(), size - from);
+    text.resize(std::size_t(in.gcount()));
+    return text;
+}
+
 inline bool xdotool(const std::string& arguments) {
     return std::system(("xdotool " + arguments + " >/dev/null 2>&1").c_str()) == 0;
 }
@@ -41,8 +54,9 @@ class Session {
     ~Session() { stop(); }
 
     // Starts the game with `options` besides its home and trace in the session's folder; it runs
-    // frames enough for any pace of the machine, and the test ends it.
-    bool launch(const std::vector<std::string>& options) {
+    // frames enough for any pace of the machine, and the test ends it. The trace marks the game's
+    // time every `tickMark` ticks (1 for waits that must be exact to the tick).
+    bool launch(const std::vector<std::string>& options, unsigned tickMark = 10) {
         program_ = fork();
         if (program_ == 0) {
             std::string path = std::string(PELLO_BINARY_DIR) + "/bin/pellodrome";
@@ -52,8 +66,15 @@ class Session {
             // SDL's window system libraries keep a few allocations to the end; no sound device here.
             setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
             setenv("ALSOFT_DRIVERS", "null", 1);
-            std::vector<std::string> arguments = {path,      "--frames", "1000000",       "--home", home,
-                                                  "--trace", trace,      "--trace-ticks", kTickMark};
+            std::vector<std::string> arguments = {path,
+                                                  "--frames",
+                                                  "1000000",
+                                                  "--home",
+                                                  home,
+                                                  "--trace",
+                                                  trace,
+                                                  "--trace-ticks",
+                                                  std::to_string(tickMark == 0 ? 1 : tickMark)};
             arguments.insert(arguments.end(), options.begin(), options.end());
             std::vector<char*> argv;
             for (std::string& argument : arguments)
@@ -99,14 +120,21 @@ class Session {
     // the game's time while waiting (a click that the game may not take yet).
     std::size_t waitFor(const std::string& line, std::size_t from, const std::function<void()>& action = {},
                         long ticks = 3600) {
-        const auto hung = std::chrono::steady_clock::now() + kHungProgram;
+        Pace pace;
         long start = -1, nextAction = 0;
-        while (std::chrono::steady_clock::now() < hung) {
+        while (true) {
             std::string text = readFile(trace_);
             std::size_t at = from <= text.size() ? text.find(line, from) : std::string::npos;
             if (at != std::string::npos) return at + line.size();
-            if (programEnded()) break;
+            if (programEnded()) {
+                fail("the game ended while waiting for " + line);
+                return std::string::npos;
+            }
             const long now = lastTick(text);
+            if (!pace.advancing(now)) {
+                fail(pace.why(now) + " while waiting for " + line);
+                return std::string::npos;
+            }
             if (start < 0) start = nextAction = now;
             if (now - start > ticks) break;
             if (action && now >= nextAction) {
@@ -121,14 +149,28 @@ class Session {
     }
 
     // Waits until the game has played `ticks` more ticks (a screen's slide settling before a click).
-    bool waitTicks(long ticks) {
-        const auto hung = std::chrono::steady_clock::now() + kHungProgram;
-        const long until = lastTick(readFile(trace_)) + ticks;
-        while (std::chrono::steady_clock::now() < hung && !programEnded()) {
-            if (lastTick(readFile(trace_)) >= until) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    bool waitTicks(long ticks) { return waitUntilTick(lastTick(readTail(trace_, 4096)) + ticks); }
+
+    // Waits until the trace has reached the game's tick `tick` (with a mark every tick, the game
+    // is at that tick when this answers).
+    bool waitUntilTick(long tick) {
+        Pace pace;
+        while (!programEnded()) {
+            const long now = lastTick(readTail(trace_, 4096));
+            if (now >= tick) return true;
+            if (!pace.advancing(now))
+                return fail(pace.why(now) + " while waiting for tick " + std::to_string(tick));
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
-        return fail("the game did not play " + std::to_string(ticks) + " more ticks");
+        return fail("the game ended before tick " + std::to_string(tick));
+    }
+
+    // The tick of the trace line that holds byte `at` (where waitFor answered); -1 when none.
+    static long tickOfLineAt(const std::string& text, std::size_t at) {
+        if (at == std::string::npos || at > text.size()) return -1;
+        std::size_t end = at == 0 ? std::string::npos : text.rfind('\n', at - 1);
+        std::size_t line = end == std::string::npos ? 0 : end + 1;
+        return text.compare(line, 8, "{\"tick\":") == 0 ? std::atol(text.c_str() + line + 8) : -1;
     }
 
     // The tick of the trace's last complete line; 0 before the first.
@@ -175,7 +217,11 @@ class Session {
 
     // Prints why the session failed and the end of its trace; answers `code`, the child's exit code.
     int report(int code) const {
-        std::string text = trace();
+        // The events, without the marks of the game's time between them.
+        std::string text;
+        std::istringstream lines(trace());
+        for (std::string line; std::getline(lines, line);)
+            if (line.find("\"name\":\"harness.tick\"") == std::string::npos) text += line + "\n";
         std::fprintf(stderr, "%s\n--- trace (end) ---\n%s\n", failure_.c_str(),
                      text.substr(text.size() > 6000 ? text.size() - 6000 : 0).c_str());
         return code;
@@ -185,12 +231,36 @@ class Session {
         if (failure_.empty()) failure_ = why;
         return false;
     }
+    // After a wait whose miss the test answers itself (a tap to be tried again).
+    void forgetFailure() { failure_.clear(); }
 
   private:
-    // The trace marks the game's time every this many ticks.
-    static constexpr const char* kTickMark = "10";
-    // Only a program that stopped drawing frames waits this long.
+    // A program that plays no tick for this long has stopped: however loaded the machine, a
+    // frame takes far less. A wait never lasts longer than kHungProgram, whatever the pace.
+    static constexpr std::chrono::seconds kStalledGame{120};
     static constexpr std::chrono::minutes kHungProgram{10};
+
+    // Watches the game's tick during one wait: it must keep moving, and the wait must end.
+    class Pace {
+      public:
+        bool advancing(long now) {
+            const auto clock = std::chrono::steady_clock::now();
+            if (now != tick_) tick_ = now, movedAt_ = clock;
+            return clock - movedAt_ < kStalledGame && clock - start_ < kHungProgram;
+        }
+        std::string why(long now) const {
+            const auto clock = std::chrono::steady_clock::now();
+            if (clock - start_ >= kHungProgram)
+                return "the game reached only tick " + std::to_string(now) + " in " +
+                       std::to_string(kHungProgram.count()) + " minutes";
+            return "the game stopped at tick " + std::to_string(now) + " (no tick for " +
+                   std::to_string(kStalledGame.count()) + " s)";
+        }
+
+      private:
+        std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now(), movedAt_ = start_;
+        long tick_ = -1;
+    };
 
     fs::path folder_;
     fs::path trace_;

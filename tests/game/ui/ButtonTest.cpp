@@ -124,6 +124,50 @@ TEST_F(ButtonTest, TextOperationsReachOnlyALabelContent) {
     EXPECT_EQ(icon->string(), "");
 }
 
+// A button 400 wide whose right 90 lie past the screen's edge keeps its label in x 24..286.
+TEST_F(ButtonTest, ALabelRoomKeepsTheLabelOnTheScreenPartOfTheButton) {
+    const float left = 24, right = 286;
+    struct Case {
+        float width; // the label's
+        float x;     // its centre afterwards
+        float scale; // its scale afterwards
+    } cases[] = {
+        {100, 200, 1},            // fits centred on the button: stays there
+        {200, 155, 1},            // would pass the room's right end: centred on the room
+        {300, 155, 262.0f / 300}, // wider than the room: made as wide as the room
+    };
+    for (const Case& c : cases) {
+        Ref<CCNode> content = CCNode::node();
+        content->setContentSize(CGSizeMake(c.width, 40));
+        Ref<WendmoorsGenericButton> button = WendmoorsGenericButton::genericButtonWithTopContent(content);
+        button->setupPosition(CGPointMake(1000, 300), CGPointMake(1, 0.5f), layer, menu, CGSizeMake(400, 80));
+        button->setLabelRoom(left, right);
+        EXPECT_FLOAT_EQ(content->position().x, c.x) << c.width;
+        EXPECT_FLOAT_EQ(content->position().y, 40) << c.width;
+        EXPECT_FLOAT_EQ(content->scaleX(), c.scale) << c.width;
+        EXPECT_FLOAT_EQ(content->scaleY(), c.scale) << c.width;
+        const float half = c.width * content->scaleX() / 2;
+        EXPECT_GE(content->position().x - half, left - 0.01f) << c.width;
+        EXPECT_LE(content->position().x + half, right + 0.01f) << c.width;
+    }
+
+    // A new text is fitted again, and a short one goes back to the button's centre at full size.
+    Ref<WendmoorsGenericButton> text = WendmoorsGenericButton::genericButtonWithText("Go");
+    text->setupPosition(CGPointMake(1000, 300), CGPointMake(1, 0.5f), layer, menu, CGSizeMake(400, 80));
+    text->setLabelRoom(left, right);
+    CCNode* label = text->topContent();
+    ASSERT_TRUE(label);
+    EXPECT_FLOAT_EQ(label->position().x, 200);
+    text->setString("A far longer text than the button has room for on the screen");
+    const float half = label->contentSize().width * label->scaleX() / 2;
+    ASSERT_GT(label->contentSize().width, right - left) << "the text must be too wide to show the fault";
+    EXPECT_LE(label->position().x + half, right + 0.01f);
+    EXPECT_GE(label->position().x - half, left - 0.01f);
+    text->setString("Go");
+    EXPECT_FLOAT_EQ(label->position().x, 200);
+    EXPECT_FLOAT_EQ(label->scaleX(), 1);
+}
+
 TEST_F(ButtonTest, TheNewsButtonSaysWhenTheNewsAreNotAvailable) {
     Ref<pello::NewsFeedGenericButton> news = pello::NewsFeedGenericButton::genericButtonWithText("News");
     news->setupPosition(CGPointMake(200, 100), CGPointMake(0.5f, 0.5f), layer, menu);

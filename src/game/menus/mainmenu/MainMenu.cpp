@@ -31,6 +31,7 @@
 #include "orrery/textures/CCTextureCache.h"
 #include "orrery/touch/CCTouchDispatcher.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace pello {
@@ -38,6 +39,12 @@ namespace pello {
 namespace {
 constexpr float kButtonGap = 14;
 constexpr float kButtonEntry = 0.3f;
+// How far the main buttons reach past the right edge (ds).
+constexpr float kButtonPastEdge = 90;
+// The least room between the news button and its neighbours above and below (ds).
+constexpr float kNewsClearance = 4;
+// The least room between a button's label and the screen's right edge (ds).
+constexpr float kLabelMargin = 24;
 
 Ref<Invocation> invocationOn(MenuScene* menu, const char* name, void (MainMenu::*operation)()) {
     WeakRef<Object> weak(menu);
@@ -174,13 +181,13 @@ void MainMenu::createMainMenu() {
         button->setupPosition(CGPointMake(win.width, 0.45f * win.height), CGPointMake(1, 0.5f), this, menu_,
                               size, 10);
         button->setClickInvocation(invocationOn(this, spec.operationName, spec.operation).get());
+        // The buttons rest past the right edge: a label wider than the part on the screen would
+        // run off it ("News offline").
+        button->setLabelRoom(kLabelMargin * ds, size.width - (kButtonPastEdge + kLabelMargin) * ds);
         buttons_[std::size_t(spec.slot)] = button.get();
     }
     addDeveloperControl();
     if (buttons_[kNews]) buttons_[kNews]->setIsEnabled(NewsFeedManager::sharedNewsFeedManager()->available());
-    std::array<CGPoint, 4> finals = finalButtonPositions();
-    for (int slot = 0; slot < 4; ++slot)
-        buttons_[std::size_t(slot)]->setPosition(CGPointMake(win.width, finals[std::size_t(slot)].y));
 
     WeakRef<Object> weak(this);
     auto action = [weak](void (MainMenu::*operation)()) {
@@ -226,6 +233,10 @@ void MainMenu::createMainMenu() {
             item->setScaleX(std::floor(1.183f * w) / w);
         }
     }
+    // The column's heights depend on the scores item, which now stands.
+    std::array<CGPoint, 4> finals = finalButtonPositions();
+    for (int slot = 0; slot < 4; ++slot)
+        buttons_[std::size_t(slot)]->setPosition(CGPointMake(win.width, finals[std::size_t(slot)].y));
     for (WendmoorsGenericButton* button : buttons_)
         if (button) button->setVisible(false);
     createSuitRelatedStuff();
@@ -244,7 +255,7 @@ void MainMenu::createSuitRelatedStuff() {
 std::array<CGPoint, 4> MainMenu::finalButtonPositions() const {
     CGSize win = Utils::winSize();
     const float ds = deviceScale;
-    float x = win.width + 90 * ds;
+    float x = win.width + kButtonPastEdge * ds;
     float optionsH = buttons_[kOptions] ? buttons_[kOptions]->contentSize().height : 95 * ds;
     float shopH = buttons_[kShop] ? buttons_[kShop]->contentSize().height : 95 * ds;
     std::array<CGPoint, 4> at{};
@@ -252,6 +263,18 @@ std::array<CGPoint, 4> MainMenu::finalButtonPositions() const {
     at[kShop] = CGPointMake(x, 0.45f * win.height + kButtonGap * ds + optionsH);
     at[kPlay] = CGPointMake(x, 0.45f * win.height - kButtonGap * ds - optionsH);
     at[kNews] = CGPointMake(x, at[kShop].y + kButtonGap * ds + shopH);
+    // On a wide, low screen (568-point phones) the column reaches the scores item hanging from the
+    // top edge: the news button comes down below it, and where the shop button leaves too little
+    // room for the clearance on both sides it sits midway between the two.
+    if (scoresItem_ && buttons_[kNews]) {
+        float newsHalf = buttons_[kNews]->contentSize().height / 2;
+        float scoresBottom =
+            scoresItem_->position().y - scoresItem_->contentSize().height * scoresItem_->scaleY();
+        float shopTop = at[kShop].y + shopH / 2;
+        float highest = scoresBottom - kNewsClearance * ds - newsHalf;
+        float lowest = shopTop + kNewsClearance * ds + newsHalf;
+        if (at[kNews].y > highest) at[kNews].y = highest >= lowest ? highest : (shopTop + scoresBottom) / 2;
+    }
     return at;
 }
 

@@ -229,6 +229,28 @@ void WendmoorsGenericButton::setRotation(float degrees) {
 
 void WendmoorsGenericButton::setString(const std::string& text) {
     if (auto* label = dynamic_cast<CCLabelProtocol*>(topContent_)) label->setString(text);
+    fitLabelToRoom();
+}
+
+void WendmoorsGenericButton::setLabelRoom(float left, float right) {
+    if (topContent_ && labelRoomRight_ <= labelRoomLeft_) labelScale_ = topContent_->scaleX();
+    labelRoomLeft_ = left;
+    labelRoomRight_ = right;
+    fitLabelToRoom();
+}
+
+void WendmoorsGenericButton::fitLabelToRoom() {
+    if (!topContent_ || labelRoomRight_ <= labelRoomLeft_) return;
+    const float room = labelRoomRight_ - labelRoomLeft_;
+    const float width = topContent_->contentSize().width * labelScale_;
+    const float middle = contentSize().width / 2;
+    topContent_->setScale(labelScale_);
+    if (width / 2 <= middle - labelRoomLeft_ && width / 2 <= labelRoomRight_ - middle) {
+        topContent_->setPosition(CGPointMake(middle, topContent_->position().y));
+        return;
+    }
+    if (width > room && width > 0) topContent_->setScale(labelScale_ * room / width);
+    topContent_->setPosition(CGPointMake(labelRoomLeft_ + room / 2, topContent_->position().y));
 }
 
 std::string WendmoorsGenericButton::string() const {

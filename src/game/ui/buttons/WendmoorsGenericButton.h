@@ -109,6 +109,10 @@ class WendmoorsGenericButton : public CCNode, public CCLabelProtocol, public CCR
     void setRotation(float degrees) override;
     void setString(const std::string& text) override;
     std::string string() const override;
+    // Keeps the label between x `left` and `right` of the button (a button that reaches past the
+    // screen's edge), now and after every change of its text: centred on the button while it fits
+    // there, else centred on the room and, when still too wide, made smaller.
+    void setLabelRoom(float left, float right);
     void sizeAutomatically() {}
     bool requestSize(CGSize) { return true; }
 
@@ -130,11 +134,14 @@ class WendmoorsGenericButton : public CCNode, public CCLabelProtocol, public CCR
 
   protected:
     void setTopContent(CCNode* content);
+    void fitLabelToRoom();
     // Whether the bundle has the image of that name for this device.
     static bool shineImageExists(const std::string& name);
 
     Ref<CallbackButtonMenuItem> menuItem_;
-    CCNode* topContent_ = nullptr; // a child
+    CCNode* topContent_ = nullptr;                 // a child
+    float labelRoomLeft_ = 0, labelRoomRight_ = 0; // none while right <= left
+    float labelScale_ = 1;                         // the label's own scale when the room was set
     Ref<HorizontalStrechFrame> normalFrame_;
     Ref<HorizontalStrechFrame> hlFrame_;
     Ref<HorizontalStrechFrame> disableFrame_;

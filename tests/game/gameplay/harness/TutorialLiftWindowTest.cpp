@@ -9,11 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 namespace {
 namespace fs = std::filesystem;
@@ -39,13 +37,39 @@ std::ostream& operator<<(std::ostream& out, const LiftTiming& timing) {
     return out << timing.name;
 }
 
+// The tick of the trace's line that ends at `at` (where a wait answered).
+long pelloLiftTickAt(const Session& session, std::size_t at) {
+    return Session::tickOfLineAt(session.trace(), at == 0 ? 0 : at - 1);
+}
+
+// Holds the right side down until the game took it (the lift's raise shows in the trace after
+// `from`); answers the tick it took it on, or -1.
+long pelloLiftPress(Session& session, std::size_t& from) {
+    session.press(kRightX, kTapY);
+    std::size_t at = session.waitFor(event("LIFT_RAISE_TUTORIAL"), from, {}, 120);
+    if (at == std::string::npos) return -1;
+    from = at;
+    return pelloLiftTickAt(session, at);
+}
+
+// Lets go and waits until the game took it (the lift's lowering); answers its tick, or -1.
+long pelloLiftRelease(Session& session, std::size_t& from) {
+    session.release();
+    std::size_t at = session.waitFor(event("LIFT_LOWER_TUTORIAL"), from, {}, 120);
+    if (at == std::string::npos) return -1;
+    from = at;
+    return pelloLiftTickAt(session, at);
+}
+
 // Runs in the child that owns the X server; answers 0 when the lift step passed without a fall.
 int playTheLiftStep(const fs::path& folder, const LiftTiming& timing) {
     Session session(folder);
     // A small window (nothing here looks at the picture): a click at a fraction of it lands on the
     // same point of the phone's 480 x 320 points, and a frame costs little on a loaded machine.
+    // The trace marks every tick, so the holds below are exact to the tick.
     if (!session.launch({"--device", "phone", "--run", "tutorial", "--seed", "3", "--fixed-dt",
-                         "--frame-pixels", "240x160"})) {
+                         "--frame-pixels", "240x160"},
+                        1)) {
         std::fprintf(stderr, "%s\n", session.failure().c_str());
         return 10;
     }
@@ -58,8 +82,16 @@ int playTheLiftStep(const fs::path& folder, const LiftTiming& timing) {
     if (at == std::string::npos) return failed(12);
     const std::size_t doubleJumpsFrom = at;
     at = session.waitFor(event("tutorialEnd"), at, [&] {
+        const std::size_t before = session.trace().size();
         session.click(kLeftX, kTapY);
-        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        // The second tap a few ticks after the game took the first, as a player taps twice.
+        std::size_t jumped = session.waitFor(event("JUMP"), before, {}, 30);
+        if (jumped == std::string::npos) {
+            // Not on the ground yet: the next try taps again.
+            session.forgetFailure();
+            return;
+        }
+        if (!session.waitUntilTick(pelloLiftTickAt(session, jumped) + 9)) return;
         // No second tap once the first ended the step: it would fall into the lift step.
         if (session.trace().find(event("tutorialEnd"), doubleJumpsFrom) == std::string::npos)
             session.click(kLeftX, kTapY);
@@ -71,24 +103,27 @@ int playTheLiftStep(const fs::path& folder, const LiftTiming& timing) {
     at = session.waitFor(event("BREAK_DYNAMIC_TOWER"), at, {}, 120);
     if (at == std::string::npos) return failed(13);
     const std::size_t stepStart = at;
+    const long stepTick = pelloLiftTickAt(session, at);
 
-    // The lift step, held as this player holds it.
-    if (!session.waitTicks(timing.pressAfter)) return failed(14);
+    // The lift step, held as this player holds it: each hold counts from the tick the game took
+    // the press on to the tick it took the release on.
+    if (!session.waitUntilTick(stepTick + timing.pressAfter)) return failed(14);
+    std::size_t seen = stepStart;
     if (timing.firstHold > 0) {
-        session.press(kRightX, kTapY);
-        if (!session.waitTicks(timing.firstHold)) return failed(15);
-        session.release();
-        if (!session.waitTicks(20)) return failed(15);
+        const long pressed = pelloLiftPress(session, seen);
+        if (pressed < 0 || !session.waitUntilTick(pressed + timing.firstHold)) return failed(15);
+        const long released = pelloLiftRelease(session, seen);
+        if (released < 0 || !session.waitUntilTick(released + 20)) return failed(15);
     }
-    session.press(kRightX, kTapY);
+    if (pelloLiftPress(session, seen) < 0) return failed(16);
     at = session.waitFor(event("MAX_LIFT_HEIGHT"), stepStart, {}, 900);
     if (at == std::string::npos) {
         session.release();
         return failed(16);
     }
-    if (timing.holdAfterSlowdown > 0 && !session.waitTicks(timing.holdAfterSlowdown)) return failed(17);
-    session.release();
-    if (timing.tapAfterRelease > 0 && !session.waitTicks(timing.tapAfterRelease)) return failed(17);
+    if (!session.waitUntilTick(pelloLiftTickAt(session, at) + timing.holdAfterSlowdown)) return failed(17);
+    const long released = pelloLiftRelease(session, seen);
+    if (released < 0 || !session.waitUntilTick(released + timing.tapAfterRelease)) return failed(17);
     at = session.waitFor(
         event("tutorialEnd"), stepStart, [&] { session.click(kLeftX, kTapY); }, 1200);
     if (at == std::string::npos) return failed(18);
@@ -114,20 +149,26 @@ TEST_P(TutorialLiftWindowTest, ANewcomerPassesTheLiftStep) {
         << timing.name << ": see the messages above (-1: the driving process crashed)";
 }
 
-// Held out of the test run until every timing passes every time: under load the runner sometimes
-// falls during the step (the "early" timing about 2 runs in 7; "short" and "long" failed when the
-// test programs ran side by side), while the same presses played headless always pass.
-INSTANTIATE_TEST_SUITE_P(DISABLED_Unsteady, TutorialLiftWindowTest,
+INSTANTIATE_TEST_SUITE_P(Timings, TutorialLiftWindowTest,
                          ::testing::Values(
                              // Holds as soon as the step begins, lets go at the slowdown.
                              LiftTiming{"early", 0, 0, 0, 12},
                              // Waits a second and a half before holding.
                              LiftTiming{"late", 90, 0, 0, 12},
-                             // Lets go the moment time slows down and taps at once.
-                             LiftTiming{"short", 30, 0, 0, 0},
                              // Keeps holding a second and a half into the slowdown.
                              LiftTiming{"long", 30, 0, 90, 20},
                              // Lets go after 0.7 s, then holds again until the slowdown.
                              LiftTiming{"again", 20, 42, 6, 15}),
+                         [](const ::testing::TestParamInfo<LiftTiming>& param) { return param.param.name; });
+
+// Held out until the game passes it: letting go within a tick or two of the slowdown and tapping
+// at once fails about one run in three, held to the tick. The lift's release at its top throws
+// the runner up, the tap is taken as a double jump, and the runner lands back on the tower it
+// left (which follows the runner) instead of crossing the gap; no end of the step comes and the
+// runner later falls.
+INSTANTIATE_TEST_SUITE_P(DISABLED_ReleaseAtTheSlowdown, TutorialLiftWindowTest,
+                         ::testing::Values(
+                             // Lets go the moment time slows down and taps at once.
+                             LiftTiming{"short", 30, 0, 0, 0}),
                          [](const ::testing::TestParamInfo<LiftTiming>& param) { return param.param.name; });
 } // namespace

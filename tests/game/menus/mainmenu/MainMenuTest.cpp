@@ -1,9 +1,11 @@
 #include "game/menus/mainmenu/MainMenu.h"
 #include "game/menus/shared/BuySuitMenu.h"
 #include "game/shell/data/SavegameSuitInfo.h"
+#include "game/shell/resources/BackgroundResource.h"
 #include "game/ui/messagebox/MessageBox.h"
 #include "orrery/touch/CCTargetedTouchHandler.h"
 #include "orrery/touch/CCTouchDispatcher.h"
+#include "platform/Device.h"
 
 #include "MenuTestSupport.h"
 
@@ -133,4 +135,77 @@ TEST_F(MainMenuTest, PlayWithALockedSuitShowsTheBoxAndAnyEndOfItEnablesTheMenu) 
         Manager::sharedManager()->setMenuMaster(nullptr);
         pool_.drain();
     }
+}
+
+// The main menu laid out on a 568-point phone, the widest screen for its height: its buttons
+// reach past the right edge on purpose, but every label stays on the screen and the news button
+// stays clear of the scores item above it and of the shop button below it.
+class TallPhoneMainMenuTest : public MainMenuTest {
+  protected:
+    static GLSurface* tallPhoneSurface() {
+        static std::unique_ptr<GLSurface> shared = [] {
+            std::string error;
+            auto surface = GLSurface::createHeadless(1136, 640, &error);
+            if (!surface) ADD_FAILURE() << error;
+            return surface;
+        }();
+        return shared.get();
+    }
+    void SetUp() override {
+        MainMenuTest::SetUp();
+        ASSERT_TRUE(tallPhoneSurface());
+        Device::setCurrent(*Device::profileNamed("phone-tall"));
+        deviceScale = Manager::scaleFactorsFor(Utils::isIPad(), Utils::isRetinaDisplay()).deviceScale;
+        view = EAGLView::create(tallPhoneSurface(), CGRectMake(0, 0, 568, 320));
+        director->setOpenGLView(view);
+        director->setContentScaleFactor(2);
+        // The menus' art as this phone loads it.
+        Utils::destroySharedInstanceForTesting();
+        ResourceManager* resources = ResourceManager::sharedResourceManager();
+        resources->removeAllResources();
+        Utils::initResourceManager();
+        for (int i = 0; i < 10000 && !resources->loadGlobalResource(); ++i) {
+        }
+        for (int i = 0; i < 10000 && !resources->changeResource("Main_Menu"); ++i) {
+        }
+        FramedSpriteCache::clearCache();
+        MessageBoxDescriptionCache::clearCache();
+    }
+    void TearDown() override {
+        MainMenuTest::TearDown();
+        deviceScale = 1;
+    }
+    static CGRect worldBox(CCNode* node) {
+        CGRect box = CGRectMake(0, 0, node->contentSize().width, node->contentSize().height);
+        return CGRectApplyAffineTransform(box, node->nodeToWorldTransform());
+    }
+};
+
+TEST_F(TallPhoneMainMenuTest, LabelsStayOnTheScreenAndTheNewsButtonClearsItsNeighbours) {
+    ASSERT_TRUE(BackgroundResource::isTallScreen());
+    MainMenu* menu = showMainMenu();
+    seconds(1.5f);
+    const CGSize win = Utils::winSize();
+    ASSERT_GT(win.width / win.height, 1.7f) << "laid out on the tall phone's screen";
+    for (int slot : {MainMenu::kShop, MainMenu::kOptions, MainMenu::kPlay, MainMenu::kNews}) {
+        SCOPED_TRACE(slot);
+        WendmoorsGenericButton* button = menu->button(slot);
+        ASSERT_TRUE(button && button->topContent());
+        CGRect label = worldBox(button->topContent());
+        EXPECT_GE(label.origin.x, 0);
+        EXPECT_LE(label.origin.x + label.size.width, win.width) << "the label runs off the right edge";
+        EXPECT_GE(label.origin.y, 0);
+        EXPECT_LE(label.origin.y + label.size.height, win.height);
+    }
+    CGRect news = worldBox(menu->button(MainMenu::kNews));
+    CGRect shop = worldBox(menu->button(MainMenu::kShop));
+    EXPECT_FALSE(CGRectIntersectsRect(news, shop));
+    CCMenuItem* scores = menu->scoresItem();
+    ASSERT_TRUE(scores) << "the scores item shows where the game service is offered";
+    CGRect box = worldBox(scores);
+    EXPECT_FALSE(CGRectIntersectsRect(news, box))
+        << "the news button reaches the scores item: its top at " << news.origin.y + news.size.height
+        << ", the scores item's bottom at " << box.origin.y;
+    EXPECT_GE(box.origin.x, 0);
+    EXPECT_LE(box.origin.x + box.size.width, win.width);
 }
