@@ -1,31 +1,6 @@
 # Read by PelloModule.cmake: files that compile alone, outside the batches.
 list(APPEND PELLO_UNITY_ALONE
-  src/coins/screen/FreeCoinsScreen.cpp
-  src/cvutils/board/WebpageViewer.cpp
-  src/foundation/Dictionary.cpp
-  src/game/menus/consumables/RunInfo.cpp
-  src/game/menus/shop/SuitMenu.cpp
-  src/game/menus/shop/UnlockListButton.cpp
   src/game/progression/achievements/LocalGameServiceView.cpp
-  src/game/shell/resources/ImageResource.cpp
-  src/game/ui/table/CCTableMotion.cpp
-  src/game/ui/table/TableEntry.cpp
-  src/orrery/actions/CCActionInstant.cpp
-  src/orrery/actions/CCActionInterval.cpp
-  src/orrery/actions/CCActionManager.cpp
-  src/orrery/actions/CCActionMotion.cpp
-  src/orrery/extras/CCActionTiledGrid.cpp
-  src/orrery/extras/CCParticleSystemQuad.cpp
-  src/orrery/menus/CCMenu.cpp
-  src/orrery/overlay/OverlayPanel.cpp
-  src/orrery/sprites/CCAnimate.cpp
-  src/orrery/sprites/CCSpriteBatchNode.cpp
-  src/orrery/support/CCArray.cpp
-  src/orrery/support/ZipUtils.cpp
-  src/orrery/support/ccCArray.cpp
-  src/orrery/textures/CCTextureAtlas.cpp
-  src/orrery/textures/CCTextureCache.cpp
-  src/orrery/textures/CCTexturePVR.cpp
   tests/game/gameplay/animation/VszMakerTest.cpp
   tests/game/gameplay/harness/RunEndProgramTest.cpp
   tests/game/gameplay/harness/RunWindowTest.cpp

@@ -1,7 +1,7 @@
 #include "foundation/Dictionary.h"
 
 namespace {
-const Value nilValue;
+const Value kNilDictionaryValue;
 }
 
 Ref<Dictionary> Dictionary::create(std::initializer_list<Entry> entries) {
@@ -31,7 +31,7 @@ void Dictionary::rebuildIndex() {
 
 const Value& Dictionary::valueForKey(const std::string& key) const {
     long i = position(key);
-    return i < 0 ? nilValue : entries_[static_cast<std::size_t>(i)].second;
+    return i < 0 ? kNilDictionaryValue : entries_[static_cast<std::size_t>(i)].second;
 }
 
 Value* Dictionary::find(const std::string& key) {

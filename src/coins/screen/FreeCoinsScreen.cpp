@@ -19,7 +19,7 @@
 namespace pello {
 
 namespace {
-std::string fillOne(const std::string& format, const std::string& value) {
+std::string fillOneOfferText(const std::string& format, const std::string& value) {
     std::string::size_type at = format.find("%@");
     return at == std::string::npos ? format : format.substr(0, at) + value + format.substr(at + 2);
 }
@@ -81,7 +81,7 @@ CGSize SimpleFreeCoinsManagerImpl::getScreenSize() const {
 // A picture of the screen's bundle, loaded afresh each time; a missing one is logged and stands
 // in as a grey block so the panel still works.
 static Ref<CCSprite> screenSprite(const std::string& format, const std::string& name) {
-    std::string path = Paths::join(Paths::bundle(), fillOne(format, name));
+    std::string path = Paths::join(Paths::bundle(), fillOneOfferText(format, name));
     std::optional<Image> image = ImageDecoder::decodeFile(path);
     if (!image) {
         logLine(LogLevel::Warning, "CoinsService: picture %s cannot be read; a plain block stands in",
@@ -250,7 +250,7 @@ void SimpleFreeCoinsManagerImpl::initialCoinsUISetup() {
     parentNode_->addChild(closeMenu_.get(), 4);
 
     float fontSize = std::floor(Bw * (type == 2 ? 0.03f : 0.05f));
-    std::string font = Paths::join(Paths::bundle(), fillOne(format, "Big Bimbo NC.ttf"));
+    std::string font = Paths::join(Paths::bundle(), fillOneOfferText(format, "Big Bimbo NC.ttf"));
     Ref<CCNode> mainTitle = twoLineTitle(font, "Earn Free Coins", "", 1.5f * fontSize);
     if (type == 2)
         mainTitle->setPosition(isPortrait_ ? ccp(W / 2, H / 2 + 0.35f * Bh)
@@ -325,7 +325,7 @@ void SimpleFreeCoinsManagerImpl::rebuildOffers() {
     menu_ = Ref<CCMenu>(offers.get());
 
     float fontSize = std::floor(Bw * (type == 2 ? 0.03f : 0.05f));
-    std::string font = Paths::join(Paths::bundle(), fillOne(format, "Big Bimbo NC.ttf"));
+    std::string font = Paths::join(Paths::bundle(), fillOneOfferText(format, "Big Bimbo NC.ttf"));
     float x = isPortrait_ ? W / 2 : W / 2 - 0.2f * Bw;
     float lift = isPortrait_ ? 0.75f * video->contentSize().height : 0;
     struct Shown {
@@ -333,7 +333,7 @@ void SimpleFreeCoinsManagerImpl::rebuildOffers() {
         CCMenuItem* item;
     };
     auto shownTitle = [](const OfferTitle& title, const std::string& figure, CCMenuItem* item) {
-        return Shown{title.top, fillOne(title.bottom, figure), item};
+        return Shown{title.top, fillOneOfferText(title.bottom, figure), item};
     };
     const std::vector<Shown> shown = {
         shownTitle(titleFor(kInviteTitles, invitesState_), "", invite.get()),

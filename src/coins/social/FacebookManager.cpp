@@ -12,7 +12,7 @@
 namespace pello {
 
 namespace {
-constexpr const char* kSource = "CoinsService/FacebookManager";
+constexpr const char* kFacebookManagerSource = "CoinsService/FacebookManager";
 
 bool isOpenState(int state) {
     return state == SocialSessionStateOpen || state == SocialSessionStateOpenTokenExtended;
@@ -240,8 +240,8 @@ void FacebookManager::retrieveFacebookFriends(const std::map<std::string, std::s
 
 void FacebookManager::retrieveUserInfo(const std::vector<std::string>& fields, SocialCallback success,
                                        SocialCallback failure) {
-    PELLO_ASSERT(isLoggedIn(), kSource, "retrieveUserInfo needs a logged-in player");
-    PELLO_ASSERT(!fields.empty(), kSource, "retrieveUserInfo needs at least one field");
+    PELLO_ASSERT(isLoggedIn(), kFacebookManagerSource, "retrieveUserInfo needs a logged-in player");
+    PELLO_ASSERT(!fields.empty(), kFacebookManagerSource, "retrieveUserInfo needs at least one field");
     sendGraph(
         "/me?fields=" + InviteText::join(fields, ","), {},
         [success, failure](const SocialAnswer& answer) { (answer.error ? failure : success).post(answer); });

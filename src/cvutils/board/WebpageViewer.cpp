@@ -53,7 +53,7 @@ double nowSeconds() {
             .count());
 }
 
-std::string lower(std::string s) {
+std::string lowerCasedAddress(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     return s;
 }
@@ -401,7 +401,7 @@ void WebpageViewer::hide() {
 bool WebpageViewer::webViewShouldStartLoadWithRequest(UIWebView*, const std::string& address,
                                                       UIWebViewNavigationType) {
     DevelopmentLog::line("WebpageViewer: should start load %s", HttpClient::redactedURL(address).c_str());
-    if (lower(address).find("appstore.php") != std::string::npos) {
+    if (lowerCasedAddress(address).find("appstore.php") != std::string::npos) {
         const unsigned test = unsigned(PostmanImpl::sharedPostmanImpl()->getABTestValue());
         const bool inGame = test < 2;
         const std::optional<std::string> id = URLParser(address).valueForVariable("id");
@@ -489,7 +489,7 @@ void CVMoreGames::hide() {
 std::string CVMoreGames::machineName() {
     std::string machine = DeviceFacts::machineName();
     const auto digit = std::find_if(machine.begin(), machine.end(), ::isdigit);
-    return lower(std::string(machine.begin(), digit));
+    return lowerCasedAddress(std::string(machine.begin(), digit));
 }
 std::string CVMoreGames::moreGamesURL() {
     const std::string base = secureWebURL("mobile/moregames/");

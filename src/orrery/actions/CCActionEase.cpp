@@ -6,13 +6,13 @@
 #include <cmath>
 
 namespace {
-constexpr const char* kSource = "libs/Orrery/CCActionEase";
+constexpr const char* kCCActionEaseSource = "libs/Orrery/CCActionEase";
 constexpr float kPi = 3.1415927f;
 constexpr float kHalfPi = 1.5707964f;
 constexpr float kBackOvershoot = 1.70158f;
 
 float checkedDuration(CCActionInterval* action) {
-    PELLO_ASSERT(action != nullptr, kSource, "Ease: arguments must be non-nil");
+    PELLO_ASSERT(action != nullptr, kCCActionEaseSource, "Ease: arguments must be non-nil");
     return action->duration();
 }
 
@@ -212,7 +212,7 @@ Ref<CCActionEase> CCEaseElastic::makeWithPeriod(CCActionInterval* action, float 
 }
 
 Ref<CCFiniteTimeAction> CCEaseElastic::reverse() const {
-    assertionFailure(kSource, "Override me");
+    assertionFailure(kCCActionEaseSource, "Override me");
 }
 
 #define CC_DEFINE_ELASTIC_EASE(Name)                                                                         \

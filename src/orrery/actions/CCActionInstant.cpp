@@ -7,7 +7,7 @@
 #include <cstdio>
 
 namespace {
-constexpr const char* kSource = "libs/Orrery/CCActionInstant";
+constexpr const char* kCCActionInstantSource = "libs/Orrery/CCActionInstant";
 CCNode* asNode(Object* target) {
     return static_cast<CCNode*>(target);
 }
@@ -79,7 +79,7 @@ void CCToggleVisibility::startWithTarget(Object* target) {
 namespace {
 CCFlipProtocol* flippable(Object* target) {
     auto* flip = dynamic_cast<CCFlipProtocol*>(target);
-    PELLO_ASSERT(flip != nullptr, kSource, "Flip actions need a target that flips (a sprite)");
+    PELLO_ASSERT(flip != nullptr, kCCActionInstantSource, "Flip actions need a target that flips (a sprite)");
     return flip;
 }
 } // namespace

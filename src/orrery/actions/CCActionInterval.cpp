@@ -10,7 +10,7 @@
 #include <cmath>
 
 namespace {
-constexpr const char* kSource = "libs/Orrery/CCActionInterval";
+constexpr const char* kCCActionIntervalSource = "libs/Orrery/CCActionInterval";
 
 template <class Container> Ref<CCFiniteTimeAction> fold(std::initializer_list<CCFiniteTimeAction*> list) {
     Ref<CCFiniteTimeAction> result;
@@ -75,7 +75,7 @@ void CCActionInterval::step(float dt) {
 }
 
 Ref<CCFiniteTimeAction> CCActionInterval::reverse() const {
-    assertionFailure(kSource, "CCIntervalAction: reverse not implemented.");
+    assertionFailure(kCCActionIntervalSource, "CCIntervalAction: reverse not implemented.");
 }
 
 Ref<CCActionInterval> CCActionInterval::reverseInterval() const {
@@ -106,7 +106,7 @@ Ref<CCSequence> CCSequence::actionOne(CCFiniteTimeAction* one, CCFiniteTimeActio
 }
 
 static float checkedSum(CCFiniteTimeAction* one, CCFiniteTimeAction* two, const char* message) {
-    PELLO_ASSERT(one && two, kSource, message);
+    PELLO_ASSERT(one && two, kCCActionIntervalSource, message);
     return one->duration() + two->duration();
 }
 
@@ -246,7 +246,7 @@ Ref<CCSpawn> CCSpawn::actionOne(CCFiniteTimeAction* one, CCFiniteTimeAction* two
 }
 
 static float checkedMax(CCFiniteTimeAction* one, CCFiniteTimeAction* two) {
-    PELLO_ASSERT(one && two, kSource, "Spawn: arguments must be non-nil");
+    PELLO_ASSERT(one && two, kCCActionIntervalSource, "Spawn: arguments must be non-nil");
     return std::max(one->duration(), two->duration());
 }
 
@@ -301,7 +301,7 @@ Ref<CCReverseTime> CCReverseTime::actionWithAction(CCFiniteTimeAction* action) {
 }
 
 static float checkedDuration(CCFiniteTimeAction* action) {
-    PELLO_ASSERT(action != nullptr, kSource, "CCReverseTime: action should not be nil");
+    PELLO_ASSERT(action != nullptr, kCCActionIntervalSource, "CCReverseTime: action should not be nil");
     return action->duration();
 }
 

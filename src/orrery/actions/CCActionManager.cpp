@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 namespace {
-constexpr const char* kSource = "libs/Orrery/CCActionManager";
+constexpr const char* kCCActionManagerSource = "libs/Orrery/CCActionManager";
 }
 
 CCActionManager* CCActionManager::allocateSharedInstance() {
@@ -64,8 +64,8 @@ void CCActionManager::removeActionAtIndex(unsigned index, HashElement* element) 
 }
 
 void CCActionManager::addAction(CCAction* action, Object* target, bool paused) {
-    PELLO_ASSERT(action != nullptr, kSource, "Argument action must be non-nil");
-    PELLO_ASSERT(target != nullptr, kSource, "Argument target must be non-nil");
+    PELLO_ASSERT(action != nullptr, kCCActionManagerSource, "Argument action must be non-nil");
+    PELLO_ASSERT(target != nullptr, kCCActionManagerSource, "Argument target must be non-nil");
 
     HashElement* element = targets_.find(target);
     if (!element) {
@@ -75,7 +75,7 @@ void CCActionManager::addAction(CCAction* action, Object* target, bool paused) {
         targets_.add(target, element);
     }
     actionAllocWithHashElement(element);
-    PELLO_ASSERT(!ccArrayContainsObject(element->actions, action), kSource,
+    PELLO_ASSERT(!ccArrayContainsObject(element->actions, action), kCCActionManagerSource,
                  "runAction: Action already running");
     ccArrayAppendObject(element->actions, action);
     // Instant actions act here, so a callback added from game code runs before this returns.
@@ -115,8 +115,8 @@ void CCActionManager::removeAction(CCAction* action) {
 }
 
 void CCActionManager::removeActionByTag(int tag, Object* target) {
-    PELLO_ASSERT(tag != -1, kSource, "Invalid tag");
-    PELLO_ASSERT(target != nullptr, kSource, "Target should be ! nil");
+    PELLO_ASSERT(tag != -1, kCCActionManagerSource, "Invalid tag");
+    PELLO_ASSERT(target != nullptr, kCCActionManagerSource, "Target should be ! nil");
     HashElement* element = targets_.find(target);
     if (!element || !element->actions) return;
     for (uint32_t i = 0; i < element->actions->count; ++i) {
@@ -129,7 +129,7 @@ void CCActionManager::removeActionByTag(int tag, Object* target) {
 }
 
 CCAction* CCActionManager::getActionByTag(int tag, Object* target) const {
-    PELLO_ASSERT(tag != -1, kSource, "Invalid tag");
+    PELLO_ASSERT(tag != -1, kCCActionManagerSource, "Invalid tag");
     HashElement* element = targets_.find(target);
     if (!element || !element->actions) return nullptr;
     for (uint32_t i = 0; i < element->actions->count; ++i) {

@@ -6,7 +6,7 @@
 
 namespace {
 // Property actions run on nodes; a missing target reads as zero and takes no changes.
-CCNode* asNode(Object* target) {
+CCNode* motionTargetNode(Object* target) {
     return static_cast<CCNode*>(target);
 }
 
@@ -31,14 +31,14 @@ Ref<Object> CCRotateTo::copy() const {
 
 void CCRotateTo::startWithTarget(Object* target) {
     CCActionInterval::startWithTarget(target);
-    CCNode* node = asNode(target);
+    CCNode* node = motionTargetNode(target);
     // The sign of the rotation is kept, so -350 starts at -350 and turns by 0 towards 10.
     startAngle_ = fmodf(node ? node->rotation() : 0.0f, 360.0f);
     diffAngle_ = shortestTurn(dstAngle_ - startAngle_);
 }
 
 void CCRotateTo::update(float t) {
-    if (CCNode* node = asNode(target_)) node->setRotation(startAngle_ + diffAngle_ * t);
+    if (CCNode* node = motionTargetNode(target_)) node->setRotation(startAngle_ + diffAngle_ * t);
 }
 
 // --- CCRotateBy
@@ -55,12 +55,12 @@ Ref<Object> CCRotateBy::copy() const {
 
 void CCRotateBy::startWithTarget(Object* target) {
     CCActionInterval::startWithTarget(target);
-    CCNode* node = asNode(target);
+    CCNode* node = motionTargetNode(target);
     startAngle_ = node ? node->rotation() : 0.0f;
 }
 
 void CCRotateBy::update(float t) {
-    if (CCNode* node = asNode(target_)) node->setRotation(startAngle_ + angle_ * t);
+    if (CCNode* node = motionTargetNode(target_)) node->setRotation(startAngle_ + angle_ * t);
 }
 
 Ref<CCFiniteTimeAction> CCRotateBy::reverse() const {
@@ -81,13 +81,13 @@ Ref<Object> CCMoveTo::copy() const {
 
 void CCMoveTo::startWithTarget(Object* target) {
     CCActionInterval::startWithTarget(target);
-    CCNode* node = asNode(target);
+    CCNode* node = motionTargetNode(target);
     startPosition_ = node ? node->position() : CGPointZero;
     delta_ = CGPoint{endPosition_.x - startPosition_.x, endPosition_.y - startPosition_.y};
 }
 
 void CCMoveTo::update(float t) {
-    if (CCNode* node = asNode(target_))
+    if (CCNode* node = motionTargetNode(target_))
         node->setPosition(CGPoint{startPosition_.x + delta_.x * t, startPosition_.y + delta_.y * t});
 }
 
@@ -129,7 +129,7 @@ Ref<Object> CCSkewTo::copy() const {
 
 void CCSkewTo::startWithTarget(Object* target) {
     CCActionInterval::startWithTarget(target);
-    CCNode* node = asNode(target);
+    CCNode* node = motionTargetNode(target);
     // x is taken modulo 180 and y modulo 360, signs kept.
     startSkewX_ = fmodf(node ? node->skewX() : 0.0f, 180.0f);
     startSkewY_ = fmodf(node ? node->skewY() : 0.0f, 360.0f);
@@ -138,7 +138,7 @@ void CCSkewTo::startWithTarget(Object* target) {
 }
 
 void CCSkewTo::update(float t) {
-    CCNode* node = asNode(target_);
+    CCNode* node = motionTargetNode(target_);
     if (!node) return;
     node->setSkewX(startSkewX_ + deltaX_ * t);
     node->setSkewY(startSkewY_ + deltaY_ * t);
@@ -182,12 +182,12 @@ Ref<Object> CCJumpBy::copy() const {
 
 void CCJumpBy::startWithTarget(Object* target) {
     CCActionInterval::startWithTarget(target);
-    CCNode* node = asNode(target);
+    CCNode* node = motionTargetNode(target);
     startPosition_ = node ? node->position() : CGPointZero;
 }
 
 void CCJumpBy::update(float t) {
-    CCNode* node = asNode(target_);
+    CCNode* node = motionTargetNode(target_);
     if (!node) return;
     float f = fmodf(t * static_cast<float>(jumps_), 1.0f);
     float y = startPosition_.y + height_ * 4 * f * (1 - f) + delta_.y * t;
@@ -242,12 +242,12 @@ Ref<Object> CCBezierBy::copy() const {
 
 void CCBezierBy::startWithTarget(Object* target) {
     CCActionInterval::startWithTarget(target);
-    CCNode* node = asNode(target);
+    CCNode* node = motionTargetNode(target);
     startPosition_ = node ? node->position() : CGPointZero;
 }
 
 void CCBezierBy::update(float t) {
-    CCNode* node = asNode(target_);
+    CCNode* node = motionTargetNode(target_);
     if (!node) return;
     float x = bezierAt(config_.controlPoint_1.x, config_.controlPoint_2.x, config_.endPosition.x, t);
     float y = bezierAt(config_.controlPoint_1.y, config_.controlPoint_2.y, config_.endPosition.y, t);
@@ -305,7 +305,7 @@ Ref<Object> CCScaleTo::copy() const {
 
 void CCScaleTo::startWithTarget(Object* target) {
     CCActionInterval::startWithTarget(target);
-    CCNode* node = asNode(target);
+    CCNode* node = motionTargetNode(target);
     startScaleX_ = node ? node->scaleX() : 0.0f;
     startScaleY_ = node ? node->scaleY() : 0.0f;
     deltaX_ = endScaleX_ - startScaleX_;
@@ -313,7 +313,7 @@ void CCScaleTo::startWithTarget(Object* target) {
 }
 
 void CCScaleTo::update(float t) {
-    CCNode* node = asNode(target_);
+    CCNode* node = motionTargetNode(target_);
     if (!node) return;
     node->setScaleX(startScaleX_ + deltaX_ * t);
     node->setScaleY(startScaleY_ + deltaY_ * t);

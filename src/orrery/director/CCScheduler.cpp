@@ -4,7 +4,7 @@
 #include "orrery/support/ccCArray.h"
 
 namespace {
-constexpr const char* kSource = "libs/Orrery/CCScheduler";
+constexpr const char* kCCSchedulerSource = "libs/Orrery/CCScheduler";
 
 void listAppend(CCScheduler::UpdateList& list, CCScheduler::ListEntry* entry) {
     entry->prev = list.tail;
@@ -55,8 +55,8 @@ void CCScheduler::removeHashElement(HashSelectorEntry* element) {
 
 void CCScheduler::scheduleSelector(const SEL_SCHEDULE& selector, Object* target, float interval,
                                    bool paused) {
-    PELLO_ASSERT(selector.call && !selector.name.empty(), kSource, "Argument selector must be non-nil");
-    PELLO_ASSERT(target != nullptr, kSource, "Argument target must be non-nil");
+    PELLO_ASSERT(selector.call && !selector.name.empty(), kCCSchedulerSource, "Argument selector must be non-nil");
+    PELLO_ASSERT(target != nullptr, kCCSchedulerSource, "Argument target must be non-nil");
 
     HashSelectorEntry* element = hashForSelectors_.find(target);
     if (!element) {
@@ -66,7 +66,7 @@ void CCScheduler::scheduleSelector(const SEL_SCHEDULE& selector, Object* target,
         element->paused = paused;
     } else {
         PELLO_ASSERT(
-            element->paused == paused, kSource,
+            element->paused == paused, kCCSchedulerSource,
             "CCScheduler. Trying to schedule a selector with a pause value different than the target");
     }
 
@@ -88,8 +88,8 @@ void CCScheduler::scheduleSelector(const SEL_SCHEDULE& selector, Object* target,
 
 void CCScheduler::unscheduleSelector(const std::string& selectorName, Object* target) {
     if (!target && selectorName.empty()) return;
-    PELLO_ASSERT(target != nullptr, kSource, "Target MUST not be nil");
-    PELLO_ASSERT(!selectorName.empty(), kSource, "Selector MUST not be NULL");
+    PELLO_ASSERT(target != nullptr, kCCSchedulerSource, "Target MUST not be nil");
+    PELLO_ASSERT(!selectorName.empty(), kCCSchedulerSource, "Selector MUST not be NULL");
 
     HashSelectorEntry* element = hashForSelectors_.find(target);
     if (!element) return;
@@ -219,25 +219,25 @@ void CCScheduler::unscheduleAllSelectors() {
 }
 
 void CCScheduler::pauseTarget(Object* target) {
-    PELLO_ASSERT(target != nullptr, kSource, "target must be non nil");
+    PELLO_ASSERT(target != nullptr, kCCSchedulerSource, "target must be non nil");
     if (HashSelectorEntry* element = hashForSelectors_.find(target)) element->paused = true;
     if (HashUpdateEntry* record = hashForUpdates_.find(target)) {
-        PELLO_ASSERT(record->entry != nullptr, kSource, "pauseTarget: unknown error");
+        PELLO_ASSERT(record->entry != nullptr, kCCSchedulerSource, "pauseTarget: unknown error");
         record->entry->paused = true;
     }
 }
 
 void CCScheduler::resumeTarget(Object* target) {
-    PELLO_ASSERT(target != nullptr, kSource, "target must be non nil");
+    PELLO_ASSERT(target != nullptr, kCCSchedulerSource, "target must be non nil");
     if (HashSelectorEntry* element = hashForSelectors_.find(target)) element->paused = false;
     if (HashUpdateEntry* record = hashForUpdates_.find(target)) {
-        PELLO_ASSERT(record->entry != nullptr, kSource, "resumeTarget: unknown error");
+        PELLO_ASSERT(record->entry != nullptr, kCCSchedulerSource, "resumeTarget: unknown error");
         record->entry->paused = false;
     }
 }
 
 bool CCScheduler::isTargetPaused(Object* target) const {
-    PELLO_ASSERT(target != nullptr, kSource, "target must be non nil");
+    PELLO_ASSERT(target != nullptr, kCCSchedulerSource, "target must be non nil");
     HashSelectorEntry* element = hashForSelectors_.find(target);
     return element ? element->paused : false;
 }

@@ -8,17 +8,17 @@
 #include <utility>
 
 namespace {
-constexpr float kPi = 3.1415927f;
+constexpr float kTiledPi = 3.1415927f;
 
-float shake(int range) {
+float tiledShake(int range) {
     if (range <= 0) return 0;
     return float(int(Random::random() % (2 * long(range))) - range);
 }
 
 void shakeQuad(ccQuad3& q, int range, bool z) {
-    q.bl.x += shake(range), q.br.x += shake(range), q.tl.x += shake(range), q.tr.x += shake(range);
-    q.bl.y += shake(range), q.br.y += shake(range), q.tl.y += shake(range), q.tr.y += shake(range);
-    if (z) q.bl.z += shake(range), q.br.z += shake(range), q.tl.z += shake(range), q.tr.z += shake(range);
+    q.bl.x += tiledShake(range), q.br.x += tiledShake(range), q.tl.x += tiledShake(range), q.tr.x += tiledShake(range);
+    q.bl.y += tiledShake(range), q.br.y += tiledShake(range), q.tl.y += tiledShake(range), q.tr.y += tiledShake(range);
+    if (z) q.bl.z += tiledShake(range), q.br.z += tiledShake(range), q.tl.z += tiledShake(range), q.tr.z += tiledShake(range);
 }
 
 // Fisher-Yates from the top, one draw per place, the last drawing once more for itself.
@@ -285,7 +285,7 @@ Ref<Object> CCWavesTiles3D::copy() const {
     return makeRef<CCWavesTiles3D>(waves_, amplitude_, gridSize_, duration_);
 }
 void CCWavesTiles3D::update(float t) {
-    const float phase = t * kPi * float(waves_) * 2;
+    const float phase = t * kTiledPi * float(waves_) * 2;
     for (int i = 0; i < gridSize_.x; ++i) {
         for (int j = 0; j < gridSize_.y; ++j) {
             ccQuad3 coords = originalTile(ccg(i, j));
@@ -308,8 +308,8 @@ Ref<Object> CCJumpTiles3D::copy() const {
     return makeRef<CCJumpTiles3D>(jumps_, amplitude_, gridSize_, duration_);
 }
 void CCJumpTiles3D::update(float t) {
-    float sinz = std::sin((t * float(jumps_) * 2 + 1) * kPi) * amplitude_ * amplitudeRate_;
-    float sinz2 = std::sin(t * kPi * float(jumps_) * 2) * amplitude_ * amplitudeRate_;
+    float sinz = std::sin((t * float(jumps_) * 2 + 1) * kTiledPi) * amplitude_ * amplitudeRate_;
+    float sinz2 = std::sin(t * kTiledPi * float(jumps_) * 2) * amplitude_ * amplitudeRate_;
     for (int i = 0; i < gridSize_.x; ++i) {
         for (int j = 0; j < gridSize_.y; ++j) {
             ccQuad3 coords = originalTile(ccg(i, j));

@@ -10,7 +10,7 @@
 
 namespace {
 // A colour component in [0, 1] as a byte: truncated toward zero, low 8 bits kept.
-GLubyte colorByte(float component) {
+GLubyte quadColorByte(float component) {
     return static_cast<GLubyte>(static_cast<int32_t>(component * 255));
 }
 } // namespace
@@ -102,8 +102,8 @@ void CCParticleSystemQuad::initIndices() {
 
 void CCParticleSystemQuad::updateQuadWithParticle(sCCParticle* p, CGPoint newPosition) {
     ccV2F_C4B_T2F_Quad& quad = quads_[particleIdx_];
-    const ccColor4B color{colorByte(p->color.r), colorByte(p->color.g), colorByte(p->color.b),
-                          colorByte(p->color.a)};
+    const ccColor4B color{quadColorByte(p->color.r), quadColorByte(p->color.g), quadColorByte(p->color.b),
+                          quadColorByte(p->color.a)};
     quad.bl.colors = color;
     quad.br.colors = color;
     quad.tl.colors = color;

@@ -17,7 +17,7 @@
 #include <new>
 
 namespace {
-constexpr const char* kSource = "libs/Orrery/CCRenderTexture";
+constexpr const char* kCCRenderTextureSource = "libs/Orrery/CCRenderTexture";
 }
 
 Ref<CCRenderTexture> CCRenderTexture::renderTextureWithWidth(int width, int height, CCTextureFormat format) {
@@ -32,7 +32,7 @@ CCRenderTexture::~CCRenderTexture() {
 }
 
 bool CCRenderTexture::initWithWidth(int width, int height, CCTextureFormat format) {
-    PELLO_ASSERT(format != CCTextureFormat::A8, kSource,
+    PELLO_ASSERT(format != CCTextureFormat::A8, kCCRenderTextureSource,
                  "only RGB and RGBA formats are valid for a render texture");
     int maxSide = CCConfiguration::sharedConfiguration()->maxTextureSize();
     if (width < 1 || height < 1 || (maxSide > 0 && (width > maxSide || height > maxSide))) {
@@ -122,7 +122,7 @@ void CCRenderTexture::clear(float r, float g, float b, float a) {
 }
 
 std::optional<std::vector<uint8_t>> CCRenderTexture::getUIImageAsDataFromBuffer(int format) {
-    PELLO_ASSERT(pixelFormat_ == CCTextureFormat::RGBA8888, kSource, "only RGBA8888 can be saved as image");
+    PELLO_ASSERT(pixelFormat_ == CCTextureFormat::RGBA8888, kCCRenderTextureSource, "only RGBA8888 can be saved as image");
     if (begun_) {
         logLine(LogLevel::Warning, "CCRenderTexture: no read-back between begin and end");
         return std::nullopt;

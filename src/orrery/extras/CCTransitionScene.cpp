@@ -8,7 +8,7 @@
 #include "orrery/touch/CCTouchDispatcher.h"
 
 namespace {
-constexpr const char* kSource = "libs/Orrery/CCTransition";
+constexpr const char* kCCTransitionSceneSource = "libs/Orrery/CCTransition";
 // Transitions holding touch dispatch off; dispatch comes back when the last one lets go.
 int touchHolders = 0;
 
@@ -48,7 +48,7 @@ void CCTransitionScene::releaseTouches() {
 }
 
 bool CCTransitionScene::initWithDuration(float duration, CCScene* scene) {
-    PELLO_ASSERT(scene != nullptr, kSource, "Argument scene must be non-nil");
+    PELLO_ASSERT(scene != nullptr, kCCTransitionSceneSource, "Argument scene must be non-nil");
     CCDirector* director = CCDirector::sharedDirector();
     CCScene* running = director->runningScene();
     if (isKindOf<CCTransitionScene>(running)) {
@@ -58,7 +58,7 @@ bool CCTransitionScene::initWithDuration(float duration, CCScene* scene) {
     duration_ = duration;
     inScene_ = scene;
     outScene_ = running;
-    PELLO_ASSERT(inScene_ != outScene_, kSource, "Incoming scene must be different from the outgoing scene");
+    PELLO_ASSERT(inScene_ != outScene_, kCCTransitionSceneSource, "Incoming scene must be different from the outgoing scene");
     holdTouches();
     sceneOrder();
     return true;

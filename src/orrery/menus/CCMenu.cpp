@@ -9,7 +9,7 @@
 #include <algorithm>
 
 namespace {
-CGSize windowSize() {
+CGSize menuWindowSize() {
     return CCDirector::hasSharedDirector() ? CCDirector::sharedDirector()->winSize() : CGSizeZero;
 }
 
@@ -45,7 +45,7 @@ void CCMenu::initWithItems(std::initializer_list<CCMenuItem*> items) {
     setIsTouchEnabled(true);
     setIsRelativeAnchorPoint(false);
     setAnchorPoint(CGPointMake(0.5f, 0.5f));
-    CGSize size = windowSize();
+    CGSize size = menuWindowSize();
     setContentSize(size);
     setPosition(CGPointMake(size.width / 2, (size.height - statusBarThickness()) / 2));
     int z = 0;
@@ -208,7 +208,7 @@ void CCMenu::alignItemsInColumns(const std::vector<unsigned>& columnsPerRow) {
     PELLO_ASSERT(columnsOccupied == 0, kCCMenuSource, "Too many rows/columns for available menu items.");
     if (!items) return;
 
-    CGSize window = windowSize();
+    CGSize window = menuWindowSize();
     row = 0;
     rowHeight = 0;
     unsigned rowColumns = 0;
@@ -265,7 +265,7 @@ void CCMenu::alignItemsInRows(const std::vector<unsigned>& rowsPerColumn) {
     PELLO_ASSERT(rowsOccupied == 0, kCCMenuSource, "Too many rows/columns for available menu items.");
     if (!items) return;
 
-    CGSize window = windowSize();
+    CGSize window = menuWindowSize();
     column = 0;
     columnWidth = 0;
     unsigned columnRows = 0;

@@ -16,7 +16,7 @@
 #include <cstdio>
 
 namespace {
-constexpr const char* kSource = "libs/Orrery/CCNode";
+constexpr const char* kCCNodeSource = "libs/Orrery/CCNode";
 
 // M·X: X applied first, then M.
 CGAffineTransform multiply(const CGAffineTransform& m, const CGAffineTransform& x) {
@@ -101,7 +101,7 @@ void CCNode::setScaleY(float scale) {
 }
 
 float CCNode::scale() const {
-    PELLO_ASSERT(scaleX_ == scaleY_, kSource,
+    PELLO_ASSERT(scaleX_ == scaleY_, kCCNodeSource,
                  "CCNode#scale. ScaleX != ScaleY. Don't know which one to return");
     return scaleX_;
 }
@@ -191,18 +191,18 @@ void CCNode::setGrid(CCGridBase* grid) {
 // --- The tree
 
 void CCNode::addChild(CCNode* child) {
-    PELLO_ASSERT(child != nullptr, kSource, "Argument must be non-nil");
+    PELLO_ASSERT(child != nullptr, kCCNodeSource, "Argument must be non-nil");
     addChild(child, child->zOrder_, child->tag_);
 }
 
 void CCNode::addChild(CCNode* child, int z) {
-    PELLO_ASSERT(child != nullptr, kSource, "Argument must be non-nil");
+    PELLO_ASSERT(child != nullptr, kCCNodeSource, "Argument must be non-nil");
     addChild(child, z, child->tag_);
 }
 
 void CCNode::addChild(CCNode* child, int z, int tag) {
-    PELLO_ASSERT(child != nullptr, kSource, "Argument must be non-nil");
-    PELLO_ASSERT(child->parent_ == nullptr, kSource, "child already added. It can't be added again");
+    PELLO_ASSERT(child != nullptr, kCCNodeSource, "Argument must be non-nil");
+    PELLO_ASSERT(child->parent_ == nullptr, kCCNodeSource, "child already added. It can't be added again");
     if (!children_) children_ = CCArray::create(4);
     insertChild(child, z);
     child->tag_ = tag;
@@ -227,7 +227,7 @@ void CCNode::insertChild(CCNode* child, int z) {
 }
 
 CCNode* CCNode::getChildByTag(int tag) const {
-    PELLO_ASSERT(tag != kCCInvalidTag, kSource, "Invalid tag");
+    PELLO_ASSERT(tag != kCCInvalidTag, kCCNodeSource, "Invalid tag");
     if (!children_) return nullptr;
     for (Object* object : *children_) {
         auto* child = static_cast<CCNode*>(object);
@@ -246,7 +246,7 @@ void CCNode::removeChild(CCNode* child, bool cleanup) {
 }
 
 void CCNode::removeChildByTag(int tag, bool cleanup) {
-    PELLO_ASSERT(tag != kCCInvalidTag, kSource, "Invalid tag");
+    PELLO_ASSERT(tag != kCCInvalidTag, kCCNodeSource, "Invalid tag");
     if (CCNode* child = getChildByTag(tag)) removeChild(child, cleanup);
 }
 
@@ -269,7 +269,7 @@ void CCNode::detachChild(CCNode* child, bool doCleanup) {
 }
 
 void CCNode::reorderChild(CCNode* child, int z) {
-    PELLO_ASSERT(child != nullptr, kSource, "Child must be non-nil");
+    PELLO_ASSERT(child != nullptr, kCCNodeSource, "Child must be non-nil");
     Ref<CCNode> keep(child);
     children_->removeObject(child);
     insertChild(child, z);
@@ -448,7 +448,7 @@ void CCNode::cleanup() {
 // --- Actions
 
 CCAction* CCNode::runAction(CCAction* action) {
-    PELLO_ASSERT(action != nullptr, kSource, "Argument must be non-nil");
+    PELLO_ASSERT(action != nullptr, kCCNodeSource, "Argument must be non-nil");
     CCActionManager::sharedManager()->addAction(action, this, !isRunning_);
     return action;
 }
@@ -462,12 +462,12 @@ void CCNode::stopAction(CCAction* action) {
 }
 
 void CCNode::stopActionByTag(int tag) {
-    PELLO_ASSERT(tag != kCCInvalidTag, kSource, "Invalid tag");
+    PELLO_ASSERT(tag != kCCInvalidTag, kCCNodeSource, "Invalid tag");
     CCActionManager::sharedManager()->removeActionByTag(tag, this);
 }
 
 CCAction* CCNode::getActionByTag(int tag) {
-    PELLO_ASSERT(tag != kCCInvalidTag, kSource, "Invalid tag");
+    PELLO_ASSERT(tag != kCCInvalidTag, kCCNodeSource, "Invalid tag");
     return CCActionManager::sharedManager()->getActionByTag(tag, this);
 }
 
@@ -494,8 +494,8 @@ void CCNode::schedule(const SEL_SCHEDULE& selector) {
 }
 
 void CCNode::schedule(const SEL_SCHEDULE& selector, float interval) {
-    PELLO_ASSERT(selector.call && !selector.name.empty(), kSource, "Argument must be non-nil");
-    PELLO_ASSERT(interval >= 0, kSource, "Arguemnt must be positive");
+    PELLO_ASSERT(selector.call && !selector.name.empty(), kCCNodeSource, "Argument must be non-nil");
+    PELLO_ASSERT(interval >= 0, kCCNodeSource, "Arguemnt must be positive");
     CCScheduler::sharedScheduler()->scheduleSelector(selector, this, interval, !isRunning_);
 }
 

@@ -18,15 +18,15 @@
 #include <cmath>
 
 namespace {
-constexpr const char* kFont = "DejaVuSans.ttf";
-constexpr const char* kBoldFont = "DejaVuSans-Bold.ttf";
+constexpr const char* kPanelFont = "DejaVuSans.ttf";
+constexpr const char* kPanelBoldFont = "DejaVuSans-Bold.ttf";
 
 // Lengths follow the window's height, a tablet's 768 pixels being 1.
 float unitFor(CGSize size) {
     return std::clamp(size.height / 768, 0.45f, 2.0f);
 }
 
-ccColor4B rgba(int r, int g, int b, int a = 255) {
+ccColor4B panelRgba(int r, int g, int b, int a = 255) {
     return ccc4(GLubyte(r), GLubyte(g), GLubyte(b), GLubyte(a));
 }
 
@@ -123,7 +123,7 @@ void OverlayPanel::addDrawnView(UIDrawnView* view, CGPoint origin, float scale) 
     const auto& colour = view->backgroundColor();
     if (colour[3] > 0) {
         Ref<CCLayerColor> layer = CCLayerColor::layerWithColor(
-            rgba(int(colour[0] * 255), int(colour[1] * 255), int(colour[2] * 255)), pixels.width,
+            panelRgba(int(colour[0] * 255), int(colour[1] * 255), int(colour[2] * 255)), pixels.width,
             pixels.height);
         layer->setPosition(position);
         addChild(layer.get(), z);
@@ -194,15 +194,15 @@ Ref<OverlayPanel> OverlayPanel::forButtons(ModalButtonsView* view, CGSize size) 
     const float inner = width - 2 * gap;
     const float buttonHeight = 56 * k;
 
-    panel->addChild(CCLayerColor::layerWithColor(rgba(0, 0, 0, 130), size.width, size.height).get(), 0);
+    panel->addChild(CCLayerColor::layerWithColor(panelRgba(0, 0, 0, 130), size.width, size.height).get(), 0);
 
     std::string messageText;
     if (auto* alert = dynamic_cast<UIAlertView*>(view)) messageText = alert->message();
     Ref<CCLabelTTF> title =
-        textBlock(view->title(), sheet ? kFont : kBoldFont, (sheet ? 18 : 24) * k, inner,
+        textBlock(view->title(), sheet ? kPanelFont : kPanelBoldFont, (sheet ? 18 : 24) * k, inner,
                   TextAlignment::Center, sheet ? ccc3(200, 205, 215) : ccc3(255, 255, 255));
     Ref<CCLabelTTF> message =
-        textBlock(messageText, kFont, 19 * k, inner, TextAlignment::Center, ccc3(235, 238, 245));
+        textBlock(messageText, kPanelFont, 19 * k, inner, TextAlignment::Center, ccc3(235, 238, 245));
 
     const int count = view->numberOfButtons();
     const bool sideBySide = !sheet && count == 2;
@@ -214,7 +214,7 @@ Ref<OverlayPanel> OverlayPanel::forButtons(ModalButtonsView* view, CGSize size) 
     float left = (size.width - width) / 2;
     float bottom = sheet ? gap : (size.height - height) / 2;
 
-    Ref<CCLayerColor> back = CCLayerColor::layerWithColor(rgba(34, 48, 78), width, height);
+    Ref<CCLayerColor> back = CCLayerColor::layerWithColor(panelRgba(34, 48, 78), width, height);
     back->setPosition(CGPointMake(left, bottom));
     panel->addChild(back.get(), 1);
 
@@ -236,13 +236,13 @@ Ref<OverlayPanel> OverlayPanel::forButtons(ModalButtonsView* view, CGSize size) 
         float x = left + gap + (sideBySide ? float(index) * (buttonWidth + gap / 2) : 0);
         if (sheet && cancel) top -= cancelGap;
         float y = top - buttonHeight;
-        Ref<CCLayerColor> face = CCLayerColor::layerWithColor(cancel ? rgba(70, 80, 104) : rgba(58, 110, 190),
+        Ref<CCLayerColor> face = CCLayerColor::layerWithColor(cancel ? panelRgba(70, 80, 104) : panelRgba(58, 110, 190),
                                                               buttonWidth, buttonHeight);
         face->setOpacity(150);
         face->setPosition(CGPointMake(x, y));
         panel->addChild(face.get(), 2);
         if (Ref<CCLabelTTF> label = CCLabelTTF::labelWithString(view->buttonTitleAtIndex(index),
-                                                                cancel ? kBoldFont : kFont, 21 * k)) {
+                                                                cancel ? kPanelBoldFont : kPanelFont, 21 * k)) {
             label->setPosition(CGPointMake(x + buttonWidth / 2, y + buttonHeight / 2));
             panel->addChild(label.get(), 3);
         }
@@ -275,30 +275,30 @@ Ref<OverlayPanel> OverlayPanel::forController(UIViewController* controller, CGSi
     const float k = unitFor(size);
     auto* store = dynamic_cast<SKStoreProductViewController*>(controller);
     panel->addChild(
-        CCLayerColor::layerWithColor(store ? rgba(242, 242, 247) : rgba(30, 30, 36), size.width, size.height)
+        CCLayerColor::layerWithColor(store ? panelRgba(242, 242, 247) : panelRgba(30, 30, 36), size.width, size.height)
             .get(),
         0);
     if (!store) return panel;
 
     const float bar = 64 * k;
-    Ref<CCLayerColor> top = CCLayerColor::layerWithColor(rgba(250, 250, 252), size.width, bar);
+    Ref<CCLayerColor> top = CCLayerColor::layerWithColor(panelRgba(250, 250, 252), size.width, bar);
     top->setPosition(CGPointMake(0, size.height - bar));
     panel->addChild(top.get(), 1);
-    Ref<CCLayerColor> rule = CCLayerColor::layerWithColor(rgba(200, 200, 206), size.width, std::max(1.0f, k));
+    Ref<CCLayerColor> rule = CCLayerColor::layerWithColor(panelRgba(200, 200, 206), size.width, std::max(1.0f, k));
     rule->setPosition(CGPointMake(0, size.height - bar));
     panel->addChild(rule.get(), 2);
-    if (Ref<CCLabelTTF> heading = CCLabelTTF::labelWithString("Store", kBoldFont, 24 * k)) {
+    if (Ref<CCLabelTTF> heading = CCLabelTTF::labelWithString("Store", kPanelBoldFont, 24 * k)) {
         heading->setColor(ccc3(20, 20, 24));
         heading->setPosition(CGPointMake(size.width / 2, size.height - bar / 2));
         panel->addChild(heading.get(), 3);
     }
     const float doneWidth = 120 * k;
-    Ref<CCLayerColor> doneFace = CCLayerColor::layerWithColor(rgba(0, 122, 255), doneWidth, bar - 16 * k);
+    Ref<CCLayerColor> doneFace = CCLayerColor::layerWithColor(panelRgba(0, 122, 255), doneWidth, bar - 16 * k);
     doneFace->setOpacity(150);
     CGPoint donePlace = CGPointMake(size.width - doneWidth - 12 * k, size.height - bar + 8 * k);
     doneFace->setPosition(donePlace);
     panel->addChild(doneFace.get(), 3);
-    if (Ref<CCLabelTTF> done = CCLabelTTF::labelWithString("Done", kBoldFont, 22 * k)) {
+    if (Ref<CCLabelTTF> done = CCLabelTTF::labelWithString("Done", kPanelBoldFont, 22 * k)) {
         done->setPosition(CGPointMake(donePlace.x + doneWidth / 2, donePlace.y + (bar - 16 * k) / 2));
         panel->addChild(done.get(), 4);
     }
@@ -313,24 +313,24 @@ Ref<OverlayPanel> OverlayPanel::forController(UIViewController* controller, CGSi
     const float icon = 160 * k;
     float y = size.height - bar - 40 * k;
     if (store->isLoaded()) {
-        Ref<CCLayerColor> picture = CCLayerColor::layerWithColor(rgba(255, 149, 0), icon, icon);
+        Ref<CCLayerColor> picture = CCLayerColor::layerWithColor(panelRgba(255, 149, 0), icon, icon);
         picture->setPosition(CGPointMake(48 * k, y - icon));
         panel->addChild(picture.get(), 1);
         float textLeft = 48 * k + icon + 32 * k;
         float textWidth = size.width - textLeft - 48 * k;
-        if (Ref<CCLabelTTF> name = textBlock("App " + store->itemIdentifier(), kBoldFont, 30 * k, textWidth,
+        if (Ref<CCLabelTTF> name = textBlock("App " + store->itemIdentifier(), kPanelBoldFont, 30 * k, textWidth,
                                              TextAlignment::Left, ccc3(20, 20, 24))) {
             name->setPosition(CGPointMake(textLeft, y));
             panel->addChild(name.get(), 1);
             y -= heightOf(name) + 12 * k;
         }
         if (Ref<CCLabelTTF> line =
-                textBlock("Item " + store->itemIdentifier() + " of the store, shown in the game.", kFont,
+                textBlock("Item " + store->itemIdentifier() + " of the store, shown in the game.", kPanelFont,
                           20 * k, textWidth, TextAlignment::Left, ccc3(90, 90, 98))) {
             line->setPosition(CGPointMake(textLeft, y));
             panel->addChild(line.get(), 1);
         }
-    } else if (Ref<CCLabelTTF> loading = CCLabelTTF::labelWithString("Loading...", kFont, 22 * k)) {
+    } else if (Ref<CCLabelTTF> loading = CCLabelTTF::labelWithString("Loading...", kPanelFont, 22 * k)) {
         loading->setColor(ccc3(90, 90, 98));
         loading->setPosition(CGPointMake(size.width / 2, size.height / 2));
         panel->addChild(loading.get(), 1);
@@ -348,7 +348,7 @@ Ref<OverlayPanel> OverlayPanel::forWebView(UIWebView* webView, CGSize size) {
     const float k = unitFor(size);
     const float margin = 28 * k;
     const float width = size.width - 2 * margin;
-    panel->addChild(CCLayerColor::layerWithColor(rgba(255, 255, 255), size.width, size.height).get(), 0);
+    panel->addChild(CCLayerColor::layerWithColor(panelRgba(255, 255, 255), size.width, size.height).get(), 0);
     const HtmlPage& page = webView->page();
     float top = size.height - margin;
     auto place = [&](const Ref<CCLabelTTF>& label, float after) {
@@ -362,7 +362,7 @@ Ref<OverlayPanel> OverlayPanel::forWebView(UIWebView* webView, CGSize size) {
     std::vector<bool> linkShown(page.links.size(), false);
     auto placeLink = [&](std::size_t index) {
         const HtmlLink& link = page.links[index];
-        Ref<CCLabelTTF> label = textBlock(link.text.empty() ? link.href : link.text, kFont, 20 * k, width,
+        Ref<CCLabelTTF> label = textBlock(link.text.empty() ? link.href : link.text, kPanelFont, 20 * k, width,
                                           TextAlignment::Left, ccc3(0, 90, 220));
         float labelTop = top;
         if (!place(label, 10 * k)) return false;
@@ -376,7 +376,7 @@ Ref<OverlayPanel> OverlayPanel::forWebView(UIWebView* webView, CGSize size) {
             nullptr);
         return true;
     };
-    place(textBlock(page.title, kBoldFont, 30 * k, width, TextAlignment::Left, ccc3(20, 20, 30)), 16 * k);
+    place(textBlock(page.title, kPanelBoldFont, 30 * k, width, TextAlignment::Left, ccc3(20, 20, 30)), 16 * k);
     bool room = true;
     for (const std::string& block : page.blocks) {
         auto link = std::find_if(page.links.begin(), page.links.end(), [&](const HtmlLink& l) {
@@ -384,7 +384,7 @@ Ref<OverlayPanel> OverlayPanel::forWebView(UIWebView* webView, CGSize size) {
         });
         room = link != page.links.end()
                    ? placeLink(std::size_t(link - page.links.begin()))
-                   : place(textBlock(block, kFont, 19 * k, width, TextAlignment::Left, ccc3(50, 50, 60)),
+                   : place(textBlock(block, kPanelFont, 19 * k, width, TextAlignment::Left, ccc3(50, 50, 60)),
                            10 * k);
         if (!room) break;
     }

@@ -6,10 +6,10 @@
 #include "orrery/support/CCArray.h"
 
 namespace {
-constexpr const char* kSource = "libs/Orrery/CCActionInterval";
+constexpr const char* kCCAnimateSource = "libs/Orrery/CCActionInterval";
 
 CCAnimation* checked(CCAnimation* animation) {
-    PELLO_ASSERT(animation != nullptr, kSource, "Animate: argument Animation must be non-nil");
+    PELLO_ASSERT(animation != nullptr, kCCAnimateSource, "Animate: argument Animation must be non-nil");
     return animation;
 }
 } // namespace

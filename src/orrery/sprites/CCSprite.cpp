@@ -16,7 +16,7 @@
 #include <cstddef>
 
 namespace {
-constexpr const char* kSource = "libs/Orrery/CCSprite";
+constexpr const char* kCCSpriteSource = "libs/Orrery/CCSprite";
 constexpr float kDegreesToRadians = 0.017453292f;
 
 template <class Init> Ref<CCSprite> made(Init init) {
@@ -50,7 +50,7 @@ Ref<CCSprite> CCSprite::spriteWithSpriteFrame(CCSpriteFrame* frame) {
 }
 Ref<CCSprite> CCSprite::spriteWithSpriteFrameName(const std::string& name) {
     CCSpriteFrame* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name);
-    if (!frame) assertionFailure(kSource, Text::format("Invalid spriteFrameName: %s", name.c_str()).c_str());
+    if (!frame) assertionFailure(kCCSpriteSource, Text::format("Invalid spriteFrameName: %s", name.c_str()).c_str());
     return spriteWithSpriteFrame(frame);
 }
 Ref<CCSprite> CCSprite::spriteWithCGImage(const Image& image, const std::string& key) {
@@ -88,13 +88,13 @@ bool CCSprite::init() {
 }
 
 bool CCSprite::initWithTexture(CCTexture2D* texture) {
-    PELLO_ASSERT(texture != nullptr, kSource, "Invalid texture for sprite");
+    PELLO_ASSERT(texture != nullptr, kCCSpriteSource, "Invalid texture for sprite");
     CGSize size = texture->contentSize();
     return initWithTexture(texture, CGRect{CGPointZero, size});
 }
 
 bool CCSprite::initWithTexture(CCTexture2D* texture, CGRect rect) {
-    PELLO_ASSERT(texture != nullptr, kSource, "Invalid texture for sprite");
+    PELLO_ASSERT(texture != nullptr, kCCSpriteSource, "Invalid texture for sprite");
     init();
     setTexture(texture);
     setTextureRect(rect);
@@ -102,28 +102,28 @@ bool CCSprite::initWithTexture(CCTexture2D* texture, CGRect rect) {
 }
 
 bool CCSprite::initWithFile(const std::string& filename) {
-    PELLO_ASSERT(!filename.empty(), kSource, "Invalid filename for sprite");
+    PELLO_ASSERT(!filename.empty(), kCCSpriteSource, "Invalid filename for sprite");
     CCTexture2D* texture = CCTextureCache::sharedTextureCache()->addImage(filename);
     if (!texture) return false;
     return initWithTexture(texture);
 }
 
 bool CCSprite::initWithFile(const std::string& filename, CGRect rect) {
-    PELLO_ASSERT(!filename.empty(), kSource, "Invalid filename for sprite");
+    PELLO_ASSERT(!filename.empty(), kCCSpriteSource, "Invalid filename for sprite");
     CCTexture2D* texture = CCTextureCache::sharedTextureCache()->addImage(filename);
     if (!texture) return false;
     return initWithTexture(texture, rect);
 }
 
 bool CCSprite::initWithSpriteFrame(CCSpriteFrame* frame) {
-    PELLO_ASSERT(frame != nullptr, kSource, "Invalid spriteFrame for sprite");
+    PELLO_ASSERT(frame != nullptr, kCCSpriteSource, "Invalid spriteFrame for sprite");
     bool ok = initWithTexture(frame->texture(), frame->rect());
     setDisplayFrame(frame);
     return ok;
 }
 
 bool CCSprite::initWithSpriteFrameName(const std::string& name) {
-    PELLO_ASSERT(!name.empty(), kSource, "Invalid spriteFrameName for sprite");
+    PELLO_ASSERT(!name.empty(), kCCSpriteSource, "Invalid spriteFrameName for sprite");
     return initWithSpriteFrame(CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name));
 }
 
@@ -248,19 +248,19 @@ void CCSprite::setDisplayFrame(const std::string& animationName, uint32_t frameI
         CCArray* frames = it->second->frames();
         if (frames && frameIndex < frames->count()) frame = frames->at<CCSpriteFrame>(frameIndex);
     }
-    PELLO_ASSERT(frame != nullptr, kSource, "CCSprite#setDisplayFrame. Invalid frame");
+    PELLO_ASSERT(frame != nullptr, kCCSpriteSource, "CCSprite#setDisplayFrame. Invalid frame");
     setDisplayFrame(frame);
 }
 
 void CCSprite::setDisplayFrameWithAnimationName(const std::string& animationName, uint32_t frameIndex) {
-    PELLO_ASSERT(!animationName.empty(), kSource,
+    PELLO_ASSERT(!animationName.empty(), kCCSpriteSource,
                  "CCSprite#setDisplayFrameWithAnimationName. animationName must not be nil");
     CCAnimation* animation = CCAnimationCache::sharedAnimationCache()->animationByName(animationName);
-    PELLO_ASSERT(animation != nullptr, kSource, "CCSprite#setDisplayFrameWithAnimationName: Frame not found");
+    PELLO_ASSERT(animation != nullptr, kCCSpriteSource, "CCSprite#setDisplayFrameWithAnimationName: Frame not found");
     CCArray* frames = animation->frames();
     CCSpriteFrame* frame =
         frames && frameIndex < frames->count() ? frames->at<CCSpriteFrame>(frameIndex) : nullptr;
-    PELLO_ASSERT(frame != nullptr, kSource, "CCSprite#setDisplayFrame. Invalid frame");
+    PELLO_ASSERT(frame != nullptr, kCCSpriteSource, "CCSprite#setDisplayFrame. Invalid frame");
     setDisplayFrame(frame);
 }
 
@@ -280,7 +280,7 @@ void CCSprite::addAnimation(CCAnimation* animation) {
 }
 
 CCAnimation* CCSprite::animationByName(const std::string& name) const {
-    PELLO_ASSERT(!name.empty(), kSource, "animationName parameter must be non nil");
+    PELLO_ASSERT(!name.empty(), kCCSpriteSource, "animationName parameter must be non nil");
     if (!animations_) return nullptr;
     auto it = animations_->find(name);
     return it == animations_->end() ? nullptr : it->second.get();
@@ -333,7 +333,7 @@ void CCSprite::updateColor() {
 
 void CCSprite::updateBlendFunc() {
     PELLO_ASSERT(
-        !usesBatchNode_, kSource,
+        !usesBatchNode_, kCCSpriteSource,
         "CCSprite: updateBlendFunc doesn't work when the sprite is rendered using a CCSpriteBatchNode");
     if (texture_ && texture_->hasPremultipliedAlpha()) {
         blendFunc_ = {GL_ONE, GL_ONE_MINUS_SRC_ALPHA};
@@ -345,7 +345,7 @@ void CCSprite::updateBlendFunc() {
 }
 
 void CCSprite::setTexture(CCTexture2D* texture) {
-    PELLO_ASSERT(!usesBatchNode_, kSource,
+    PELLO_ASSERT(!usesBatchNode_, kCCSpriteSource,
                  "CCSprite: setTexture doesn't work when the sprite is rendered using a CCSpriteBatchNode");
     texture_ = texture;
     updateBlendFunc();
@@ -374,7 +374,7 @@ void CCSprite::zeroQuadCorners() {
 }
 
 void CCSprite::updateTransform() {
-    PELLO_ASSERT(usesBatchNode_, kSource,
+    PELLO_ASSERT(usesBatchNode_, kCCSpriteSource,
                  "updateTransform is only valid when CCSprite is being renderd using an CCSpriteBatchNode");
     if (!dirty_) return;
     if (!visible_) {
@@ -406,7 +406,7 @@ void CCSprite::updateTransform() {
         int flags = kCCHonorParentTransformAll;
         for (CCNode* p = this; p && p != static_cast<CCNode*>(batchNode_); p = p->parent()) {
             auto* sprite = dynamic_cast<CCSprite*>(p);
-            PELLO_ASSERT(sprite != nullptr, kSource,
+            PELLO_ASSERT(sprite != nullptr, kCCSpriteSource,
                          "CCSprite should be a CCSprite subclass. Probably you initialized an sprite with a "
                          "batchnode, but you didn't add it to the batch node.");
             ccTransformValues tv;
@@ -493,7 +493,7 @@ void CCSprite::setAnchorPoint(CGPoint anchor) {
     markDirtyAfterGeometryChange();
 }
 void CCSprite::setIsRelativeAnchorPoint(bool relative) {
-    PELLO_ASSERT(!usesBatchNode_, kSource, "relativeTransformAnchor is invalid in CCSprite");
+    PELLO_ASSERT(!usesBatchNode_, kCCSpriteSource, "relativeTransformAnchor is invalid in CCSprite");
     CCNode::setIsRelativeAnchorPoint(relative);
 }
 void CCSprite::setVisible(bool visible) {
@@ -502,15 +502,15 @@ void CCSprite::setVisible(bool visible) {
 }
 
 void CCSprite::addChild(CCNode* child, int z, int tag) {
-    PELLO_ASSERT(child != nullptr, kSource, "Argument must be non-nil");
+    PELLO_ASSERT(child != nullptr, kCCSpriteSource, "Argument must be non-nil");
     CCNode::addChild(child, z, tag);
     if (usesBatchNode_) {
         auto* sprite = dynamic_cast<CCSprite*>(child);
-        PELLO_ASSERT(sprite != nullptr, kSource,
+        PELLO_ASSERT(sprite != nullptr, kCCSpriteSource,
                      "CCSprite only supports CCSprites as children when using CCSpriteBatchNode");
         PELLO_ASSERT(sprite->texture() && textureAtlas_->texture() &&
                          sprite->texture()->name() == textureAtlas_->texture()->name(),
-                     kSource, "CCSprite is not using the same texture id");
+                     kCCSpriteSource, "CCSprite is not using the same texture id");
         uint32_t index = batchNode_->atlasIndexForChild(sprite, z);
         batchNode_->insertChild(sprite, index);
     }
@@ -518,8 +518,8 @@ void CCSprite::addChild(CCNode* child, int z, int tag) {
 }
 
 void CCSprite::reorderChild(CCNode* child, int z) {
-    PELLO_ASSERT(child != nullptr, kSource, "Child must be non-nil");
-    PELLO_ASSERT(children_ && children_->containsObject(child), kSource, "Child doesn't belong to Sprite");
+    PELLO_ASSERT(child != nullptr, kCCSpriteSource, "Child must be non-nil");
+    PELLO_ASSERT(children_ && children_->containsObject(child), kCCSpriteSource, "Child doesn't belong to Sprite");
     if (z == child->zOrder()) return;
     if (usesBatchNode_) {
         Ref<CCNode> keep(child);
@@ -546,7 +546,7 @@ void CCSprite::removeAllChildrenWithCleanup(bool cleanup) {
 
 void CCSprite::draw() {
     CCNode::draw();
-    PELLO_ASSERT(!usesBatchNode_, kSource,
+    PELLO_ASSERT(!usesBatchNode_, kCCSpriteSource,
                  "If CCSprite is being rendered by CCSpriteBatchNode, CCSprite#draw SHOULD NOT be called");
     const bool newBlend = blendFunc_.src != CC_BLEND_SRC || blendFunc_.dst != CC_BLEND_DST;
     if (newBlend) glBlendFunc(blendFunc_.src, blendFunc_.dst);

@@ -9,7 +9,7 @@
 #include "orrery/textures/CCTextureCache.h"
 
 namespace {
-constexpr const char* kSource = "libs/Orrery/CCSpriteBatchNode";
+constexpr const char* kCCSpriteBatchNodeSource = "libs/Orrery/CCSpriteBatchNode";
 }
 
 Ref<CCSpriteBatchNode> CCSpriteBatchNode::batchNodeWithTexture(CCTexture2D* texture, uint32_t capacity) {
@@ -59,21 +59,21 @@ void CCSpriteBatchNode::initSprite(CCSprite* sprite, CGRect rect) {
 }
 
 void CCSpriteBatchNode::addChild(CCNode* child, int z, int tag) {
-    PELLO_ASSERT(child != nullptr, kSource, "Argument must be non-nil");
+    PELLO_ASSERT(child != nullptr, kCCSpriteBatchNodeSource, "Argument must be non-nil");
     auto* sprite = dynamic_cast<CCSprite*>(child);
-    PELLO_ASSERT(sprite != nullptr, kSource, "CCSpriteBatchNode only supports CCSprites as children");
+    PELLO_ASSERT(sprite != nullptr, kCCSpriteBatchNodeSource, "CCSpriteBatchNode only supports CCSprites as children");
     CCTexture2D* atlasTexture = textureAtlas_->texture();
     PELLO_ASSERT(sprite->texture() == atlasTexture ||
                      (sprite->texture() && atlasTexture && sprite->texture()->name() == atlasTexture->name()),
-                 kSource, "CCSprite is not using the same texture id");
+                 kCCSpriteBatchNodeSource, "CCSprite is not using the same texture id");
     CCNode::addChild(child, z, tag);
     uint32_t index = atlasIndexForChild(sprite, z);
     insertChild(sprite, index);
 }
 
 void CCSpriteBatchNode::reorderChild(CCNode* child, int z) {
-    PELLO_ASSERT(child != nullptr, kSource, "Child must be non-nil");
-    PELLO_ASSERT(children_ && children_->containsObject(child), kSource, "Child doesn't belong to Sprite");
+    PELLO_ASSERT(child != nullptr, kCCSpriteBatchNodeSource, "Child must be non-nil");
+    PELLO_ASSERT(children_ && children_->containsObject(child), kCCSpriteBatchNodeSource, "Child doesn't belong to Sprite");
     if (z == child->zOrder()) return;
     Ref<CCNode> keep(child);
     removeChild(child, false);
@@ -82,7 +82,7 @@ void CCSpriteBatchNode::reorderChild(CCNode* child, int z) {
 
 void CCSpriteBatchNode::removeChild(CCNode* child, bool cleanup) {
     if (!child) return;
-    PELLO_ASSERT(children_ && children_->containsObject(child), kSource,
+    PELLO_ASSERT(children_ && children_->containsObject(child), kCCSpriteBatchNodeSource,
                  "CCSpriteBatchNode doesn't contain the sprite. Can't remove it");
     removeSpriteFromAtlas(static_cast<CCSprite*>(child));
     CCNode::removeChild(child, cleanup);
@@ -185,7 +185,7 @@ uint32_t CCSpriteBatchNode::rebuildIndexInOrder(CCNode* node, uint32_t index) {
 void CCSpriteBatchNode::increaseAtlasCapacity() {
     const uint32_t quantity = (textureAtlas_->capacity() * 4 + 4) / 3;
     if (!textureAtlas_->resizeCapacity(quantity))
-        assertionFailure(kSource, "XXX: SpriteSheet#increaseAtlasCapacity SHALL handle this assert");
+        assertionFailure(kCCSpriteBatchNodeSource, "XXX: SpriteSheet#increaseAtlasCapacity SHALL handle this assert");
 }
 
 void CCSpriteBatchNode::setTexture(CCTexture2D* texture) {

@@ -10,7 +10,7 @@
 #include <typeinfo>
 
 namespace {
-constexpr const char* kSource = "libs/Orrery/Support/CCArray";
+constexpr const char* kCCArraySource = "libs/Orrery/Support/CCArray";
 
 uint32_t objectCount(const Array* list) {
     uint32_t count = 0;
@@ -67,7 +67,7 @@ Object* CCArray::objectAtIndex(uint32_t index) const {
         char message[96];
         std::snprintf(message, sizeof message, "index out of range in objectAtIndex(%d), index %i",
                       static_cast<int>(data->count), static_cast<int>(index));
-        assertionFailure(kSource, message);
+        assertionFailure(kCCArraySource, message);
     }
     return data->objects[index];
 }
@@ -133,7 +133,7 @@ void CCArray::removeObjectsInArray(const CCArray* other) {
 }
 
 void CCArray::removeLastObject() {
-    PELLO_ASSERT(data->count > 0, kSource, "no objects added");
+    PELLO_ASSERT(data->count > 0, kCCArraySource, "no objects added");
     Object* last = data->objects[data->count - 1];
     data->count--;
     last->release();

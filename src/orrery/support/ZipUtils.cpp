@@ -14,7 +14,7 @@
 #include <algorithm>
 
 namespace {
-constexpr const char* kSource = "libs/Orrery/Support/ZipUtils";
+constexpr const char* kZipUtilsSource = "libs/Orrery/Support/ZipUtils";
 constexpr std::size_t kGZipFirstChunk = 512 * 1024;
 constexpr unsigned kCCZHeaderLength = 16;
 
@@ -27,7 +27,7 @@ uint16_t readBigEndian16(const unsigned char* p) {
 } // namespace
 
 int ccLoadFileIntoMemory(const char* path, unsigned char** out) {
-    PELLO_ASSERT(out != nullptr, kSource, "ccLoadFileIntoMemory: invalid 'out' parameter");
+    PELLO_ASSERT(out != nullptr, kZipUtilsSource, "ccLoadFileIntoMemory: invalid 'out' parameter");
     *out = nullptr;
     if (!path) return -1;
     FILE* file = std::fopen(path, "rb");
@@ -69,7 +69,7 @@ bool isGZipMember(const unsigned char* data, std::size_t length) {
 
 int ccInflateGZipBuffer(const unsigned char* data, std::size_t length, unsigned char** out,
                         const char* name) {
-    PELLO_ASSERT(out != nullptr, kSource, "ccInflateGZipFile: invalid 'out' parameter");
+    PELLO_ASSERT(out != nullptr, kZipUtilsSource, "ccInflateGZipFile: invalid 'out' parameter");
     *out = nullptr;
     if (!data && length > 0) return -1;
     if (!name) name = "(buffer)";
@@ -156,7 +156,7 @@ int ccInflateGZipBuffer(const unsigned char* data, std::size_t length, unsigned 
 }
 
 int ccInflateGZipFile(const char* path, unsigned char** out) {
-    PELLO_ASSERT(out != nullptr, kSource, "ccInflateGZipFile: invalid 'out' parameter");
+    PELLO_ASSERT(out != nullptr, kZipUtilsSource, "ccInflateGZipFile: invalid 'out' parameter");
     *out = nullptr;
     if (!path) return -1;
     struct stat status {};
@@ -226,7 +226,7 @@ int ccInflateCCZBuffer(const unsigned char* data, std::size_t length, unsigned c
 }
 
 int ccInflateCCZFile(const char* path, unsigned char** out) {
-    PELLO_ASSERT(out != nullptr, kSource, "ccInflateCCZFile: invalid 'out' parameter");
+    PELLO_ASSERT(out != nullptr, kZipUtilsSource, "ccInflateCCZFile: invalid 'out' parameter");
     *out = nullptr;
     unsigned char* compressed = nullptr;
     int length = ccLoadFileIntoMemory(path, &compressed);

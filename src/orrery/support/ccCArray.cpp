@@ -7,7 +7,7 @@
 #include <cstring>
 
 namespace {
-constexpr const char* kSource = "libs/Orrery/Support/ccCArray";
+constexpr const char* kCArraySource = "libs/Orrery/Support/ccCArray";
 }
 
 ccArray* ccArrayNew(uint32_t capacity) {
@@ -16,7 +16,7 @@ ccArray* ccArrayNew(uint32_t capacity) {
     array->count = 0;
     array->capacity = capacity;
     array->objects = static_cast<Object**>(std::malloc(capacity * sizeof(Object*)));
-    PELLO_ASSERT(array->objects != nullptr, kSource, "ccArrayNew failed. Not enough memory");
+    PELLO_ASSERT(array->objects != nullptr, kCArraySource, "ccArrayNew failed. Not enough memory");
     return array;
 }
 
@@ -30,7 +30,7 @@ void ccArrayFree(ccArray* array) {
 void ccArrayDoubleCapacity(ccArray* array) {
     uint32_t capacity = array->capacity * 2;
     auto* grown = static_cast<Object**>(std::realloc(array->objects, capacity * sizeof(Object*)));
-    PELLO_ASSERT(grown != nullptr, kSource, "ccArrayDoubleCapacity failed. Not enough memory");
+    PELLO_ASSERT(grown != nullptr, kCArraySource, "ccArrayDoubleCapacity failed. Not enough memory");
     array->objects = grown;
     array->capacity = capacity;
 }
@@ -45,7 +45,7 @@ void ccArrayShrink(ccArray* array) {
     if (array->count == 0 && array->capacity == 1) return;
     uint32_t capacity = std::max<uint32_t>(array->count, 1);
     auto* shrunk = static_cast<Object**>(std::realloc(array->objects, capacity * sizeof(Object*)));
-    PELLO_ASSERT(shrunk != nullptr, kSource, "could not reallocate the memory");
+    PELLO_ASSERT(shrunk != nullptr, kCArraySource, "could not reallocate the memory");
     array->objects = shrunk;
     array->capacity = capacity;
 }
@@ -81,7 +81,7 @@ void ccArrayAppendArrayWithResize(ccArray* array, const ccArray* plus) {
 }
 
 void ccArrayInsertObjectAtIndex(ccArray* array, Object* object, uint32_t index) {
-    PELLO_ASSERT(index <= array->count, kSource, "Invalid index. Out of bounds");
+    PELLO_ASSERT(index <= array->count, kCArraySource, "Invalid index. Out of bounds");
     ccArrayReserveExtra(array, 1);
     uint32_t remaining = array->count - index;
     if (remaining > 0)
@@ -92,8 +92,8 @@ void ccArrayInsertObjectAtIndex(ccArray* array, Object* object, uint32_t index) 
 }
 
 void ccArraySwapObjectsAtIndexes(ccArray* array, uint32_t first, uint32_t second) {
-    PELLO_ASSERT(first < array->count, kSource, "(1) Invalid index. Out of bounds");
-    PELLO_ASSERT(second < array->count, kSource, "(2) Invalid index. Out of bounds");
+    PELLO_ASSERT(first < array->count, kCArraySource, "(1) Invalid index. Out of bounds");
+    PELLO_ASSERT(second < array->count, kCArraySource, "(2) Invalid index. Out of bounds");
     std::swap(array->objects[first], array->objects[second]);
 }
 

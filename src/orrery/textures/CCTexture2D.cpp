@@ -18,7 +18,7 @@
 #include <vector>
 
 namespace {
-constexpr const char* kSource = "libs/Orrery/CCTexture2D";
+constexpr const char* kCCTexture2DSource = "libs/Orrery/CCTexture2D";
 CCTextureFormat defaultAlphaFormat = CCTextureFormat::RGBA8888;
 bool pvrHavePremultipliedAlpha = false;
 
@@ -100,7 +100,7 @@ bool CCTexture2D::initWithData(const void* data, CCTextureFormat pixelFormat, ui
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_SHORT_5_5_5_1, data);
         break;
     default:
-        assertionFailure(kSource, "NSInternalInconsistencyException");
+        assertionFailure(kCCTexture2DSource, "NSInternalInconsistencyException");
     }
     size_ = contentSize;
     width_ = pixelsWide;
@@ -160,7 +160,7 @@ std::optional<CCTexturePixels> CCTexture2D::preparePixels(Image&& image, CCTextu
     case CCTextureFormat::A8:
         break;
     default:
-        assertionFailure(kSource, "Invalid pixel format");
+        assertionFailure(kCCTexture2DSource, "Invalid pixel format");
     }
     // The drawing target is RGBA with premultiplied alpha when the image has alpha (an RGB565
     // target has none), and opaque otherwise.
@@ -207,7 +207,7 @@ bool CCTexture2D::initWithPixels(const CCTexturePixels& pixels) {
 
 bool CCTexture2D::initWithString(const std::string& string, CGSize dimensions, TextAlignment alignment,
                                  LineBreakMode lineBreakMode, const Font* font) {
-    PELLO_ASSERT(font != nullptr, kSource, "Invalid font");
+    PELLO_ASSERT(font != nullptr, kCCTexture2DSource, "Invalid font");
     const uint32_t potWide = ccNextPowerOfTwo(uint32_t(std::max(0.0f, dimensions.width)));
     const uint32_t potHigh = ccNextPowerOfTwo(uint32_t(std::max(0.0f, dimensions.height)));
     const uint32_t maxSize = uint32_t(CCConfiguration::sharedConfiguration()->maxTextureSize());
@@ -313,7 +313,7 @@ void CCTexture2D::drawInRect(CGRect rect) {
 }
 
 void CCTexture2D::generateMipmap() {
-    PELLO_ASSERT(isPowerOfTwo(width_) && isPowerOfTwo(height_), kSource,
+    PELLO_ASSERT(isPowerOfTwo(width_) && isPowerOfTwo(height_), kCCTexture2DSource,
                  "Mimpap texture only works in POT textures");
     glBindTexture(GL_TEXTURE_2D, name_);
     if (GLExt::glGenerateMipmapOES) GLExt::glGenerateMipmapOES(GL_TEXTURE_2D);
@@ -322,7 +322,7 @@ void CCTexture2D::generateMipmap() {
 void CCTexture2D::setTexParameters(const ccTexParams& parameters) {
     PELLO_ASSERT((isPowerOfTwo(width_) && isPowerOfTwo(height_)) ||
                      (parameters.wrapS == GL_CLAMP_TO_EDGE && parameters.wrapT == GL_CLAMP_TO_EDGE),
-                 kSource, "GL_CLAMP_TO_EDGE should be used in NPOT textures");
+                 kCCTexture2DSource, "GL_CLAMP_TO_EDGE should be used in NPOT textures");
     glBindTexture(GL_TEXTURE_2D, name_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GLint(parameters.minFilter));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GLint(parameters.magFilter));
@@ -360,7 +360,7 @@ unsigned CCTexture2D::bitsPerPixelForFormat(CCTextureFormat format) {
         return 2;
     }
     std::string message = Text::format("bitsPerPixelForFormat: %ld, unrecognised pixel format", long(format));
-    assertionFailure(kSource, message.c_str());
+    assertionFailure(kCCTexture2DSource, message.c_str());
 }
 
 void CCTexture2D::setScaleFactor(float factor) {

@@ -10,7 +10,7 @@
 #include <cstring>
 
 namespace {
-constexpr const char* kSource = "libs/Orrery/CCTextureAtlas";
+constexpr const char* kCCTextureAtlasSource = "libs/Orrery/CCTextureAtlas";
 }
 
 Ref<CCTextureAtlas> CCTextureAtlas::createWithFile(const std::string& file, uint32_t capacity) {
@@ -45,7 +45,7 @@ bool CCTextureAtlas::initWithTexture(CCTexture2D* texture, uint32_t capacity) {
     capacity_ = capacity;
     totalQuads_ = 0;
     texture_ = texture;
-    PELLO_ASSERT(quads_ == nullptr && indices_ == nullptr, kSource,
+    PELLO_ASSERT(quads_ == nullptr && indices_ == nullptr, kCCTextureAtlasSource,
                  "CCTextureAtlas re-initialization is not allowed");
     quads_ =
         static_cast<ccV3F_C4B_T2F_Quad*>(std::calloc(capacity ? capacity : 1, sizeof(ccV3F_C4B_T2F_Quad)));
@@ -92,16 +92,16 @@ void CCTextureAtlas::initIndices() {
 }
 
 void CCTextureAtlas::updateQuad(const ccV3F_C4B_T2F_Quad& quad, uint32_t index) {
-    PELLO_ASSERT(index < capacity_, kSource, "updateQuadWithTexture: Invalid index");
+    PELLO_ASSERT(index < capacity_, kCCTextureAtlasSource, "updateQuadWithTexture: Invalid index");
     totalQuads_ = std::max(index + 1, totalQuads_);
     quads_[index] = quad;
     dirty_ = true;
 }
 
 void CCTextureAtlas::insertQuad(const ccV3F_C4B_T2F_Quad& quad, uint32_t index) {
-    PELLO_ASSERT(index < capacity_, kSource, "insertQuadWithTexture: Invalid index");
+    PELLO_ASSERT(index < capacity_, kCCTextureAtlasSource, "insertQuadWithTexture: Invalid index");
     ++totalQuads_;
-    PELLO_ASSERT(totalQuads_ <= capacity_, kSource, "invalid totalQuads");
+    PELLO_ASSERT(totalQuads_ <= capacity_, kCCTextureAtlasSource, "invalid totalQuads");
     // Everything from index to the old last quad moves up by one.
     if (index < totalQuads_ - 1)
         std::memmove(&quads_[index + 1], &quads_[index], sizeof(quads_[0]) * (totalQuads_ - 1 - index));
@@ -110,8 +110,8 @@ void CCTextureAtlas::insertQuad(const ccV3F_C4B_T2F_Quad& quad, uint32_t index) 
 }
 
 void CCTextureAtlas::insertQuadFromIndex(uint32_t oldIndex, uint32_t newIndex) {
-    PELLO_ASSERT(newIndex < totalQuads_, kSource, "insertQuadFromIndex:atIndex: Invalid index");
-    PELLO_ASSERT(oldIndex < totalQuads_, kSource, "insertQuadFromIndex:atIndex: Invalid index");
+    PELLO_ASSERT(newIndex < totalQuads_, kCCTextureAtlasSource, "insertQuadFromIndex:atIndex: Invalid index");
+    PELLO_ASSERT(oldIndex < totalQuads_, kCCTextureAtlasSource, "insertQuadFromIndex:atIndex: Invalid index");
     if (oldIndex == newIndex) return;
     const ccV3F_C4B_T2F_Quad moving = quads_[oldIndex];
     if (oldIndex < newIndex)
@@ -123,7 +123,7 @@ void CCTextureAtlas::insertQuadFromIndex(uint32_t oldIndex, uint32_t newIndex) {
 }
 
 void CCTextureAtlas::removeQuadAtIndex(uint32_t index) {
-    PELLO_ASSERT(index < totalQuads_, kSource, "removeQuadAtIndex: Invalid index");
+    PELLO_ASSERT(index < totalQuads_, kCCTextureAtlasSource, "removeQuadAtIndex: Invalid index");
     const uint32_t after = totalQuads_ - 1 - index;
     if (after) std::memmove(&quads_[index], &quads_[index + 1], sizeof(quads_[0]) * after);
     --totalQuads_;

@@ -19,7 +19,7 @@
 #include <thread>
 
 namespace {
-constexpr const char* kSource = "libs/Orrery/CCTextureCache";
+constexpr const char* kCCTextureCacheSource = "libs/Orrery/CCTextureCache";
 
 // The loading threads still running, so that the program can let them finish before it ends.
 struct LoadingThreads {
@@ -81,7 +81,7 @@ CCTexture2D* CCTextureCache::lookup(const std::string& key) const {
 }
 
 CCTexture2D* CCTextureCache::addImage(const std::string& path) {
-    PELLO_ASSERT(!path.empty(), kSource, "TextureCache: fileimage MUST not be nill");
+    PELLO_ASSERT(!path.empty(), kCCTextureCacheSource, "TextureCache: fileimage MUST not be nill");
     std::lock_guard<std::mutex> lock(dictLock_);
     return addImageLocked(ccRemoveResolutionSuffix(path));
 }
@@ -121,7 +121,7 @@ CCTexture2D* CCTextureCache::addImageLocked(const std::string& key) {
 }
 
 void CCTextureCache::addImageAsync(const std::string& path, const ObjectSelector& selector) {
-    PELLO_ASSERT(!path.empty(), kSource, "TextureCache: fileimage MUST not be nill");
+    PELLO_ASSERT(!path.empty(), kCCTextureCacheSource, "TextureCache: fileimage MUST not be nill");
     const std::string key = ccRemoveResolutionSuffix(path);
     CCTexture2D* cached;
     {
@@ -243,8 +243,8 @@ CCTexture2D* CCTextureCache::addCGImage(Image&& image, const std::string& key) {
 }
 
 CCTexture2D* CCTextureCache::addPVRTCImage(const std::string& path, int bpp, bool hasAlpha, int width) {
-    PELLO_ASSERT(!path.empty(), kSource, "TextureCache: fileimage MUST not be nill");
-    PELLO_ASSERT(bpp == 2 || bpp == 4, kSource, "TextureCache: bpp must be either 2 or 4");
+    PELLO_ASSERT(!path.empty(), kCCTextureCacheSource, "TextureCache: fileimage MUST not be nill");
+    PELLO_ASSERT(bpp == 2 || bpp == 4, kCCTextureCacheSource, "TextureCache: bpp must be either 2 or 4");
     const std::string key = ccRemoveResolutionSuffix(path);
     if (CCTexture2D* cached = lookup(key)) return cached;
     FileBytes bytes = readWholeFile(CCFileUtils::fullPathFromRelativePath(key));
@@ -266,7 +266,7 @@ CCTexture2D* CCTextureCache::addPVRTCImage(const std::string& path, int bpp, boo
 }
 
 CCTexture2D* CCTextureCache::addPVRImage(const std::string& path) {
-    PELLO_ASSERT(!path.empty(), kSource, "TextureCache: fileimage MUST not be nill");
+    PELLO_ASSERT(!path.empty(), kCCTextureCacheSource, "TextureCache: fileimage MUST not be nill");
     const std::string key = ccRemoveResolutionSuffix(path);
     if (CCTexture2D* cached = lookup(key)) return cached;
     auto texture = makeRef<CCTexture2D>();

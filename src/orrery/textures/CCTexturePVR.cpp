@@ -35,7 +35,7 @@ constexpr uint32_t kPixelTypePVRTC2 = 0x18, kPixelTypePVRTC4 = 0x19, kPixelTypeB
 uint32_t readLittleEndian32(const unsigned char* p) {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
-bool isPowerOfTwo(uint32_t v) {
+bool pvrIsPowerOfTwo(uint32_t v) {
     return v && !(v & (v - 1));
 }
 } // namespace
@@ -67,7 +67,7 @@ bool CCTexturePVR::listLevels(const unsigned char* data, std::size_t length,
     uint32_t pixelType = readLittleEndian32(data + 16) & 0xFF;
     uint32_t dataLength = readLittleEndian32(data + 20);
     uint32_t alphaMask = readLittleEndian32(data + 40);
-    if (!capabilities.supportsNPOT && (!isPowerOfTwo(width) || !isPowerOfTwo(height))) return false;
+    if (!capabilities.supportsNPOT && (!pvrIsPowerOfTwo(width) || !pvrIsPowerOfTwo(height))) return false;
     uint32_t row = 0;
     while (row < 10 && kPixelFormats[row].pixelType != pixelType)
         ++row;

@@ -30,7 +30,7 @@ namespace pello {
 
 namespace {
 constexpr const char* kUnknownValue = "Got unknown coin value";
-constexpr const char* kSource = "Gameplay/GameObjects/Coin";
+constexpr const char* kCoinSource = "Gameplay/GameObjects/Coin";
 constexpr float kUnit = 43.0f;
 constexpr float kVisibilityMargin = 60.0f;
 constexpr float kReferenceWidth = 1024.0f;
@@ -85,7 +85,7 @@ int Coin::coinAmountForType(int type) {
     case Hazard:
         return Hazard;
     default:
-        assertionFailure(kSource, kUnknownValue);
+        assertionFailure(kCoinSource, kUnknownValue);
     }
 }
 
@@ -104,7 +104,7 @@ std::string Coin::coinValueToSpriteFrameName(int type) {
     case Hazard:
         return "hazard.png";
     default:
-        assertionFailure(kSource, kUnknownValue);
+        assertionFailure(kCoinSource, kUnknownValue);
     }
 }
 

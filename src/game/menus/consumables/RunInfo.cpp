@@ -15,7 +15,7 @@
 namespace pello {
 
 namespace {
-std::string font(const char* name) {
+std::string runInfoFont(const char* name) {
     return Manager::sharedManager()->getRealFontName(name);
 }
 const ccColor3B kInk = ccc3(0x2B, 0x1D, 0x3A);
@@ -73,14 +73,14 @@ void RunInfo::createStatsInfo(CGSize size) {
         x += node->contentSize().width;
     };
     if (Ref<CCLabelTTF> run = CCLabelTTF::labelWithString(MenuScene::text("missionList_run"),
-                                                          font("prometheanbe.ttf"), 26 * ds)) {
+                                                          runInfoFont("prometheanbe.ttf"), 26 * ds)) {
         run->setColor(kInk);
         place(run.get());
     }
     Ref<CCSprite> distanceIcon = MenuScene::frameSprite("GenericDistanceIcon.png");
     place(distanceIcon.get());
     if (Ref<CCLabelTTF> distance = CCLabelTTF::labelWithString(distanceText(distanceTravelled_),
-                                                               font("BlairITC-Bold.otf"), 24 * ds)) {
+                                                               runInfoFont("BlairITC-Bold.otf"), 24 * ds)) {
         distance->setColor(kInk);
         distance->setOpacity(0);
         place(distance.get());
@@ -91,7 +91,7 @@ void RunInfo::createStatsInfo(CGSize size) {
     Ref<CCSprite> coinIcon = MenuScene::frameSprite("GenericCoinIcon.png");
     place(coinIcon.get());
     if (Ref<CCLabelTTF> coins = CCLabelTTF::labelWithString(
-            Utils::sharedUtils()->formattedNumberStringFromInt(numCoinsCollected_), font("BlairITC-Bold.otf"),
+            Utils::sharedUtils()->formattedNumberStringFromInt(numCoinsCollected_), runInfoFont("BlairITC-Bold.otf"),
             24 * ds)) {
         coins->setColor(kInk);
         coins->setOpacity(0);
@@ -139,7 +139,7 @@ void RunInfo::popupMoney(int amount) {
     if (amount == 0 || !coinsValue_) return;
     const float ds = deviceScale;
     Ref<CCLabelTTF> label = CCLabelTTF::labelWithString(
-        "+" + Utils::sharedUtils()->formattedNumberStringFromInt(amount), font("BlairITC-Bold.otf"), 22 * ds);
+        "+" + Utils::sharedUtils()->formattedNumberStringFromInt(amount), runInfoFont("BlairITC-Bold.otf"), 22 * ds);
     if (!label) return;
     label->setColor(ccc3(0xF3, 0x6D, 0x00));
     label->setPosition(coinsValue_->position());

@@ -21,7 +21,7 @@
 namespace pello {
 
 namespace {
-std::string font(const char* name) {
+std::string suitMenuFont(const char* name) {
     return Manager::sharedManager()->getRealFontName(name);
 }
 } // namespace
@@ -142,7 +142,7 @@ void SuitMenu::setupListVisuals() {
     plate->setPosition(CGPointMake(win.width - 317 * ds, win.height / 2 + 262 * ds));
     addChild(plate.get(), 8);
     Ref<CCLabelTTF> title =
-        CCLabelTTF::labelWithString(text("suitMenu_title"), font("prometheanbe.ttf"), 30 * ds);
+        CCLabelTTF::labelWithString(text("suitMenu_title"), suitMenuFont("prometheanbe.ttf"), 30 * ds);
     if (title) {
         title->setPosition(CGPointMake(plate->position().x, plate->position().y + 4 * ds));
         addChild(title.get(), 8);
@@ -198,7 +198,7 @@ void SuitMenu::updateCurrentMoneyWithSound(bool sound) {
     if (!moneyLabel_) {
         Ref<CCLabelTTF> label = CCLabelTTF::labelWithString(
             utils->formattedNumberStringFromInt(getCurrentMoney()), CGSizeMake(170 * ds, 26 * ds),
-            TextAlignment::Right, font("BlairITC-Bold.otf"), 22 * ds);
+            TextAlignment::Right, suitMenuFont("BlairITC-Bold.otf"), 22 * ds);
         if (!label) return;
         label->setColor(ccc3(0x2B, 0x1D, 0x3A));
         label->setAnchorPoint(CGPointMake(1, 0.5f));
@@ -233,8 +233,8 @@ void SuitMenu::setupMenu() {
     menu_ = menu.get();
 
     Ref<CCLabelTTF> label =
-        CCLabelTTF::labelWithString(text("suitMenu_buy"), font("prometheanbe.ttf"), 39 * ds);
-    if (!label) label = CCLabelTTF::labelWithString(" ", font("prometheanbe.ttf"), 39 * ds);
+        CCLabelTTF::labelWithString(text("suitMenu_buy"), suitMenuFont("prometheanbe.ttf"), 39 * ds);
+    if (!label) label = CCLabelTTF::labelWithString(" ", suitMenuFont("prometheanbe.ttf"), 39 * ds);
     label->setColor(ccc3(243, 109, 0));
     buttonText_ = label.get();
     Ref<WendmoorsGenericButton> action = WendmoorsGenericButton::genericButtonWithTopContent(label.get());

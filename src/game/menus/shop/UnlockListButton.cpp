@@ -17,7 +17,7 @@
 namespace pello {
 
 namespace {
-const ccColor3B kYellow = ccc3(255, 231, 3);
+const ccColor3B kUnlockYellow = ccc3(255, 231, 3);
 const ccColor3B kWhite = ccc3(255, 255, 255);
 
 std::string font() {
@@ -103,7 +103,7 @@ void UnlockListButton::setupButton() {
     Ref<CCLabelTTF> name =
         label(MenuScene::text(unlockable_->getName()), 24 * ds, CGSizeMake(450 * ds, 26 * ds));
     name->setAnchorPoint(CGPointZero);
-    name->setColor(kYellow);
+    name->setColor(kUnlockYellow);
     name->setPosition(CGPointMake(144 * ds, h - (name->contentSize().height + 40 * ds)));
     addChild(name.get());
     nameLabel_ = name.get();
@@ -159,7 +159,7 @@ void UnlockListButton::setupButton() {
     if (std::optional<std::string> increment = unlockable_->getIncrementDescription()) {
         Ref<CCLabelTTF> nextTitle = label(MenuScene::text("consumablesMenu_nextLevel"), 20 * ds);
         nextTitle->setAnchorPoint(CGPointZero);
-        nextTitle->setColor(kYellow);
+        nextTitle->setColor(kUnlockYellow);
         nextTitle->setPosition(CGPointMake(37 * ds, nextTitle->contentSize().height / 2 + 5 * ds));
         addChild(nextTitle.get());
         nextTitle_ = nextTitle.get();
@@ -175,7 +175,7 @@ void UnlockListButton::setupButton() {
         if (unlockable_->needsLevelPrefix().value_or(false)) {
             Ref<CCLabelTTF> title = label(MenuScene::text("powersMenu_level"), 20 * ds);
             title->setAnchorPoint(CGPointZero);
-            title->setColor(kYellow);
+            title->setColor(kUnlockYellow);
             title->setPosition(CGPointMake(37 * ds, u + 0.3f * title->contentSize().height));
             addChild(title.get());
             lvlTitle_ = title.get();

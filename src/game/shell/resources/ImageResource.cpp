@@ -12,7 +12,7 @@ namespace pello {
 namespace {
 constexpr const char* kPlaceholderKey = "ImageResource missing image";
 
-bool isFile(const std::string& path) {
+bool isImageFile(const std::string& path) {
     return !path.empty() && Paths::fileExists(path) && !Paths::isDirectory(path);
 }
 
@@ -75,7 +75,7 @@ bool ImageResource::findResourceWithName(const std::string& name, const std::str
     auto look = [&](const std::string& path) {
         candidate = path;
         if (tried) tried->push_back(path);
-        return isFile(path);
+        return isImageFile(path);
     };
     bool found = look(candidate);
     if (!found && Utils::isIPad()) {

@@ -13,7 +13,7 @@
 namespace pello {
 
 namespace {
-constexpr const char* kSource = "CCTable";
+constexpr const char* kCCTableSource = "CCTable";
 }
 
 Ref<CCTable> CCTable::tableWithGrid(float visibleGridLength, CGPoint startPoint, CGPoint gridCellOffset,
@@ -36,11 +36,11 @@ CCTable::~CCTable() = default;
 
 void CCTable::init(float visibleGridLength, CGPoint startPoint, CGPoint gridCellOffset, float baseGridOffset,
                    float springGridOffset) {
-    PELLO_ASSERT(visibleGridLength >= 1.0f, kSource, "visibleGridLength >= 1.0f");
-    PELLO_ASSERT(gridCellOffset.x != 0.0f || gridCellOffset.y != 0.0f, kSource,
+    PELLO_ASSERT(visibleGridLength >= 1.0f, kCCTableSource, "visibleGridLength >= 1.0f");
+    PELLO_ASSERT(gridCellOffset.x != 0.0f || gridCellOffset.y != 0.0f, kCCTableSource,
                  "gridCellOffset.x != 0.0f || gridCellOffset.y != 0.0f");
-    PELLO_ASSERT(baseGridOffset >= 0.0f, kSource, "baseGridOffset >= 0.0f");
-    PELLO_ASSERT(springGridOffset >= 0.0f, kSource, "springGridOffset >= 0.0f");
+    PELLO_ASSERT(baseGridOffset >= 0.0f, kCCTableSource, "baseGridOffset >= 0.0f");
+    PELLO_ASSERT(springGridOffset >= 0.0f, kCCTableSource, "springGridOffset >= 0.0f");
     setIsTouchEnabled(true);
     visibleGridLength_ = visibleGridLength;
     startPoint_ = CGPointMake(startPoint.x - position().x, startPoint.y - position().y);
@@ -83,7 +83,7 @@ void CCTable::init(CGPoint p, float n, CGSize cell, int direction, float itemOff
              springOffset);
         rect = CGRectMake(p.x - n * cell.width / 2, p.y - cell.height / 2, n * cell.width, cell.height);
     } else {
-        PELLO_ASSERT(false, kSource, "false");
+        PELLO_ASSERT(false, kCCTableSource, "false");
     }
     setPickRect(rect);
     setCellPickRect(rect);
@@ -92,7 +92,7 @@ void CCTable::init(CGPoint p, float n, CGSize cell, int direction, float itemOff
 }
 
 void CCTable::addCellItem(CCMenuItem* cell, Object* tag, bool refreshView) {
-    PELLO_ASSERT(cell != nullptr, kSource, "cell != nil");
+    PELLO_ASSERT(cell != nullptr, kCCTableSource, "cell != nil");
     Ref<TableEntry> entry = TableEntry::getTableEntry(cell, tag);
     entries_.push_back(entry);
     entryByCell_[cell] = entry.get();
@@ -166,7 +166,7 @@ void CCTable::setKeepAllCellsLoaded(bool keep) {
 }
 
 void CCTable::unloadAllCells() {
-    PELLO_ASSERT(!keepAllCellsLoaded_, kSource, "!mKeepAllCellsLoaded");
+    PELLO_ASSERT(!keepAllCellsLoaded_, kCCTableSource, "!mKeepAllCellsLoaded");
     for (const auto& entry : entries_)
         if (entry->respondsToLoadMethods()) entry->tableCell()->unloadData();
 }

@@ -8,7 +8,7 @@
 namespace pello {
 
 namespace {
-constexpr const char* kSource = "CCTable";
+constexpr const char* kCCTableMotionSource = "CCTable";
 }
 
 float CCTable::defaultProgress(float p) {
@@ -49,7 +49,7 @@ void CCTable::stopMovement() {
 }
 
 bool CCTable::snapStart() {
-    PELLO_ASSERT(movementType_ == CELLS_MOVEMENT_TYPE_NONE, kSource,
+    PELLO_ASSERT(movementType_ == CELLS_MOVEMENT_TYPE_NONE, kCCTableMotionSource,
                  "mMovementType == CELLS_MOVEMENT_TYPE_NONE");
     if (!snapEnabled_) return false;
     const float d = cellOffsetDistance_;
@@ -79,7 +79,7 @@ bool CCTable::snapStart() {
 }
 
 bool CCTable::springStart() {
-    PELLO_ASSERT(movementType_ == CELLS_MOVEMENT_TYPE_NONE, kSource,
+    PELLO_ASSERT(movementType_ == CELLS_MOVEMENT_TYPE_NONE, kCCTableMotionSource,
                  "mMovementType == CELLS_MOVEMENT_TYPE_NONE");
     if (!springNeeded_) return false;
     const float d = cellOffsetDistance_;
@@ -95,7 +95,7 @@ bool CCTable::springStart() {
 }
 
 bool CCTable::dragFallOffStart(CGPoint velocity) {
-    PELLO_ASSERT(movementType_ == CELLS_MOVEMENT_TYPE_NONE, kSource,
+    PELLO_ASSERT(movementType_ == CELLS_MOVEMENT_TYPE_NONE, kCCTableMotionSource,
                  "mMovementType == CELLS_MOVEMENT_TYPE_NONE");
     if (std::fabs(velocity.x) <= 1 && std::fabs(velocity.y) <= 1) return false;
     float t = projectOnCell(velocity);
@@ -134,7 +134,7 @@ void CCTable::update(float dt) {
         } else {
             p = movementCurrentTime_ / movementTotalTime_;
         }
-        PELLO_ASSERT(movementType_ != CELLS_MOVEMENT_TYPE_INVALID, kSource,
+        PELLO_ASSERT(movementType_ != CELLS_MOVEMENT_TYPE_INVALID, kCCTableMotionSource,
                      "mMovementType != CELLS_MOVEMENT_TYPE_INVALID");
         float e = 0;
         switch (movementType_) {
@@ -148,7 +148,7 @@ void CCTable::update(float dt) {
             e = fallOffCurve_(p);
             break;
         default:
-            PELLO_ASSERT(false, kSource, "false");
+            PELLO_ASSERT(false, kCCTableMotionSource, "false");
         }
         const int type = movementType_;
         float position = p == 1
@@ -179,57 +179,57 @@ void CCTable::offsetCells(int cells) {
 }
 
 void CCTable::setSnapTime(float time) {
-    PELLO_ASSERT(time > 0.0f, kSource, "time > 0.0f");
+    PELLO_ASSERT(time > 0.0f, kCCTableMotionSource, "time > 0.0f");
     snapTime_ = time;
 }
 
 void CCTable::setSnapGranularity(unsigned granularity) {
-    PELLO_ASSERT(granularity > 0, kSource, "snapGranularity > 0");
+    PELLO_ASSERT(granularity > 0, kCCTableMotionSource, "snapGranularity > 0");
     snapGranularity_ = granularity;
 }
 
 void CCTable::setSpringTime(float time) {
-    PELLO_ASSERT(time > 0.0f, kSource, "springTime > 0.0f");
+    PELLO_ASSERT(time > 0.0f, kCCTableMotionSource, "springTime > 0.0f");
     springTime_ = time;
 }
 
 void CCTable::setDragFallOff(float fallOff) {
-    PELLO_ASSERT(fallOff > 0.0f && fallOff <= 1.0f, kSource, "dragFallOff > 0.0f && dragFallOff <= 1.0f");
+    PELLO_ASSERT(fallOff > 0.0f && fallOff <= 1.0f, kCCTableMotionSource, "dragFallOff > 0.0f && dragFallOff <= 1.0f");
     dragFallOff_ = fallOff;
 }
 
 void CCTable::setMaxGridFallOff(float cells) {
-    PELLO_ASSERT(cells > 0.0f, kSource, "maxGridFallOff > 0.0f");
+    PELLO_ASSERT(cells > 0.0f, kCCTableMotionSource, "maxGridFallOff > 0.0f");
     maxGridFallOff_ = cells;
 }
 
 void CCTable::setFallOffMultiplier(float multiplier) {
-    PELLO_ASSERT(multiplier > 0.0f, kSource, "fallOffMultiplier > 0.0f");
+    PELLO_ASSERT(multiplier > 0.0f, kCCTableMotionSource, "fallOffMultiplier > 0.0f");
     fallOffMultiplier_ = multiplier;
 }
 
 void CCTable::setFallOffTimeFactor(float factor) {
-    PELLO_ASSERT(factor > 0.0f, kSource, "fallOffTimeFactor > 0.0f");
+    PELLO_ASSERT(factor > 0.0f, kCCTableMotionSource, "fallOffTimeFactor > 0.0f");
     fallOffTimeFactor_ = factor;
 }
 
 void CCTable::setScrollHandleMaxCompression(float compression) {
-    PELLO_ASSERT(compression > 0.0f, kSource, "scrollHandleMaxCompression > 0.0f");
+    PELLO_ASSERT(compression > 0.0f, kCCTableMotionSource, "scrollHandleMaxCompression > 0.0f");
     scrollHandleMaxCompression_ = compression;
 }
 
 void CCTable::setSnapProgressCallback(Object* target, ProgressCurve curve) {
-    PELLO_ASSERT(target != nullptr && curve != nullptr, kSource, "target != nil && selector != nil");
+    PELLO_ASSERT(target != nullptr && curve != nullptr, kCCTableMotionSource, "target != nil && selector != nil");
     snapCurve_ = std::move(curve);
 }
 
 void CCTable::setSpringProgressCallback(Object* target, ProgressCurve curve) {
-    PELLO_ASSERT(target != nullptr && curve != nullptr, kSource, "target != nil && selector != nil");
+    PELLO_ASSERT(target != nullptr && curve != nullptr, kCCTableMotionSource, "target != nil && selector != nil");
     springCurve_ = std::move(curve);
 }
 
 void CCTable::setDragFallOffProgressCallback(Object* target, ProgressCurve curve) {
-    PELLO_ASSERT(target != nullptr && curve != nullptr, kSource, "target != nil && selector != nil");
+    PELLO_ASSERT(target != nullptr && curve != nullptr, kCCTableMotionSource, "target != nil && selector != nil");
     fallOffCurve_ = std::move(curve);
 }
 
