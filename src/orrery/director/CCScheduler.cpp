@@ -55,7 +55,8 @@ void CCScheduler::removeHashElement(HashSelectorEntry* element) {
 
 void CCScheduler::scheduleSelector(const SEL_SCHEDULE& selector, Object* target, float interval,
                                    bool paused) {
-    PELLO_ASSERT(selector.call && !selector.name.empty(), kCCSchedulerSource, "Argument selector must be non-nil");
+    PELLO_ASSERT(selector.call && !selector.name.empty(), kCCSchedulerSource,
+                 "Argument selector must be non-nil");
     PELLO_ASSERT(target != nullptr, kCCSchedulerSource, "Argument target must be non-nil");
 
     HashSelectorEntry* element = hashForSelectors_.find(target);

@@ -16,9 +16,13 @@ float tiledShake(int range) {
 }
 
 void shakeQuad(ccQuad3& q, int range, bool z) {
-    q.bl.x += tiledShake(range), q.br.x += tiledShake(range), q.tl.x += tiledShake(range), q.tr.x += tiledShake(range);
-    q.bl.y += tiledShake(range), q.br.y += tiledShake(range), q.tl.y += tiledShake(range), q.tr.y += tiledShake(range);
-    if (z) q.bl.z += tiledShake(range), q.br.z += tiledShake(range), q.tl.z += tiledShake(range), q.tr.z += tiledShake(range);
+    q.bl.x += tiledShake(range), q.br.x += tiledShake(range), q.tl.x += tiledShake(range),
+        q.tr.x += tiledShake(range);
+    q.bl.y += tiledShake(range), q.br.y += tiledShake(range), q.tl.y += tiledShake(range),
+        q.tr.y += tiledShake(range);
+    if (z)
+        q.bl.z += tiledShake(range), q.br.z += tiledShake(range), q.tl.z += tiledShake(range),
+            q.tr.z += tiledShake(range);
 }
 
 // Fisher-Yates from the top, one draw per place, the last drawing once more for itself.

@@ -122,7 +122,8 @@ void CCRenderTexture::clear(float r, float g, float b, float a) {
 }
 
 std::optional<std::vector<uint8_t>> CCRenderTexture::getUIImageAsDataFromBuffer(int format) {
-    PELLO_ASSERT(pixelFormat_ == CCTextureFormat::RGBA8888, kCCRenderTextureSource, "only RGBA8888 can be saved as image");
+    PELLO_ASSERT(pixelFormat_ == CCTextureFormat::RGBA8888, kCCRenderTextureSource,
+                 "only RGBA8888 can be saved as image");
     if (begun_) {
         logLine(LogLevel::Warning, "CCRenderTexture: no read-back between begin and end");
         return std::nullopt;

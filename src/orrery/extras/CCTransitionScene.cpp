@@ -58,7 +58,8 @@ bool CCTransitionScene::initWithDuration(float duration, CCScene* scene) {
     duration_ = duration;
     inScene_ = scene;
     outScene_ = running;
-    PELLO_ASSERT(inScene_ != outScene_, kCCTransitionSceneSource, "Incoming scene must be different from the outgoing scene");
+    PELLO_ASSERT(inScene_ != outScene_, kCCTransitionSceneSource,
+                 "Incoming scene must be different from the outgoing scene");
     holdTouches();
     sceneOrder();
     return true;

@@ -236,13 +236,13 @@ Ref<OverlayPanel> OverlayPanel::forButtons(ModalButtonsView* view, CGSize size) 
         float x = left + gap + (sideBySide ? float(index) * (buttonWidth + gap / 2) : 0);
         if (sheet && cancel) top -= cancelGap;
         float y = top - buttonHeight;
-        Ref<CCLayerColor> face = CCLayerColor::layerWithColor(cancel ? panelRgba(70, 80, 104) : panelRgba(58, 110, 190),
-                                                              buttonWidth, buttonHeight);
+        Ref<CCLayerColor> face = CCLayerColor::layerWithColor(
+            cancel ? panelRgba(70, 80, 104) : panelRgba(58, 110, 190), buttonWidth, buttonHeight);
         face->setOpacity(150);
         face->setPosition(CGPointMake(x, y));
         panel->addChild(face.get(), 2);
-        if (Ref<CCLabelTTF> label = CCLabelTTF::labelWithString(view->buttonTitleAtIndex(index),
-                                                                cancel ? kPanelBoldFont : kPanelFont, 21 * k)) {
+        if (Ref<CCLabelTTF> label = CCLabelTTF::labelWithString(
+                view->buttonTitleAtIndex(index), cancel ? kPanelBoldFont : kPanelFont, 21 * k)) {
             label->setPosition(CGPointMake(x + buttonWidth / 2, y + buttonHeight / 2));
             panel->addChild(label.get(), 3);
         }
@@ -274,17 +274,18 @@ Ref<OverlayPanel> OverlayPanel::forController(UIViewController* controller, CGSi
     panel->setContentSize(size);
     const float k = unitFor(size);
     auto* store = dynamic_cast<SKStoreProductViewController*>(controller);
-    panel->addChild(
-        CCLayerColor::layerWithColor(store ? panelRgba(242, 242, 247) : panelRgba(30, 30, 36), size.width, size.height)
-            .get(),
-        0);
+    panel->addChild(CCLayerColor::layerWithColor(store ? panelRgba(242, 242, 247) : panelRgba(30, 30, 36),
+                                                 size.width, size.height)
+                        .get(),
+                    0);
     if (!store) return panel;
 
     const float bar = 64 * k;
     Ref<CCLayerColor> top = CCLayerColor::layerWithColor(panelRgba(250, 250, 252), size.width, bar);
     top->setPosition(CGPointMake(0, size.height - bar));
     panel->addChild(top.get(), 1);
-    Ref<CCLayerColor> rule = CCLayerColor::layerWithColor(panelRgba(200, 200, 206), size.width, std::max(1.0f, k));
+    Ref<CCLayerColor> rule =
+        CCLayerColor::layerWithColor(panelRgba(200, 200, 206), size.width, std::max(1.0f, k));
     rule->setPosition(CGPointMake(0, size.height - bar));
     panel->addChild(rule.get(), 2);
     if (Ref<CCLabelTTF> heading = CCLabelTTF::labelWithString("Store", kPanelBoldFont, 24 * k)) {
@@ -293,7 +294,8 @@ Ref<OverlayPanel> OverlayPanel::forController(UIViewController* controller, CGSi
         panel->addChild(heading.get(), 3);
     }
     const float doneWidth = 120 * k;
-    Ref<CCLayerColor> doneFace = CCLayerColor::layerWithColor(panelRgba(0, 122, 255), doneWidth, bar - 16 * k);
+    Ref<CCLayerColor> doneFace =
+        CCLayerColor::layerWithColor(panelRgba(0, 122, 255), doneWidth, bar - 16 * k);
     doneFace->setOpacity(150);
     CGPoint donePlace = CGPointMake(size.width - doneWidth - 12 * k, size.height - bar + 8 * k);
     doneFace->setPosition(donePlace);
@@ -318,8 +320,8 @@ Ref<OverlayPanel> OverlayPanel::forController(UIViewController* controller, CGSi
         panel->addChild(picture.get(), 1);
         float textLeft = 48 * k + icon + 32 * k;
         float textWidth = size.width - textLeft - 48 * k;
-        if (Ref<CCLabelTTF> name = textBlock("App " + store->itemIdentifier(), kPanelBoldFont, 30 * k, textWidth,
-                                             TextAlignment::Left, ccc3(20, 20, 24))) {
+        if (Ref<CCLabelTTF> name = textBlock("App " + store->itemIdentifier(), kPanelBoldFont, 30 * k,
+                                             textWidth, TextAlignment::Left, ccc3(20, 20, 24))) {
             name->setPosition(CGPointMake(textLeft, y));
             panel->addChild(name.get(), 1);
             y -= heightOf(name) + 12 * k;
@@ -362,8 +364,8 @@ Ref<OverlayPanel> OverlayPanel::forWebView(UIWebView* webView, CGSize size) {
     std::vector<bool> linkShown(page.links.size(), false);
     auto placeLink = [&](std::size_t index) {
         const HtmlLink& link = page.links[index];
-        Ref<CCLabelTTF> label = textBlock(link.text.empty() ? link.href : link.text, kPanelFont, 20 * k, width,
-                                          TextAlignment::Left, ccc3(0, 90, 220));
+        Ref<CCLabelTTF> label = textBlock(link.text.empty() ? link.href : link.text, kPanelFont, 20 * k,
+                                          width, TextAlignment::Left, ccc3(0, 90, 220));
         float labelTop = top;
         if (!place(label, 10 * k)) return false;
         linkShown[index] = true;
@@ -376,7 +378,8 @@ Ref<OverlayPanel> OverlayPanel::forWebView(UIWebView* webView, CGSize size) {
             nullptr);
         return true;
     };
-    place(textBlock(page.title, kPanelBoldFont, 30 * k, width, TextAlignment::Left, ccc3(20, 20, 30)), 16 * k);
+    place(textBlock(page.title, kPanelBoldFont, 30 * k, width, TextAlignment::Left, ccc3(20, 20, 30)),
+          16 * k);
     bool room = true;
     for (const std::string& block : page.blocks) {
         auto link = std::find_if(page.links.begin(), page.links.end(), [&](const HtmlLink& l) {

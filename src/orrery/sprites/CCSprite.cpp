@@ -50,7 +50,8 @@ Ref<CCSprite> CCSprite::spriteWithSpriteFrame(CCSpriteFrame* frame) {
 }
 Ref<CCSprite> CCSprite::spriteWithSpriteFrameName(const std::string& name) {
     CCSpriteFrame* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name);
-    if (!frame) assertionFailure(kCCSpriteSource, Text::format("Invalid spriteFrameName: %s", name.c_str()).c_str());
+    if (!frame)
+        assertionFailure(kCCSpriteSource, Text::format("Invalid spriteFrameName: %s", name.c_str()).c_str());
     return spriteWithSpriteFrame(frame);
 }
 Ref<CCSprite> CCSprite::spriteWithCGImage(const Image& image, const std::string& key) {
@@ -256,7 +257,8 @@ void CCSprite::setDisplayFrameWithAnimationName(const std::string& animationName
     PELLO_ASSERT(!animationName.empty(), kCCSpriteSource,
                  "CCSprite#setDisplayFrameWithAnimationName. animationName must not be nil");
     CCAnimation* animation = CCAnimationCache::sharedAnimationCache()->animationByName(animationName);
-    PELLO_ASSERT(animation != nullptr, kCCSpriteSource, "CCSprite#setDisplayFrameWithAnimationName: Frame not found");
+    PELLO_ASSERT(animation != nullptr, kCCSpriteSource,
+                 "CCSprite#setDisplayFrameWithAnimationName: Frame not found");
     CCArray* frames = animation->frames();
     CCSpriteFrame* frame =
         frames && frameIndex < frames->count() ? frames->at<CCSpriteFrame>(frameIndex) : nullptr;
@@ -519,7 +521,8 @@ void CCSprite::addChild(CCNode* child, int z, int tag) {
 
 void CCSprite::reorderChild(CCNode* child, int z) {
     PELLO_ASSERT(child != nullptr, kCCSpriteSource, "Child must be non-nil");
-    PELLO_ASSERT(children_ && children_->containsObject(child), kCCSpriteSource, "Child doesn't belong to Sprite");
+    PELLO_ASSERT(children_ && children_->containsObject(child), kCCSpriteSource,
+                 "Child doesn't belong to Sprite");
     if (z == child->zOrder()) return;
     if (usesBatchNode_) {
         Ref<CCNode> keep(child);

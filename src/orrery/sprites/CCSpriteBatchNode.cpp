@@ -61,7 +61,8 @@ void CCSpriteBatchNode::initSprite(CCSprite* sprite, CGRect rect) {
 void CCSpriteBatchNode::addChild(CCNode* child, int z, int tag) {
     PELLO_ASSERT(child != nullptr, kCCSpriteBatchNodeSource, "Argument must be non-nil");
     auto* sprite = dynamic_cast<CCSprite*>(child);
-    PELLO_ASSERT(sprite != nullptr, kCCSpriteBatchNodeSource, "CCSpriteBatchNode only supports CCSprites as children");
+    PELLO_ASSERT(sprite != nullptr, kCCSpriteBatchNodeSource,
+                 "CCSpriteBatchNode only supports CCSprites as children");
     CCTexture2D* atlasTexture = textureAtlas_->texture();
     PELLO_ASSERT(sprite->texture() == atlasTexture ||
                      (sprite->texture() && atlasTexture && sprite->texture()->name() == atlasTexture->name()),
@@ -73,7 +74,8 @@ void CCSpriteBatchNode::addChild(CCNode* child, int z, int tag) {
 
 void CCSpriteBatchNode::reorderChild(CCNode* child, int z) {
     PELLO_ASSERT(child != nullptr, kCCSpriteBatchNodeSource, "Child must be non-nil");
-    PELLO_ASSERT(children_ && children_->containsObject(child), kCCSpriteBatchNodeSource, "Child doesn't belong to Sprite");
+    PELLO_ASSERT(children_ && children_->containsObject(child), kCCSpriteBatchNodeSource,
+                 "Child doesn't belong to Sprite");
     if (z == child->zOrder()) return;
     Ref<CCNode> keep(child);
     removeChild(child, false);
@@ -185,7 +187,8 @@ uint32_t CCSpriteBatchNode::rebuildIndexInOrder(CCNode* node, uint32_t index) {
 void CCSpriteBatchNode::increaseAtlasCapacity() {
     const uint32_t quantity = (textureAtlas_->capacity() * 4 + 4) / 3;
     if (!textureAtlas_->resizeCapacity(quantity))
-        assertionFailure(kCCSpriteBatchNodeSource, "XXX: SpriteSheet#increaseAtlasCapacity SHALL handle this assert");
+        assertionFailure(kCCSpriteBatchNodeSource,
+                         "XXX: SpriteSheet#increaseAtlasCapacity SHALL handle this assert");
 }
 
 void CCSpriteBatchNode::setTexture(CCTexture2D* texture) {

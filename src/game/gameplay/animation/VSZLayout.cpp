@@ -214,7 +214,6 @@ vsz_layout* readVSZFile(const char* path, float scale) {
 }
 
 void freeVSZLayout(vsz_layout* layout) {
-    logLine(LogLevel::Debug, "we are releasing a layout");
     delete layout;
 }
 

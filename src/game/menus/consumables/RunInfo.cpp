@@ -91,8 +91,8 @@ void RunInfo::createStatsInfo(CGSize size) {
     Ref<CCSprite> coinIcon = MenuScene::frameSprite("GenericCoinIcon.png");
     place(coinIcon.get());
     if (Ref<CCLabelTTF> coins = CCLabelTTF::labelWithString(
-            Utils::sharedUtils()->formattedNumberStringFromInt(numCoinsCollected_), runInfoFont("BlairITC-Bold.otf"),
-            24 * ds)) {
+            Utils::sharedUtils()->formattedNumberStringFromInt(numCoinsCollected_),
+            runInfoFont("BlairITC-Bold.otf"), 24 * ds)) {
         coins->setColor(kInk);
         coins->setOpacity(0);
         place(coins.get());
@@ -138,8 +138,9 @@ void RunInfo::refreshStats() {
 void RunInfo::popupMoney(int amount) {
     if (amount == 0 || !coinsValue_) return;
     const float ds = deviceScale;
-    Ref<CCLabelTTF> label = CCLabelTTF::labelWithString(
-        "+" + Utils::sharedUtils()->formattedNumberStringFromInt(amount), runInfoFont("BlairITC-Bold.otf"), 22 * ds);
+    Ref<CCLabelTTF> label =
+        CCLabelTTF::labelWithString("+" + Utils::sharedUtils()->formattedNumberStringFromInt(amount),
+                                    runInfoFont("BlairITC-Bold.otf"), 22 * ds);
     if (!label) return;
     label->setColor(ccc3(0xF3, 0x6D, 0x00));
     label->setPosition(coinsValue_->position());

@@ -194,7 +194,8 @@ void CCTable::setSpringTime(float time) {
 }
 
 void CCTable::setDragFallOff(float fallOff) {
-    PELLO_ASSERT(fallOff > 0.0f && fallOff <= 1.0f, kCCTableMotionSource, "dragFallOff > 0.0f && dragFallOff <= 1.0f");
+    PELLO_ASSERT(fallOff > 0.0f && fallOff <= 1.0f, kCCTableMotionSource,
+                 "dragFallOff > 0.0f && dragFallOff <= 1.0f");
     dragFallOff_ = fallOff;
 }
 
@@ -219,17 +220,20 @@ void CCTable::setScrollHandleMaxCompression(float compression) {
 }
 
 void CCTable::setSnapProgressCallback(Object* target, ProgressCurve curve) {
-    PELLO_ASSERT(target != nullptr && curve != nullptr, kCCTableMotionSource, "target != nil && selector != nil");
+    PELLO_ASSERT(target != nullptr && curve != nullptr, kCCTableMotionSource,
+                 "target != nil && selector != nil");
     snapCurve_ = std::move(curve);
 }
 
 void CCTable::setSpringProgressCallback(Object* target, ProgressCurve curve) {
-    PELLO_ASSERT(target != nullptr && curve != nullptr, kCCTableMotionSource, "target != nil && selector != nil");
+    PELLO_ASSERT(target != nullptr && curve != nullptr, kCCTableMotionSource,
+                 "target != nil && selector != nil");
     springCurve_ = std::move(curve);
 }
 
 void CCTable::setDragFallOffProgressCallback(Object* target, ProgressCurve curve) {
-    PELLO_ASSERT(target != nullptr && curve != nullptr, kCCTableMotionSource, "target != nil && selector != nil");
+    PELLO_ASSERT(target != nullptr && curve != nullptr, kCCTableMotionSource,
+                 "target != nil && selector != nil");
     fallOffCurve_ = std::move(curve);
 }
 

@@ -419,10 +419,17 @@ TEST_F(ConfigLoadingMenuLayoutTest, EveryPartLiesInsideTheScreenAndClearOfTheOth
             // The run still gets the whole name, whatever the column shows of it.
             auto* longest =
                 static_cast<CCMenuItemFont*>(panel->columnMenu(column)->children()->objectAtIndex(0));
-            void (ConfigLoadingMenu::*choose[])(CCMenuItem*) = {&ConfigLoadingMenu::lvlSelect,
-                                                                &ConfigLoadingMenu::diffSelect,
-                                                                &ConfigLoadingMenu::worldSelect};
-            (panel->*choose[column])(longest);
+            switch (column) {
+            case ConfigLoadingMenu::kLevels:
+                panel->lvlSelect(longest);
+                break;
+            case ConfigLoadingMenu::kDifficulties:
+                panel->diffSelect(longest);
+                break;
+            case ConfigLoadingMenu::kWorlds:
+                panel->worldSelect(longest);
+                break;
+            }
             EXPECT_GT(panel->selectedName(column).size(), 50u);
         }
         ASSERT_EQ(parts.size(), 11u) << "eight buttons and three columns";
