@@ -1,5 +1,6 @@
 #include "platform/ImageDecoder.h"
 
+#include "foundation/FileUtils.h"
 #include "foundation/Log.h"
 
 #include <jpeglib.h>
@@ -72,10 +73,11 @@ std::optional<Image> decode(const uint8_t* bytes, std::size_t size) {
 }
 
 std::optional<Image> decodeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return decode(bytes.data(), bytes.size());
+    std::optional<Data> bytes = FileUtils::readFile(path, kMaximumFileSize);
+    if (!bytes) return std::nullopt;
+    std::optional<Image> image = decode(bytes->data(), bytes->size());
+    if (!image) logLine(LogLevel::Warning, "ImageDecoder: %s holds no image it can decode", path.c_str());
+    return image;
 }
 
 namespace {

@@ -40,6 +40,8 @@ bool isWebp(const uint8_t* bytes, std::size_t size);
 
 // By content: PNG, JPEG or WebP. Nothing (with a log line) for anything else or damaged data.
 std::optional<Image> decode(const uint8_t* bytes, std::size_t size);
+// A file beyond this is refused unread, with a line naming it: no image the game draws comes near.
+inline constexpr std::size_t kMaximumFileSize = 32u << 20;
 std::optional<Image> decodeFile(const std::string& path);
 std::optional<Image> decodePng(const uint8_t* bytes, std::size_t size);
 std::optional<Image> decodeJpeg(const uint8_t* bytes, std::size_t size);

@@ -50,6 +50,12 @@ class MusicPlayer::ContextScope {
 };
 
 Ref<MusicPlayer> MusicPlayer::playerWithContentsOfFile(const std::string& path, std::string* error) {
+    // The decoder skips what it cannot read and plays on: damage is looked for before.
+    std::string damage;
+    if (!SoundDecoder::checkStreamedFile(path, &damage)) {
+        if (error) *error = damage;
+        return nullptr;
+    }
     auto decoder = SoundDecoder::open(path);
     if (!decoder) {
         if (error) *error = "cannot decode " + path;

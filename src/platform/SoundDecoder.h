@@ -42,6 +42,15 @@ class SoundDecoder {
     // left empty for a missing file or a refused format.
     static bool decodeFile(const std::string& path, Decoded& out, std::string* why = nullptr);
 
+    // Streamed music is decoded as it plays, so it is checked before: a file beyond this bound is
+    // refused unread (the game's music is well under a megabyte).
+    static constexpr uint64_t kMaximumStreamedFileSize = 32u << 20;
+    // Answers false, with what is wrong in `why`, for a streamed file beyond the bound or an MPEG
+    // audio file (".mp3") whose frames do not follow one another from its start to its end (bytes
+    // damaged, zeros padded on). A last frame cut short is a shorter sound and passes; a missing
+    // file passes too, for the opening to refuse.
+    static bool checkStreamedFile(const std::string& path, std::string* why);
+
   private:
     SoundDecoder() = default;
     SNDFILE* file_ = nullptr;

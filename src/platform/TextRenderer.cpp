@@ -7,9 +7,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <deque>
 #include <map>
 #include <mutex>
+#include <set>
 #include <sys/stat.h>
 
 namespace {
@@ -241,6 +244,38 @@ std::vector<std::u32string> layout(FT_Face face, const std::u32string& text, flo
     return out;
 }
 
+// FreeType opens a font from its table directory alone and meets a missing table only when a
+// glyph needs it (drawing nothing, saying nothing): a font whose tables run past its end is cut.
+// Answers what is wrong, or nothing for a whole font (or a collection, which has no one directory).
+std::string fontFileCutShort(const std::string& path, long long fileSize) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return "";
+    unsigned char header[12];
+    std::string problem;
+    if (std::fread(header, 1, sizeof header, file) != sizeof header) {
+        problem = "shorter than a font's header";
+    } else if (std::memcmp(header, "ttcf", 4) != 0) {
+        const unsigned tables = (unsigned(header[4]) << 8) | header[5];
+        for (unsigned i = 0; i < tables && problem.empty(); ++i) {
+            unsigned char record[16];
+            if (std::fread(record, 1, sizeof record, file) != sizeof record) {
+                problem = "its table directory is cut";
+                break;
+            }
+            auto word = [&](int at) {
+                return (uint32_t(record[at]) << 24) | (uint32_t(record[at + 1]) << 16) |
+                       (uint32_t(record[at + 2]) << 8) | record[at + 3];
+            };
+            const long long end = (long long)word(8) + word(12);
+            if (end > fileSize)
+                problem = "table \"" + std::string(reinterpret_cast<const char*>(record), 4) +
+                          "\" ends at byte " + std::to_string(end) + " of " + std::to_string(fileSize);
+        }
+    }
+    std::fclose(file);
+    return problem;
+}
+
 } // namespace
 
 Font::~Font() {
@@ -276,6 +311,14 @@ std::shared_ptr<Font> TextRenderer::findFont(const std::string& name, float poin
         logLine(LogLevel::Warning,
                 "TextRenderer: the font file %s is %lld bytes, more than a font may hold; not read",
                 path.c_str(), static_cast<long long>(info.st_size));
+        return nullptr;
+    }
+    if (std::string cut = fontFileCutShort(path, static_cast<long long>(info.st_size)); !cut.empty()) {
+        // Said once: every label of that font asks again.
+        static std::set<std::string> reportedCutFonts;
+        if (reportedCutFonts.insert(path).second)
+            logLine(LogLevel::Warning, "TextRenderer: the font file %s is damaged (%s); not used",
+                    path.c_str(), cut.c_str());
         return nullptr;
     }
     FT_Face face = nullptr;

@@ -35,7 +35,8 @@ void CDLongAudioSource::load(const std::string& filePath) {
             audioSourcePlayer_->setDelegate(this);
             if (delegate_) delegate_->cdAudioSourceFileDidChange(this);
         } else {
-            logLine(LogLevel::Warning, "Sound: cannot open music file %s", filePath.c_str());
+            logLine(LogLevel::Warning, "Sound: cannot open music file %s (%s); no music plays",
+                    filePath.c_str(), error.c_str());
         }
     }
     if (audioSourcePlayer_) {

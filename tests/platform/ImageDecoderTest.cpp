@@ -2,12 +2,14 @@
 
 #include "foundation/Log.h"
 #include "support/LogCapture.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 #include <jpeglib.h>
 #include <webp/encode.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 namespace {
 std::vector<uint8_t> gradient(uint32_t width, uint32_t height, bool translucent) {
@@ -127,4 +129,22 @@ TEST(ImageDecoderTest, PremultiplyScalesColourByAlpha) {
     PixelPacking::premultiply(pixels, 3);
     const uint8_t expected[] = {128, 64, 0, 128, 10, 20, 30, 255, 0, 0, 0, 0};
     EXPECT_TRUE(std::equal(std::begin(pixels), std::end(pixels), std::begin(expected)));
+}
+
+// The launch image is read and decoded from its file before the texture cache exists: a file
+// padded far beyond any image is refused unread, and one that does not decode is named.
+TEST(ImageDecoderTest, DecodeFileRefusesAnOversizeFileAndNamesOneThatDoesNotDecode) {
+    TemporaryFolder folder;
+    auto rgba = gradient(8, 8, true);
+    auto png = *ImageDecoder::encodePng(rgba.data(), 8, 8);
+    std::string good = folder.write("Default-good.png", png);
+    std::string padded = folder.write("Default-padded.png", png);
+    std::filesystem::resize_file(padded, ImageDecoder::kMaximumFileSize + 1);
+    std::string noise = folder.write("Default-noise.png", std::vector<uint8_t>(200, 0x5A));
+    EXPECT_TRUE(ImageDecoder::decodeFile(good));
+    for (const std::string& path : {padded, noise}) {
+        LogCapture capture;
+        EXPECT_FALSE(ImageDecoder::decodeFile(path));
+        EXPECT_TRUE(capture.contains(std::filesystem::path(path).filename().string())) << capture.text();
+    }
 }

@@ -4,6 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
 
 using namespace soundtest;
 
@@ -65,4 +70,53 @@ TEST(SoundDecoder, StreamsChunksAndSeeks) {
     EXPECT_EQ(decoder->read(chunk.data(), 600), 0);
     ASSERT_TRUE(decoder->seek(0));
     EXPECT_EQ(decoder->read(chunk.data(), 600), 600);
+}
+
+// Streamed music is decoded while it plays, and the decoder skips what it cannot read: a damaged
+// or padded MP3 is refused before, a cut one (a shorter sound) and its trailing tag are not.
+TEST(SoundDecoder, StreamedMp3WhoseFramesDoNotFollowOneAnotherIsRefused) {
+    TemporaryFolder folder;
+    std::string clean =
+        writeEncoded(folder, "tune.mp3", SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, 2, 44100, 441);
+    ASSERT_FALSE(clean.empty());
+    std::ifstream in(clean, std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes.size(), 2000u);
+    auto flippedAt = [&](size_t at) {
+        std::vector<uint8_t> copy = bytes;
+        copy[at] ^= 0xA5;
+        return copy;
+    };
+    std::vector<uint8_t> padded = bytes;
+    padded.resize(bytes.size() + 4096, 0);
+    std::vector<uint8_t> tagged = bytes;
+    std::vector<uint8_t> tag(128, ' ');
+    std::memcpy(tag.data(), "TAG", 3);
+    tagged.insert(tagged.end(), tag.begin(), tag.end());
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"clean.mp3", bytes, true},
+        {"cut.mp3", std::vector<uint8_t>(bytes.begin(), bytes.begin() + long(bytes.size() / 2)), true},
+        {"tagged.mp3", tagged, true},
+        {"first-byte.mp3", flippedAt(0), false},
+        {"padded.mp3", padded, false},
+        {"empty.mp3", {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string why;
+        EXPECT_EQ(SoundDecoder::checkStreamedFile(folder.write(c.name, c.bytes), &why), c.accepted) << why;
+        EXPECT_EQ(why.empty(), c.accepted);
+    }
+    // A file beyond the bound is refused unread: only its size is asked.
+    std::string huge = folder.write("huge.ogg", std::vector<uint8_t>(16, 1));
+    std::filesystem::resize_file(huge, SoundDecoder::kMaximumStreamedFileSize + 1);
+    std::string why;
+    EXPECT_FALSE(SoundDecoder::checkStreamedFile(huge, &why));
+    EXPECT_NE(why.find("bytes"), std::string::npos);
+    EXPECT_TRUE(SoundDecoder::checkStreamedFile(folder.file("missing.mp3"), &why));
 }

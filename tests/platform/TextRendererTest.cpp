@@ -1,9 +1,14 @@
 #include "platform/TextRenderer.h"
+#include "support/LogCapture.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -104,4 +109,24 @@ TEST(TextRendererTest, RendersInsideTheBoxWithItsAlignment) {
     EXPECT_GT(extents[1].left, 30);
     EXPECT_GT(extents[2].left, extents[1].left);
     EXPECT_GT(extents[2].right, 90);
+}
+
+// FreeType opens a font from its table directory alone: a font cut short would open and draw
+// nothing. It is refused, with a line naming the file; the whole file still opens.
+TEST(TextRendererTest, AFontFileCutShortIsRefusedWithALineNamingIt) {
+    TemporaryFolder folder;
+    std::ifstream in("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes.size(), 1000u);
+    TextRenderer::registerFont("WholeTestFont", folder.write("whole.ttf", bytes));
+    TextRenderer::registerFont("CutTestFont", folder.write("cut.ttf", bytes.substr(0, bytes.size() / 2)));
+    TextRenderer::registerFont("StubTestFont", folder.write("stub.ttf", bytes.substr(0, 6)));
+    EXPECT_TRUE(TextRenderer::findFont("WholeTestFont", 20));
+    for (const char* name : {"CutTestFont", "StubTestFont"}) {
+        LogCapture log;
+        EXPECT_FALSE(TextRenderer::findFont(name, 20)) << name;
+        std::string file = std::string(name) == "CutTestFont" ? "cut.ttf" : "stub.ttf";
+        EXPECT_TRUE(log.contains(LogLevel::Warning, file)) << log.text();
+    }
+    TextRenderer::clearRegistrations();
 }

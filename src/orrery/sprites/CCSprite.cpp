@@ -1,6 +1,7 @@
 #include "orrery/sprites/CCSprite.h"
 
 #include "foundation/Assert.h"
+#include "foundation/Log.h"
 #include "foundation/Text.h"
 #include "orrery/sprites/CCAnimation.h"
 #include "orrery/sprites/CCAnimationCache.h"
@@ -14,6 +15,8 @@
 
 #include <cmath>
 #include <cstddef>
+#include <mutex>
+#include <set>
 
 namespace {
 constexpr const char* kCCSpriteSource = "libs/Orrery/CCSprite";
@@ -23,6 +26,18 @@ template <class Init> Ref<CCSprite> made(Init init) {
     auto sprite = makeRef<CCSprite>();
     if (!init(sprite.get())) return nullptr;
     return ccAutoreleased(std::move(sprite));
+}
+
+// Once per name: a missing coin frame is asked for by every coin of the run.
+void reportMissingSpriteFrame(const std::string& name) {
+    static std::mutex mutex;
+    static std::set<std::string> reported;
+    std::lock_guard<std::mutex> lock(mutex);
+    if (!reported.insert(name).second) return;
+    logLine(LogLevel::Error,
+            "Orrery: Invalid spriteFrameName: %s (no such frame in the sprite-frame cache; "
+            "an empty sprite stands in)",
+            name.c_str());
 }
 
 CGPoint apply(const CGAffineTransform& m, float x, float y) {
@@ -50,8 +65,12 @@ Ref<CCSprite> CCSprite::spriteWithSpriteFrame(CCSpriteFrame* frame) {
 }
 Ref<CCSprite> CCSprite::spriteWithSpriteFrameName(const std::string& name) {
     CCSpriteFrame* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name);
-    if (!frame)
-        assertionFailure(kCCSpriteSource, Text::format("Invalid spriteFrameName: %s", name.c_str()).c_str());
+    // Frames come from the bundle's sheets: a damaged sheet leaves its names unknown, and the
+    // node that asked for one draws nothing instead of ending the program.
+    if (!frame) {
+        reportMissingSpriteFrame(name);
+        return sprite();
+    }
     return spriteWithSpriteFrame(frame);
 }
 Ref<CCSprite> CCSprite::spriteWithCGImage(const Image& image, const std::string& key) {
@@ -125,7 +144,12 @@ bool CCSprite::initWithSpriteFrame(CCSpriteFrame* frame) {
 
 bool CCSprite::initWithSpriteFrameName(const std::string& name) {
     PELLO_ASSERT(!name.empty(), kCCSpriteSource, "Invalid spriteFrameName for sprite");
-    return initWithSpriteFrame(CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name));
+    CCSpriteFrame* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name);
+    if (!frame) {
+        reportMissingSpriteFrame(name);
+        return init();
+    }
+    return initWithSpriteFrame(frame);
 }
 
 bool CCSprite::initWithCGImage(const Image& image, const std::string& key) {

@@ -64,7 +64,9 @@ void CCSpriteBatchNode::addChild(CCNode* child, int z, int tag) {
     PELLO_ASSERT(sprite != nullptr, kCCSpriteBatchNodeSource,
                  "CCSpriteBatchNode only supports CCSprites as children");
     CCTexture2D* atlasTexture = textureAtlas_->texture();
-    PELLO_ASSERT(sprite->texture() == atlasTexture ||
+    // A sprite without a texture (the stand-in for a frame a damaged sheet lost) draws nothing
+    // from any sheet.
+    PELLO_ASSERT(sprite->texture() == nullptr || sprite->texture() == atlasTexture ||
                      (sprite->texture() && atlasTexture && sprite->texture()->name() == atlasTexture->name()),
                  kCCSpriteBatchNodeSource, "CCSprite is not using the same texture id");
     CCNode::addChild(child, z, tag);

@@ -27,6 +27,30 @@ Ref<Dictionary> readDictionary(const std::string& plist) {
     return Ref<Dictionary>(value->dictionary());
 }
 
+// Whether every key the layout of `format` reads holds a value of the type it is written with
+// (a key left out is read as zero, as the writers leave out zeros).
+bool frameEntryWellTyped(const Dictionary& entry, int64_t format) {
+    auto isA = [&entry](const char* key, bool (*test)(const Value&)) {
+        const Value& value = entry.valueForKey(key);
+        return value.isNil() || test(value);
+    };
+    auto number =
+        +[](const Value& v) { return v.type() == Value::Type::Integer || v.type() == Value::Type::Real; };
+    auto text = +[](const Value& v) { return v.type() == Value::Type::String; };
+    auto flag = +[](const Value& v) { return v.type() == Value::Type::Bool; };
+    auto list = +[](const Value& v) { return v.type() == Value::Type::Array; };
+    if (format == 0) {
+        for (const char* key :
+             {"x", "y", "width", "height", "offsetX", "offsetY", "originalWidth", "originalHeight"})
+            if (!isA(key, number)) return false;
+        return true;
+    }
+    if (format == 1 || format == 2)
+        return isA("frame", text) && isA("offset", text) && isA("sourceSize", text) && isA("rotated", flag);
+    return isA("spriteSize", text) && isA("spriteOffset", text) && isA("spriteSourceSize", text) &&
+           isA("textureRect", text) && isA("textureRotated", flag) && isA("aliases", list);
+}
+
 CGRect scaled(CGRect r, float f) {
     return CGRectMake(r.origin.x * f, r.origin.y * f, r.size.width * f, r.size.height * f);
 }
@@ -68,17 +92,18 @@ void CCSpriteFrameCache::eraseFrame(const std::string& name) {
     if (spriteFrames_.erase(name)) frameNames_.erase(std::find(frameNames_.begin(), frameNames_.end(), name));
 }
 
-void CCSpriteFrameCache::addSpriteFramesWithDictionary(const Dictionary* dictionary, CCTexture2D* texture) {
-    readFrames(dictionary, texture, 1.0f, false);
+void CCSpriteFrameCache::addSpriteFramesWithDictionary(const Dictionary* dictionary, CCTexture2D* texture,
+                                                       const std::string& listName) {
+    readFrames(dictionary, texture, 1.0f, false, listName);
 }
 
 void CCSpriteFrameCache::addSpriteFramesWithDictionary(const Dictionary* dictionary, CCTexture2D* texture,
-                                                       float factor) {
-    readFrames(dictionary, texture, factor, true);
+                                                       float factor, const std::string& listName) {
+    readFrames(dictionary, texture, factor, true, listName);
 }
 
-void CCSpriteFrameCache::readFrames(const Dictionary* dictionary, CCTexture2D* texture, float f,
-                                    bool scaled_) {
+void CCSpriteFrameCache::readFrames(const Dictionary* dictionary, CCTexture2D* texture, float f, bool scaled_,
+                                    const std::string& listName) {
     if (!dictionary) return;
     const Dictionary* metadata = dictionary->dictionaryForKey("metadata");
     const int64_t format = metadata ? metadata->integerForKey("format") : 0;
@@ -91,9 +116,16 @@ void CCSpriteFrameCache::readFrames(const Dictionary* dictionary, CCTexture2D* t
     const Dictionary* frames = dictionary->dictionaryForKey("frames");
     if (!frames) return;
     const float factor = scaled_ ? f : 1.0f;
+    std::size_t leftOut = 0;
+    std::string firstLeftOut;
     for (const auto& [name, value] : *frames) {
         const Dictionary* entry = value.dictionary();
-        if (!entry) continue;
+        // A frame with a value of another type than its layout gives that key is left out whole:
+        // read leniently, it would be a frame of size zero, or one at the sheet's corner.
+        if (!entry || !frameEntryWellTyped(*entry, format)) {
+            if (leftOut++ == 0) firstLeftOut = name;
+            continue;
+        }
         auto frame = makeRef<CCSpriteFrame>();
         if (format == 0) {
             // Format 0 is never scaled, not even by the game's reader.
@@ -133,11 +165,16 @@ void CCSpriteFrameCache::readFrames(const Dictionary* dictionary, CCTexture2D* t
         }
         storeFrame(name, frame);
     }
+    if (leftOut > 0)
+        logLine(
+            LogLevel::Warning,
+            "Orrery: frame list %s: %zu frame(s) hold values of the wrong type (the first \"%s\"); left out",
+            listName.empty() ? "(unnamed)" : listName.c_str(), leftOut, firstLeftOut.c_str());
 }
 
 void CCSpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, CCTexture2D* texture) {
     Ref<Dictionary> dictionary = readDictionary(plist);
-    addSpriteFramesWithDictionary(dictionary.get(), texture);
+    addSpriteFramesWithDictionary(dictionary.get(), texture, plist);
 }
 
 void CCSpriteFrameCache::addSpriteFramesWithFile(const std::string& plist,
@@ -160,7 +197,7 @@ void CCSpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
         texturePath = Paths::deletingPathExtension(plist) + ".png";
     }
     CCTexture2D* texture = CCTextureCache::sharedTextureCache()->addImage(texturePath);
-    if (texture) addSpriteFramesWithDictionary(dictionary.get(), texture);
+    if (texture) addSpriteFramesWithDictionary(dictionary.get(), texture, plist);
 }
 
 void CCSpriteFrameCache::addSpriteFrame(CCSpriteFrame* frame, const std::string& name) {

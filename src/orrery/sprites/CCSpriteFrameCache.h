@@ -19,9 +19,13 @@ class CCSpriteFrameCache : public Object, public EngineSingleton<CCSpriteFrameCa
 
     CCSpriteFrameCache();
 
-    void addSpriteFramesWithDictionary(const Dictionary* dictionary, CCTexture2D* texture);
+    // `listName` names the list in the line that reports frames left out for values of the wrong
+    // type (a damaged list).
+    void addSpriteFramesWithDictionary(const Dictionary* dictionary, CCTexture2D* texture,
+                                       const std::string& listName = "");
     // The game's reader: frame rectangles, offsets and sizes of formats 1 to 3 scaled by `factor`.
-    void addSpriteFramesWithDictionary(const Dictionary* dictionary, CCTexture2D* texture, float factor);
+    void addSpriteFramesWithDictionary(const Dictionary* dictionary, CCTexture2D* texture, float factor,
+                                       const std::string& listName = "");
     void addSpriteFramesWithFile(const std::string& plist, CCTexture2D* texture);
     void addSpriteFramesWithFile(const std::string& plist, const std::string& textureFileName);
     void addSpriteFramesWithFile(const std::string& plist);
@@ -42,7 +46,8 @@ class CCSpriteFrameCache : public Object, public EngineSingleton<CCSpriteFrameCa
     std::string description() const override;
 
   private:
-    void readFrames(const Dictionary* dictionary, CCTexture2D* texture, float factor, bool scaled);
+    void readFrames(const Dictionary* dictionary, CCTexture2D* texture, float factor, bool scaled,
+                    const std::string& listName);
     void storeFrame(const std::string& name, CCSpriteFrame* frame);
     void eraseFrame(const std::string& name);
 

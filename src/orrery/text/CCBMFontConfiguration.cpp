@@ -91,7 +91,7 @@ bool CCBMFontConfiguration::initWithFNTfile(const std::string& fntFile) {
 
 bool CCBMFontConfiguration::parseConfigFile(const std::string& fntFile) {
     std::string path = CCFileUtils::fullPathFromRelativePath(fntFile);
-    auto text = FileUtils::readTextFile(path);
+    auto text = FileUtils::readTextFile(path, kMaximumFileSize);
     if (!text) {
         orreryLog(LogLevel::Warning, "Error parsing FNTfile: %s: the file cannot be read", fntFile.c_str());
         return false;

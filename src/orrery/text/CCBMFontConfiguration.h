@@ -12,6 +12,7 @@
 
 #include <array>
 #include <bitset>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -44,6 +45,8 @@ class CCBMFontConfiguration : public Object {
     CCBMFontConfiguration() = default;
     bool initWithFNTfile(const std::string& fntFile);
 
+    // A font description is a few thousand lines of text: a file beyond this is refused unread.
+    static constexpr std::size_t kMaximumFileSize = 4u << 20;
     // Reads the file (resolved through the engine's file search) and parses it.
     bool parseConfigFile(const std::string& fntFile);
     // Parses the text of a ".fnt" file; `fntFile` names it in log lines and gives the folder

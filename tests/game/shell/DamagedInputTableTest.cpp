@@ -299,19 +299,6 @@ class DamagedInputTableTest : public ::testing::TestWithParam<const char*> {
         return row.damage == Damage::Halved && (extension == ".mp3" || extension == ".ogg");
     }
 
-    // Media files whose damage the game does not survive yet, left out of the test run's sample
-    // until they hold: a damaged coin sheet stops the program (its frames are asked for by name);
-    // the runner's wall-death animation damaged leaves the run without its end; streamed music
-    // and fonts (FreeType takes a cut font) with bytes flipped, cut or padded play or draw
-    // without a line; a bitmap font's description and the launch image are read whole without
-    // a bound.
-    static bool hasOpenFault(const Row& row) {
-        const std::string name = row.file.filename().string();
-        const std::string extension = row.file.extension().string();
-        return name.rfind("coins", 0) == 0 || name == "deathHitWall.vsz" || name.rfind("Default-", 0) == 0 ||
-               extension == ".mp3" || extension == ".ttf" || extension == ".otf" || extension == ".fnt";
-    }
-
     // The declaration lists: without them there is no game, and the program says so and exits 2.
     static bool isDeclarationList(const Row& row) {
         std::string name = row.file.string();
@@ -406,7 +393,7 @@ class DamagedInputTableTest : public ::testing::TestWithParam<const char*> {
         if (shard == "held") {
             rows = rowsOfShard("home");
             for (const Row& row : rowsOfShard("media"))
-                if (!hasOpenFault(row)) rows.push_back(row);
+                rows.push_back(row);
             return rows;
         }
         if (shard == "home") {
@@ -476,16 +463,15 @@ TEST_P(DamagedInputTableTest, EveryRowReachesTheResultsNamesTheFileAndKeepsTheSa
     }
 }
 
-// In the test run: the home's files and the media (but those with open faults, above).
+// In the test run: the home's files and the media.
 INSTANTIATE_TEST_SUITE_P(Sampled, DamagedInputTableTest, ::testing::Values("held"),
                          [](const ::testing::TestParamInfo<const char*>& shard) {
                              return std::string(shard.param);
                          });
 
-// Not yet in the test run: the tables and the plain lists still have rows that fail (an empty
-// table is refused without a line naming it; values of the wrong type in a table or a frame list
-// are taken without one; some damaged frame lists and level tables end the run early or stop the
-// program). Run with --gtest_also_run_disabled_tests until they hold.
+// Not yet in the test run: the tables and the plain lists still have rows that fail (values of the
+// wrong type in a table are taken without a line; some damaged frame lists and level tables end
+// the run early or stop the program). Run with --gtest_also_run_disabled_tests until they hold.
 INSTANTIATE_TEST_SUITE_P(DISABLED_Shards, DamagedInputTableTest,
                          ::testing::Values("tables", "lists", "media", "home"),
                          [](const ::testing::TestParamInfo<const char*>& shard) {

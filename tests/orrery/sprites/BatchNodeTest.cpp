@@ -4,6 +4,7 @@
 #include "orrery/sprites/CCSpriteBatchNode.h"
 #include "orrery/support/CCArray.h"
 #include "orrery/textures/CCTextureAtlas.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -200,4 +201,24 @@ TEST_F(BatchNodeDeathTest, SpritesOfAnotherTextureAreRefused) {
     auto batch = CCSpriteBatchNode::batchNodeWithTexture(blankTexture());
     auto other = CCSprite::spriteWithTexture(blankTexture());
     EXPECT_DEATH(batch->addChild(other), "CCSprite is not using the same texture id");
+}
+
+// A damaged sheet leaves its frame names unknown: the sprite asked for by such a name is empty,
+// is named once in the log, and still goes into the sheet's batch beside the others.
+TEST_F(BatchNodeTest, AFrameNameNoSheetHoldsGivesAnEmptySpriteTheBatchTakes) {
+    LogCapture log;
+    auto batch = CCSpriteBatchNode::batchNodeWithTexture(blankTexture());
+    Ref<CCSprite> missing = CCSprite::spriteWithSpriteFrameName("batchTestNoSuchCoin.png");
+    ASSERT_NE(missing, nullptr);
+    EXPECT_EQ(missing->texture(), nullptr);
+    EXPECT_TRUE(log.contains(LogLevel::Error, "batchTestNoSuchCoin.png"));
+    auto second = makeRef<CCSprite>();
+    EXPECT_TRUE(second->initWithSpriteFrameName("batchTestNoSuchCoin.png"));
+    EXPECT_EQ(second->texture(), nullptr);
+    auto drawn = spriteOf(batch);
+    batch->addChild(drawn, 0);
+    batch->addChild(missing, 0);
+    batch->addChild(second, 0);
+    EXPECT_EQ(atlasOrder(batch).size(), 3u);
+    batch->visit();
 }

@@ -235,3 +235,40 @@ TEST_F(FrameCacheTest, SpritesFromFrameNames) {
     EXPECT_TRUE(sprite->textureRectRotated());
     EXPECT_EQ(sprite->texture(), texture.get());
 }
+
+// A damaged list with values of another type: the frames holding them are left out (read
+// leniently they would be frames of size zero), named once per list; the well-typed ones stay.
+TEST_F(FrameCacheTest, FramesWithValuesOfTheWrongTypeAreLeftOutWithALineNamingTheList) {
+    auto swappedFormat0 = format0Entry();
+    swappedFormat0->set("width", "10");
+    auto swappedFormat2 = format2Entry(false);
+    swappedFormat2->set("frame", -1);
+    auto swappedRotation = format2Entry(false);
+    swappedRotation->set("rotated", 1);
+    auto swappedFormat3 = format3Entry();
+    swappedFormat3->set("aliases", "c1");
+    struct Case {
+        int format;
+        Ref<Dictionary> good, swapped;
+    };
+    const Case cases[] = {{0, format0Entry(), swappedFormat0},
+                          {2, format2Entry(false), swappedFormat2},
+                          {2, format2Entry(false), swappedRotation},
+                          {3, format3Entry(), swappedFormat3}};
+    auto* cache = CCSpriteFrameCache::sharedSpriteFrameCache();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.format);
+        LogCapture capture;
+        cache->addSpriteFramesWithDictionary(
+            frameList(c.format,
+                      Dictionary::create(
+                          {{"good.png", c.good}, {"swapped.png", c.swapped}, {"not-an-entry.png", 2.5}})),
+            blankTexture(), "sheets/damaged.plist");
+        EXPECT_TRUE(cache->spriteFrameByName("good.png"));
+        EXPECT_FALSE(cache->spriteFrameByName("swapped.png"));
+        EXPECT_FALSE(cache->spriteFrameByName("not-an-entry.png"));
+        EXPECT_TRUE(capture.contains(LogLevel::Warning, "sheets/damaged.plist: 2 frame(s)"))
+            << capture.text();
+        cache->removeSpriteFrames();
+    }
+}

@@ -1,9 +1,11 @@
 #include "foundation/Log.h"
 #include "orrery/text/CCBMFontConfiguration.h"
 #include "support/LogCapture.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -160,4 +162,16 @@ TEST(FontConfigurationTest, CacheParsesEachFileOnceUntilPurged) {
     EXPECT_TRUE(log.contains("Error parsing FNTfile: no/such/font.fnt"));
     EXPECT_FALSE(CCBMFontConfiguration::configurationWithFNTFile("no/such/font.fnt"));
     ccPurgeFntConfigurationCache();
+}
+
+// A description padded far beyond any font's is refused unread, with a line naming it.
+TEST(FontConfigurationTest, AFileBeyondTheBoundIsRefusedUnread) {
+    TemporaryFolder folder;
+    std::string padded = folder.file("padded.fnt");
+    std::filesystem::copy_file(std::string(PELLO_TEST_DATA) + "/fixtures/kerning.fnt", padded);
+    std::filesystem::resize_file(padded, CCBMFontConfiguration::kMaximumFileSize + 1);
+    LogCapture log;
+    auto configuration = makeRef<CCBMFontConfiguration>();
+    EXPECT_FALSE(configuration->initWithFNTfile(padded));
+    EXPECT_TRUE(log.contains("padded.fnt")) << log.text();
 }

@@ -67,12 +67,18 @@ void VSZAnimationNode::onExit() {
 }
 
 void VSZAnimationNode::update(float dt) {
-    if (!currentVSZAnimation_) return;
+    if (!isAnimationRunning_) return;
     // A node made during a run stands still while that run is paused; once the run is gone its
     // layer is no longer asked.
     if (gameLayer_ && Manager::sharedManager()->gameLayer() == gameLayer_ && !(gameLayer_->delta() > 0))
         return;
-    if (!isAnimationRunning_) return;
+    // An animation its file could not give (damaged, refused, empty) lasts no time: it ends once,
+    // so that whoever waits for its end (the runner's death, a landing) goes on.
+    if (!currentVSZAnimation_ || totalFrames() == 0) {
+        stop();
+        animationEnded();
+        return;
+    }
     advanceFrames(dt * speed_);
 }
 

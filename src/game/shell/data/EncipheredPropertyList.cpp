@@ -103,7 +103,12 @@ std::optional<Value> EncipheredPropertyList::readFile(const std::string& path, c
                 path.c_str(), kMaximumFileSize);
         return std::nullopt;
     }
-    if (!bytes || bytes->empty()) return std::nullopt;
+    if (!bytes) return std::nullopt;
+    // A missing table reads as nothing without a word; one that is there but empty is damaged.
+    if (bytes->empty()) {
+        logLine(LogLevel::Warning, "Enciphered file %s is empty; not read", path.c_str());
+        return std::nullopt;
+    }
     return read(bytes->data(), bytes->size(), key, path);
 }
 

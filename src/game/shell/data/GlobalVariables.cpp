@@ -149,7 +149,7 @@ Ref<Dictionary> GlobalVariables::readGlobalsTable() {
         loggedMissingGlobals_ = true;
         logLine(
             LogLevel::Error,
-            "GlobalVariables: error: the table \"globalvariables\" is missing or unreadable; every global "
+            "GlobalVariables: error: the table globalvariables.plist is missing or unreadable; every global "
             "value, the costs included, takes its default");
     }
     return globals;
@@ -241,7 +241,8 @@ void GlobalVariables::readConfigurationWithGlobalsDic(Dictionary* globals) {
     if (!replaced.empty())
         logLine(
             LogLevel::Warning,
-            "GlobalVariables: \"globalvariables\" gives no value in range for %s; their defaults are used",
+            "GlobalVariables: the table globalvariables.plist gives no value in range for %s; their defaults "
+            "are used",
             replaced.c_str());
 }
 

@@ -119,10 +119,10 @@ bool FrameResource::load() {
     }
     CCSpriteFrameCache* cache = CCSpriteFrameCache::sharedSpriteFrameCache();
     if (isUsingSDResource_) {
-        cache->addSpriteFramesWithDictionary(frames, tex_, 2.0f);
+        cache->addSpriteFramesWithDictionary(frames, tex_, 2.0f, pathToPlist_);
         if (fresh) tex_->setScaleFactor(2.0f);
     } else {
-        cache->addSpriteFramesWithDictionary(frames, tex_);
+        cache->addSpriteFramesWithDictionary(frames, tex_, pathToPlist_);
     }
     return true;
 }

@@ -127,15 +127,21 @@ TEST(VSZAnimationNode, StopKeepsTheFramePlayContinuesResetReturnsToTheStart) {
     EXPECT_EQ(node->frameIndex(), 0u);
 }
 
-TEST(VSZAnimationNode, AnEmptyOrRefusedAnimationNeverAdvancesNorEnds) {
-    Ref<VSZAnimationNode> node = VSZAnimationNode::nodeWithAnimationData(
-        VSZAnimationData::createWithLayout(nullptr, 30, "refused.vsz"), true);
-    EndCounter counter;
-    node->setDelegate(&counter);
-    for (int i = 0; i < 10; ++i)
-        node->update(1.0f);
-    EXPECT_EQ(node->frameCount(), 0);
-    EXPECT_EQ(counter.ends, 0);
+// A damaged file gives no animation or one without frames: it ends at once, and once, so that
+// whoever waits for its end goes on (the runner's death waits for "deathHitWall").
+TEST(VSZAnimationNode, AnEmptyOrRefusedAnimationEndsOnceAtTheNextUpdate) {
+    Ref<VSZAnimationData> refused = VSZAnimationData::createWithLayout(nullptr, 30, "refused.vsz");
+    Ref<VSZAnimationData> empty = animation(0, 30);
+    for (VSZAnimationData* data : {refused.get(), empty.get(), static_cast<VSZAnimationData*>(nullptr)}) {
+        Ref<VSZAnimationNode> node = VSZAnimationNode::nodeWithAnimationData(data, true);
+        EndCounter counter;
+        node->setDelegate(&counter);
+        for (int i = 0; i < 10; ++i)
+            node->update(1.0f);
+        EXPECT_EQ(node->frameCount(), 0);
+        EXPECT_EQ(counter.ends, 1);
+        EXPECT_FALSE(node->isAnimationRunning());
+    }
 }
 
 TEST(VSZAnimationNode, EveryObjectDrawsItsOwnKeyOfTheSameFrame) {

@@ -101,8 +101,10 @@ TEST_F(EncipheredPropertyListTest, DecryptGivesNothingForMissingEmptyOrForeignFi
 
     LogCapture capture;
     EXPECT_FALSE(Decrypt::dictionaryByDecryptingFile(bundlePath("missing.plist"), kKey));
+    EXPECT_EQ(capture.text(), "") << "a missing file is no news";
+    // One that is there but empty is a damaged table: named.
     EXPECT_FALSE(Decrypt::dictionaryByDecryptingFile(bundlePath("empty.plist"), kKey));
-    EXPECT_EQ(capture.text(), "") << "a missing or empty file is no news";
+    EXPECT_TRUE(capture.contains(LogLevel::Warning, "empty.plist")) << capture.text();
     EXPECT_FALSE(Decrypt::dictionaryByDecryptingFile(bundlePath("foreign.plist"), kKey));
     EXPECT_TRUE(capture.contains("foreign.plist"));
 }

@@ -106,7 +106,7 @@ TEST_F(GlobalVariablesTest, GlobalsOutOfTheirRangeTakeTheirDefaults) {
         EXPECT_EQ(globals_->coinValueGold(), 5);
         EXPECT_FLOAT_EQ(globals_->coinSize(), 22.0f);
         EXPECT_FLOAT_EQ(globals_->jumpForce(), 12.5f);
-        EXPECT_TRUE(capture.contains("gives no value in range for Gravity, "));
+        EXPECT_TRUE(capture.contains("globalvariables.plist gives no value in range for Gravity, "));
         EXPECT_TRUE(capture.contains("skipCost, slot1Cost")) << capture.text();
     }
 }
@@ -198,7 +198,7 @@ TEST_F(GlobalVariablesTest, MissingGlobalsTableIsAnErrorLoggedOnce) {
     globals_->readConfigurationGlobals();
     globals_->readDefaultConfiguration();
     EXPECT_EQ(globals_->slot2Cost(), 300);
-    EXPECT_TRUE(capture.contains("error: the table \"globalvariables\""));
+    EXPECT_TRUE(capture.contains("error: the table globalvariables.plist"));
     EXPECT_EQ(capture.text().find("\"globalvariables\""), capture.text().rfind("\"globalvariables\""));
     EXPECT_FALSE(globals_->difficulty()) << "neither table nor plain difficulty.plist";
 
