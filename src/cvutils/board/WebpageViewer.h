@@ -5,7 +5,10 @@
 // cellular connection; without a connection an old cached page still serves, and with neither a
 // connection nor a cache showing gives the "No internet" alert. Inside the page only links to the
 // page's own host load; store links ("appStore.php?id=N") open the store sheet or the store, other
-// allowed links the URL opener. The page's scripts never run. Main thread only.
+// allowed links the URL opener. The page's scripts never run. Shown, a waiting view with a turning
+// spinner slides down over the game, then fades to the page once it has loaded; closing slides
+// both down off the screen. Those animations run on the game's clock (UIViewAnimation). Main
+// thread only.
 #include "foundation/Dictionary.h"
 #include "platform/HttpClient.h"
 #include "platform/SKStoreProductViewController.h"
