@@ -440,26 +440,24 @@ void WebpageViewer::hide() {
     struct Slide {
         Ref<UIView> view;
         CGRect from;
+        float to;
     };
     std::vector<Slide> slides;
+    // The page and the waiting view go to y = the screen's height.
     for (UIView* v : {static_cast<UIView*>(webView_.get()), static_cast<UIView*>(loadingView_.get())})
-        if (v && v->superview()) slides.push_back({Ref<UIView>(v), v->frame()});
-    // The button rides along where it left the waiting view.
-    if (backButton_ && backButton_->superview() != loadingView_.get())
-        slides.push_back({Ref<UIView>(backButton_.get()), backButton_->frame()});
-    const CGRect page = webView_ ? webView_->frame() : CGRectZero;
+        if (v && v->superview()) slides.push_back({Ref<UIView>(v), v->frame(), bottom});
+    // The button, once it has left the waiting view, keeps its place on the page.
+    if (backButton_ && backButton_->superview() != loadingView_.get()) {
+        const float onPage = backButton_->frame().origin.y - (webView_ ? webView_->frame().origin.y : 0);
+        slides.push_back({Ref<UIView>(backButton_.get()), backButton_->frame(), bottom + onPage});
+    }
     WeakRef<WebpageViewer> weak(this);
     animation_ = UIViewAnimation::animate(
         kSlideSeconds,
-        [slides, page, bottom](float t) {
-            for (const Slide& s : slides) {
-                // The page and the waiting view go to y = the screen's height; the button keeps its
-                // place on the page.
-                const float offset = s.from.origin.y - page.origin.y;
-                const float target = bottom + offset;
-                s.view->setFrame(CGRectMake(s.from.origin.x, s.from.origin.y + (target - s.from.origin.y) * t,
+        [slides](float t) {
+            for (const Slide& s : slides)
+                s.view->setFrame(CGRectMake(s.from.origin.x, s.from.origin.y + (s.to - s.from.origin.y) * t,
                                             s.from.size.width, s.from.size.height));
-            }
         },
         [weak] {
             if (Ref<WebpageViewer> self = weak.lock()) self->hideComplete();

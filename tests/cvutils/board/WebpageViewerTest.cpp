@@ -279,3 +279,28 @@ TEST_F(WebpageViewerTest, TheWaitingViewSlidesInTurnsItsSpinnerFadesToThePageAnd
     EXPECT_EQ(delegate.backs, 1);
     NotificationCenter::defaultCenter()->removeObserver(this);
 }
+
+TEST_F(WebpageViewerTest, ClosingWhileTheWaitingViewSlidesInNeverShowsThePageAfterwards) {
+    CVMoreGames::startWithAppName("Pellodrome", nullptr);
+    WebpageViewer* viewer = CVMoreGames::viewer();
+    ASSERT_TRUE(pumpUntil([&] { return viewer->hasPreloadedPage(); }));
+    UIView* host = UIWindow::keyWindow()->rootViewController()->view();
+    const std::size_t before = host->subviews().size();
+    CVMoreGames::show();
+    play(0.25);
+    EXPECT_TRUE(viewer->isMovingIn());
+    CVMoreGames::hide();
+    EXPECT_FALSE(viewer->isMovingIn());
+    // The waiting view goes down from where it stood, halfway above the screen.
+    const float bottom = UIWindow::keyWindow()->bounds().size.height;
+    const float from = viewer->loadingView()->frame().origin.y;
+    EXPECT_LT(from, 0);
+    play(0.25);
+    EXPECT_NEAR(viewer->loadingView()->frame().origin.y, (from + bottom) / 2, 0.5f);
+    play(0.25);
+    EXPECT_FALSE(viewer->isAttached());
+    // Long past the slide-in's look again: nothing comes back.
+    play(2);
+    EXPECT_EQ(host->subviews().size(), before);
+    EXPECT_FLOAT_EQ(viewer->webView()->alpha(), 0);
+}
