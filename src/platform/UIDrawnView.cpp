@@ -21,11 +21,16 @@ uint64_t bitsOf(float f) {
     std::memcpy(&u, &f, sizeof u);
     return u;
 }
-void signatureOf(UIView* view, uint64_t& h) {
+void signatureOf(UIView* view, uint64_t& h, bool root) {
     mix(h, reinterpret_cast<uintptr_t>(view));
     const CGRect f = view->frame();
-    for (float v : {f.origin.x, f.origin.y, f.size.width, f.size.height})
-        mix(h, bitsOf(v));
+    // The root's place is left out: the host moves a sliding tree without drawing it again.
+    if (!root) {
+        mix(h, bitsOf(f.origin.x));
+        mix(h, bitsOf(f.origin.y));
+    }
+    mix(h, bitsOf(f.size.width));
+    mix(h, bitsOf(f.size.height));
     if (auto* drawn = dynamic_cast<UIDrawnView*>(view)) {
         mix(h, drawn->isHidden());
         for (float c : drawn->backgroundColor())
@@ -34,12 +39,12 @@ void signatureOf(UIView* view, uint64_t& h) {
     }
     mix(h, view->subviews().size());
     for (const Ref<UIView>& child : view->subviews())
-        signatureOf(child.get(), h);
+        signatureOf(child.get(), h, false);
 }
 } // namespace
 
 uint64_t UIDrawnView::treeSignature(UIView* root) {
     uint64_t h = 14695981039346656037ull;
-    if (root) signatureOf(root, h);
+    if (root) signatureOf(root, h, true);
     return h;
 }

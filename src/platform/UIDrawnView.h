@@ -41,7 +41,7 @@ class UIDrawnView : public UIView {
     void setSwallowsTouches(bool swallows) { swallowsTouches_ = swallows; }
 
     // Changes with every picture, frame, hiding, colour and subview of the tree under `root`; not
-    // with alpha, which the host applies every frame.
+    // with alpha, the root's place or a spinner's turn, which the host applies every frame.
     static uint64_t treeSignature(UIView* root);
 
   private:

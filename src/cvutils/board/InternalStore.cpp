@@ -8,6 +8,7 @@
 #include "foundation/Log.h"
 #include "foundation/WeakRef.h"
 #include "platform/SKStoreProductViewController.h"
+#include "platform/UIActivityIndicatorView.h"
 #include "platform/UIAlertView.h"
 #include "platform/UIViewController.h"
 
@@ -90,20 +91,38 @@ void InternalStore::showStore(UIView* activeView, UIViewController* rootViewCont
         LinkPolicy::open(link, "NEWS");
         return;
     }
-    // The view behind is dimmed and takes no touch while the sheet loads.
-    Ref<UIDrawnView> cover;
+    // While the sheet loads, a spinner hangs with its top-left corner at the middle of the view
+    // behind; a dimming cover of that view's size hangs from it so as to cover the whole view, and
+    // a second spinner turns above the cover. The view behind takes no touch meanwhile.
+    Ref<UIActivityIndicatorView> spinner, topSpinner;
     if (activeView) {
-        cover = makeRef<UIDrawnView>(activeView->bounds());
+        const CGSize size = activeView->bounds().size;
+        spinner = makeRef<UIActivityIndicatorView>(UIActivityIndicatorViewStyle::WhiteLarge);
+        const CGSize own = spinner->frame().size;
+        spinner->setFrame(CGRectMake(size.width / 2, size.height / 2, own.width, own.height));
+        spinner->setHidesWhenStopped(true);
+        spinner->setSwallowsTouches(true);
+        spinner->startAnimating();
+        activeView->addSubview(spinner.get());
+        Ref<UIDrawnView> cover =
+            makeRef<UIDrawnView>(CGRectMake(-size.width / 2, -size.height / 2, size.width, size.height));
         cover->setBackgroundColor(0, 0, 0, 0.5f);
         cover->setSwallowsTouches(true);
-        activeView->addSubview(cover.get());
+        spinner->addSubview(cover.get());
+        topSpinner = makeRef<UIActivityIndicatorView>(UIActivityIndicatorViewStyle::WhiteLarge);
+        topSpinner->startAnimating();
+        spinner->addSubview(topSpinner.get());
     }
     Ref<SKStoreProductViewController> sheet = makeRef<SKStoreProductViewController>();
     sheet->setDelegate(storeDelegate());
     WeakRef<UIViewController> root(rootViewController);
     sheet->loadProductWithItemIdentifier(
-        storeId.stringValue(""), [sheet, cover, root](bool loaded, const std::string& error) {
-            if (cover) cover->removeFromSuperview();
+        storeId.stringValue(""), [sheet, spinner, topSpinner, root](bool loaded, const std::string& error) {
+            if (spinner) {
+                spinner->stopAnimating();
+                topSpinner->stopAnimating();
+                spinner->removeFromSuperview();
+            }
             if (!loaded) {
                 logLine(LogLevel::Warning, "ERROR SHOWING THE STORE %s", error.c_str());
                 return;

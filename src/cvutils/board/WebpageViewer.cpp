@@ -178,6 +178,7 @@ void AsynchDataLoader::load(Finished finished) {
 }
 
 WebpageViewer::~WebpageViewer() {
+    cancelAnimations();
     if (loader_) loader_->breakConnection();
 }
 
@@ -325,16 +326,24 @@ void WebpageViewer::prepareUI() {
         if (Ref<WebpageViewer> self = weak.lock()) self->hide();
     });
     loadingView_ = makeRef<UIDrawnView>(CGRectMake(0, 0, win.width, win.height));
-    loadingView_->setBackgroundColor(0.333f, 0.333f, 0.333f, 0.85f);
+    loadingView_->setBackgroundColor(0.333f, 0.333f, 0.333f, 1);
+    loadingView_->setAlpha(0.85f);
     loadingView_->setSwallowsTouches(true);
     failedLabel_ = Ref<UIDrawnView>::adopt(
         new TextView(CGRectMake(0, win.height / 2 + 30 - 43, win.width, 86),
                      "Could not retrieve data.\nPlease check your internet connection.", 16, false));
     failedLabel_->setHidden(true);
+    activityIndicator_ = makeRef<UIActivityIndicatorView>(UIActivityIndicatorViewStyle::White,
+                                                          CGRectMake((win.width - kSpinnerSide) / 2,
+                                                                     (win.height - kSpinnerSide) / 2,
+                                                                     kSpinnerSide, kSpinnerSide));
     loadingLabel_ = Ref<UIDrawnView>::adopt(new TextView(
         CGRectMake(0, win.height / 2 + 30 - 21.5f, win.width, 43), "Fetching data . . .", 16, false));
     loadingView_->addSubview(failedLabel_.get());
+    loadingView_->addSubview(backButton_.get());
+    loadingView_->addSubview(activityIndicator_.get());
     loadingView_->addSubview(loadingLabel_.get());
+    activityIndicator_->startAnimating();
 }
 
 void WebpageViewer::show(UIViewController* controller) {
@@ -359,10 +368,27 @@ void WebpageViewer::show(UIViewController* controller) {
     if (delegate_) delegate_->logEvent("WebpageViewer:", Dictionary::create({{"action", "show"}}).get());
     controller_ = controller;
     controller->view()->addSubview(loadingView_.get());
-    controller->view()->addSubview(webView_.get());
-    // The Close button stays over the page and the waiting view alike.
-    controller->view()->addSubview(backButton_.get());
+    // The waiting view comes down from one window height above its place.
+    movingIn_ = true;
     attached_ = true;
+    WeakRef<WebpageViewer> weak(this);
+    const CGRect place = loadingView_->frame();
+    const float height = place.size.height;
+    Ref<UIDrawnView> moving = loadingView_;
+    animation_ = UIViewAnimation::animate(
+        kSlideSeconds,
+        [moving, place, height](float t) {
+            moving->setFrame(CGRectMake(place.origin.x, place.origin.y - height * (1 - t), place.size.width,
+                                        place.size.height));
+        },
+        [weak] {
+            Ref<WebpageViewer> self = weak.lock();
+            if (!self || self->detaching_ || !self->attached_) return;
+            self->movingIn_ = false;
+            self->swapDelay_ = UIViewAnimation::animate(kSwapDelaySeconds, nullptr, [weak] {
+                if (Ref<WebpageViewer> viewer = weak.lock()) viewer->swapWaitForView();
+            });
+        });
     if (hasPreloaded_) loadDataIntoView();
     if (loadFailed_) swapWaitForView();
     if (Reachability::connectionType() == Reachability::Cellular) {
@@ -372,24 +398,80 @@ void WebpageViewer::show(UIViewController* controller) {
 }
 
 void WebpageViewer::swapWaitForView() {
-    if (!attached_ || !loadingView_) return;
+    if (movingIn_ || detaching_ || !attached_ || !loadingView_) return;
     if (loadFailed_) {
+        activityIndicator_->stopAnimating();
         failedLabel_->setHidden(false);
         loadingLabel_->setHidden(true);
         return;
     }
-    if (loadComplete_ && webView_->alpha() <= 0) {
-        loadingView_->setAlpha(0);
-        webView_->setAlpha(1);
-    }
+    if (!loadComplete_ || webView_->alpha() > 0 || !controller_) return;
+    // The page goes over the waiting view and takes the Close button; the web view here draws
+    // no views of its own, so the button sits just above it and fades in with it.
+    controller_->view()->addSubview(webView_.get());
+    controller_->view()->addSubview(backButton_.get());
+    activityIndicator_->stopAnimating();
+    Ref<UIDrawnView> waiting = loadingView_, button = backButton_;
+    Ref<UIWebView> page = webView_;
+    const float from = waiting->alpha();
+    animation_ = UIViewAnimation::animate(
+        kFadeSeconds,
+        [waiting, page, button, from](float t) {
+            waiting->setAlpha(from * (1 - t));
+            page->setAlpha(t);
+            button->setAlpha(t);
+        },
+        nullptr);
+}
+
+void WebpageViewer::cancelAnimations() {
+    if (animation_) animation_->cancel();
+    if (swapDelay_) swapDelay_->cancel();
+    animation_ = swapDelay_ = nullptr;
 }
 
 void WebpageViewer::hide() {
-    if (!attached_) return;
+    if (!attached_ || detaching_) return;
+    detaching_ = true;
+    movingIn_ = false;
+    cancelAnimations();
+    // Everything shown slides down below the screen, its own way from where it stands.
+    const float bottom = UIWindow::keyWindow()->bounds().size.height;
+    struct Slide {
+        Ref<UIView> view;
+        CGRect from;
+        float to;
+    };
+    std::vector<Slide> slides;
+    // The page and the waiting view go to y = the screen's height.
+    for (UIView* v : {static_cast<UIView*>(webView_.get()), static_cast<UIView*>(loadingView_.get())})
+        if (v && v->superview()) slides.push_back({Ref<UIView>(v), v->frame(), bottom});
+    // The button, once it has left the waiting view, keeps its place on the page.
+    if (backButton_ && backButton_->superview() != loadingView_.get()) {
+        const float onPage = backButton_->frame().origin.y - (webView_ ? webView_->frame().origin.y : 0);
+        slides.push_back({Ref<UIView>(backButton_.get()), backButton_->frame(), bottom + onPage});
+    }
+    WeakRef<WebpageViewer> weak(this);
+    animation_ = UIViewAnimation::animate(
+        kSlideSeconds,
+        [slides](float t) {
+            for (const Slide& s : slides)
+                s.view->setFrame(CGRectMake(s.from.origin.x, s.from.origin.y + (s.to - s.from.origin.y) * t,
+                                            s.from.size.width, s.from.size.height));
+        },
+        [weak] {
+            if (Ref<WebpageViewer> self = weak.lock()) self->hideComplete();
+        });
+}
+
+void WebpageViewer::hideComplete() {
     for (UIView* v : {static_cast<UIView*>(webView_.get()), static_cast<UIView*>(loadingView_.get()),
                       static_cast<UIView*>(backButton_.get())})
         if (v) v->removeFromSuperview();
     if (webView_) webView_->setDelegate(nullptr);
+    if (activityIndicator_) activityIndicator_->stopAnimating();
+    animation_ = nullptr;
+    detaching_ = false;
     attached_ = false;
     loadFailed_ = false;
     loadComplete_ = false;

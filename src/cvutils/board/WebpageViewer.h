@@ -5,12 +5,17 @@
 // cellular connection; without a connection an old cached page still serves, and with neither a
 // connection nor a cache showing gives the "No internet" alert. Inside the page only links to the
 // page's own host load; store links ("appStore.php?id=N") open the store sheet or the store, other
-// allowed links the URL opener. The page's scripts never run. Main thread only.
+// allowed links the URL opener. The page's scripts never run. Shown, a waiting view with a turning
+// spinner slides down over the game, then fades to the page once it has loaded; closing slides
+// both down off the screen. Those animations run on the game's clock (UIViewAnimation). Main
+// thread only.
 #include "foundation/Dictionary.h"
 #include "platform/HttpClient.h"
 #include "platform/SKStoreProductViewController.h"
+#include "platform/UIActivityIndicatorView.h"
 #include "platform/UIAlertView.h"
 #include "platform/UIDrawnView.h"
+#include "platform/UIViewAnimation.h"
 #include "platform/UIWebView.h"
 
 #include <string>
@@ -70,6 +75,12 @@ class WebpageViewer : public Object,
   public:
     static constexpr double kCacheSeconds = 1296000; // 15 days
     static constexpr const char* kDateKey = "WebpageViewerDate";
+    // The waiting view's slide in, the fade to the page and the slide out.
+    static constexpr double kSlideSeconds = 0.5;
+    static constexpr double kFadeSeconds = 0.5;
+    // After the slide in, the waiting view looks again for a page that finished meanwhile.
+    static constexpr double kSwapDelaySeconds = 1.0;
+    static constexpr float kSpinnerSide = 40;
 
     explicit WebpageViewer(bool ignoreCache) : ignoreCache_(ignoreCache) {}
     ~WebpageViewer() override;
@@ -79,6 +90,8 @@ class WebpageViewer : public Object,
     void hide();
 
     bool isAttached() const { return attached_; }
+    bool isMovingIn() const { return movingIn_; }
+    bool isDetaching() const { return detaching_; }
     bool isLoadFailed() const { return loadFailed_; }
     bool isLoadComplete() const { return loadComplete_; }
     bool hasPreloadedPage() const { return hasPreloaded_; }
@@ -90,6 +103,8 @@ class WebpageViewer : public Object,
     UIDrawnView* loadingView() const { return loadingView_.get(); }
     UIDrawnView* closeButton() const { return backButton_.get(); }
     UIDrawnView* failureLabel() const { return failedLabel_.get(); }
+    UIDrawnView* loadingLabel() const { return loadingLabel_.get(); }
+    UIActivityIndicatorView* activityIndicator() const { return activityIndicator_.get(); }
 
     bool webViewShouldStartLoadWithRequest(UIWebView* webView, const std::string& address,
                                            UIWebViewNavigationType type) override;
@@ -109,6 +124,8 @@ class WebpageViewer : public Object,
     void prepareUI();
     void loadDataIntoView();
     void swapWaitForView();
+    void hideComplete();
+    void cancelAnimations();
 
     bool ignoreCache_;
     std::string url_;
@@ -117,8 +134,13 @@ class WebpageViewer : public Object,
     Ref<AsynchDataLoader> loader_;
     Ref<UIWebView> webView_;
     Ref<UIDrawnView> loadingView_, backButton_, failedLabel_, loadingLabel_;
+    Ref<UIActivityIndicatorView> activityIndicator_;
+    // The running slide or fade, and the look again after the slide in.
+    Ref<UIViewAnimation> animation_, swapDelay_;
     UIViewController* controller_ = nullptr; // not held: the window's controller
     bool attached_ = false;
+    bool movingIn_ = false;
+    bool detaching_ = false;
     bool loadComplete_ = false;
     bool loadFailed_ = false;
     bool hasPreloaded_ = false;

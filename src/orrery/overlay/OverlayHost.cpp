@@ -5,6 +5,7 @@
 #include "platform/ModalButtonsView.h"
 #include "platform/UIDrawnView.h"
 #include "platform/UITouch.h"
+#include "platform/UIViewAnimation.h"
 #include "platform/UIViewController.h"
 #include "platform/UIWebView.h"
 #include "platform/UIWindow.h"
@@ -18,11 +19,28 @@ Ref<OverlayHost>& sharedHost() {
     return host;
 }
 
-// Web views of a view's tree that show something, in drawing order.
-void collectWebViews(UIView* view, std::vector<UIWebView*>& found) {
-    if (auto* web = dynamic_cast<UIWebView*>(view); web && web->alpha() > 0.01f) found.push_back(web);
-    for (const Ref<UIView>& child : view->subviews())
-        collectWebViews(child.get(), found);
+// What a controller's view shows, in drawing order (later over earlier): each web view that
+// shows something and each drawn tree, in the order of the view tree.
+void collectShownViews(UIView* view, std::vector<UIView*>& found) {
+    for (const Ref<UIView>& child : view->subviews()) {
+        if (auto* drawn = dynamic_cast<UIDrawnView*>(child.get())) {
+            if (!drawn->isHidden() && drawn->alpha() > 0.001f) found.push_back(drawn);
+            continue;
+        }
+        if (auto* web = dynamic_cast<UIWebView*>(child.get()); web && web->alpha() > 0.01f)
+            found.push_back(web);
+        collectShownViews(child.get(), found);
+    }
+}
+
+// Top-left corner of `view` in window points: the frames of its chain, and its own translation.
+CGPoint overlayWindowOrigin(UIView* view) {
+    CGPoint origin = CGPointMake(view->transform().tx, view->transform().ty);
+    for (UIView* v = view; v; v = v->superview()) {
+        origin.x += v->frame().origin.x;
+        origin.y += v->frame().origin.y;
+    }
+    return origin;
 }
 } // namespace
 
@@ -65,17 +83,17 @@ void OverlayHost::synchronise() {
     for (UIViewController* c = root; c; c = c->presentedViewController()) {
         if (c != root) wanted.push_back({c, c->revision(), window, 1});
         if (!c->isViewLoaded()) continue;
-        std::vector<UIWebView*> webs;
-        collectWebViews(c->view(), webs);
-        for (UIWebView* web : webs)
-            wanted.push_back({web, web->revision(),
-                              CGSizeMake(web->frame().size.width * scale, web->frame().size.height * scale),
-                              2});
-        for (const Ref<UIView>& child : c->view()->subviews()) {
-            auto* drawn = dynamic_cast<UIDrawnView*>(child.get());
-            if (!drawn || drawn->isHidden() || drawn->alpha() <= 0.001f) continue;
-            const uint64_t signature = UIDrawnView::treeSignature(drawn);
-            wanted.push_back({drawn, unsigned(signature ^ (signature >> 32)), window, 3});
+        std::vector<UIView*> shown;
+        collectShownViews(c->view(), shown);
+        for (UIView* view : shown) {
+            if (auto* web = dynamic_cast<UIWebView*>(view)) {
+                wanted.push_back(
+                    {web, web->revision(),
+                     CGSizeMake(web->frame().size.width * scale, web->frame().size.height * scale), 2});
+                continue;
+            }
+            const uint64_t signature = UIDrawnView::treeSignature(view);
+            wanted.push_back({view, unsigned(signature ^ (signature >> 32)), window, 3});
         }
     }
     for (const Ref<ModalButtonsView>& view : ModalButtonsView::visible())
@@ -123,16 +141,18 @@ void OverlayHost::place(const Entry& entry) const {
     if (auto* controller = dynamic_cast<UIViewController*>(entry.item.get())) {
         entry.panel->setPosition(CGPointMake(0, -(1 - controller->presentationProgress()) * window.height));
     } else if (auto* drawn = dynamic_cast<UIDrawnView*>(entry.item.get())) {
+        // The tree was built with its root at the window's top left: slide it to where it is.
+        CGSize points = director->winSize();
+        const float scale = points.width > 0 ? window.width / points.width : 1;
+        const CGPoint origin = overlayWindowOrigin(drawn);
+        entry.panel->setPosition(CGPointMake(origin.x * scale, -origin.y * scale));
         entry.panel->setAlphaOfDrawnParts(drawn->alpha());
+        entry.panel->turnSpinners();
     } else if (auto* web = dynamic_cast<UIWebView*>(entry.item.get())) {
         CGSize points = director->winSize();
         const float scale = points.width > 0 ? window.width / points.width : 1;
         // View frames have their origin at the top left; the engine's at the bottom left.
-        CGPoint origin = CGPointZero;
-        for (UIView* v = web; v; v = v->superview()) {
-            origin.x += v->frame().origin.x;
-            origin.y += v->frame().origin.y;
-        }
+        const CGPoint origin = overlayWindowOrigin(web);
         entry.panel->setPosition(CGPointMake(origin.x * scale, window.height - origin.y * scale -
                                                                    web->frame().size.height * scale));
         entry.panel->setOpacityOfParts(
@@ -141,6 +161,9 @@ void OverlayHost::place(const Entry& entry) const {
 }
 
 void OverlayHost::visit() {
+    // The platform's view animations and spinners run on the game's clock: one frame's time per
+    // drawn frame.
+    UIViewAnimation::advanceAll(CCDirector::sharedDirector()->deltaTime());
     synchronise();
     if (!entries_.empty()) CCNode::visit();
 }

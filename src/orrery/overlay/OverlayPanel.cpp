@@ -10,6 +10,7 @@
 #include "platform/SKStoreProductViewController.h"
 #include "platform/TextRenderer.h"
 #include "platform/UIActionSheet.h"
+#include "platform/UIActivityIndicatorView.h"
 #include "platform/UIAlertView.h"
 #include "platform/UIDrawnView.h"
 #include "platform/UIWebView.h"
@@ -133,6 +134,13 @@ void OverlayPanel::addDrawnView(UIDrawnView* view, CGPoint origin, float scale) 
         sprite->setPosition(position);
         addChild(sprite.get(), z);
         drawnParts_.emplace_back(sprite.get(), 1.0f);
+        if (auto* spinner = dynamic_cast<UIActivityIndicatorView*>(view)) {
+            // Turned about its centre every frame.
+            sprite->setAnchorPoint(CGPointMake(0.5f, 0.5f));
+            sprite->setPosition(CGPointMake(position.x + pixels.width / 2, position.y + pixels.height / 2));
+            sprite->setRotation(spinner->rotationDegrees());
+            spinners_.emplace_back(WeakRef<UIActivityIndicatorView>(spinner), sprite.get());
+        }
     }
     if (view->touchUpInside()) {
         Ref<CCSprite> face =
@@ -158,15 +166,18 @@ void OverlayPanel::addDrawnView(UIDrawnView* view, CGPoint origin, float scale) 
     }
 }
 
+void OverlayPanel::turnSpinners() {
+    for (auto& [view, node] : spinners_)
+        if (UIActivityIndicatorView* spinner = view.get()) node->setRotation(spinner->rotationDegrees());
+}
+
+// Built with the root's top-left corner at the window's top left; the host moves the panel to
+// the root's place every frame.
 Ref<OverlayPanel> OverlayPanel::forDrawnTree(UIDrawnView* root, CGSize size, float scale) {
     Ref<OverlayPanel> panel = makeAutoreleased<OverlayPanel>();
     panel->setContentSize(size);
     panel->modal_ = root->swallowsTouches();
-    CGPoint origin = CGPointZero;
-    for (UIView* v = root->superview(); v; v = v->superview()) {
-        origin.x += v->frame().origin.x;
-        origin.y += v->frame().origin.y;
-    }
+    const CGPoint origin = CGPointMake(-root->frame().origin.x, -root->frame().origin.y);
     panel->addDrawnView(root, origin, scale);
     panel->setAlphaOfDrawnParts(root->alpha());
     return panel;

@@ -1,6 +1,7 @@
 #pragma once
 // One thing the overlay host shows for a platform stand-in: an alert, an action sheet, a presented
 // controller or a web view, built as engine nodes, with the places a tap acts on.
+#include "foundation/WeakRef.h"
 #include "orrery/nodes/CCNode.h"
 
 #include <functional>
@@ -8,6 +9,7 @@
 #include <vector>
 
 class ModalButtonsView;
+class UIActivityIndicatorView;
 class UIDrawnView;
 class UIViewController;
 class UIWebView;
@@ -40,6 +42,8 @@ class OverlayPanel : public CCNode {
     void setOpacityOfParts(unsigned char opacity);
     // A drawn tree's alpha: each part at its own opacity times `alpha`.
     void setAlphaOfDrawnParts(float alpha);
+    // Turns the pictures of the tree's spinners to where their views stand.
+    void turnSpinners();
     // A place to tap (panel space); `face` lights up while pressed.
     void addHit(CGRect area, std::function<void()> action, CCNode* face);
     void addDrawnView(UIDrawnView* view, CGPoint origin, float scale);
@@ -60,4 +64,5 @@ class OverlayPanel : public CCNode {
     CGRect dragArea_{};
     DragAction drag_;
     std::vector<std::pair<CCNode*, float>> drawnParts_; // children, with their own opacity
+    std::vector<std::pair<WeakRef<UIActivityIndicatorView>, CCNode*>> spinners_;
 };

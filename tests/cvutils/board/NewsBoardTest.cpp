@@ -3,6 +3,7 @@
 // badge at resign, pop-up news and the links it may open.
 #include "cvutils/Newsfeed.h"
 #include "cvutils/Postman.h"
+#include "cvutils/board/InternalStore.h"
 #include "cvutils/board/LinkPolicy.h"
 #include "cvutils/board/PostmanImpl.h"
 #include "foundation/AutoreleasePool.h"
@@ -18,6 +19,7 @@
 #include "platform/MainQueue.h"
 #include "platform/SKStoreProductViewController.h"
 #include "platform/Services.h"
+#include "platform/UIActivityIndicatorView.h"
 #include "platform/UIAlertView.h"
 #include "platform/UIViewController.h"
 #include "platform/UIWindow.h"
@@ -336,5 +338,44 @@ TEST_F(NewsBoardTest, EveryEntryPointOpensOnlyHttpsAndStoreLinksToAllowedHosts) 
         Postman::setLaunchOptions(
             Dictionary::create({{"UIApplicationLaunchOptionsRemoteNotificationKey", payload}}).get());
         expectOpened(c.address, c.allowed);
+    }
+}
+
+TEST_F(NewsBoardTest, WhileTheStoreSheetLoadsTwoSpinnersTurnOverACoverOfTheViewBehind) {
+    SKStoreProductViewController::setStoreItems({"12345"});
+    ASSERT_TRUE(SKStoreProductViewController::isAvailable());
+    UIViewController* root = UIWindow::keyWindow()->rootViewController();
+    for (const char* item : {"12345", "999"}) {
+        SCOPED_TRACE(item);
+        Ref<UIDrawnView> behind = makeRef<UIDrawnView>(CGRectMake(0, 0, 480, 320));
+        InternalStore::showStore(behind.get(), root, Value(item), "");
+        ASSERT_EQ(behind->subviews().size(), 1u);
+        auto* spinner = dynamic_cast<UIActivityIndicatorView*>(behind->subviews()[0].get());
+        ASSERT_NE(spinner, nullptr);
+        EXPECT_EQ(spinner->style(), UIActivityIndicatorViewStyle::WhiteLarge);
+        EXPECT_EQ(spinner->frame(), CGRectMake(240, 160, 37, 37));
+        EXPECT_TRUE(spinner->isAnimating());
+        EXPECT_FALSE(spinner->isHidden());
+        // The cover spans the whole view behind, then the turning spinner above it.
+        ASSERT_EQ(spinner->subviews().size(), 2u);
+        auto* cover = dynamic_cast<UIDrawnView*>(spinner->subviews()[0].get());
+        ASSERT_NE(cover, nullptr);
+        EXPECT_EQ(cover->frame(), CGRectMake(-240, -160, 480, 320));
+        EXPECT_EQ(cover->backgroundColor(), (std::array<float, 4>{0, 0, 0, 0.5f}));
+        EXPECT_TRUE(cover->swallowsTouches());
+        auto* top = dynamic_cast<UIActivityIndicatorView*>(spinner->subviews()[1].get());
+        ASSERT_NE(top, nullptr);
+        EXPECT_TRUE(top->isAnimating());
+        Ref<UIView> keepSpinner(spinner);
+        ASSERT_TRUE(pumpUntil([&] { return behind->subviews().empty(); }));
+        EXPECT_FALSE(spinner->isAnimating());
+        EXPECT_TRUE(spinner->isHidden());
+        EXPECT_FALSE(top->isAnimating());
+        const bool presented = dynamic_cast<SKStoreProductViewController*>(root->presentedViewController());
+        EXPECT_EQ(presented, std::string(item) == "12345");
+        if (presented) {
+            root->dismissViewControllerAnimated(false);
+            MainQueue::pump();
+        }
     }
 }

@@ -1,9 +1,10 @@
 // The web pages against the loopback server: their addresses, the 15-day cache and the
-// connection rules, the "No internet" alert, store links and the links a page may follow, and the
-// temporary download files.
+// connection rules, the "No internet" alert, store links and the links a page may follow, the
+// temporary download files, and the waiting view's slides and fade on the game's clock.
 #include "cvutils/board/WebpageViewer.h"
 
 #include "foundation/AutoreleasePool.h"
+#include "foundation/NotificationCenter.h"
 #include "foundation/Paths.h"
 #include "foundation/RunLoop.h"
 #include "foundation/UserDefaults.h"
@@ -14,6 +15,7 @@
 #include "platform/MainQueue.h"
 #include "platform/Reachability.h"
 #include "platform/Services.h"
+#include "platform/UIViewAnimation.h"
 #include "platform/UIViewController.h"
 #include "platform/UIWindow.h"
 #include "platform/URLOpener.h"
@@ -58,9 +60,20 @@ class WebpageViewerTest : public ::testing::Test {
             HttpClient::shared()->perform();
             MainQueue::pump();
             RunLoop::main()->runOnce();
+            // One frame of the game's clock per turn, for the view animations.
+            UIViewAnimation::advanceAll(kFrame);
         }
         return true;
     }
+    // Plays `seconds` of the game's clock frame by frame, with the queued answers of each frame.
+    void play(double seconds) {
+        for (int frames = int(std::lround(seconds / kFrame)); frames > 0; --frames) {
+            MainQueue::pump();
+            UIViewAnimation::advanceAll(kFrame);
+        }
+        MainQueue::pump();
+    }
+    static constexpr double kFrame = 1.0 / 60.0;
     int pageRequests() {
         const std::string log = server.requestLog();
         int n = 0;
@@ -144,8 +157,7 @@ TEST_F(WebpageViewerTest, ThePageShowsAndItsLinksGoToTheStoreSheetTheirHostOrNow
     ASSERT_TRUE(pumpUntil([&] { return viewer->hasPreloadedPage(); }));
     CVMoreGames::show();
     ASSERT_TRUE(viewer->isAttached());
-    ASSERT_TRUE(pumpUntil([&] { return viewer->isLoadComplete(); }));
-    EXPECT_FLOAT_EQ(viewer->webView()->alpha(), 1);
+    ASSERT_TRUE(pumpUntil([&] { return viewer->webView()->alpha() >= 1; }));
     EXPECT_FLOAT_EQ(viewer->loadingView()->alpha(), 0);
     EXPECT_FALSE(viewer->webView()->recordedScripts().empty()); // recorded, never run
     // A store link opens the sheet for its item.
@@ -166,7 +178,7 @@ TEST_F(WebpageViewerTest, ThePageShowsAndItsLinksGoToTheStoreSheetTheirHostOrNow
         viewer->webView(), server.url("web", "smartphone-information"), UIWebViewNavigationTypeLinkClicked));
     EXPECT_TRUE(URLOpener::shared()->openedURLs().empty());
     viewer->closeButton()->touchUpInside()();
-    EXPECT_FALSE(viewer->isAttached());
+    ASSERT_TRUE(pumpUntil([&] { return !viewer->isAttached(); }));
 }
 
 TEST_F(WebpageViewerTest, AFailedDownloadShowsTheFailureTextAndLeavesNoTemporaryFile) {
@@ -179,6 +191,116 @@ TEST_F(WebpageViewerTest, AFailedDownloadShowsTheFailureTextAndLeavesNoTemporary
     EXPECT_FALSE(std::filesystem::exists(viewer->cacheFilePath()));
     CorporateInfo::show();
     ASSERT_TRUE(viewer->isAttached());
-    EXPECT_FALSE(viewer->failureLabel()->isHidden());
+    // The failure shows once the waiting view has come down; the spinner stops.
+    ASSERT_TRUE(pumpUntil([&] { return !viewer->failureLabel()->isHidden(); }));
+    EXPECT_TRUE(viewer->loadingLabel()->isHidden());
+    EXPECT_FALSE(viewer->activityIndicator()->isAnimating());
+    EXPECT_TRUE(viewer->activityIndicator()->isHidden());
     CorporateInfo::hide();
+    ASSERT_TRUE(pumpUntil([&] { return !viewer->isAttached(); }));
+}
+
+namespace {
+class CountingWebDelegate : public WebpageViewerDelegate {
+  public:
+    void backCallback() override { ++backs; }
+    int backs = 0;
+};
+} // namespace
+
+TEST_F(WebpageViewerTest, TheWaitingViewSlidesInTurnsItsSpinnerFadesToThePageAndSlidesOutOnce) {
+    CountingWebDelegate delegate;
+    CVMoreGames::startWithAppName("Pellodrome", &delegate);
+    WebpageViewer* viewer = CVMoreGames::viewer();
+    ASSERT_TRUE(pumpUntil([&] { return viewer->hasPreloadedPage(); }));
+    int closed = 0;
+    NotificationCenter::defaultCenter()->addObserver(this, "webPageClosed",
+                                                     [&](const Notification&) { ++closed; });
+
+    CVMoreGames::show();
+    ASSERT_TRUE(viewer->isAttached());
+    UIDrawnView* waiting = viewer->loadingView();
+    const CGRect place = waiting->frame();
+    const float height = place.size.height;
+    ASSERT_GT(height, 0);
+    // The spinner: 40 x 40 in the middle of the waiting view, turning while the page loads.
+    UIActivityIndicatorView* spinner = viewer->activityIndicator();
+    EXPECT_EQ(spinner->superview(), waiting);
+    EXPECT_EQ(spinner->frame(), CGRectMake((place.size.width - 40) / 2, (height - 40) / 2, 40, 40));
+    EXPECT_TRUE(spinner->isAnimating());
+    EXPECT_FALSE(spinner->isHidden());
+    EXPECT_FLOAT_EQ(waiting->alpha(), 0.85f);
+
+    // Slide in from one window height above over 0.5 s; the page has loaded meanwhile but waits.
+    const struct {
+        double after; // seconds since the previous row
+        float y;
+    } slide[] = {{0, -height}, {0.25, -height / 2}, {0.25, 0}};
+    float turn = spinner->rotationDegrees();
+    for (const auto& row : slide) {
+        play(row.after);
+        EXPECT_NEAR(waiting->frame().origin.y, row.y, 0.5f) << row.after;
+    }
+    EXPECT_NE(spinner->rotationDegrees(), turn); // it has turned on the game's clock
+    EXPECT_FALSE(viewer->isMovingIn());
+    EXPECT_TRUE(viewer->isLoadComplete());
+    EXPECT_FLOAT_EQ(viewer->webView()->alpha(), 0);
+
+    // 1.0 s later the waiting view fades to the page in 0.5 s, and the spinner stops.
+    play(1.0);
+    EXPECT_FALSE(spinner->isAnimating());
+    EXPECT_TRUE(spinner->isHidden());
+    play(0.25);
+    EXPECT_NEAR(viewer->webView()->alpha(), 0.5f, 0.02f);
+    EXPECT_NEAR(waiting->alpha(), 0.425f, 0.02f);
+    play(0.25);
+    EXPECT_FLOAT_EQ(viewer->webView()->alpha(), 1);
+    EXPECT_FLOAT_EQ(waiting->alpha(), 0);
+
+    // Close slides everything down in 0.5 s; a second close meanwhile changes nothing.
+    const float bottom = UIWindow::keyWindow()->bounds().size.height;
+    UIWebView* page = viewer->webView();
+    viewer->closeButton()->touchUpInside()();
+    EXPECT_TRUE(viewer->isDetaching());
+    play(0.25);
+    EXPECT_NEAR(page->frame().origin.y, bottom / 2, 0.5f);
+    viewer->closeButton()->touchUpInside()();
+    CVMoreGames::hide();
+    play(0.1);
+    EXPECT_NEAR(page->frame().origin.y, bottom * 0.7f, 0.5f);
+    EXPECT_TRUE(viewer->isAttached());
+    play(0.15);
+    EXPECT_NEAR(page->frame().origin.y, bottom, 0.5f);
+    EXPECT_NEAR(waiting->frame().origin.y, bottom, 0.5f);
+    EXPECT_FALSE(viewer->isAttached());
+    EXPECT_FALSE(viewer->isDetaching());
+    EXPECT_EQ(page->superview(), nullptr);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(delegate.backs, 1);
+    NotificationCenter::defaultCenter()->removeObserver(this);
+}
+
+TEST_F(WebpageViewerTest, ClosingWhileTheWaitingViewSlidesInNeverShowsThePageAfterwards) {
+    CVMoreGames::startWithAppName("Pellodrome", nullptr);
+    WebpageViewer* viewer = CVMoreGames::viewer();
+    ASSERT_TRUE(pumpUntil([&] { return viewer->hasPreloadedPage(); }));
+    UIView* host = UIWindow::keyWindow()->rootViewController()->view();
+    const std::size_t before = host->subviews().size();
+    CVMoreGames::show();
+    play(0.25);
+    EXPECT_TRUE(viewer->isMovingIn());
+    CVMoreGames::hide();
+    EXPECT_FALSE(viewer->isMovingIn());
+    // The waiting view goes down from where it stood, halfway above the screen.
+    const float bottom = UIWindow::keyWindow()->bounds().size.height;
+    const float from = viewer->loadingView()->frame().origin.y;
+    EXPECT_LT(from, 0);
+    play(0.25);
+    EXPECT_NEAR(viewer->loadingView()->frame().origin.y, (from + bottom) / 2, 0.5f);
+    play(0.25);
+    EXPECT_FALSE(viewer->isAttached());
+    // Long past the slide-in's look again: nothing comes back.
+    play(2);
+    EXPECT_EQ(host->subviews().size(), before);
+    EXPECT_FLOAT_EQ(viewer->webView()->alpha(), 0);
 }

@@ -1,16 +1,21 @@
 // The overlay host: draws what the stand-ins show over the scene, takes every touch while an
 // alert, a sheet or a presented controller is up (the game's handlers get none), turns taps on
 // its buttons and links into the stand-ins' presses, and lets touches through again afterwards.
-// A picker's list scrolls under a dragging finger and its search field takes typed text.
+// A picker's list scrolls under a dragging finger and its search field takes typed text. Drawn
+// trees slide without being drawn again, their spinners turn, and views draw in the tree's order.
 #include "orrery/LayerTestStage.h"
 
 #include "foundation/RunLoop.h"
 #include "orrery/nodes/CCLayerColor.h"
 #include "orrery/overlay/OverlayHost.h"
+#include "orrery/sprites/CCSprite.h"
+#include "orrery/support/CCArray.h"
 #include "platform/MainQueue.h"
 #include "platform/SKStoreProductViewController.h"
 #include "platform/UIActionSheet.h"
+#include "platform/UIActivityIndicatorView.h"
 #include "platform/UIAlertView.h"
+#include "platform/UIViewAnimation.h"
 #include "platform/UIWebView.h"
 #include "platform/UIWindow.h"
 #include "platform/invites/PickerViewController.h"
@@ -205,6 +210,49 @@ TEST_F(OverlayHostTest, TheStoreSheetSlidesUpAndItsDoneButtonTellsTheDelegate) {
     frame();
     EXPECT_EQ(recorder->events, (std::vector<std::string>{"store done"}));
     EXPECT_EQ(game->began, 0);
+}
+
+TEST_F(OverlayHostTest, ADrawnTreeSlidesWithoutBeingDrawnAgainAndItsSpinnerTurns) {
+    UIView* root = UIWindow::keyWindow()->rootViewController()->view();
+    Ref<UIDrawnView> waiting = makeRef<UIDrawnView>(CGRectMake(0, 0, 1024, 768));
+    waiting->setBackgroundColor(0.3f, 0.3f, 0.3f, 1);
+    Ref<UIActivityIndicatorView> spinner =
+        makeRef<UIActivityIndicatorView>(UIActivityIndicatorViewStyle::White, CGRectMake(492, 364, 40, 40));
+    waiting->addSubview(spinner.get());
+    spinner->startAnimating();
+    root->addSubview(waiting.get());
+    frame();
+    ASSERT_EQ(OverlayHost::shared()->panels().size(), 1u);
+    OverlayPanel* panel = OverlayHost::shared()->panels()[0];
+    CCSprite* turning = nullptr;
+    for (Object* child : *panel->children())
+        if (auto* sprite = dynamic_cast<CCSprite*>(child); sprite && sprite->anchorPoint().x == 0.5f)
+            turning = sprite;
+    ASSERT_NE(turning, nullptr);
+    // Turned about the spinner's centre (GL: 768 - 384 = 384), one spoke each twelfth of a second.
+    EXPECT_EQ(turning->position(), CGPointMake(512, 384));
+    EXPECT_FLOAT_EQ(turning->rotation(), 0);
+    UIViewAnimation::advanceAll(1.0 / 12 + 0.001);
+    frame();
+    EXPECT_FLOAT_EQ(turning->rotation(), 30);
+
+    // Half a window up: the same panel moves.
+    waiting->setFrame(CGRectMake(0, -384, 1024, 768));
+    frame();
+    ASSERT_EQ(OverlayHost::shared()->panels().size(), 1u);
+    EXPECT_EQ(OverlayHost::shared()->panels()[0], panel);
+    EXPECT_EQ(panel->position(), CGPointMake(0, 384));
+
+    // A web view added later draws over the tree.
+    Ref<UIWebView> web = makeRef<UIWebView>(CGRectMake(0, 0, 512, 768));
+    root->addSubview(web.get());
+    frame();
+    ASSERT_EQ(OverlayHost::shared()->panels().size(), 2u);
+    EXPECT_EQ(OverlayHost::shared()->panels()[0], panel);
+    web->removeFromSuperview();
+    waiting->removeFromSuperview();
+    frame();
+    EXPECT_FALSE(OverlayHost::shared()->isShowingAnything());
 }
 
 TEST_F(OverlayHostTest, AWebViewsLinksAreTappableAndTouchesOutsideItsFrameReachTheGame) {

@@ -19,6 +19,7 @@
 #include "platform/Services.h"
 #include "platform/TextRenderer.h"
 #include "platform/UIAccelerometer.h"
+#include "platform/UIViewAnimation.h"
 #include "platform/UIWebView.h"
 #include "platform/UIWindow.h"
 #include "platform/URLOpener.h"
@@ -79,6 +80,7 @@ const TestReset standIns(TestResetLayer::Platform, "StandIns", [] {
     ModalButtonsView::resetForTesting();
     UIWindow::resetForTesting();
     SKStoreProductViewController::resetForTesting();
+    UIViewAnimation::resetForTesting();
     UIWebView::setPageLoader(nullptr);
 });
 // The address book's file, status and answer (its answering threads joined); no login waiting.

@@ -2,8 +2,14 @@
 // store sheet and a web view, one after the other. In a window each waits for a tap; headless
 // (or after 2 s untouched) the next comes through the control lines a test would send, so a
 // screenshot at any frame shows one of them. ORRERY_DEMO_SERVICE=alert|sheet|store|web shows only
-// that one and leaves it up. Every delegate event is printed.
+// that one and leaves it up. Two more only on their own: "webpage", the more-games viewer's
+// waiting view sliding in with its spinner (on a cellular connection to no web host, so it ends in
+// the failure text), and "storeload", the store sheet loading over a view with its spinners and
+// cover. Every delegate event is printed.
 #include "DemoAssets.h"
+
+#include "cvutils/board/InternalStore.h"
+#include "cvutils/board/WebpageViewer.h"
 
 #include "foundation/WeakRef.h"
 
@@ -13,6 +19,7 @@
 #include "orrery/nodes/CCScene.h"
 #include "orrery/text/CCLabelTTF.h"
 #include "platform/OverlayCommands.h"
+#include "platform/Reachability.h"
 #include "platform/SKStoreProductViewController.h"
 #include "platform/UIActionSheet.h"
 #include "platform/UIAlertView.h"
@@ -157,8 +164,20 @@ class ServiceGalleryLayer : public CCLayer,
             root->addSubview(web_.get());
             web_->loadData(kMoreGamesPage, "text/html", "utf-8",
                            "http://web.test/mobile/moregames/?model=ipad");
+        } else if (step == "webpage") {
+            pello::WebpageViewer* viewer = pello::CVMoreGames::viewer();
+            Reachability::setConnectionType(Reachability::Cellular);
+            viewer->setup("Pellodrome", "", nullptr);
+            viewer->show(UIWindow::keyWindow()->rootViewController());
+        } else if (step == "storeload") {
+            UIView* root = UIWindow::keyWindow()->rootViewController()->view();
+            // Stands for the news board the store sheet opens from.
+            behind_ = makeRef<UIDrawnView>(root->bounds());
+            root->addSubview(behind_.get());
+            pello::InternalStore::showStore(behind_.get(), UIWindow::keyWindow()->rootViewController(),
+                                            Value("12345"), "");
         } else {
-            say("no stand-in named \"" + step + "\" (alert, sheet, store, web)");
+            say("no stand-in named \"" + step + "\" (alert, sheet, store, web, webpage, storeload)");
         }
     }
 
@@ -168,6 +187,7 @@ class ServiceGalleryLayer : public CCLayer,
     float waited_ = 0;
     Ref<SKStoreProductViewController> store_;
     Ref<UIWebView> web_;
+    Ref<UIDrawnView> behind_;
 };
 } // namespace
 
