@@ -158,16 +158,7 @@ INSTANTIATE_TEST_SUITE_P(Timings, TutorialLiftWindowTest,
                              // Keeps holding a second and a half into the slowdown.
                              LiftTiming{"long", 30, 0, 90, 20},
                              // Lets go after 0.7 s, then holds again until the slowdown.
-                             LiftTiming{"again", 20, 42, 6, 15}),
-                         [](const ::testing::TestParamInfo<LiftTiming>& param) { return param.param.name; });
-
-// Held out until the game passes it: letting go within a tick or two of the slowdown and tapping
-// at once fails about one run in three, held to the tick. The lift's release at its top throws
-// the runner up, the tap is taken as a double jump, and the runner lands back on the tower it
-// left (which follows the runner) instead of crossing the gap; no end of the step comes and the
-// runner later falls.
-INSTANTIATE_TEST_SUITE_P(DISABLED_ReleaseAtTheSlowdown, TutorialLiftWindowTest,
-                         ::testing::Values(
+                             LiftTiming{"again", 20, 42, 6, 15},
                              // Lets go the moment time slows down and taps at once.
                              LiftTiming{"short", 30, 0, 0, 0}),
                          [](const ::testing::TestParamInfo<LiftTiming>& param) { return param.param.name; });
