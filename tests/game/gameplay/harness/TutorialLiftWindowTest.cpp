@@ -161,11 +161,9 @@ INSTANTIATE_TEST_SUITE_P(Timings, TutorialLiftWindowTest,
                              LiftTiming{"again", 20, 42, 6, 15}),
                          [](const ::testing::TestParamInfo<LiftTiming>& param) { return param.param.name; });
 
-// Held out until the game passes it: letting go within a tick or two of the slowdown and tapping
-// at once fails about one run in three, held to the tick. The lift's release at its top throws
-// the runner up, the tap is taken as a double jump, and the runner lands back on the tower it
-// left (which follows the runner) instead of crossing the gap; no end of the step comes and the
-// runner later falls.
+// Held out until the game passes it every time: with the narrower gap the step passes headless
+// from the scripted start (TutorialLiftProgramTest) but still failed one window run in five, the
+// runner falling after the step began on another tick than the script's.
 INSTANTIATE_TEST_SUITE_P(DISABLED_ReleaseAtTheSlowdown, TutorialLiftWindowTest,
                          ::testing::Values(
                              // Lets go the moment time slows down and taps at once.

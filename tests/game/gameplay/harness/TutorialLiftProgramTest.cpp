@@ -1,0 +1,116 @@
+// The tutorial's lift step played to the tick from outside, the way its hint reads: hold the right
+// side until time slows down, then tap the left side. The player lets go within three ticks of
+// the slowdown, either side of it, and taps at once or a few ticks later, then taps again every
+// half second as a newcomer does until the runner is on the next tower. Each of these must end
+// the step on the next tower without a fall.
+#include "support/RunCommand.h"
+#include "support/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+const std::string kLiftBin = std::string(PELLO_BINARY_DIR) + "/bin/";
+const std::string kLiftFixture = std::string(PELLO_TEST_DATA) + "/harness/fixtures/tutorial-to-lift.txt";
+
+// The hold starts this many ticks after the step's tower breaks (the step begins).
+constexpr long kLiftPressAfterBreak = 30;
+
+struct LiftTraceEvent {
+    long tick;
+    std::string name;
+};
+
+std::vector<LiftTraceEvent> liftTraceEvents(const std::string& path) {
+    std::ifstream in(path);
+    std::vector<LiftTraceEvent> events;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("{\"tick\":", 0) != 0) continue;
+        auto at = line.find("\"name\":\"");
+        if (at == std::string::npos) continue;
+        at += 8;
+        events.push_back({std::atol(line.c_str() + 8), line.substr(at, line.find('"', at) - at)});
+    }
+    return events;
+}
+
+std::size_t liftFind(const std::vector<LiftTraceEvent>& events, const std::string& name,
+                     std::size_t from = 0) {
+    for (std::size_t i = from; i < events.size(); ++i)
+        if (events[i].name == name) return i;
+    return events.size();
+}
+
+class TutorialLiftProgramTest : public ::testing::Test {
+  protected:
+    // Plays the tutorial up to the lift step, then `liftTouches` (script lines counted from the
+    // step's start); answers the trace's events.
+    std::vector<LiftTraceEvent> play(const std::string& name, const std::string& liftTouches) {
+        std::ifstream fixture(kLiftFixture);
+        std::stringstream script;
+        script << fixture.rdbuf() << liftTouches;
+        const std::string scriptPath = folder_.write(name + ".txt", script.str());
+        const std::string trace = folder_.file(name + ".jsonl"), errors = folder_.file(name + ".err");
+        const int code = RunCommand::run(
+            "LP_NUM_THREADS=0 " + kLiftBin + "pellodrome --headless --frame-pixels 1x1 --home " +
+            folder_.file("home-" + name) + " --run tutorial --seed 3 --fixed-dt --frames 1300 --script " +
+            scriptPath + " --trace " + trace + " 2>" + errors);
+        EXPECT_EQ(code, 0) << name;
+        return liftTraceEvents(trace);
+    }
+
+    TemporaryFolder folder_{"tutorial-lift"};
+};
+
+TEST_F(TutorialLiftProgramTest, LettingGoAroundTheSlowdownAndTappingCrossesToTheNextTower) {
+    // Where time slows down for this hold: the first "MAX_LIFT_HEIGHT" of a hold never let go.
+    std::vector<LiftTraceEvent> held =
+        play("held", std::to_string(kLiftPressAfterBreak) + " began 800 400\n");
+    const std::size_t breakAt = liftFind(held, "BREAK_DYNAMIC_TOWER");
+    ASSERT_LT(breakAt, held.size()) << "the lift step began";
+    const std::size_t slowAt = liftFind(held, "MAX_LIFT_HEIGHT", breakAt);
+    ASSERT_LT(slowAt, held.size()) << "the held lift reached its top";
+    const long slowdown = held[slowAt].tick - held[breakAt].tick;
+
+    // A release scripted on the slowdown's own tick is taken before the lift reaches its top; the
+    // first tick a player can let go on after seeing it is the next one, and the sweep centres there.
+    for (long releaseAround = -3; releaseAround <= 3; ++releaseAround) {
+        for (long tapAfter = 0; tapAfter <= 4; ++tapAfter) {
+            const std::string name =
+                "release" + std::to_string(releaseAround + 3) + "-tap" + std::to_string(tapAfter);
+            SCOPED_TRACE("release " + std::to_string(releaseAround) + " tap " + std::to_string(tapAfter));
+            const long release = slowdown + 1 + releaseAround;
+            std::string touches = std::to_string(kLiftPressAfterBreak) + " began 800 400\n" +
+                                  std::to_string(release) + " ended 800 400\n";
+            // Taps on the left side every half second until well past the next tower.
+            for (long tap = release + tapAfter; tap < release + tapAfter + 600; tap += 30)
+                touches +=
+                    std::to_string(tap) + " began 200 400\n" + std::to_string(tap + 2) + " ended 200 400\n";
+
+            std::vector<LiftTraceEvent> events = play(name, touches);
+            // A combination that fails goes on to the next: the sweep shows every failing one.
+            const std::size_t stepAt = liftFind(events, "BREAK_DYNAMIC_TOWER");
+            const std::size_t loweredAt = liftFind(events, "LIFT_LOWER_TUTORIAL", stepAt);
+            if (loweredAt >= events.size()) {
+                ADD_FAILURE() << "the release did not lower the lift";
+                continue;
+            }
+            // Which side of the slowdown the release fell on, as the sweep meant it.
+            EXPECT_EQ(liftFind(events, "MAX_LIFT_HEIGHT", stepAt) < loweredAt, releaseAround >= 0);
+            const std::size_t endAt = liftFind(events, "tutorialEnd", stepAt);
+            if (endAt >= events.size()) {
+                ADD_FAILURE() << "the lift step never ended";
+                continue;
+            }
+            EXPECT_LT(liftFind(events, "LANDED_ON_DIFFERENT_TOWER", stepAt), endAt);
+            EXPECT_GT(liftFind(events, "DIE_ANY", stepAt), endAt) << "the runner did not fall in the step";
+        }
+    }
+}
+} // namespace
