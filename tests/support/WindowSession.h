@@ -224,6 +224,15 @@ class Session {
             if (line.find("\"name\":\"harness.tick\"") == std::string::npos) text += line + "\n";
         std::fprintf(stderr, "%s\n--- trace (end) ---\n%s\n", failure_.c_str(),
                      text.substr(text.size() > 6000 ? text.size() - 6000 : 0).c_str());
+        // The whole trace, for a failure that the end alone does not explain.
+        if (const char* keep = std::getenv("PELLO_WINDOW_TRACES")) {
+            const std::string path = std::string(keep) + "/trace-" + std::to_string(getpid()) + ".jsonl";
+            if (std::FILE* out = std::fopen(path.c_str(), "w")) {
+                std::fputs(trace().c_str(), out);
+                std::fclose(out);
+                std::fprintf(stderr, "the whole trace: %s\n", path.c_str());
+            }
+        }
         return code;
     }
 

@@ -411,10 +411,25 @@ TEST_F(ConfigLoadingMenuLayoutTest, EveryPartLiesInsideTheScreenAndClearOfTheOth
              {ConfigLoadingMenu::kLevels, ConfigLoadingMenu::kDifficulties, ConfigLoadingMenu::kWorlds}) {
             ASSERT_EQ(panel->columnState(column), ConfigLoadingMenu::ColumnState::Listed);
             CGRect whole = developerRectOf(panel->columnTitle(column));
+            // The column's own rows (a shrunk long name above a full-size short one) and its title
+            // stay clear of each other too. The rows are laid a point closer than their boxes (the
+            // boxes hold the font's line gap, which no glyph reaches): a box may overlap by that.
+            const auto inset = [](CGRect r) {
+                return CGRectMake(r.origin.x, r.origin.y + 2, r.size.width, r.size.height - 4);
+            };
+            std::vector<std::pair<std::string, CGRect>> rows{{"the title", whole}};
             for (Object* child : *panel->columnMenu(column)->children()) {
                 auto* item = static_cast<CCMenuItemFont*>(child);
-                if (item->visible()) whole = CGRectUnion(whole, developerRectOf(item));
+                if (!item->visible()) continue;
+                whole = CGRectUnion(whole, developerRectOf(item));
+                rows.push_back({"row " + std::to_string(item->tag()), inset(developerRectOf(item))});
             }
+            EXPECT_EQ(rows.size(), 3u) << "both names of the column show";
+            for (std::size_t i = 0; i < rows.size(); ++i)
+                for (std::size_t j = i + 1; j < rows.size(); ++j)
+                    EXPECT_FALSE(developerOverlap(rows[i].second, rows[j].second))
+                        << rows[i].first << " " << developerDescribe(rows[i].second) << " overlaps "
+                        << rows[j].first << " " << developerDescribe(rows[j].second);
             parts.push_back({panel->columnTitle(column)->string(), whole});
             // The run still gets the whole name, whatever the column shows of it.
             auto* longest =
