@@ -439,7 +439,16 @@ void ConfigLoadingMenu::updateGoButton() {
 }
 
 void ConfigLoadingMenu::showStatus(const std::string& text) {
-    if (status_) status_->setString(text);
+    if (!status_) return;
+    // A file's name with its reason can be wider than the screen: the line shrinks to 60 %, then
+    // loses its middle, keeping the reason at its end.
+    constexpr float kSmallestStatusScale = 0.6f;
+    const float room = Utils::winSize().width - 2 * kDeveloperMenuMargin * deviceScale;
+    status_->setString(text);
+    const float width = status_->contentSize().width;
+    const float scale = width > room ? std::max(kSmallestStatusScale, room / width) : 1.0f;
+    status_->setScale(scale);
+    if (width * scale > room) fitLabel(status_, text, room / scale);
 }
 
 void ConfigLoadingMenu::changeControls() {

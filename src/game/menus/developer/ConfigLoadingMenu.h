@@ -69,6 +69,8 @@ class ConfigLoadingMenu : public CCLayerColor {
     CCLabelTTF* controlSchemeCaption() const { return controlScheme_; }
     CCLabelTTF* jumpSchemeCaption() const { return jumpScheme_; }
     CCLabelTTF* statusLine() const { return status_; }
+    // The red line under the columns, kept to the screen's width.
+    void showStatus(const std::string& text);
     CCLabelTTF* columnTitle(Column column) const { return columns_[column].title; }
     CCLabelTTF* columnNote(Column column) const { return columns_[column].waiting; }
     int controlType() const { return controlType_; }
@@ -101,7 +103,6 @@ class ConfigLoadingMenu : public CCLayerColor {
     void updateJumpButton();
     void updateGridButton();
     void updateGoButton();
-    void showStatus(const std::string& text);
     // Sets the text, its middle cut out as far as needed to keep it within the width.
     static void fitLabel(CCLabelTTF* label, const std::string& text, float width);
     void fileArrived(size_t slot, std::optional<Value> value, const std::string& problem);

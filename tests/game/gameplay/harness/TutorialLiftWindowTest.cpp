@@ -124,8 +124,10 @@ int playTheLiftStep(const fs::path& folder, const LiftTiming& timing) {
     if (!session.waitUntilTick(pelloLiftTickAt(session, at) + timing.holdAfterSlowdown)) return failed(17);
     const long released = pelloLiftRelease(session, seen);
     if (released < 0 || !session.waitUntilTick(released + timing.tapAfterRelease)) return failed(17);
-    at = session.waitFor(
-        event("tutorialEnd"), stepStart, [&] { session.click(kLeftX, kTapY); }, 1200);
+    // One tap, as the hint asks; then the player watches. Taps on and on after it would jump the
+    // runner off wherever it stands, a fall the step rightly answers with "try again".
+    session.click(kLeftX, kTapY);
+    at = session.waitFor(event("tutorialEnd"), stepStart, {}, 1200);
     if (at == std::string::npos) return failed(18);
     std::string trace = session.trace();
     if (trace.find(event("DIE_ANY"), stepStart) < at) {
@@ -158,15 +160,9 @@ INSTANTIATE_TEST_SUITE_P(Timings, TutorialLiftWindowTest,
                              // Keeps holding a second and a half into the slowdown.
                              LiftTiming{"long", 30, 0, 90, 20},
                              // Lets go after 0.7 s, then holds again until the slowdown.
-                             LiftTiming{"again", 20, 42, 6, 15}),
-                         [](const ::testing::TestParamInfo<LiftTiming>& param) { return param.param.name; });
-
-// Held out until the game passes it every time: with the narrower gap the step passes headless
-// from the scripted start (TutorialLiftProgramTest) but still failed one window run in five, the
-// runner falling after the step began on another tick than the script's.
-INSTANTIATE_TEST_SUITE_P(DISABLED_ReleaseAtTheSlowdown, TutorialLiftWindowTest,
-                         ::testing::Values(
+                             LiftTiming{"again", 20, 42, 6, 15},
                              // Lets go the moment time slows down and taps at once.
                              LiftTiming{"short", 30, 0, 0, 0}),
                          [](const ::testing::TestParamInfo<LiftTiming>& param) { return param.param.name; });
+
 } // namespace

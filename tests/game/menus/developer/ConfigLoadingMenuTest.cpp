@@ -218,7 +218,8 @@ TEST_F(ConfigLoadingMenuTest, AManifestThatFailsOrNeverAnswersLeavesAnErrorLineA
     EXPECT_EQ(panel->selectedItem(ConfigLoadingMenu::kDifficulties), nullptr);
     EXPECT_FALSE(panel->goButton()->isEnabled()) << "GO waits for a choice in every column";
     EXPECT_TRUE(log.contains("timed out"));
-    EXPECT_NE(panel->statusLine()->string().find("Manifest.plist"), std::string::npos);
+    EXPECT_NE(panel->statusLine()->string().find("Manifest.plist"), std::string::npos)
+        << panel->statusLine()->string();
     // A press that reaches GO anyway starts nothing.
     std::size_t before = posted.size();
     panel->goPressed();
@@ -448,6 +449,13 @@ TEST_F(ConfigLoadingMenuLayoutTest, EveryPartLiesInsideTheScreenAndClearOfTheOth
             EXPECT_GT(panel->selectedName(column).size(), 50u);
         }
         ASSERT_EQ(parts.size(), 11u) << "eight buttons and three columns";
+        // A failure's line, as long as an address with its reason gets, stays on the screen.
+        panel->showStatus("http://127.0.0.1:8123/" + std::string(200, 'x') +
+                          "/levelListManifest.plist: timed out");
+        const CGRect status = developerRectOf(panel->statusLine());
+        EXPECT_TRUE(status.origin.x >= 0 && status.origin.x + status.size.width <= win.width)
+            << "the status line at " << developerDescribe(status) << " leaves the screen";
+        EXPECT_NE(panel->statusLine()->string().find("timed out"), std::string::npos);
         for (std::size_t i = 0; i < parts.size(); ++i) {
             CGRect r = parts[i].second;
             EXPECT_TRUE(r.origin.x >= 0 && r.origin.y >= 0 && r.origin.x + r.size.width <= win.width &&
