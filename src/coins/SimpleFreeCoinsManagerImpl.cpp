@@ -39,17 +39,6 @@ const CheckedKey kCheckedKeys[] = {
     {"cs-video-ads-coin-reward", "CoinsService error: Invalid video reward on configuration"},
 };
 
-// The module's cloud properties with the configuration key of each default, in registration order.
-const std::pair<const char*, const char*> kCloudProperties[] = {
-    {"sms-coin-reward", "cs-sms-coin-reward"},
-    {"fbinvites-coin-reward", "cs-fbinvites-coin-reward"},
-    {"video-ads-coin-reward", "cs-video-ads-coin-reward"},
-    {"facebook-like-coin-reward", "cs-facebook-login-coin-reward"},
-    {"facebook-login-coin-reward", "cs-facebook-like-coin-reward"},
-    {"sms-message", "cs-sms-message"},
-    {"sms-enabled", "cs-sms-enabled"},
-};
-
 Ref<Dictionary> deepCopy(Dictionary* dictionary) {
     if (!dictionary) return nullptr;
     Value copied = Value(dictionary).deepCopy();
@@ -125,10 +114,10 @@ bool SimpleFreeCoinsManagerImpl::start() {
         [] { sharedInstance()->checkIfAlreadyLoggedInOrLikedOrInvitesBefore(); },
         [](const std::string&) { sharedInstance()->checkIfAlreadyLoggedInOrLikedOrInvitesBefore(); });
     cloudPropertyService_ = CloudProperties::make(this);
-    for (const auto& [property, key] : kCloudProperties)
+    for (const CoinsCloudProperties::Registration& each : CoinsCloudProperties::moduleProperties())
         cloudPropertyService_->registerProperty(
-            property, configuration_->valueForKey(key), 0,
-            CoinsCloudProperties::ruleFor(property, configuration_.get()));
+            each.property, configuration_->valueForKey(each.configurationKey), 0,
+            CoinsCloudProperties::ruleFor(each.property, configuration_.get()));
     cloudPropertyService_->addUpdateObserver(this, [this] { cloudPropertyServiceUpdate(); });
     NotificationCenter::defaultCenter()->addObserver(
         this, UIApplicationDidBecomeActiveNotification,

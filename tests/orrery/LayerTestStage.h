@@ -83,11 +83,16 @@ class LayerTestStage {
     void drawFrame() {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
+        drawOver(scene_.get());
+    }
+    // Draws `node` over the frame as it stands, in the state the director draws in (what the
+    // director draws after the scene, such as the overlay of the platform's stand-ins).
+    void drawOver(CCNode* node) {
         glEnableClientState(GL_VERTEX_ARRAY);
         glEnableClientState(GL_COLOR_ARRAY);
         glEnableClientState(GL_TEXTURE_COORD_ARRAY);
         glEnable(GL_TEXTURE_2D);
-        scene_->visit();
+        node->visit();
         glDisable(GL_TEXTURE_2D);
         glDisableClientState(GL_TEXTURE_COORD_ARRAY);
         glDisableClientState(GL_COLOR_ARRAY);

@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace RunCommand {
@@ -26,4 +28,19 @@ inline std::string capture(const std::string& command) {
     run(command, &output);
     return output;
 }
+
+// The whole of a file the program wrote (empty when there is none).
+inline std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+#ifdef PELLO_BINARY_DIR
+// The game's program as this build made it.
+inline std::string gameProgram() {
+    return std::string(PELLO_BINARY_DIR) + "/bin/pellodrome";
+}
+#endif
 } // namespace RunCommand

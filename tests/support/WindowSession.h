@@ -97,6 +97,15 @@ class Session {
         return true;
     }
 
+    // Starts the game again on a copy of the home `earlier` ended with, as a player's next start.
+    bool launchOnHomeOf(const Session& earlier, const std::vector<std::string>& options) {
+        std::error_code error;
+        fs::create_directories(folder_, error);
+        fs::copy(earlier.home(), home(), fs::copy_options::recursive, error);
+        if (error) return fail("cannot copy the home " + earlier.home().string() + ": " + error.message());
+        return launch(options);
+    }
+
     // A click at a fraction of the window, from its top left.
     void click(double fx, double fy) const {
         xdotool("mousemove " + std::to_string(x_ + int(fx * width_)) + " " +

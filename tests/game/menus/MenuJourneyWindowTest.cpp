@@ -109,9 +109,8 @@ int journey(const fs::path& folder) {
         }
     // A second start in a window begins where this one ended.
     Session again(folder / "again");
-    fs::create_directories(folder / "again");
-    fs::copy(session.home(), again.home(), fs::copy_options::recursive);
-    if (!again.launch({"--seed", "1", "--frame-pixels", kSmallWindow, "--fixed-dt", "--unpaced"})) {
+    if (!again.launchOnHomeOf(session,
+                              {"--seed", "1", "--frame-pixels", kSmallWindow, "--fixed-dt", "--unpaced"})) {
         std::fprintf(stderr, "%s\n", again.failure().c_str());
         return 32;
     }

@@ -51,15 +51,7 @@ class OverlayDrawnTreeTest : public ::testing::Test {
         AutoreleasePool event;
         MainQueue::pump();
         stage.drawFrame();
-        glEnableClientState(GL_VERTEX_ARRAY);
-        glEnableClientState(GL_COLOR_ARRAY);
-        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-        glEnable(GL_TEXTURE_2D);
-        OverlayHost::shared()->visit();
-        glDisable(GL_TEXTURE_2D);
-        glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-        glDisableClientState(GL_COLOR_ARRAY);
-        glDisableClientState(GL_VERTEX_ARRAY);
+        stage.drawOver(OverlayHost::shared());
     }
     // Scene coordinates from a view point (top-left origin).
     static CGPoint scene(float x, float y) { return CGPointMake(x, 768 - y); }

@@ -107,15 +107,7 @@ class OverlayHostTest : public ::testing::Test {
         AutoreleasePool event;
         MainQueue::pump();
         stage.drawFrame();
-        glEnableClientState(GL_VERTEX_ARRAY);
-        glEnableClientState(GL_COLOR_ARRAY);
-        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-        glEnable(GL_TEXTURE_2D);
-        OverlayHost::shared()->visit();
-        glDisable(GL_TEXTURE_2D);
-        glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-        glDisableClientState(GL_COLOR_ARRAY);
-        glDisableClientState(GL_VERTEX_ARRAY);
+        stage.drawOver(OverlayHost::shared());
     }
     void tap(CGPoint scenePoint) {
         Ref<UITouch> touch = stage.touchAtScene(scenePoint);

@@ -14,16 +14,8 @@
 #include <sstream>
 
 namespace {
-std::string program() {
-    return std::string(PELLO_BINARY_DIR) + "/bin/pellodrome";
-}
-
-std::string readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+using RunCommand::readFile;
+const auto program = RunCommand::gameProgram;
 
 // 15 s of the game's clock on the fixed step.
 int launch(const TemporaryFolder& folder, const std::string& services, std::string* log) {
@@ -31,7 +23,7 @@ int launch(const TemporaryFolder& folder, const std::string& services, std::stri
                           folder.file("home") + " --services " + services + " >" + folder.file("out.txt") +
                           " 2>" + folder.file("log.txt");
     int code = RunCommand::run(command);
-    *log = readAll(folder.file("log.txt"));
+    *log = readFile(folder.file("log.txt"));
     return code;
 }
 
@@ -69,7 +61,7 @@ TEST(MakerServicesLaunchTest, APlainLaunchAsksTheMakersServicesOnlyOfAServerItCa
         TemporaryFolder folder("maker-launch-foreign");
         std::string foreignCA = MakerdServer::makeForeignCA(folder);
         ASSERT_FALSE(foreignCA.empty());
-        nlohmann::json services = nlohmann::json::parse(readAll(server.servicesFile()));
+        nlohmann::json services = nlohmann::json::parse(readFile(server.servicesFile()));
         services["caFile"] = foreignCA;
         std::string file = folder.write("services.json", services.dump());
         std::string log;

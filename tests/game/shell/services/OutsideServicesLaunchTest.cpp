@@ -15,16 +15,8 @@
 #include <sstream>
 
 namespace {
-std::string program() {
-    return std::string(PELLO_BINARY_DIR) + "/bin/pellodrome";
-}
-
-std::string readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+using RunCommand::readFile;
+const auto program = RunCommand::gameProgram;
 
 std::size_t occurrences(const std::string& text, const std::string& part) {
     std::size_t count = 0;
@@ -40,7 +32,7 @@ int launch(const TemporaryFolder& folder, const std::string& extra, std::string*
         environment + " " + program() + " --headless --fixed-dt --frame-pixels 1x1 --frames 20 --home " +
         folder.file("home") + " " + extra + " >" + folder.file("out.txt") + " 2>" + folder.file("log.txt");
     int code = RunCommand::run(command);
-    *log = readAll(folder.file("log.txt"));
+    *log = readFile(folder.file("log.txt"));
     return code;
 }
 } // namespace
@@ -72,10 +64,10 @@ TEST_F(OutsideServicesLaunchTest, ALaunchWithTheLoopbackServersFileUsesItAndTake
     ::close(keepOpen);
     EXPECT_NE(log.find("services: 7 hosts from " + server.servicesFile()), std::string::npos) << log;
     EXPECT_EQ(log.find("makerd-developer-key"), std::string::npos) << "keys are never logged";
-    std::string lifecycle = readAll(folder.file("journal/lifecycle.jsonl"));
+    std::string lifecycle = readFile(folder.file("journal/lifecycle.jsonl"));
     EXPECT_NE(lifecycle.find("\"move\":\"background\""), std::string::npos) << lifecycle;
     EXPECT_NE(lifecycle.find("\"move\":\"active\""), std::string::npos) << lifecycle;
-    EXPECT_NE(readAll(folder.file("journal/reachability.jsonl")).find("\"type\":1"), std::string::npos);
+    EXPECT_NE(readFile(folder.file("journal/reachability.jsonl")).find("\"type\":1"), std::string::npos);
 }
 
 TEST_F(OutsideServicesLaunchTest, ABadOrMissingServicesFileLogsOneLineAndTheGamePlaysOffline) {
