@@ -1,5 +1,6 @@
 #include "game/progression/ConsumableMission.h"
 
+#include "foundation/Log.h"
 #include "foundation/Random.h"
 #include "game/shell/data/SavegameMissionInfo.h"
 
@@ -15,7 +16,14 @@ void ConsumableMission::setupLevelsWithDictionary(Dictionary* entry) {
         for (const Value& name : *names) {
             const std::string* text = name.string();
             if (text && text->empty()) continue;
-            level5_.push_back(name.stringValue());
+            if (!text) {
+                logLine(LogLevel::Warning,
+                        "MissionsList.plist: entry \"mission %s\" has a \"level_5\" target that is no "
+                        "consumable's name; left out",
+                        identifier().c_str());
+                continue;
+            }
+            level5_.push_back(*text);
         }
     }
     currentLevel_ = 0;

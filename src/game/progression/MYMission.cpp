@@ -45,7 +45,7 @@ Ref<MYMission> MYMission::missionWithDictionary(Dictionary* entry) {
     std::string type = entry->stringForKey("type");
     Ref<MYMission> mission = makeMissionOfType(type);
     if (!mission) {
-        logLine(LogLevel::Warning, "MissionsList: entry %d names no mission kind (\"%s\"); left out",
+        logLine(LogLevel::Warning, "MissionsList.plist: entry %d names no mission kind (\"%s\"); left out",
                 entry->intForKey("mission_id"), type.c_str());
         return nullptr;
     }
@@ -61,7 +61,7 @@ void MYMission::initWithDictionary(Dictionary* entry) {
     done_ = true;
     missionId_ = entry->intForKey("mission_id", 0);
     if (missionId_ < 0) {
-        logLine(LogLevel::Warning, "MissionsList: mission id %d is negative; read as 0", missionId_);
+        logLine(LogLevel::Warning, "MissionsList.plist: mission id %d is negative; read as 0", missionId_);
         missionId_ = 0;
     }
     identifier_ = std::to_string(missionId_);
