@@ -2,13 +2,21 @@
 
 #include "foundation/Log.h"
 #include "foundation/Random.h"
+#include "game/progression/MissionManager.h"
 #include "game/shell/data/SavegameMissionInfo.h"
+#include "game/shell/data/TableEntryReader.h"
 
 namespace pello {
 
 void ConsumableMission::setupLevelsWithDictionary(Dictionary* entry) {
     for (int i = 0; i < kLevelCount; ++i) {
-        const std::string* name = entry->valueForKey("level_" + std::to_string(i)).string();
+        std::string key = "level_" + std::to_string(i);
+        const Value& value = entry->valueForKey(key);
+        // A level that names no consumable is no level of this mission.
+        if (!value.isNil() && !value.string())
+            TableEntryReader(entry, MissionManager::kTableName, "mission " + identifier())
+                .readString(key, "");
+        const std::string* name = value.string();
         levels_[i] = name && !name->empty() ? std::optional<std::string>(*name) : std::nullopt;
     }
     level5_.clear();
@@ -18,9 +26,9 @@ void ConsumableMission::setupLevelsWithDictionary(Dictionary* entry) {
             if (text && text->empty()) continue;
             if (!text) {
                 logLine(LogLevel::Warning,
-                        "MissionsList.plist: entry \"mission %s\" has a \"level_5\" target that is no "
+                        "%s.plist: entry \"mission %s\" has a \"level_5\" target that is no "
                         "consumable's name; left out",
-                        identifier().c_str());
+                        MissionManager::kTableName, identifier().c_str());
                 continue;
             }
             level5_.push_back(*text);
