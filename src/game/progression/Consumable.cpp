@@ -6,11 +6,11 @@
 #include "game/gameplay/GameLayer.h"
 #include "game/gameplay/GameplayEvents.h"
 #include "game/progression/CountedText.h"
-#include "game/progression/TableEntryReader.h"
 #include "game/shell/Manager.h"
 #include "game/shell/Utils.h"
 #include "game/shell/data/LocalizationManager.h"
 #include "game/shell/data/Savegame.h"
+#include "game/shell/data/TableEntryReader.h"
 
 #include <algorithm>
 #include <cctype>
@@ -24,6 +24,8 @@ constexpr const char* kTable = "consumables";
 // A fraction read from a table is never exact (0.29 reads as 0.28999999): the slack keeps it
 // showing as 29 and not 28.
 constexpr double kReadingSlack = 1e-3;
+// Beyond this no level value (seconds, a chance, a share) means anything.
+constexpr float kMostConsumableLevelValue = 10'000.0f;
 
 std::string text(const std::string& key) {
     return LocalizationManager::sharedLocalizationManager()->textForKey(key);
@@ -45,18 +47,17 @@ void Consumable::initWithNameAndInfo(const std::string& key, const Dictionary* i
 void Consumable::loadGameInfo(const Dictionary* info) {
     TableEntryReader reader(info, kTable, name_);
     iconName_ = reader.readString("icon", "");
-    levels_ = reader.readNumbers("levels");
+    // A level's value is a duration, a chance or a share: an unusable one does nothing at that level.
+    levels_ = reader.readNumbers("levels", 0.0f, kMostConsumableLevelValue, 0.0f);
     if (levels_.empty()) {
-        logLine(LogLevel::Warning, "consumables: \"%s\" has no level values; every level is worth 0",
+        logLine(LogLevel::Warning, "consumables.plist: \"%s\" has no level values; every level is worth 0",
                 name_.c_str());
         levels_.push_back(0.0f);
     }
-    unlockCost_.clear();
-    for (float cost : reader.readNumbers("unlockCost"))
-        unlockCost_.push_back(static_cast<int>(std::clamp(cost, -2.0e9f, 2.0e9f)));
+    unlockCost_ = reader.readPrices("unlockCost");
     if (unlockCost_.size() < static_cast<std::size_t>(kMaxLevel))
-        logLine(LogLevel::Warning, "consumables: \"%s\" has %zu of its %d upgrade prices", name_.c_str(),
-                unlockCost_.size(), kMaxLevel);
+        logLine(LogLevel::Warning, "consumables.plist: \"%s\" has %zu of its %d upgrade prices",
+                name_.c_str(), unlockCost_.size(), kMaxLevel);
 }
 
 void Consumable::doLoad() {
@@ -141,7 +142,7 @@ std::string Consumable::textForConsumableLevel(const ConsumableInterface* consum
 int Consumable::getUnlockCostToUpgrade() {
     std::size_t index = static_cast<std::size_t>(currentLevel_ == kMaxLevel ? kMaxLevel - 1 : currentLevel_);
     if (index < unlockCost_.size()) return unlockCost_[index];
-    logLine(LogLevel::Warning, "consumables: \"%s\" has no price for level %zu", name_.c_str(), index);
+    logLine(LogLevel::Warning, "consumables.plist: \"%s\" has no price for level %zu", name_.c_str(), index);
     // An upgrade without a price is not given away: no balance can pay it.
     return unlockCost_.empty() ? std::numeric_limits<int>::max() : unlockCost_.back();
 }

@@ -1,13 +1,22 @@
 #include "game/progression/ConsumableMission.h"
 
+#include "foundation/Log.h"
 #include "foundation/Random.h"
+#include "game/progression/MissionManager.h"
 #include "game/shell/data/SavegameMissionInfo.h"
+#include "game/shell/data/TableEntryReader.h"
 
 namespace pello {
 
 void ConsumableMission::setupLevelsWithDictionary(Dictionary* entry) {
     for (int i = 0; i < kLevelCount; ++i) {
-        const std::string* name = entry->valueForKey("level_" + std::to_string(i)).string();
+        std::string key = "level_" + std::to_string(i);
+        const Value& value = entry->valueForKey(key);
+        // A level that names no consumable is no level of this mission.
+        if (!value.isNil() && !value.string())
+            TableEntryReader(entry, MissionManager::kTableName, "mission " + identifier())
+                .readString(key, "");
+        const std::string* name = value.string();
         levels_[i] = name && !name->empty() ? std::optional<std::string>(*name) : std::nullopt;
     }
     level5_.clear();
@@ -15,7 +24,14 @@ void ConsumableMission::setupLevelsWithDictionary(Dictionary* entry) {
         for (const Value& name : *names) {
             const std::string* text = name.string();
             if (text && text->empty()) continue;
-            level5_.push_back(name.stringValue());
+            if (!text) {
+                logLine(LogLevel::Warning,
+                        "%s.plist: entry \"mission %s\" has a \"level_5\" target that is no "
+                        "consumable's name; left out",
+                        MissionManager::kTableName, identifier().c_str());
+                continue;
+            }
+            level5_.push_back(*text);
         }
     }
     currentLevel_ = 0;

@@ -75,13 +75,13 @@ void ConsumablesManager::loadConsumablesFromDictionary(const Dictionary* table) 
         Ref<Consumable> consumable = createConsumableNamed(key);
         if (!consumable) {
             logLine(LogLevel::Warning,
-                    "consumables: \"%s\" names no consumable class (Consumable%s); skipped", key.c_str(),
-                    key.c_str());
+                    "consumables.plist: \"%s\" names no consumable class (Consumable%s); skipped",
+                    key.c_str(), key.c_str());
             continue;
         }
         Dictionary* entry = value.dictionary();
         if (!entry) {
-            logLine(LogLevel::Warning, "consumables: the entry of \"%s\" is not a dictionary; skipped",
+            logLine(LogLevel::Warning, "consumables.plist: the entry of \"%s\" is not a dictionary; skipped",
                     key.c_str());
             continue;
         }

@@ -11,6 +11,7 @@
 #include "game/progression/TravelMission.h"
 #include "game/progression/TutorialManager.h"
 #include "game/shell/data/Savegame.h"
+#include "game/shell/data/TableEntryReader.h"
 
 #include <functional>
 #include <utility>
@@ -32,9 +33,13 @@ Ref<MYMission> makeMissionOfType(const std::string& type) {
     return nullptr;
 }
 
-// "" and absent names mean no event.
-std::optional<std::string> eventName(const Dictionary* entry, const char* key) {
-    const std::string* name = entry->valueForKey(key).string();
+// "" and absent names mean no event; a name that is no text is logged and means none too.
+std::optional<std::string> eventName(const Dictionary* entry, const char* key,
+                                     const std::string& identifier) {
+    const Value& value = entry->valueForKey(key);
+    if (!value.isNil() && !value.string())
+        TableEntryReader(entry, MissionManager::kTableName, "mission " + identifier).readString(key, "");
+    const std::string* name = value.string();
     if (!name || name->empty()) return std::nullopt;
     return *name;
 }
@@ -45,7 +50,7 @@ Ref<MYMission> MYMission::missionWithDictionary(Dictionary* entry) {
     std::string type = entry->stringForKey("type");
     Ref<MYMission> mission = makeMissionOfType(type);
     if (!mission) {
-        logLine(LogLevel::Warning, "MissionsList: entry %d names no mission kind (\"%s\"); left out",
+        logLine(LogLevel::Warning, "MissionsList.plist: entry %d names no mission kind (\"%s\"); left out",
                 entry->intForKey("mission_id"), type.c_str());
         return nullptr;
     }
@@ -61,7 +66,7 @@ void MYMission::initWithDictionary(Dictionary* entry) {
     done_ = true;
     missionId_ = entry->intForKey("mission_id", 0);
     if (missionId_ < 0) {
-        logLine(LogLevel::Warning, "MissionsList: mission id %d is negative; read as 0", missionId_);
+        logLine(LogLevel::Warning, "MissionsList.plist: mission id %d is negative; read as 0", missionId_);
         missionId_ = 0;
     }
     identifier_ = std::to_string(missionId_);
@@ -69,9 +74,9 @@ void MYMission::initWithDictionary(Dictionary* entry) {
     descriptionFormat_ = MissionManager::getDescriptionTextWithIndex(unsigned(missionId_));
     completedDescriptionFormat_ = MissionManager::getCompletedTextWithIndex(unsigned(missionId_));
     isActive_ = isCompleted_ = wasSkipped_ = initialized_ = changedLevel_ = false;
-    eventStart_ = eventName(entry, "event_start");
-    eventReset1_ = eventName(entry, "event_reset_1");
-    eventReset2_ = eventName(entry, "event_reset_2");
+    eventStart_ = eventName(entry, "event_start", identifier_);
+    eventReset1_ = eventName(entry, "event_reset_1", identifier_);
+    eventReset2_ = eventName(entry, "event_reset_2", identifier_);
     setupLevelsWithDictionary(entry);
 }
 

@@ -10,6 +10,7 @@
 #include "game/shell/data/Decrypt.h"
 #include "game/shell/data/LocalizationManager.h"
 #include "game/shell/data/Savegame.h"
+#include "game/shell/data/TableEntryReader.h"
 #include "orrery/director/CCDirector.h"
 #include "platform/HttpClient.h"
 #include "platform/Services.h"
@@ -77,12 +78,12 @@ void MissionManager::createMissions() {
     if (!table) {
         std::string path = Utils::bundlePathForResource(kTableName, "plist");
         if (path.empty()) {
-            logLine(LogLevel::Error, "MissionsList: the bundle has no mission table; no missions");
+            logLine(LogLevel::Error, "MissionsList.plist: the bundle has no mission table; no missions");
             return;
         }
         table = Decrypt::dictionaryByDecryptingFile(path, CipherKeys::kTableKey);
         if (!table) {
-            logLine(LogLevel::Error, "MissionsList: the table cannot be read; no missions");
+            logLine(LogLevel::Error, "MissionsList.plist: the table cannot be read; no missions");
             return;
         }
     }
@@ -93,13 +94,23 @@ std::vector<Ref<MYMission>> MissionManager::missionsFromTable(const Dictionary* 
     std::vector<Ref<MYMission>> missions;
     Array* entries = table ? table->arrayForKey("missions") : nullptr;
     if (!entries) {
-        logLine(LogLevel::Error, "MissionsList: the table has no \"missions\" list; no missions");
+        logLine(LogLevel::Error, "MissionsList.plist: the table has no \"missions\" list; no missions");
         return missions;
     }
+    int position = -1;
     for (const Value& value : *entries) {
+        ++position;
         Dictionary* entry = value.dictionary();
         if (!entry) {
-            logLine(LogLevel::Warning, "MissionsList: an entry is not a dictionary; left out");
+            logLine(LogLevel::Warning, "MissionsList.plist: an entry is not a dictionary; left out");
+            continue;
+        }
+        // The id indexes the mission's savegame record and texts: a mission without a usable one
+        // would share another mission's record.
+        TableEntryReader reader(entry, kTableName, "missions " + std::to_string(position));
+        if (reader.has("mission_id") &&
+            !tableNumberWithin(entry->valueForKey("mission_id"), 0, Savegame::kMaximumRecordId - 1)) {
+            reader.reportUnusable("mission_id", "a record index within 0..4095");
             continue;
         }
         if (Ref<MYMission> mission = MYMission::missionWithDictionary(entry)) missions.push_back(mission);

@@ -1,19 +1,26 @@
 #include "game/progression/SimpleMission.h"
 
+#include "foundation/Log.h"
 #include "foundation/Random.h"
 #include "foundation/TextTemplate.h"
 #include "game/progression/CountedText.h"
 #include "game/progression/MissionManager.h"
 #include "game/shell/data/SavegameMissionInfo.h"
+#include "game/shell/data/TableEntryReader.h"
 
 #include <cmath>
 
 namespace pello {
 
 void SimpleMission::setupLevelsWithDictionary(Dictionary* entry) {
+    // A target is a count still to reach: one that is no count of at least 1 would complete the
+    // mission at once (or never), so that level is taken as missing.
+    TableEntryReader reader(entry, MissionManager::kTableName, "mission " + identifier());
     for (int i = 0; i < kLevelCount; ++i) {
-        const Value& value = entry->valueForKey("level_" + std::to_string(i));
-        levels_[i] = value.isNil() || value.string() ? -1 : value.intValue(-1);
+        std::string key = "level_" + std::to_string(i);
+        const Value& value = entry->valueForKey(key);
+        // A missing level or a text (any text) is how the table says the mission has no such level.
+        levels_[i] = value.isNil() || value.string() ? -1 : reader.readInt(key, -1, 1, kMostMissionTarget);
     }
     level5_.clear();
     if (Array* targets = entry->arrayForKey("level_5")) {
@@ -21,7 +28,14 @@ void SimpleMission::setupLevelsWithDictionary(Dictionary* entry) {
             if (const std::string* text = target.string()) {
                 if (text->empty()) continue;
             }
-            level5_.push_back(target.intValue(0));
+            std::optional<double> count = tableNumberWithin(target, 1, kMostMissionTarget);
+            if (!count) {
+                logLine(LogLevel::Warning,
+                        "%s has a \"level_5\" target that is no count within 1..%d; left out",
+                        reader.place().c_str(), kMostMissionTarget);
+                continue;
+            }
+            level5_.push_back(static_cast<int>(*count));
         }
     }
     currentLevel_ = 0;

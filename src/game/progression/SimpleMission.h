@@ -10,6 +10,8 @@ namespace pello {
 class SimpleMission : public MYMission {
   public:
     static constexpr int kLevelCount = 5;
+    // The highest target a level may set; beyond it the table is damaged.
+    static constexpr int kMostMissionTarget = 100'000'000;
 
     void count(const Notification& notification) override;
     void reset(const Notification* notification) override;

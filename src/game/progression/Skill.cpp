@@ -2,8 +2,9 @@
 
 #include "foundation/TextTemplate.h"
 #include "game/progression/CountedText.h"
-#include "game/progression/TableEntryReader.h"
 #include "game/shell/data/LocalizationManager.h"
+#include "game/shell/data/Savegame.h"
+#include "game/shell/data/TableEntryReader.h"
 
 #include <cmath>
 #include <limits>
@@ -15,6 +16,9 @@ constexpr const char* kTable = "skillsList";
 // A fraction read from a table is never exact: 1 - 0.8 reads as 0.19999999, which must still show
 // as 20 percent, not 19.
 constexpr double kReadingSlack = 1e-3;
+// Beyond these a skill's value is a damaged one.
+constexpr int kMostSkillIncrease = 10'000;
+constexpr float kMostSkillFactor = 100.0f;
 
 int truncatedToInt(double value) {
     if (!std::isfinite(value)) return 0;
@@ -29,7 +33,8 @@ void Skill::initSkillWithValues(const Dictionary* entry) {
     TableEntryReader reader(entry, kTable, className());
     isActive_ = reader.readBool("active", false);
     desc_ = reader.has("description") ? reader.readString("description", "Skill") : "Skill";
-    suitId_ = reader.readInt("suitId", -1);
+    // -1: the skill belongs to no suit.
+    suitId_ = reader.readInt("suitId", -1, -1, Savegame::kMaximumRecordId - 1);
     iconFilename_ = reader.readString("iconFilename", "");
 }
 
@@ -39,7 +44,8 @@ std::string Skill::localisedDescription() const {
 
 void IncreaseSkill::initSkillWithValues(const Dictionary* entry) {
     Skill::initSkillWithValues(entry);
-    increase_ = TableEntryReader(entry, kTable, className()).readInt("increase", 0);
+    // The increase is added to a reward, a coin's value or the lives: a damaged one adds nothing.
+    increase_ = TableEntryReader(entry, kTable, className()).readInt("increase", 0, 0, kMostSkillIncrease);
 }
 
 int IncreaseSkill::saturatedSum(int a, int b) {
@@ -56,7 +62,9 @@ std::string IncreaseSkill::getReadableDescription() const {
 void PercentageSkill::initSkillWithValues(const Dictionary* entry) {
     Skill::initSkillWithValues(entry);
     TableEntryReader reader(entry, kTable, className());
-    float percentage = reader.has("percentage") ? reader.readFloat("percentage", 1.0f) : 0.0f;
+    // The factor scales a reward, a distance or a price: a damaged one changes nothing.
+    float percentage =
+        reader.has("percentage") ? reader.readFloat("percentage", 1.0f, 0.0f, kMostSkillFactor) : 0.0f;
     // No factor means no change.
     percentage_ = percentage == 0.0f ? 1.0f : percentage;
 }

@@ -66,12 +66,12 @@ std::vector<Ref<Skill>> SkillsManager::createSkillsFromDictionary(const Dictiona
     for (const auto& [key, value] : *table) {
         Ref<Skill> skill = createSkillNamed(key);
         if (!skill) {
-            logLine(LogLevel::Warning, "skillsList: \"%s\" names no skill class; skipped", key.c_str());
+            logLine(LogLevel::Warning, "skillsList.plist: \"%s\" names no skill class; skipped", key.c_str());
             continue;
         }
         Dictionary* entry = value.dictionary();
         if (!entry) {
-            logLine(LogLevel::Warning, "skillsList: the entry of \"%s\" is not a dictionary; skipped",
+            logLine(LogLevel::Warning, "skillsList.plist: the entry of \"%s\" is not a dictionary; skipped",
                     key.c_str());
             continue;
         }

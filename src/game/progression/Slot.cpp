@@ -2,9 +2,9 @@
 
 #include "foundation/Log.h"
 #include "foundation/TextTemplate.h"
-#include "game/progression/TableEntryReader.h"
 #include "game/shell/data/LocalizationManager.h"
 #include "game/shell/data/Savegame.h"
+#include "game/shell/data/TableEntryReader.h"
 
 #include <algorithm>
 #include <limits>
@@ -22,11 +22,9 @@ Slot::Slot(const Dictionary* shopEntry) {
 }
 
 void Slot::setLevel(const Dictionary* shopEntry) {
-    unlockCost_.clear();
-    for (float cost : TableEntryReader(shopEntry, "unlockShopList", kName).readNumbers("unlockCost"))
-        unlockCost_.push_back(static_cast<int>(std::clamp(cost, -2.0e9f, 2.0e9f)));
+    unlockCost_ = TableEntryReader(shopEntry, "unlockShopList", kName).readPrices("unlockCost");
     if (unlockCost_.size() < static_cast<std::size_t>(kMaxLevel))
-        logLine(LogLevel::Warning, "unlockShopList: the slot item has %zu of its %d prices",
+        logLine(LogLevel::Warning, "unlockShopList.plist: the slot item has %zu of its %d prices",
                 unlockCost_.size(), kMaxLevel);
     readLevel();
 }
@@ -68,7 +66,7 @@ int Slot::getUnlockCostToUpgrade() {
     readLevel();
     std::size_t index = static_cast<std::size_t>(currentLevel_ == kMaxLevel ? kMaxLevel - 1 : currentLevel_);
     if (index < unlockCost_.size()) return unlockCost_[index];
-    logLine(LogLevel::Warning, "unlockShopList: the slot item has no price for level %zu", index);
+    logLine(LogLevel::Warning, "unlockShopList.plist: the slot item has no price for level %zu", index);
     // An upgrade without a price is not given away: no balance can pay it.
     return unlockCost_.empty() ? std::numeric_limits<int>::max() : unlockCost_.back();
 }

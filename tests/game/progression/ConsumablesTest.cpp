@@ -165,14 +165,16 @@ TEST_F(ConsumablesTest, ADamagedTableIsLoggedAndTheRestStillWorks) {
     EXPECT_TRUE(log.contains(LogLevel::Warning, "\"Revive\" is not a dictionary"));
     EXPECT_TRUE(log.contains(LogLevel::Warning, "wrong \"icon\""));
     EXPECT_TRUE(log.contains(LogLevel::Warning, "no \"unlockCost\""));
-    EXPECT_TRUE(log.contains(LogLevel::Warning, "not a number"));
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "wrong \"levels\" element 0"));
     EXPECT_EQ(manager.getConsumableWithName("Revive"), nullptr);
     ConsumableInterface* magnet = manager.getConsumableWithName("Magnet");
     ASSERT_TRUE(magnet);
     EXPECT_EQ(magnet->iconName(), "");
     EXPECT_EQ(magnet->valueForLevel(4), 2.0f);
     EXPECT_GT(magnet->getUnlockCostToUpgrade(), 1000000) << "an upgrade without a price is not given away";
-    EXPECT_EQ(manager.getConsumableWithName("Boost")->valueForLevel(1), 10.0f);
+    EXPECT_EQ(manager.getConsumableWithName("Boost")->valueForLevel(0), 0.0f);
+    EXPECT_EQ(manager.getConsumableWithName("Boost")->valueForLevel(1), 10.0f)
+        << "the later levels keep their place";
 }
 
 TEST_F(ConsumablesTest, TheBundleTableIsReadAndAMissingOneGivesNoConsumables) {

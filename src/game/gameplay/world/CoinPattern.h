@@ -2,12 +2,14 @@
 // One coin formation of the table "coinPatterns": its coins in units from its lower-left corner,
 // its size in units (at least as large as its coins reach) and how many copies are laid side by
 // side and in rows. A damaged entry (a coin outside 0..kMaxUnits, a size or repeat out of range)
-// is brought within bounds and logged, so that laying it can neither overflow nor run on.
+// is brought within bounds and logged, so that laying it can neither overflow nor run on; a value of
+// the wrong type is logged by its key and falls back (a coin without its place is left out).
 #include "foundation/Geometry.h"
 #include "foundation/Object.h"
 
 #include <vector>
 
+class Array;
 class Dictionary;
 
 namespace pello {
@@ -18,9 +20,13 @@ class CoinPattern : public Object {
     static constexpr float kMaxUnits = 256;
     static constexpr float kMaxRepeat = 32;
 
-    static Ref<CoinPattern> patternWithDictionary(const Dictionary* dictionary);
+    // `position` is the formation's place in the table, named in what is logged.
+    static Ref<CoinPattern> patternWithDictionary(const Dictionary* dictionary, int position = -1);
+    // The table's formations; an entry that is no formation (not a dictionary, no list of coins) is
+    // logged and left out.
+    static std::vector<Ref<CoinPattern>> patternsFromTable(const Array* table);
     CoinPattern() = default;
-    void initWithDictionary(const Dictionary* dictionary);
+    void initWithDictionary(const Dictionary* dictionary, int position = -1);
 
     CGSize size() const { return size_; }
     const std::vector<CGPoint>& coins() const { return coins_; }

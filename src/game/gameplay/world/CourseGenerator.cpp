@@ -76,9 +76,7 @@ void CourseGenerator::loadCoinPatterns() {
         logLine("CourseGenerator: the table coinPatterns cannot be read; runs place no coin formations");
         return;
     }
-    patterns_.reserve(table->count());
-    for (const Value& item : *table)
-        patterns_.push_back(CoinPattern::patternWithDictionary(item.dictionary()));
+    patterns_ = CoinPattern::patternsFromTable(table.get());
 }
 
 void CourseGenerator::resetCoinVariables() {

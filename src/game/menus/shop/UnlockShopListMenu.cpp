@@ -5,6 +5,7 @@
 #include "game/shell/Utils.h"
 #include "game/shell/data/CipherKeys.h"
 #include "game/shell/data/Decrypt.h"
+#include "game/shell/data/TableEntryReader.h"
 
 namespace pello {
 
@@ -30,11 +31,18 @@ void UnlockShopListMenu::setupUnlockList() {
     rows_.clear();
     std::vector<ListButton*> rows;
     if (table) {
+        int position = -1;
         for (const Value& value : *table) {
+            ++position;
             Dictionary* entry = value.dictionary();
             if (!entry) {
                 logLine(LogLevel::Warning,
                         "UnlockShopListMenu: an entry of \"unlockShopList\" is not a dictionary; skipped");
+                continue;
+            }
+            if (!entry->valueForKey("type").string()) {
+                TableEntryReader(entry, kTableName, std::to_string(position))
+                    .reportUnusable("type", "a text");
                 continue;
             }
             Ref<UnlockListButton> row = UnlockListButton::buttonWithSize(

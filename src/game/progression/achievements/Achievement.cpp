@@ -9,6 +9,7 @@
 #include "game/progression/achievements/ValueAchievement.h"
 #include "game/shell/Manager.h"
 #include "game/shell/data/LocalizationManager.h"
+#include "game/shell/data/TableEntryReader.h"
 
 #include <algorithm>
 #include <utility>
@@ -121,7 +122,7 @@ void Achievement::observe(const std::string& name, const NotificationCenter::Han
 }
 
 std::string Achievement::requiredEvent(const char* key) const {
-    std::string name = data_->stringForKey(key);
+    std::string name = optionalEvent(key);
     if (name.empty())
         logLine(LogLevel::Warning,
                 "Achievement %s: no \"%s\"; it would count every notification, so it is refused", id_.c_str(),
@@ -130,7 +131,20 @@ std::string Achievement::requiredEvent(const char* key) const {
 }
 
 std::string Achievement::optionalEvent(const char* key) const {
-    return data_->stringForKey(key);
+    const Value& value = data_->valueForKey(key);
+    if (value.isNil()) return {};
+    // A name that is no text would observe a notification no one posts, or a wrong one.
+    return TableEntryReader(data_.get(), GKGameCenterSubmitter::kAchievementsTable, id_).readString(key, "");
+}
+
+std::optional<double> Achievement::readTarget(const char* key, double highest) const {
+    const Value& value = data_->valueForKey(key);
+    if (value.isNil()) return 0.0;
+    std::optional<double> target = tableNumberWithin(value, 0, highest);
+    if (!target)
+        TableEntryReader(data_.get(), GKGameCenterSubmitter::kAchievementsTable, id_)
+            .reportUnusable(key, ("a number within 0.." + std::to_string(int64_t(highest))).c_str());
+    return target;
 }
 
 void Achievement::stopObserving() {

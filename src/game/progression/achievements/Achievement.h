@@ -9,6 +9,7 @@
 #include "game/shell/services/GKAchievement.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,12 +57,18 @@ class Achievement : public Object {
     void setImageName(const std::string& name) { imageName_ = name; }
 
   protected:
+    // Beyond this a target is a damaged one.
+    static constexpr double kMostTarget = 1'000'000'000;
     // Observes the named notification with a handler of this object; an empty name is never
     // observed (it would mean every notification of the process).
     void observe(const std::string& name, const NotificationCenter::Handler& handler);
     // A required event name of the entry: empty (logged) when it is missing or empty.
     std::string requiredEvent(const char* key) const;
     std::string optionalEvent(const char* key) const;
+    // The entry's target under `key`, a number within 0..highest (0 when missing); none, logged,
+    // when the table gives anything else: a target that cannot be read must not complete the
+    // achievement at once, so the achievement is left out.
+    std::optional<double> readTarget(const char* key, double highest) const;
     void stopObserving();
     void setProgressDirectly(float value) { progress_ = value; }
 

@@ -9,6 +9,7 @@
 #include "game/shell/Utils.h"
 #include "game/shell/data/CipherKeys.h"
 #include "game/shell/data/Decrypt.h"
+#include "game/shell/data/TableEntryReader.h"
 #include "game/shell/services/GameCenterService.h"
 #include "orrery/director/CCDirector.h"
 #include "orrery/director/CCScheduler.h"
@@ -299,15 +300,18 @@ void GKGameCenterSubmitter::initAchievementData() {
     for (const auto& [key, value] : *table) {
         Dictionary* entry = value.dictionary();
         Dictionary* params = entry ? entry->dictionaryForKey("params") : nullptr;
-        std::string name = params ? params->stringForKey("name") : std::string();
+        const std::string* named = params ? params->valueForKey("name").string() : nullptr;
+        std::string name = named ? *named : std::string();
         if (!params || name.empty()) {
             logLine(LogLevel::Warning,
-                    "AchievementsDescription: entry \"%s\" has no params with a name; left out", key.c_str());
+                    "AchievementsDescription.plist: entry \"%s\" has no params with a name; left out",
+                    key.c_str());
             continue;
         }
         std::string identifier = processGameKitName(name);
         if (achievement(identifier)) {
-            logLine(LogLevel::Warning, "AchievementsDescription: \"%s\" named twice; the second is left out",
+            logLine(LogLevel::Warning,
+                    "AchievementsDescription.plist: \"%s\" named twice; the second is left out",
                     name.c_str());
             continue;
         }
@@ -334,21 +338,29 @@ void GKGameCenterSubmitter::initLeaderboardData() {
     if (!table) return;
     Array* entries = table->arrayForKey("leaderboards");
     if (!entries) {
-        logLine(LogLevel::Warning, "LeaderboardsDescription: no \"leaderboards\" list; no scores");
+        logLine(LogLevel::Warning, "LeaderboardsDescription.plist: no \"leaderboards\" list; no scores");
         return;
     }
+    int position = -1;
     for (const Value& value : *entries) {
+        ++position;
         Dictionary* entry = value.dictionary();
-        std::string name = entry ? entry->stringForKey("leaderboardId") : std::string();
+        const std::string* named = entry ? entry->valueForKey("leaderboardId").string() : nullptr;
+        std::string name = named ? *named : std::string();
         if (name.empty()) {
             logLine(LogLevel::Warning,
-                    "LeaderboardsDescription: an entry without \"leaderboardId\"; left out");
+                    "LeaderboardsDescription.plist: entry %d has no text in \"leaderboardId\"; left out",
+                    position);
             continue;
         }
         std::string identifier = processGameKitName(name);
         if (score(identifier)) continue;
-        activeLeaderboardScores_.push_back(GKPersistentScore::gkPersistentScoreWithLeaderboard(
-            identifier, this, entry->stringForKey("event")));
+        // An event that is no text would record the score of a notification no one posts.
+        std::string event = entry->valueForKey("event").isNil()
+                                ? std::string()
+                                : TableEntryReader(entry, kLeaderboardsTable, name).readString("event", "");
+        activeLeaderboardScores_.push_back(
+            GKPersistentScore::gkPersistentScoreWithLeaderboard(identifier, this, event));
     }
     readPlayerLeaderboardsState();
 }

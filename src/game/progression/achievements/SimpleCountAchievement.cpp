@@ -9,7 +9,9 @@ bool SimpleCountAchievement::initWithDictionary(Dictionary* data, const std::str
     if (event_.empty()) return false;
     resetEvent1_ = optionalEvent("resetEvent1");
     resetEvent2_ = optionalEvent("resetEvent2");
-    targetCount_ = data_->intForKey("count", 0);
+    std::optional<double> target = readTarget("count", kMostTarget);
+    if (!target) return false;
+    targetCount_ = static_cast<int32_t>(*target);
     customValue_ = -2;
     observe(event_, [this](const Notification& n) { count(n); });
     observe(resetEvent1_, [this](const Notification& n) { reset(n); });

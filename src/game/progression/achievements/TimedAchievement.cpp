@@ -12,7 +12,9 @@ bool TimedAchievement::initWithDictionary(Dictionary* data, const std::string& i
     if (startEvent_.empty()) return false;
     stopEvent_ = optionalEvent("stopTimerEvent");
     resetEvent_ = optionalEvent("resetEvent");
-    targetTime_ = data_->floatForKey("time", 0);
+    std::optional<double> target = readTarget("time", kMostTarget);
+    if (!target) return false;
+    targetTime_ = static_cast<float>(*target);
     isTimeCounting_ = false;
     observe(startEvent_, [this](const Notification& n) { startTimer(n); });
     observe(stopEvent_, [this](const Notification& n) { stopTimer(n); });

@@ -4,10 +4,12 @@ namespace pello {
 
 bool ValueAchievement::initWithDictionary(Dictionary* data, const std::string& identifier) {
     if (!Achievement::initWithDictionary(data, identifier)) return false;
-    valueName_ = data_->stringForKey("valueName");
+    valueName_ = optionalEvent("valueName");
     event_ = requiredEvent("event");
     if (event_.empty()) return false;
-    valueToReach_ = data_->doubleForKey("valueToReach", 0);
+    std::optional<double> target = readTarget("valueToReach", kMostTarget);
+    if (!target) return false;
+    valueToReach_ = *target;
     observe(event_, [this](const Notification& n) { valueChanged(n); });
     return true;
 }

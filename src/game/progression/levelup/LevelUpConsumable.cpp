@@ -1,16 +1,17 @@
 #include "game/progression/levelup/LevelUpConsumable.h"
 
 #include "foundation/Log.h"
-#include "game/progression/TableEntryReader.h"
 #include "game/progression/levelup/LevelUpRewardPopup.h"
 #include "game/shell/data/LocalizationManager.h"
+#include "game/shell/data/TableEntryReader.h"
 #include "game/shell/interfaces/ConsumablesManagerInterface.h"
 
 namespace pello {
 
 void LevelUpConsumable::initObjWithValues(const Dictionary* values, ProgressManager* manager) {
     LevelUpObject::initObjWithValues(values, manager);
-    consumableLevel_ = TableEntryReader(values, "progressList", className()).readInt("index", 0);
+    consumableLevel_ = TableEntryReader(values, "progressList", className())
+                           .readInt("index", 0, 1, ConsumableInterface::kMaxLevel);
 }
 
 void LevelUpConsumable::executeLevelUp(const ServiceObject<Object, ConsumablesManagerInterface>& consumables,

@@ -1,10 +1,10 @@
 #include "game/progression/levelup/LevelUpObject.h"
 
 #include "foundation/Log.h"
-#include "game/progression/TableEntryReader.h"
 #include "game/progression/levelup/ProgressManager.h"
 #include "game/progression/levelup/RewardPopup.h"
 #include "game/shell/data/Savegame.h"
+#include "game/shell/data/TableEntryReader.h"
 #include "game/shell/interfaces/SkillsManagerInterface.h"
 
 namespace pello {
@@ -12,7 +12,9 @@ namespace pello {
 void LevelUpObject::initObjWithValues(const Dictionary* values, ProgressManager* manager) {
     progressManager_ = manager;
     TableEntryReader reader(values, "progressList", className());
-    int coins = reader.has("coins") ? reader.readInt("coins", 0) : 0;
+    // A damaged reward pays what a missing one does.
+    int coins =
+        reader.has("coins") ? reader.readInt("coins", kDefaultCoins, 0, TableLimits::kMaximumPrice) : 0;
     coinsAwarded_ = coins != 0 ? coins : kDefaultCoins;
     coinsOfShowing_ = coinsAwarded_;
 }

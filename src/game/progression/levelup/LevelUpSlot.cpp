@@ -1,16 +1,17 @@
 #include "game/progression/levelup/LevelUpSlot.h"
 
 #include "foundation/Log.h"
-#include "game/progression/TableEntryReader.h"
+#include "game/progression/Slot.h"
 #include "game/progression/levelup/LevelUpSlotRewardPopup.h"
 #include "game/shell/data/LocalizationManager.h"
 #include "game/shell/data/Savegame.h"
+#include "game/shell/data/TableEntryReader.h"
 
 namespace pello {
 
 void LevelUpSlot::initObjWithValues(const Dictionary* values, ProgressManager* manager) {
     LevelUpObject::initObjWithValues(values, manager);
-    slotIndex_ = TableEntryReader(values, "progressList", kClassName).readInt("index", 0);
+    slotIndex_ = TableEntryReader(values, "progressList", kClassName).readInt("index", 0, 0, Slot::kMaxLevel);
 }
 
 void LevelUpSlot::executeLevelUp(Object* dataSource, BankInterface* bank, CCNode* target,

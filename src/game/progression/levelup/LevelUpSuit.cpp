@@ -1,15 +1,17 @@
 #include "game/progression/levelup/LevelUpSuit.h"
 
 #include "foundation/Log.h"
-#include "game/progression/TableEntryReader.h"
 #include "game/progression/levelup/LevelUpSuitRewardPopup.h"
 #include "game/shell/data/LocalizationManager.h"
+#include "game/shell/data/Savegame.h"
+#include "game/shell/data/TableEntryReader.h"
 
 namespace pello {
 
 void LevelUpSuit::initObjWithValues(const Dictionary* values, ProgressManager* manager) {
     LevelUpObject::initObjWithValues(values, manager);
-    suitId_ = TableEntryReader(values, "progressList", kClassName).readInt("index", 0);
+    suitId_ = TableEntryReader(values, "progressList", kClassName)
+                  .readInt("index", 0, 0, Savegame::kMaximumRecordId - 1);
 }
 
 void LevelUpSuit::executeLevelUp(Object* dataSource, BankInterface* bank, CCNode* target,

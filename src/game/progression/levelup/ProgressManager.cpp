@@ -67,7 +67,8 @@ std::vector<Ref<LevelUpObject>> ProgressManager::createLevelUpFromArray(const Ar
         std::string type = entry ? entry->stringForKey("type") : std::string();
         Ref<LevelUpObject> made = entry ? createLevelUpNamed(type) : nullptr;
         if (!made) {
-            logLine(LogLevel::Warning, "progressList: entry %d names no level-up kind (\"%s\"); skipped",
+            logLine(LogLevel::Warning,
+                    "progressList.plist: entry %d names no level-up kind in \"type\" (\"%s\"); skipped",
                     position, type.c_str());
         } else {
             made->initObjWithValues(entry, this);
@@ -77,7 +78,7 @@ std::vector<Ref<LevelUpObject>> ProgressManager::createLevelUpFromArray(const Ar
     }
     if (!list.empty() && !dynamic_cast<LevelUpCoins*>(list.back().get()))
         logLine(LogLevel::Warning,
-                "progressList: the last entry (%s) can fail; a coins reward is paid when it does",
+                "progressList.plist: the last entry (%s) can fail; a coins reward is paid when it does",
                 list.back()->className());
     return list;
 }

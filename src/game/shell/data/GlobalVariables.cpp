@@ -11,6 +11,7 @@
 #include "game/shell/data/CipherKeys.h"
 #include "game/shell/data/Decrypt.h"
 #include "game/shell/data/MinMaxAnimationTrack.h"
+#include "game/shell/data/TableEntryReader.h"
 
 #include <cmath>
 #include <cstring>
@@ -40,7 +41,7 @@ struct GlobalRange {
     double highest;
 };
 
-constexpr double kMaximumPrice = 10'000'000;
+constexpr double kMaximumPrice = TableLimits::kMaximumPrice;
 constexpr GlobalRange kGlobalRanges[] = {
     {"Gravity", -30.0, -200.0, -5.0},
     {"Polygon restitution", 0.0, 0.0, 1.0},
@@ -87,11 +88,9 @@ const GlobalRange* rangeOf(const char* key) {
 double checkedGlobal(Dictionary* table, const char* key, std::string* replaced) {
     const GlobalRange* range = rangeOf(key);
     const Value& value = table ? table->valueForKey(key) : Value();
-    bool isNumber = value.isNumber();
-    double number = isNumber ? value.doubleValue(0.0) : 0.0;
-    if (!range) return isNumber ? number : -1.0;
-    if (isNumber && std::isfinite(number) && number >= range->lowest && number <= range->highest)
-        return number;
+    if (!range) return value.isNumber() ? value.doubleValue(0.0) : -1.0;
+    if (std::optional<double> number = tableNumberWithin(value, range->lowest, range->highest))
+        return *number;
     if (replaced && table) {
         *replaced += replaced->empty() ? "" : ", ";
         *replaced += key;

@@ -9,6 +9,7 @@
 #include "game/shell/data/Decrypt.h"
 #include "game/shell/data/LocalizationManager.h"
 #include "game/shell/data/SavegameBlob.h"
+#include "game/shell/data/TableEntryReader.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,10 +37,44 @@ Savegame::Savegame()
     : requestForReviewData_(Dictionary::create()), defeatPopupData_(Dictionary::create()),
       downloadManagerData_(Dictionary::create()), flags_(Dictionary::create()) {
     std::string suitsPath = Utils::bundlePathForResource("suitsList", "plist");
-    if (!suitsPath.empty()) suitsConfig_ = Decrypt::arrayByDecryptingFile(suitsPath, CipherKeys::kTableKey);
+    if (!suitsPath.empty())
+        suitsConfig_ =
+            usableSuitsTable(Decrypt::arrayByDecryptingFile(suitsPath, CipherKeys::kTableKey).get());
     readSavegameInfo();
     // What was clamped or replaced is stored at once, so the next launch reads it clean.
     if (repairedOnRead_) writeSavegameInfo();
+}
+
+Ref<Array> Savegame::usableSuitsTable(const Array* table) {
+    if (!table) return nullptr;
+    Ref<Array> usable = Array::create();
+    int position = -1;
+    for (const Value& value : *table) {
+        ++position;
+        Dictionary* entry = value.dictionary();
+        if (!entry) {
+            logLine(LogLevel::Warning, "suitsList.plist: entry %d is not a dictionary; it is left out",
+                    position);
+            continue;
+        }
+        TableEntryReader reader(entry, "suitsList", "suit " + std::to_string(position));
+        if (!tableNumberWithin(entry->valueForKey("index"), 0, kMaximumRecordId - 1)) {
+            reader.reportUnusable("index", "a suit id within 0..4095");
+            continue;
+        }
+        if (!entry->valueForKey("title").string()) {
+            reader.reportUnusable("title", "a text");
+            continue;
+        }
+        Ref<Dictionary> suit(Value(entry).deepCopy().dictionary());
+        for (const char* key : {"name", "value"})
+            if (reader.has(key) && !entry->valueForKey(key).string())
+                suit->set(key, Value(reader.readString(key, "")));
+        suit->set("index", Value(entry->valueForKey("index").intValue()));
+        suit->set("cost", Value(reader.readPrice("cost")));
+        usable->add(Value(suit));
+    }
+    return usable;
 }
 
 void Savegame::readSavegameInfo() {

@@ -145,6 +145,10 @@ class Savegame : public GameSingletonWithInstances<Savegame>,
     bool isVersionUpdate() const { return isVersionUpdate_; }
     bool isFirstRunInVersion() const { return isFirstRunInVersion_; }
     Array* suitsConfig() const { return suitsConfig_; }
+    // The suit table as the game may use it: entries without a usable "index" or "title" are left
+    // out, a text that is no text reads as "", and a price that cannot be read is one no balance can
+    // pay; each repair is logged naming the entry and the key.
+    static Ref<Array> usableSuitsTable(const Array* table);
     // Held, not copied.
     Dictionary* coinsServiceInfo() const { return coinsServiceInfo_; }
     void setCoinsServiceInfo(Dictionary* value) { coinsServiceInfo_ = value; }

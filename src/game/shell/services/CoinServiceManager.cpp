@@ -10,6 +10,7 @@
 #include "game/shell/data/CipherKeys.h"
 #include "game/shell/data/Decrypt.h"
 #include "game/shell/data/Savegame.h"
+#include "game/shell/data/TableEntryReader.h"
 #include "game/shell/sound/SoundUtils.h"
 #include "platform/Device.h"
 #include "platform/Services.h"
@@ -31,10 +32,35 @@ void CoinServiceManager::initCoinServiceWithController(Object* viewController) {
         logLine(LogLevel::Warning, "CoinServiceManager: no free-coins configuration %s.plist",
                 configurationFileName().c_str());
     } else {
+        repairConfiguration(configuration.get());
         addIdentifiersFromServicesFile(configuration.get());
     }
     if (CoinsService::setupWithDelegate(this, configuration.get(), Array::create().get(), viewController))
         CoinsService::start();
+}
+
+void CoinServiceManager::repairConfiguration(Dictionary* configuration) {
+    if (!configuration) return;
+    TableEntryReader reader(configuration, configurationFileName(), "");
+    for (const char* key : {"cs-facebook-like-coin-reward", "cs-facebook-login-coin-reward",
+                            "cs-fbinvites-coin-reward", "cs-sms-coin-reward", "cs-video-ads-coin-reward"})
+        if (reader.has(key))
+            configuration->set(key, Value(reader.readInt(key, 0, 0, TableLimits::kMaximumPrice)));
+    for (const char* key : {"cs-flurryads-priority", "cs-adcolonyads-priority", "cs-vungleads-priority"})
+        if (reader.has(key)) configuration->set(key, Value(reader.readInt(key, -1)));
+    if (reader.has("cs-sms-enabled")) {
+        const Value& enabled = configuration->valueForKey("cs-sms-enabled");
+        bool on = enabled.type() == Value::Type::Bool ? enabled.boolValue()
+                                                      : reader.readInt("cs-sms-enabled", 0, 0, 1) == 1;
+        configuration->set("cs-sms-enabled", Value(on ? 1 : 0));
+    }
+    for (const char* key : {"AdColonyZoneID", "FlurryZoneID", "FBLikeObject", "FBLikePage", "FBSchemeSuffix",
+                            "cs-sms-message"}) {
+        if (!reader.has(key) || configuration->valueForKey(key).string()) continue;
+        logLine(LogLevel::Warning, "%s has a wrong \"%s\" (a text expected); it is left out",
+                reader.place().c_str(), key);
+        configuration->remove(key);
+    }
 }
 
 void CoinServiceManager::addIdentifiersFromServicesFile(Dictionary* configuration) {

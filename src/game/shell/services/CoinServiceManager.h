@@ -23,6 +23,11 @@ class CoinServiceManager : public GameSingleton<CoinServiceManager>, public Free
     // The ad networks' and the social network's identifiers from the services file replace the
     // table's.
     static void addIdentifiersFromServicesFile(Dictionary* configuration);
+    // Repairs the configuration's values in place before the module reads them, one logged line
+    // per value: a reward that is no whole number of coins within range pays nothing, a priority
+    // that is no whole number blocks its network, a switch that is neither 0 nor 1 is off, and a
+    // text that is no text is dropped.
+    static void repairConfiguration(Dictionary* configuration);
     void start();
     void show(CCNode* parent);
     bool handleOpenURL(const std::string& url);
