@@ -6,8 +6,7 @@
 #include "game/gameplay/GameplayEvents.h"
 #include "game/progression/MissionPopup.h"
 #include "game/shell/Utils.h"
-#include "game/shell/data/CipherKeys.h"
-#include "game/shell/data/Decrypt.h"
+#include "game/shell/data/BuiltInDefaults.h"
 #include "game/shell/data/LocalizationManager.h"
 #include "game/shell/data/Savegame.h"
 #include "orrery/director/CCDirector.h"
@@ -80,11 +79,20 @@ void MissionManager::createMissions() {
             logLine(LogLevel::Error, "MissionsList: the bundle has no mission table; no missions");
             return;
         }
-        table = Decrypt::dictionaryByDecryptingFile(path, CipherKeys::kTableKey);
+        // A damaged table would leave the player without missions and draw over the saved ones.
+        table = BuiltInDefaults::bundleTable(kTableName);
         if (!table) {
-            logLine(LogLevel::Error, "MissionsList: the table cannot be read; no missions");
+            logLine(LogLevel::Error,
+                    "MissionsList: the table MissionsList.plist cannot be read; no missions");
             return;
         }
+        missions_ = missionsFromTable(table);
+        if (missions_.empty()) {
+            Ref<Dictionary> builtIn =
+                BuiltInDefaults::replacingUnusable(kTableName, "gives no usable mission");
+            if (builtIn) missions_ = missionsFromTable(builtIn);
+        }
+        return;
     }
     missions_ = missionsFromTable(table);
 }
