@@ -3,6 +3,7 @@
 #include "foundation/FileUtils.h"
 #include "foundation/Paths.h"
 #include "foundation/UserDefaults.h"
+#include "game/shell/resources/ResourceManager.h"
 
 #include <sys/stat.h>
 
@@ -30,7 +31,17 @@ std::string bundleProblem(const std::string& folder) {
     }
     if (!missing.empty())
         return "the bundle \"" + folder + "\" does not hold the game's content (missing: " + missing + ")";
-    // A damaged list is read as far as it goes, logged, and the game starts with what it declares.
+    // Each list carries a part the game cannot start without (the global state with the run's art
+    // and sounds, the menus' and suits' art and the music, the menus' state): one that cannot be
+    // read, or of which no declaration makes a resource, leaves a bundle the game cannot use. A
+    // list with a few bad declarations is declared without them, logged.
+    for (const char* list : kDeclarationLists) {
+        Ref<Dictionary> declarations = ResourceManager::readDeclarationList(Paths::join(folder, list));
+        if (!declarations)
+            return "the bundle's declaration list \"" + std::string(list) + "\" cannot be read";
+        if (ResourceManager::countUsableDeclarations(declarations) == 0)
+            return "the bundle's declaration list \"" + std::string(list) + "\" declares no usable resource";
+    }
     return "";
 }
 

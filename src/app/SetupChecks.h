@@ -10,7 +10,8 @@ namespace pello {
 constexpr int kExitBadBundle = 2;
 constexpr int kExitNotSaved = 3;
 
-// Empty when `folder` holds the game's declaration lists, readable; else why it cannot be the bundle.
+// Empty when `folder` holds the game's declaration lists, readable, each declaring resources; else
+// why it cannot be the bundle.
 std::string bundleProblem(const std::string& folder);
 // Removes the temporary files that interrupted saves left in the documents and caches folders.
 void removeLeftoversOfInterruptedSaves();

@@ -23,8 +23,7 @@
 #include "game/shell/GameServices.h"
 #include "game/shell/Manager.h"
 #include "game/shell/Utils.h"
-#include "game/shell/data/CipherKeys.h"
-#include "game/shell/data/Decrypt.h"
+#include "game/shell/data/BuiltInDefaults.h"
 #include "game/shell/data/GlobalVariables.h"
 #include "game/shell/data/Savegame.h"
 #include "game/shell/resources/ImageResource.h"
@@ -174,9 +173,7 @@ void GameLayer::readFile(const std::string& levelFile) {
         createDefaultLayers();
         return;
     }
-    std::string path = Utils::bundlePathForResource(filename_, "plist");
-    Ref<Dictionary> level =
-        path.empty() ? nullptr : Decrypt::dictionaryByDecryptingFile(path, CipherKeys::kTableKey);
+    Ref<Dictionary> level = BuiltInDefaults::bundleTable(filename_);
     if (!level) {
         logLine("GameLayer: level %s cannot be read; the run has only its default layers", filename_.c_str());
         createDefaultLayers();
@@ -198,13 +195,15 @@ void GameLayer::readFromDictionary(const Dictionary* level) {
                 Dictionary* description = item.dictionary();
                 std::string type = description ? description->stringForKey("type") : std::string();
                 if (type.empty() || !ClassRegistry::shared().hasClass(type)) {
-                    logLine("GameLayer: entity type \"%s\" names no class; skipped", type.c_str());
+                    logLine("GameLayer: level %s: entity type \"%s\" names no class; skipped",
+                            levelFileForLog().c_str(), type.c_str());
                     continue;
                 }
                 Ref<Object> entity = ClassRegistry::shared().create(type);
                 auto* readable = dynamic_cast<LevelEntity*>(entity.get());
                 if (!readable || !readable->initWithDictionary(description)) {
-                    logLine("GameLayer: entity of type \"%s\" not read; skipped", type.c_str());
+                    logLine("GameLayer: level %s: entity of type \"%s\" not read; skipped",
+                            levelFileForLog().c_str(), type.c_str());
                     continue;
                 }
                 made.push_back(entity);
@@ -216,6 +215,11 @@ void GameLayer::readFromDictionary(const Dictionary* level) {
     }
     createParallax();
     renderBox2d_ = false;
+}
+
+std::string GameLayer::levelFileForLog() const {
+    // A bundle level is named without its extension; an address keeps its own.
+    return Paths::pathExtension(filename_).empty() ? filename_ + ".plist" : filename_;
 }
 
 void GameLayer::createDefaultLayers() {

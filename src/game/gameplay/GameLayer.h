@@ -290,6 +290,8 @@ class GameLayer : public WendmoorsMenu,
     void setDistanceForTesting(float units) { distance_ = units; }
 
   private:
+    // The level's file as the log names it.
+    std::string levelFileForLog() const;
     void runTick(float dt);
     void postTravelEvents();
     void cullOldestTower();

@@ -6,8 +6,7 @@
 #include "game/gameplay/GameplayEvents.h"
 #include "game/progression/MissionPopup.h"
 #include "game/shell/Utils.h"
-#include "game/shell/data/CipherKeys.h"
-#include "game/shell/data/Decrypt.h"
+#include "game/shell/data/BuiltInDefaults.h"
 #include "game/shell/data/LocalizationManager.h"
 #include "game/shell/data/Savegame.h"
 #include "game/shell/data/TableEntryReader.h"
@@ -81,11 +80,19 @@ void MissionManager::createMissions() {
             logLine(LogLevel::Error, "MissionsList.plist: the bundle has no mission table; no missions");
             return;
         }
-        table = Decrypt::dictionaryByDecryptingFile(path, CipherKeys::kTableKey);
+        // A damaged table would leave the player without missions and draw over the saved ones.
+        table = BuiltInDefaults::bundleTable(kTableName);
         if (!table) {
             logLine(LogLevel::Error, "MissionsList.plist: the table cannot be read; no missions");
             return;
         }
+        missions_ = missionsFromTable(table);
+        if (missions_.empty()) {
+            Ref<Dictionary> builtIn =
+                BuiltInDefaults::replacingUnusable(kTableName, "gives no usable mission");
+            if (builtIn) missions_ = missionsFromTable(builtIn);
+        }
+        return;
     }
     missions_ = missionsFromTable(table);
 }

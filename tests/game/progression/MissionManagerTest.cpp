@@ -238,20 +238,36 @@ TEST_F(MissionManagerTest, RestartResetsOnlyMissionsThatADeathResets) {
     EXPECT_EQ(dynamic_cast<SimpleMission*>(manager->getMissionWithIdentifier("2"))->currentCount(), 1);
 }
 
-TEST_F(MissionManagerTest, TheBundleTableIsReadAndADamagedOneLeavesNoMissionsButALogLine) {
+TEST_F(MissionManagerTest, TheBundleTableIsReadAndADamagedOneIsReplacedByTheShippedMissions) {
     writeTable("MissionsList.plist", Value(richTable()));
     MissionManager* manager = MissionManager::sharedMissionManager();
     EXPECT_EQ(manager->missions().size(), 12u);
     EXPECT_EQ(manager->getActiveMissions().size(), 3u);
-    remake();
-    ASSERT_TRUE(FileUtils::writeFileAtomically((root_ / "bundle" / "MissionsList.plist").string(),
-                                               std::string("junk")));
-    LogCapture log;
-    manager = MissionManager::sharedMissionManager();
-    EXPECT_TRUE(manager->missions().empty());
-    EXPECT_TRUE(manager->getActiveMissions().empty());
-    EXPECT_TRUE(log.contains("MissionsList"));
-    manager->save(); // still usable
+    // Unreadable, and readable with not one usable entry: without missions the results screen
+    // would wait for ever on a level-up of none, and a new draw would replace the saved ones.
+    struct Damage {
+        const char* what;
+        std::optional<Value> table; // none: bytes that are no table
+    };
+    const Damage damages[] = {
+        {"unreadable", std::nullopt},
+        {"no usable entry", Value(missionTable({missionEntry(0, "NoSuchMission", "JUMP", {3})}))},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        remake();
+        if (damage.table)
+            writeTable("MissionsList.plist", *damage.table);
+        else
+            ASSERT_TRUE(FileUtils::writeFileAtomically((root_ / "bundle" / "MissionsList.plist").string(),
+                                                       std::string("junk")));
+        LogCapture log;
+        manager = MissionManager::sharedMissionManager();
+        EXPECT_GE(manager->missions().size(), 12u) << "the shipped table's missions";
+        EXPECT_EQ(manager->getActiveMissions().size(), 3u);
+        EXPECT_TRUE(log.contains(LogLevel::Warning, "MissionsList.plist")) << "one line names the file";
+        EXPECT_TRUE(log.contains("built-in copy"));
+    }
 }
 
 TEST_F(MissionManagerTest, AnEntryOfUnknownKindIsLeftOutWithALogLine) {

@@ -5,8 +5,9 @@
 // what it logs, and loses no savegame byte.
 //
 // The table has far more rows than a test run has time for: the test run tries a few rows of the
-// home's files and the media ("Sampled/held"), drawn with a seed it prints (PELLO_DAMAGE_SEED=N,
-// else PELLO_TEST_SEED=N, draws the same rows again; PELLO_DAMAGE_ROWS=N tries N rows, "all" every
+// home's files and the media ("Sampled/held") and a few of the enciphered tables and the plain
+// lists ("Sampled/content"), drawn with a seed it prints (PELLO_DAMAGE_SEED=N, else
+// PELLO_TEST_SEED=N, draws the same rows again; PELLO_DAMAGE_ROWS=N tries N rows, "all" every
 // row), two rows at a time, each in a folder of its own. The shards of every kind run by hand with
 // --gtest_also_run_disabled_tests.
 #include "foundation/Array.h"
@@ -299,7 +300,9 @@ class DamagedInputTableTest : public ::testing::TestWithParam<const char*> {
         return row.damage == Damage::Halved && (extension == ".mp3" || extension == ".ogg");
     }
 
-    // The declaration lists: without them there is no game, and the program says so and exits 2.
+    // The declaration lists: each carries a part the game cannot start without, and all five
+    // damages leave it unusable (unreadable, or not one declaration of a kind); the program names
+    // it and exits 2.
     static bool isDeclarationList(const Row& row) {
         std::string name = row.file.string();
         return !row.inHome && (name == "globalResources.plist" || name == "CommonGame-Resources.plist" ||
@@ -390,12 +393,14 @@ class DamagedInputTableTest : public ::testing::TestWithParam<const char*> {
             for (Damage how : kDamages)
                 rows.push_back({inHome, file, how});
         };
-        if (shard == "held") {
-            rows = rowsOfShard("home");
-            for (const Row& row : rowsOfShard("media"))
-                rows.push_back(row);
-            return rows;
-        }
+        auto joined = [&](const char* first, const char* second) {
+            std::vector<Row> both = rowsOfShard(first);
+            for (const Row& row : rowsOfShard(second))
+                both.push_back(row);
+            return both;
+        };
+        if (shard == "held") return joined("home", "media");
+        if (shard == "content") return joined("tables", "lists");
         if (shard == "home") {
             for (const char* file : kHomeFiles)
                 if (fs::exists(reference_ / "home" / file)) add(true, file);
@@ -429,12 +434,12 @@ TEST_P(DamagedInputTableTest, EveryRowReachesTheResultsNamesTheFileAndKeepsTheSa
     const char* givenSeed = std::getenv("PELLO_DAMAGE_SEED");
     if (!givenSeed) givenSeed = std::getenv("PELLO_TEST_SEED");
     if (givenSeed) seed = unsigned(std::strtoul(givenSeed, nullptr, 10));
-        // Each row is a second of the program's time or so: a handful keeps the test run short, and
-        // the seed moves the sample from run to run.
+        // Each row is a second of the program's CPU or so: a handful keeps the test run short (the
+        // tables and lists add about 30 s of CPU), and the seed moves the sample from run to run.
 #if defined(__SANITIZE_ADDRESS__)
     std::size_t sample = 3; // the instrumented program is several times slower
 #else
-    std::size_t sample = 20;
+    std::size_t sample = std::string(GetParam()) == "content" ? 30 : 20;
 #endif
     if (const char* given = std::getenv("PELLO_DAMAGE_ROWS"))
         sample = std::string(given) == "all" ? rows.size() : std::size_t(std::strtoul(given, nullptr, 10));
@@ -463,15 +468,13 @@ TEST_P(DamagedInputTableTest, EveryRowReachesTheResultsNamesTheFileAndKeepsTheSa
     }
 }
 
-// In the test run: the home's files and the media.
-INSTANTIATE_TEST_SUITE_P(Sampled, DamagedInputTableTest, ::testing::Values("held"),
+// In the test run: the home's files and the media; the enciphered tables and the plain lists.
+INSTANTIATE_TEST_SUITE_P(Sampled, DamagedInputTableTest, ::testing::Values("held", "content"),
                          [](const ::testing::TestParamInfo<const char*>& shard) {
                              return std::string(shard.param);
                          });
 
-// Not yet in the test run: the tables and the plain lists still have rows that fail (values of the
-// wrong type in a table are taken without a line; some damaged frame lists and level tables end
-// the run early or stop the program). Run with --gtest_also_run_disabled_tests until they hold.
+// Every row of one kind, by hand (--gtest_also_run_disabled_tests, with PELLO_DAMAGE_ROWS=all).
 INSTANTIATE_TEST_SUITE_P(DISABLED_Shards, DamagedInputTableTest,
                          ::testing::Values("tables", "lists", "media", "home"),
                          [](const ::testing::TestParamInfo<const char*>& shard) {

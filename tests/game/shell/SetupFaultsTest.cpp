@@ -139,6 +139,47 @@ TEST_F(SetupFaultsTest, ABundleWithoutTheGamesListsStopsWithOneMessage) {
     }
 }
 
+TEST_F(SetupFaultsTest, ADeclarationListWithoutOneUsableDeclarationStopsTheGameAndAFewBadOnesDoNot) {
+    fs::path copy = copiedBundle();
+    fs::path home = folder("home");
+    const std::string ios = readAll(bundle() / "IOS-Resources.plist");
+    const std::string common = readAll(bundle() / "CommonGame-Resources.plist");
+    auto withTypes = [](std::string list, const std::string& type) {
+        const std::string from = "<key>type</key>";
+        for (std::size_t at = list.find(from); at != std::string::npos; at = list.find(from, at + 1)) {
+            std::size_t start = list.find("<string>", at), end = list.find("</string>", at);
+            list.replace(start, end + 9 - start, type);
+        }
+        return list;
+    };
+    // One more declaration, of a kind there is not, before the list's end.
+    std::string oneBad = ios;
+    oneBad.insert(oneBad.rfind("</dict>"),
+                  "<key>stray</key><dict><key>type</key><integer>-1</integer></dict>");
+    struct Case {
+        const char* what;
+        const char* file;
+        std::string bytes;
+        int exitCode;
+        const char* says;
+    } cases[] = {
+        {"no declaration has a kind's name", "CommonGame-Resources.plist",
+         withTypes(common, "<integer>-1</integer>"), 2,
+         "the bundle's declaration list \"CommonGame-Resources.plist\" declares no usable resource"},
+        {"one declaration of no kind", "IOS-Resources.plist", oneBad, 0,
+         "Resource list IOS-Resources.plist: 1 of its 2 declarations make no resource; left out"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeAll(copy / "IOS-Resources.plist", ios);
+        writeAll(copy / "CommonGame-Resources.plist", common);
+        writeAll(copy / c.file, c.bytes);
+        Result r = run(headless(home) + " --bundle " + copy.string());
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.output;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << r.output;
+    }
+}
+
 TEST_F(SetupFaultsTest, AnOptionsValueIsNeverTheNextOption) {
     // The engine's options and the play harness's share the rule.
     for (const char* option : {"--screenshot", "--trace", "--script"}) {

@@ -195,15 +195,16 @@ TEST_F(StartupTest, MissingSheetIsLoggedAndTheMenuShowsWithoutIt) {
     EXPECT_EQ(shownScreen(), "MainMenu") << r.output;
 }
 
-TEST_F(StartupTest, TruncatedTableIsLoggedAndTheGameStarts) {
+TEST_F(StartupTest, TruncatedListIsLoggedAndTheGameStartsUnlessItIsADeclarationList) {
     struct Case {
         const char* file;
+        int exitCode;
         const char* says;
     } cases[] = {
-        {"LocalizationsConfig.plist", "no English texts"},
-        // The list that declares "Main_Menu": the splash goes on without the state.
-        {"IOS-Resources.plist", "\"Main_Menu\" is not declared"},
-        {"globalResources.plist", "\"GlobalState_IOS\" is not declared"},
+        {"LocalizationsConfig.plist", 0, "no English texts"},
+        // Without a declaration list there is no game to start: the bundle is refused.
+        {"IOS-Resources.plist", 2, "declaration list \"IOS-Resources.plist\" cannot be read"},
+        {"globalResources.plist", 2, "declaration list \"globalResources.plist\" cannot be read"},
     };
     for (const Case& c : cases) {
         fs::remove_all(root / "bundle");
@@ -211,9 +212,9 @@ TEST_F(StartupTest, TruncatedTableIsLoggedAndTheGameStarts) {
         fs::path table = copy / c.file;
         fs::resize_file(table, fs::file_size(table) / 2);
         Result r = shoot(kMenuFrames, "--bundle " + copy.string());
-        ASSERT_EQ(r.exitCode, 0) << c.file << "\n" << r.output;
+        ASSERT_EQ(r.exitCode, c.exitCode) << c.file << "\n" << r.output;
         EXPECT_NE(r.output.find(c.says), std::string::npos) << c.file << "\n" << r.output;
-        expectMainMenu(c.file);
+        if (c.exitCode == 0) expectMainMenu(c.file);
     }
 }
 

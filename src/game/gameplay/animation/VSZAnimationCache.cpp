@@ -23,12 +23,24 @@ void VSZAnimationCache::loadAnimationsFromFile(const std::string& listName) {
         logLine("Animation list %s cannot be read; no animations loaded from it", path.c_str());
         return;
     }
+    std::size_t leftOut = 0;
     for (const Value& element : *list) {
-        if (const Dictionary* entry = element.dictionary())
-            loadAnimationFromDictionary(entry);
-        else
-            logLine("Animation list %s: an entry that is not a dictionary is skipped", path.c_str());
+        const Dictionary* entry = element.dictionary();
+        // A name that is no text would be looked for as "-1"; a rate that is no number would play
+        // at a rate read from text.
+        const Value& fps = entry ? entry->valueForKey("fps") : Value();
+        bool usable = entry && entry->valueForKey("name").type() == Value::Type::String &&
+                      (!entry->contains("fps") || fps.type() == Value::Type::Integer ||
+                       fps.type() == Value::Type::Real);
+        if (!usable) {
+            ++leftOut;
+            continue;
+        }
+        loadAnimationFromDictionary(entry);
     }
+    if (leftOut > 0)
+        logLine("Animation list %s: %zu of its %zu entries are not a name and a rate; skipped", path.c_str(),
+                leftOut, list->count());
 }
 
 void VSZAnimationCache::loadAnimationFromDictionary(const Dictionary* entry) {

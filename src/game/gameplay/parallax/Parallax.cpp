@@ -22,6 +22,27 @@ Ref<Parallax> Parallax::parallaxFromFile(const std::string& fileName) {
     return made;
 }
 
+namespace {
+bool isParallaxNumber(const Value& value) {
+    return value.type() == Value::Type::Integer || value.type() == Value::Type::Real;
+}
+
+// A layer as ParallaxLayer reads it: a picture by name, a whole count of tiles and a factor.
+bool isUsableParallaxLayer(const Dictionary* layer) {
+    if (!layer) return false;
+    for (const char* key : {"spriteFrame", "vsz"})
+        if (layer->contains(key) && layer->valueForKey(key).type() != Value::Type::String) return false;
+    return (!layer->contains("count") || layer->valueForKey("count").type() == Value::Type::Integer) &&
+           (!layer->contains("factor") || isParallaxNumber(layer->valueForKey("factor")));
+}
+
+// The description's "bg" when it is a name; "" otherwise.
+std::string parallaxBackgroundName(const Dictionary* description) {
+    const Value& bg = description->valueForKey("bg");
+    return bg.type() == Value::Type::String ? bg.stringValue() : std::string();
+}
+} // namespace
+
 bool Parallax::initWithFile(const std::string& fileName) {
     name_ = fileName;
     const std::string path = FolderUtils::sharedResourcePath(fileName);
@@ -32,12 +53,23 @@ bool Parallax::initWithFile(const std::string& fileName) {
         return true;
     }
     if (Array* layers = description->arrayForKey("layers")) {
+        std::size_t leftOut = 0;
         for (const Value& entry : *layers) {
+            // Values of other types would tile a picture named "-1" a number of times read from text.
+            if (!isUsableParallaxLayer(entry.dictionary())) {
+                ++leftOut;
+                continue;
+            }
             Ref<ParallaxLayer> layer = ParallaxLayer::layerWithDictionary(entry.dictionary());
             addChild(layer.get(), 0);
         }
+        if (leftOut > 0)
+            logLine(LogLevel::Warning, "Parallax: %s: %zu of its %zu layers are not usable; left out",
+                    fileName.c_str(), leftOut, layers->count());
     }
-    loadBackgoundImamge(description->stringForKey("bg"));
+    if (description->contains("bg") && description->valueForKey("bg").type() != Value::Type::String)
+        logLine(LogLevel::Warning, "Parallax: %s: its \"bg\" is not a name; no background", fileName.c_str());
+    loadBackgoundImamge(parallaxBackgroundName(description));
     return true;
 }
 
@@ -93,7 +125,7 @@ std::vector<std::string> Parallax::backgroundPicturesOfFile(const std::string& f
         path.empty() ? nullptr : PropertyListUtils::dictionaryWithContentsOfFile(path);
     std::vector<std::string> pictures;
     if (!description) return pictures;
-    for (BackgroundPiece& piece : backgroundPieces(description->stringForKey("bg")))
+    for (BackgroundPiece& piece : backgroundPieces(parallaxBackgroundName(description)))
         pictures.push_back(std::move(piece.path));
     return pictures;
 }

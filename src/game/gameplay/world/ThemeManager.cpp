@@ -7,17 +7,48 @@
 #include "foundation/Random.h"
 #include "game/shell/Manager.h"
 #include "game/shell/Utils.h"
+#include "game/shell/data/BuiltInDefaults.h"
+
+#include <algorithm>
 
 namespace pello {
+
+namespace {
+bool isThemeNumber(const Value& value) {
+    return value.type() == Value::Type::Integer || value.type() == Value::Type::Real;
+}
+
+// A picture's description as the descriptors read it: a name, its size in units, and (for the
+// three-slice pictures) the widths of its ends. Anything else would cut frames of nonsense.
+bool isUsablePicture(const Dictionary* picture, bool sliced) {
+    if (!picture || picture->valueForKey("name").type() != Value::Type::String) return false;
+    if (!isThemeNumber(picture->valueForKey("unitX")) || !isThemeNumber(picture->valueForKey("unitY")))
+        return false;
+    return !sliced || (isThemeNumber(picture->valueForKey("leftWidth")) &&
+                       isThemeNumber(picture->valueForKey("rightWidth")));
+}
+
+bool isUsableDesign(const Dictionary* design) {
+    const Dictionary* platform = design ? design->dictionaryForKey("platform") : nullptr;
+    return design && isUsablePicture(design->dictionaryForKey("terminator"), false) &&
+           isUsablePicture(design->dictionaryForKey("area"), true) && isUsablePicture(platform, true) &&
+           isUsablePicture(platform->dictionaryForKey("terminator"), false);
+}
+} // namespace
 
 ThemeManager::ThemeManager() {
     std::string path = Utils::sharedResourcePath("themeVisuals.plist");
     std::optional<Value> root = PropertyList::readFile(path);
-    Dictionary* dictionary = root ? root->dictionary() : nullptr;
-    if (!dictionary)
-        logLine(LogLevel::Warning,
-                "ThemeManager: \"themeVisuals.plist\" cannot be read; towers have no designs");
+    Ref<Dictionary> dictionary = root ? Ref<Dictionary>(root->dictionary()) : nullptr;
+    if (!dictionary) dictionary = BuiltInDefaults::replacingUnusable("themeVisuals.plist", "cannot be read");
     readThemesFromDictionary(dictionary);
+    bool anyDesign =
+        std::any_of(towers_.begin(), towers_.end(), [](const auto& theme) { return !theme.second.empty(); });
+    // Towers without art would leave the run with nothing to land on.
+    if (!anyDesign && root) {
+        dictionary = BuiltInDefaults::replacingUnusable("themeVisuals.plist", "gives no usable tower design");
+        readThemesFromDictionary(dictionary);
+    }
 }
 
 void ThemeManager::readThemesFromDictionary(const Dictionary* root) {
@@ -30,15 +61,20 @@ void ThemeManager::readThemesFromDictionary(const Dictionary* root) {
 void ThemeManager::processThemeFromDic(const Array* designs, int theme) {
     std::vector<Ref<TowerDescriptor>> made;
     if (designs) {
+        int skipped = 0;
         for (const Value& item : *designs) {
             const Dictionary* design = item.dictionary();
-            if (!design) {
-                logLine(LogLevel::Warning, "ThemeManager: a design of theme %d is not a dictionary; skipped",
-                        theme);
+            if (!isUsableDesign(design)) {
+                ++skipped;
                 continue;
             }
             made.push_back(createTowerDescFromDic(design));
         }
+        if (skipped > 0)
+            logLine(
+                LogLevel::Warning,
+                "ThemeManager: themeVisuals.plist: %d of the %zu designs of theme %d are not usable; skipped",
+                skipped, designs->count(), theme);
     }
     towers_[std::to_string(theme)] = std::move(made);
 }

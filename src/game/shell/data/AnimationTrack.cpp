@@ -66,6 +66,17 @@ bool AnimationTrack::initWithFile(const std::string& name) {
     return true;
 }
 
+namespace {
+bool isTrackNumber(const Value& value) {
+    return value.type() == Value::Type::Integer || value.type() == Value::Type::Real;
+}
+} // namespace
+
+bool AnimationTrack::isTrackPointDictionary(const Dictionary* point) {
+    return point && isTrackNumber(point->valueForKey("x")) && isTrackNumber(point->valueForKey("y")) &&
+           (!point->contains("nextY") || isTrackNumber(point->valueForKey("nextY")));
+}
+
 TrackPoint AnimationTrack::createTrackPointFromDictionary(Dictionary* point) {
     TrackPoint result;
     if (!point) return result;
@@ -86,9 +97,14 @@ bool AnimationTrack::loadPointsFromDictionary(Dictionary* dictionary, const std:
     }
     std::size_t first = trackPoints_.size();
     for (const Value& entry : *points) {
-        if (!entry.dictionary())
-            logLine(LogLevel::Warning, "AnimationTrack: a point of \"%s\" is not a dictionary",
+        // A point of text or truths read as numbers would bend the track without a word.
+        if (!isTrackPointDictionary(entry.dictionary())) {
+            logLine(LogLevel::Warning,
+                    "AnimationTrack: a point of \"%s\" is not a dictionary of numbers; the track is not made",
                     objectName.c_str());
+            trackPoints_.resize(first);
+            return false;
+        }
         TrackPoint point = createTrackPointFromDictionary(entry.dictionary());
         // A value beyond a float's range reads as infinite and would make every answer NaN.
         if (!std::isfinite(point.x) || !std::isfinite(point.y) || !std::isfinite(point.nextY)) {

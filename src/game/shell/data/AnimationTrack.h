@@ -56,6 +56,8 @@ class AnimationTrack : public GameObject {
     // Reloads a file track.
     void newTrackLoaded();
     static TrackPoint createTrackPointFromDictionary(Dictionary* point);
+    // Whether `point` holds its "x", "y" (and any "nextY") as numbers.
+    static bool isTrackPointDictionary(const Dictionary* point);
 
     float calcValueForX(float x) const;
     // Whole game units converted to points when the track is in game units; else unchanged.

@@ -8,6 +8,7 @@
 #include "foundation/PropertyList.h"
 #include "game/shell/Manager.h"
 #include "game/shell/Utils.h"
+#include "game/shell/data/BuiltInDefaults.h"
 #include "game/shell/data/CipherKeys.h"
 #include "game/shell/data/Decrypt.h"
 #include "game/shell/data/MinMaxAnimationTrack.h"
@@ -166,7 +167,8 @@ void GlobalVariables::readConfigurationWithDifficultyFile(const std::string& dif
     difficultyTrackFilename_ = difficultyFile;
     gameTracksFilename_ = gameFile;
     Ref<Dictionary> difficulty = readBundleTable(difficultyFile);
-    Ref<Dictionary> game = readBundleTable(gameFile);
+    // A damaged rule-track table would leave a first run with no course at all.
+    Ref<Dictionary> game = BuiltInDefaults::bundleTable(gameFile);
     Ref<Dictionary> globals = readGlobalsTable();
     readConfigurationWithDifficultyDic(difficulty, game, globals);
 }
@@ -220,8 +222,39 @@ void GlobalVariables::readConfigurationWithDifficultyDic(Dictionary* difficulty,
     platformJump_ = true;
     switchControls_ = false;
     readDifficultyWithDic(difficulty);
+    slotsLeftEmpty_.clear();
     readGameConfigurationWithDic(game);
+    replaceUnusableTracks();
     notifyValuesChanged();
+}
+
+void GlobalVariables::replaceUnusableTracks() {
+    if (slotsLeftEmpty_.empty()) return;
+    std::vector<std::string> names = std::move(slotsLeftEmpty_);
+    slotsLeftEmpty_.clear();
+    std::string listed;
+    for (const std::string& name : names)
+        listed += (listed.empty() ? "" : ", ") + name;
+    std::string table = Paths::deletingPathExtension(Paths::lastPathComponent(gameTracksFilename_));
+    Ref<Dictionary> builtIn = BuiltInDefaults::dictionary(table);
+    logLine(LogLevel::Warning,
+            "GlobalVariables: the rule-track table %s.plist gives no usable track for %s; %s", table.c_str(),
+            listed.c_str(), builtIn ? "their built-in tracks are used" : "they stay empty");
+    if (!builtIn) return;
+    for (const auto& [groupName, group] : *builtIn) {
+        Dictionary* tracks = group.dictionary();
+        if (!tracks) continue;
+        for (const std::string& name : names) {
+            Dictionary* description = tracks->dictionaryForKey(name);
+            if (!description) continue;
+            bool gameUnits = isAnimationGameUnitBased(description);
+            if (isAnimationTrackMinMax(description))
+                setTrackForSlot(name, Ref<AnimationTrack>(
+                                          MinMaxAnimationTrack::trackWithDictionary(description, gameUnits)));
+            else
+                setTrackForSlot(name, AnimationTrack::trackWithDictionary(description, gameUnits));
+        }
+    }
 }
 
 void GlobalVariables::readConfigurationGlobals() {
@@ -252,8 +285,13 @@ void GlobalVariables::setWorldGravity(float value) {
 }
 
 void GlobalVariables::readDifficultyWithDic(Dictionary* difficulty) {
-    Ref<AnimationTrack> track = difficulty ? AnimationTrack::trackWithDictionary(difficulty, false)
-                                           : AnimationTrack::trackWithFile("difficulty.plist");
+    Ref<AnimationTrack> track = difficulty ? AnimationTrack::trackWithDictionary(difficulty, false) : nullptr;
+    if (difficulty && !track)
+        logLine(LogLevel::Warning,
+                "GlobalVariables: the difficulty table %s.plist gives no usable curve; difficulty.plist is "
+                "read instead",
+                Paths::deletingPathExtension(Paths::lastPathComponent(difficultyTrackFilename_)).c_str());
+    if (!track) track = AnimationTrack::trackWithFile("difficulty.plist");
     if (!track)
         logLine(LogLevel::Warning,
                 "GlobalVariables: no difficulty curve; influenced rules are evaluated at 0");
@@ -297,6 +335,7 @@ void GlobalVariables::updateGroupConfigurationWithDictionary(Dictionary* group) 
             logLine(LogLevel::Warning,
                     "GlobalVariables: rule slot \"%s\" does not hold a track dictionary; left empty",
                     slot.c_str());
+            slotsLeftEmpty_.push_back(slot);
             continue;
         }
         bool gameUnits = isAnimationGameUnitBased(description);
@@ -305,9 +344,11 @@ void GlobalVariables::updateGroupConfigurationWithDictionary(Dictionary* group) 
             track = Ref<AnimationTrack>(MinMaxAnimationTrack::trackWithDictionary(description, gameUnits));
         else
             track = AnimationTrack::trackWithDictionary(description, gameUnits);
-        if (!track)
+        if (!track) {
             logLine(LogLevel::Warning, "GlobalVariables: rule slot \"%s\" has no usable track; left empty",
                     slot.c_str());
+            slotsLeftEmpty_.push_back(slot);
+        }
         setTrackForSlot(slot, track);
     }
 }

@@ -206,6 +206,10 @@ class GlobalVariables : public GameSingletonWithInstances<GlobalVariables> {
     bool platformJump_ = false;
     bool switchControls_ = false;
     bool loggedMissingGlobals_ = false;
+    // The slots the rule-track table being applied names but gives no usable track.
+    std::vector<std::string> slotsLeftEmpty_;
+    // Fills `slotsLeftEmpty_` from the built-in copy of the rule-track table, when there is one.
+    void replaceUnusableTracks();
     std::set<std::string> loggedUnknownSlots_;
 #define PELLO_SCALAR_FIELDS(type, name, setter, key) type name##_ = {};
     PELLO_GLOBAL_SCALARS(PELLO_SCALAR_FIELDS)

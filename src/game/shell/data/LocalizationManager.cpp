@@ -19,14 +19,23 @@ LocalizationManager::LocalizationManager() : texts_(Dictionary::create()) {
                 path.c_str());
         return;
     }
+    std::size_t leftOut = 0;
     for (const Value& entry : *english) {
         Dictionary* pair = entry.dictionary();
-        if (!pair) continue;
-        const std::string* key = pair->valueForKey("k").string();
-        const std::string* text = pair->valueForKey("v").string();
+        const std::string* key = pair ? pair->valueForKey("k").string() : nullptr;
+        const std::string* text = pair ? pair->valueForKey("v").string() : nullptr;
+        if (!key || !text) {
+            ++leftOut;
+            continue;
+        }
         // The first entry of a key wins.
-        if (key && text && !texts_->contains(*key)) texts_->set(*key, *text);
+        if (!texts_->contains(*key)) texts_->set(*key, *text);
     }
+    if (leftOut > 0)
+        logLine(LogLevel::Warning,
+                "Localisation: %zu of the %zu English entries in %s are not a key and a text; their keys "
+                "show as they are",
+                leftOut, english->count(), path.c_str());
 }
 
 std::string LocalizationManager::textForKey(const std::string& key) const {

@@ -43,6 +43,11 @@ void Resource::registerKinds() {
     });
 }
 
+bool Resource::isKind(const std::string& type) {
+    registerKinds();
+    return ClassRegistry::shared().hasClass(kindKey(type));
+}
+
 Ref<Resource> Resource::factoryAlloc(ResourceInfo* info) {
     registerKinds();
     if (!info) return nullptr;

@@ -17,6 +17,8 @@ class Resource : public Object {
     static Ref<Resource> factoryAlloc(ResourceInfo* info);
     // The ten kinds, by class name, in the class registry. factoryAlloc calls it once by itself.
     static void registerKinds();
+    // Whether `type` names one of the kinds (a declaration of it makes a resource).
+    static bool isKind(const std::string& type);
 
     virtual void initWithResourceInfo(ResourceInfo* info);
     // Called by the registry after each batch of declarations: kinds that name other resources

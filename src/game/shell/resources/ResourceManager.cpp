@@ -29,23 +29,41 @@ void ResourceManager::removeAllResources() {
     customBundle_ = makeRef<CustomBundle>(CustomBundle::deviceSuffix());
 }
 
-bool ResourceManager::createResources(const std::string& listName) {
+Ref<Dictionary> ResourceManager::readDeclarationList(const std::string& listName) {
     std::string path =
         Text::hasSuffix(listName, ".plist") ? listName : Utils::bundlePathForResource(listName, "plist");
     std::optional<Value> list = path.empty() ? std::nullopt : PropertyList::readFile(path);
-    Dictionary* declarations = list ? list->dictionary() : nullptr;
+    return list ? Ref<Dictionary>(list->dictionary()) : nullptr;
+}
+
+int ResourceManager::countUsableDeclarations(const Dictionary* declarations) {
+    int usable = 0;
+    if (!declarations) return usable;
+    for (const auto& [name, value] : *declarations) {
+        Dictionary* declaration = value.dictionary();
+        if (declaration && Resource::isKind(declaration->stringForKey("type"))) ++usable;
+    }
+    return usable;
+}
+
+bool ResourceManager::createResources(const std::string& listName) {
+    Ref<Dictionary> declarations = readDeclarationList(listName);
     if (!declarations) {
         logLine(LogLevel::Warning, "Resource list %s cannot be read; nothing declared from it",
                 listName.c_str());
         return false;
     }
-    createResourcesFromDictionary(declarations);
+    if (int leftOut = createResourcesFromDictionary(declarations))
+        logLine(LogLevel::Warning,
+                "Resource list %s%s: %d of its %zu declarations make no resource; left out", listName.c_str(),
+                Text::hasSuffix(listName, ".plist") ? "" : ".plist", leftOut, declarations->count());
     return true;
 }
 
-void ResourceManager::createResourcesFromDictionary(const Dictionary* declarations) {
+int ResourceManager::createResourcesFromDictionary(const Dictionary* declarations) {
     if (!resources_) resources_ = Dictionary::create();
-    if (!declarations) return;
+    int leftOut = 0;
+    if (!declarations) return leftOut;
     // A snapshot: a factory's declaration declares its own members during the walk.
     for (const std::string& name : declarations->keys()) {
         Dictionary* declaration = declarations->dictionaryForKey(name);
@@ -53,8 +71,12 @@ void ResourceManager::createResourcesFromDictionary(const Dictionary* declaratio
         Ref<ResourceInfo> info = ResourceInfo::create(type, name, declaration);
         Ref<Resource> resource = Resource::factoryAlloc(info);
         resources_->remove(name);
-        if (resource) resources_->set(name, Value(Ref<Object>(resource)));
+        if (resource)
+            resources_->set(name, Value(Ref<Object>(resource)));
+        else
+            ++leftOut;
     }
+    return leftOut;
 }
 
 void ResourceManager::addResource(Resource* resource, const std::string& name) {

@@ -19,10 +19,17 @@ class ResourceManager : public GameSingleton<ResourceManager> {
     ~ResourceManager() override;
 
     // Declares the list of that name from the bundle ("globalResources" or a path ending
-    // ".plist"); NO (logged) when it cannot be read. Does not process the resources.
+    // ".plist"); NO (logged) when it cannot be read. Declarations that make no resource are named
+    // by one line. Does not process the resources.
     bool createResources(const std::string& listName);
-    // Declares each entry, replacing any resource of the same name.
-    void createResourcesFromDictionary(const Dictionary* declarations);
+    // Declares each entry, replacing any resource of the same name; answers how many entries made
+    // no resource (their names are left without one).
+    int createResourcesFromDictionary(const Dictionary* declarations);
+    // The list file of that name ("globalResources" or a path ending ".plist") read as
+    // declarations; null when it is not a readable dictionary.
+    static Ref<Dictionary> readDeclarationList(const std::string& listName);
+    // How many entries of `declarations` declare a resource of a known kind.
+    static int countUsableDeclarations(const Dictionary* declarations);
     void addResource(Resource* resource, const std::string& name);
     // Lets every resource read its parameters (groups and backgrounds find their members).
     void processResources();

@@ -8,8 +8,7 @@
 #include "game/shell/GameServices.h"
 #include "game/shell/Manager.h"
 #include "game/shell/Utils.h"
-#include "game/shell/data/CipherKeys.h"
-#include "game/shell/data/Decrypt.h"
+#include "game/shell/data/BuiltInDefaults.h"
 #include "game/shell/data/GlobalVariables.h"
 #include "game/shell/interfaces/MenuMasterSceneInterface.h"
 #include "game/shell/screens/ScreenTransition.h"
@@ -108,11 +107,12 @@ bool MenuManager::switchToPlayMenuFromURL(const std::string& level) {
     Ref<Dictionary> dictionary = dictionaryFromAddress(level);
     bool fromAddress = dictionary != nullptr;
     if (!dictionary) {
-        std::string path = Utils::bundlePathForResource(Paths::deletingPathExtension(level), "plist");
-        if (!path.empty()) dictionary = Decrypt::dictionaryByDecryptingFile(path, CipherKeys::kTableKey);
+        dictionary = BuiltInDefaults::bundleTable(Paths::deletingPathExtension(level));
     }
     if (!canStartRun(dictionary.get(), level)) return false;
-    Utils::loadLevelResourcesFromDictionary(dictionary.get());
+    if (int leftOut = Utils::loadLevelResourcesFromDictionary(dictionary.get()))
+        logLine(LogLevel::Warning, "MenuManager: level %s: %d of its resource declarations make no resource",
+                level.c_str(), leftOut);
     Ref<Invocation> call;
     if (fromAddress) {
         call = Invocation::create(

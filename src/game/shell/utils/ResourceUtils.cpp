@@ -21,13 +21,14 @@ void ResourceUtils::initResourceManager() {
     manager->processResources();
 }
 
-void ResourceUtils::loadLevelResourcesFromDictionary(const Dictionary* level) {
-    if (!level) return;
+int ResourceUtils::loadLevelResourcesFromDictionary(const Dictionary* level) {
+    if (!level) return 0;
     Dictionary* declarations = level->dictionaryForKey("Resources");
-    if (!declarations) return;
+    if (!declarations) return 0;
     ResourceManager* manager = ResourceManager::sharedResourceManager();
-    manager->createResourcesFromDictionary(declarations);
+    int leftOut = manager->createResourcesFromDictionary(declarations);
     manager->processResources();
+    return leftOut;
 }
 
 void ResourceUtils::loadLevelResourcesFromFile(const std::string& path) {

@@ -12,8 +12,9 @@ class ResourceUtils {
   public:
     // Declares the launch lists and lets every resource read its parameters.
     static void initResourceManager();
-    // Declares a level's "Resources" (replacing same-named declarations) and processes them.
-    static void loadLevelResourcesFromDictionary(const Dictionary* level);
+    // Declares a level's "Resources" (replacing same-named declarations) and processes them;
+    // answers how many of its declarations made no resource.
+    static int loadLevelResourcesFromDictionary(const Dictionary* level);
     static void loadLevelResourcesFromFile(const std::string& path);
     // The first declared image or frame resource holding this texture; empty when none.
     static std::string getResourceNameFromTexture(const CCTexture2D* texture);

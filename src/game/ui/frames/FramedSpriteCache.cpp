@@ -59,7 +59,7 @@ Ref<Dictionary> FramedSpriteCache::processDictionary(Dictionary* dictionary, con
             ? nullptr
             : CCTextureCache::sharedTextureCache()->addImage(bundle.sharedResourcePath(textureName + ".png"));
     if (!texture) {
-        logLine("FramedSprite::initWithDictionary - Texture not found: %s (description %s)",
+        logLine("FramedSprite::initWithDictionary - Texture not found: %s (description %s.plist)",
                 textureName.c_str(), name.c_str());
         return nullptr;
     }
@@ -73,7 +73,7 @@ Ref<Dictionary> FramedSpriteCache::processDictionary(Dictionary* dictionary, con
         CGSize image = texture->contentSizeInPixels();
         source = CGRectMake(0, 0, image.width, image.height);
     } else {
-        logLine("FramedSprite::initWithDictionary - sprite frame not found: %s (description %s)",
+        logLine("FramedSprite::initWithDictionary - sprite frame not found: %s (description %s.plist)",
                 sourceName.c_str(), name.c_str());
         return nullptr;
     }
@@ -86,7 +86,8 @@ Ref<Dictionary> FramedSpriteCache::processDictionary(Dictionary* dictionary, con
         for (int b = 0; b < 3; ++b) {
             CGRect rect = CGRectMake(xs[c], ys[b], xs[c + 1] - xs[c], ys[b + 1] - ys[b]);
             if (rect.size.width < 0 || rect.size.height < 0) {
-                logLine("FramedSprite::initWithDictionary - dictionary not in the correct format: cuts of %s",
+                logLine("FramedSprite::initWithDictionary - dictionary not in the correct format: cuts of "
+                        "%s.plist",
                         name.c_str());
                 return nullptr;
             }

@@ -1,5 +1,7 @@
 // The game's parallax scenes as shipped: every layer has tiles and pictures, and enough tiles to
 // cover the screen at the smallest zoom of a run.
+#include "foundation/Paths.h"
+#include "foundation/PropertyList.h"
 #include "game/gameplay/animation/VSZAnimationCache.h"
 #include "game/gameplay/parallax/Parallax.h"
 #include "game/gameplay/parallax/ParallaxLayer.h"
@@ -75,4 +77,27 @@ TEST_F(ParallaxContentTest, EveryLayerHasPicturedTilesCoveringTheScreenAtTheSmal
         }
         EXPECT_GE(layers, 3) << file;
     }
+}
+
+TEST_F(ParallaxContentTest, AValueOfAnotherTypeLeavesItsLayerOrBackgroundOutWithALineNamingTheFile) {
+    std::optional<Value> shipped = PropertyList::readFile(Utils::sharedResourcePath("Theme4Parallax.plist"));
+    ASSERT_TRUE(shipped && shipped->dictionary());
+    Ref<Dictionary> damaged(shipped->deepCopy().dictionary());
+    damaged->set("bg", Value(-1));
+    Array* layers = damaged->arrayForKey("layers");
+    ASSERT_EQ(layers->count(), 3u);
+    (*layers)[1].dictionary()->set("count", Value("4"));
+    // A copy in the documents folder is found before the bundle's.
+    ASSERT_TRUE(PropertyList::writeFile(
+        Value(damaged), Paths::join(Paths::documents(), "Theme4Parallax.plist"), PropertyList::Format::XML));
+    LogCapture log;
+    Ref<Parallax> scene = Parallax::parallaxFromFile("Theme4Parallax.plist");
+    EXPECT_FALSE(scene->getChildByTag(Parallax::kBackgroundTag));
+    int kept = 0;
+    for (uint32_t i = 0; i < scene->children()->count(); ++i)
+        kept += dynamic_cast<ParallaxLayer*>(scene->children()->at<CCNode>(i)) ? 1 : 0;
+    EXPECT_EQ(kept, 2);
+    EXPECT_TRUE(log.contains("Theme4Parallax.plist: 1 of its 3 layers are not usable; left out"))
+        << log.text();
+    EXPECT_TRUE(log.contains("Theme4Parallax.plist: its \"bg\" is not a name; no background"));
 }

@@ -1,5 +1,8 @@
 #include "TowerTestSupport.h"
 
+#include "foundation/FileUtils.h"
+#include "foundation/Paths.h"
+#include "foundation/PropertyList.h"
 #include "game/gameplay/world/TowerResources.h"
 #include "orrery/sprites/CCSpriteFrame.h"
 #include "orrery/sprites/CCSpriteFrameCache.h"
@@ -140,6 +143,41 @@ TEST_F(ThemeManagerTest, TheBundlesThemesEachHaveSeveralDesignsAndThemeOneAOneUn
     const std::vector<Ref<TowerDescriptor>>* first = themes->designsForTheme(1);
     EXPECT_TRUE(std::any_of(first->begin(), first->end(),
                             [](const auto& d) { return d->terminatorDesc()->artUnitSize().width == 1; }));
+}
+
+TEST_F(ThemeManagerTest, DesignsOfAnotherTypeAreSkippedAndAListWithNoneUsableGivesWayToTheShippedOne) {
+    const std::string copy = Paths::join(Paths::documents(), "themeVisuals.plist"); // found first
+    Ref<Dictionary> oneBad = Dictionary::create(
+        {{"Theme1", Value(Array::create({Value(design("one", 1)), Value(design("two", 1))}))}});
+    (*oneBad->arrayForKey("Theme1"))[1].dictionary()->dictionaryForKey("area")->set("name", Value(-1));
+    struct Case {
+        const char* what;
+        std::optional<Value> list; // none: bytes that are no list
+        std::size_t themeOneDesigns;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"one design with a number for a name", Value(oneBad), 1,
+         "themeVisuals.plist: 1 of the 2 designs of theme 1 are not usable; skipped"},
+        {"no usable design", Value(Dictionary::create({{"Theme1", Value(Array::create({Value(-1)}))}})), 3,
+         "themeVisuals.plist gives no usable tower design; its built-in copy is used instead"},
+        {"unreadable", std::nullopt, 3,
+         "themeVisuals.plist cannot be read; its built-in copy is used instead"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.list)
+            ASSERT_TRUE(PropertyList::writeFile(*c.list, copy, PropertyList::Format::XML));
+        else
+            ASSERT_TRUE(FileUtils::writeFileAtomically(copy, std::string("<plist><dict>")));
+        ThemeManager::destroySharedInstanceForTesting();
+        LogCapture log;
+        const std::vector<Ref<TowerDescriptor>>* designs =
+            ThemeManager::sharedThemeManager()->designsForTheme(1);
+        ASSERT_TRUE(designs);
+        EXPECT_EQ(designs->size(), c.themeOneDesigns);
+        EXPECT_TRUE(log.contains(LogLevel::Warning, c.says)) << log.text();
+    }
 }
 
 TEST_F(ThemeManagerTest, TheDifficultyTrackIsFoundUnderEitherName) {

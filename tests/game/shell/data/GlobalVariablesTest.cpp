@@ -193,6 +193,50 @@ TEST_F(GlobalVariablesTest, LevelTablesComeFromTheGameLayersLevelAndPostTheChang
     EXPECT_EQ(userInfo->intForKey("skipCost"), 30);
 }
 
+TEST_F(GlobalVariablesTest, DamagedLevelTablesFallBackToTheShippedTracksAndNameTheTable) {
+    // A point of text and truths: what a table of swapped value types holds.
+    Ref<Array> textPoints = Array::create(
+        {Dictionary::create({{"x", "0"}, {"y", true}}), Dictionary::create({{"x", "100"}, {"y", false}})});
+    writePlain(bundlePath("difficulty.plist"), Value(trackDictionary(line(0, 0, 100, 100))));
+    FakeGameLayer layer;
+    Manager::sharedManager()->setGameLayer(&layer);
+    struct Case {
+        const char* what;
+        std::optional<Value> tracks; // none: bytes that are no table
+        const char* says;
+    };
+    const Case cases[] = {
+        {"unreadable", std::nullopt, "Table standard_w.plist cannot be read; its built-in copy is used"},
+        {"one slot of text",
+         Value(Dictionary::create(
+             {{"g", Dictionary::create({{"playerXSpeed", trackDictionary(textPoints)},
+                                        {"comboBonus", trackDictionary(line(0, 7, 1, 7))}})}})),
+         "rule-track table standard_w.plist gives no usable track for playerXSpeed; their built-in tracks"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        globals_->unloadProperties();
+        if (c.tracks)
+            writeEnciphered(bundlePath("standard_w.plist"), *c.tracks, CipherKeys::kTableKey);
+        else
+            writePlain(bundlePath("standard_w.plist"), Value("not a table"));
+        writeEnciphered(bundlePath("standard_d.plist"), Value(trackDictionary(textPoints)),
+                        CipherKeys::kTableKey);
+        LogCapture log;
+        globals_->readConfiguration();
+        EXPECT_TRUE(log.contains(c.says)) << log.text();
+        EXPECT_TRUE(
+            log.contains("difficulty table standard_d.plist gives no usable curve; difficulty.plist"));
+        ASSERT_TRUE(globals_->difficulty());
+        EXPECT_FLOAT_EQ(globals_->difficulty()->valueForX(30), 30.0f) << "the plain default curve";
+        // The shipped speed: 7.5 at difficulty 0, 10 at 50.
+        EXPECT_FLOAT_EQ(globals_->getGameValue("playerXSpeed", 50, true, false), 10.0f);
+        if (c.tracks) {
+            EXPECT_FLOAT_EQ(globals_->getGameValue("comboBonus", 0, true, false), 7.0f) << "kept";
+        }
+    }
+}
+
 TEST_F(GlobalVariablesTest, MissingGlobalsTableIsAnErrorLoggedOnce) {
     LogCapture capture;
     globals_->readConfigurationGlobals();

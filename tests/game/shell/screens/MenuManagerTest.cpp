@@ -99,6 +99,26 @@ TEST_F(MenuManagerTest, ReadableLevelAnnouncesTheRunDeclaresItsResourcesAndBuild
     EXPECT_EQ(Manager::sharedManager()->menuMaster(), nullptr);
 }
 
+TEST_F(MenuManagerTest, ADamagedLevelPlaysTheShippedOneAndADeclarationOfNoKindIsNamed) {
+    ASSERT_TRUE(
+        FileUtils::writeFileAtomically((root_ / "bundle" / "standard.plist").string(), std::string("junk")));
+    LogCapture log;
+    ASSERT_TRUE(menus()->switchToPlayMenuFromURL("standard.plist")) << "the run still starts";
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "Table standard.plist cannot be read; its built-in copy"));
+    EXPECT_TRUE(ResourceManager::sharedResourceManager()->getResource("bullseye"))
+        << "the shipped level's sound";
+    for (int i = 0; i < 80 && menus()->screenTransition()->state() != ScreenTransition::kStateIdle; ++i)
+        frame();
+
+    writeLevel("standard.plist",
+               Value(Dictionary::create(
+                   {{"Resources", Dictionary::create({{"stray", Dictionary::create({{"type", -1}})}})}})));
+    log.clear();
+    ASSERT_TRUE(menus()->switchToPlayMenuFromURL("standard.plist"));
+    EXPECT_TRUE(log.contains("level standard.plist: 1 of its resource declarations make no resource"))
+        << log.text();
+}
+
 TEST_F(MenuManagerTest, DeveloperLevelReadsOnlyFromItsAddress) {
     LogCapture log;
     EXPECT_FALSE(menus()->switchToPlayMenuFromURL("file:///no/such/level.plist", "file:///d.plist",
