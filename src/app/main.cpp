@@ -6,6 +6,7 @@
 #include "foundation/AutoreleasePool.h"
 #include "foundation/Dictionary.h"
 #include "foundation/FileWriteQueue.h"
+#include "foundation/HeapRelease.h"
 #include "foundation/Paths.h"
 #include "foundation/RunLoop.h"
 #include "game/shell/GameIOSAppDelegate.h"
@@ -66,6 +67,7 @@ void printHelp(FILE* to) {
 
 int main(int argc, char** argv) {
     StartupTrace::mark("main");
+    HeapRelease::limitArenas();
     std::vector<std::string> args(argv + 1, argv + argc);
     CCDirectorHostOptions options;
     RunHarnessOptions harnessOptions;

@@ -40,7 +40,13 @@ MenuMasterScene::~MenuMasterScene() {
          {&mainMenu_, &consumablesMenu_, &shopMenu_, &suitMenu_, &unlockMenu_, &optionsMenu_}) {
         if (!*menu) continue;
         if (menu != &mainMenu_) (*menu)->prepareDeletion();
-        (*menu)->removeFromParentAndCleanup(true);
+        // A menu never shown is on no stage that a scene change would clean: its own timers and
+        // the actions it started while built (the credits' scroll, the coin counters) would
+        // otherwise hold it, and all it drew, for the rest of the process.
+        if ((*menu)->parent())
+            (*menu)->removeFromParentAndCleanup(true);
+        else
+            (*menu)->cleanup();
         *menu = nullptr;
     }
     unscheduleAllSelectors();

@@ -1,5 +1,6 @@
 #include "game/shell/screens/ScreenTransition.h"
 
+#include "foundation/HeapRelease.h"
 #include "foundation/Log.h"
 #include "foundation/NotificationCenter.h"
 #include "game/shell/GameServices.h"
@@ -196,6 +197,10 @@ void ScreenTransition::doCall(float) {
         logLine(LogLevel::Warning, "ScreenTransition: no main menu could be built; showing an empty screen");
         targetScene_ = CCScene::node();
     }
+    // The screen before went at least a frame ago and the new one is built: what the old one freed goes
+    // back to the system while the cover still hides the switch, so run after run keeps the
+    // resident size flat.
+    HeapRelease::giveBackFreedPages();
     schedule(CC_SELECTOR(this, ScreenTransition::transitionOut));
     CCDirector::sharedDirector()->setNextDeltaTimeZero(true);
 }

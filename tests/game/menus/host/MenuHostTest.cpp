@@ -1,6 +1,11 @@
+#include "foundation/WeakRef.h"
 #include "game/menus/consumables/ConsumablesMenu.h"
 #include "game/menus/host/MenuMasterScene.h"
 #include "game/menus/mainmenu/MainMenu.h"
+#include "game/menus/options/OptionsMenu.h"
+#include "game/menus/shop/ShopMenu.h"
+#include "game/menus/shop/SuitMenu.h"
+#include "game/menus/shop/UnlockShopListMenu.h"
 #include "orrery/touch/CCTouchDispatcher.h"
 
 #include "MenuTestSupport.h"
@@ -117,5 +122,47 @@ TEST_F(MenuHostTest, TheCloneLabelCountsTheNextRunWithGrouping) {
         host_ = nullptr;
         Manager::sharedManager()->setMenuMaster(nullptr);
         pool_.drain();
+    }
+}
+
+// A host goes at every screen switch, run after run: whatever it built must go with it, the menus
+// it never showed too (their timers and the actions they started while built would hold them).
+TEST_F(MenuHostTest, AHostThatGoesTakesEveryMenuWithIt) {
+    struct Case {
+        const char* shown;
+        void (MenuMasterScene::*show)();
+    };
+    const Case cases[] = {
+        {"results", &MenuMasterScene::switchToGameOverMenu},
+        {"main menu", &MenuMasterScene::switchToMainMenu},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        MenuMasterScene* host = makeHost();
+        (host->*c.show)();
+        seconds(1);
+        ASSERT_NE(host->optionsMenu()->creditsScreen(), nullptr);
+        ASSERT_NE(host->suitMenu()->moneyLabel(), nullptr);
+        ASSERT_NE(host->unlockMenu()->coinCounter(), nullptr);
+        const std::pair<const char*, WeakRef<CCNode>> watched[] = {
+            {"host", host},
+            {"main menu", host->mainMenu()},
+            {"consumables", host->consumablesMenu()},
+            {"shop", host->shopMenu()},
+            {"suits", host->suitMenu()},
+            {"unlocks", host->unlockMenu()},
+            {"options", host->optionsMenu()},
+            {"credits", host->optionsMenu()->creditsScreen()},
+            {"suits' coins", host->suitMenu()->moneyLabel()},
+            {"unlocks' coins", host->unlockMenu()->coinCounter()->moneyLabel()},
+        };
+        // As a screen switch drops it: off the stage, no longer the current host.
+        director->replaceScene(CCScene::node().get());
+        Manager::sharedManager()->setMenuMaster(nullptr);
+        host_ = nullptr;
+        frames(2);
+        pool_.drain();
+        for (const auto& [name, node] : watched)
+            EXPECT_TRUE(node.expired()) << name << " outlived its host";
     }
 }
