@@ -2,7 +2,8 @@
 // state's art loaded (towers, lifts, coins, hazards, electrified tiles, the parallax worlds, the HUD),
 // the run's own runner played by a fixed rhythm of the touch controls (every 40 ticks the lift
 // raised for 20 ticks, then a jump), seeded so that every pass plays the same run. The runner is
-// given lives, so a fall or a hazard revives it instead of ending the run.
+// given lives, so a fall or a hazard revives it instead of ending the run. Each process plays in a
+// home folder of its own, so every process plays the same run.
 //
 // A first pass plays `kScanTicks` ticks and finds the busiest stretch of `kMeasuredTicks` ticks
 // (the most physics bodies and scene nodes); the benchmark then plays a fresh run to that stretch
@@ -13,6 +14,7 @@
 // and coins of the stretch.
 #include "app/GameModules.h"
 #include "foundation/AutoreleasePool.h"
+#include "foundation/FileWriteQueue.h"
 #include "foundation/Paths.h"
 #include "foundation/Random.h"
 #include "foundation/RunLoop.h"
@@ -35,6 +37,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -64,7 +67,18 @@ struct GameBeforeRuns {
     Ref<EAGLView> view;
     std::string error;
 
+    std::string home;
+
     GameBeforeRuns() {
+        // A home of its own: a run saves progress, which must reach neither the user's savegame
+        // nor the next benchmark process's run.
+        char folder[] = "/tmp/bench-run-tick-XXXXXX";
+        if (!::mkdtemp(folder)) {
+            error = "no temporary home";
+            return;
+        }
+        home = folder;
+        Paths::setHome(home);
         installGameModules();
         Device::setCurrent(Device::defaultProfile());
         const CGSize points = Device::current().landscapeSizeInPoints();
@@ -103,7 +117,12 @@ struct GameBeforeRuns {
         Savegame::sharedSavegame()->setShowedTutorial(true);
     }
     // The sound device is closed before the process ends, as the audio library asks.
-    ~GameBeforeRuns() { SimpleAudioEngine::end(); }
+    ~GameBeforeRuns() {
+        SimpleAudioEngine::end();
+        FileWriteQueue::shared().flush();
+        std::error_code ignored;
+        if (!home.empty()) std::filesystem::remove_all(home, ignored);
+    }
     static GameBeforeRuns& shared() {
         static GameBeforeRuns game;
         return game;
