@@ -1,136 +1,259 @@
-// The run's tick without drawing: the physics step, the contact delivery, the game logic and the
-// visit of the run's scene, at the busiest moment the run has so far: the runner (the run's own
-// "Player", with its animations) running over a row of 30 static tower boxes with 30 listening coin
-// boxes above them, every object registered with the run. Reports the heap allocations per tick in
-// the steady state, which must be 0.
-#include "foundation/Array.h"
+// The run's tick as the game plays it: the standard level from the built bundle, with the global
+// state's art loaded (towers, lifts, coins, hazards, electrified tiles, the parallax worlds, the HUD),
+// the run's own runner played by a fixed rhythm of the touch controls (every 40 ticks the lift
+// raised for 20 ticks, then a jump), seeded so that every pass plays the same run. The runner is
+// given lives, so a fall or a hazard revives it instead of ending the run. Each process plays in a
+// home folder of its own, so every process plays the same run.
+//
+// A first pass plays `kScanTicks` ticks and finds the busiest stretch of `kMeasuredTicks` ticks
+// (the most physics bodies and scene nodes); the benchmark then plays a fresh run to that stretch
+// and times each of its frames, one tick each: the director's frame with the actions, the run's
+// tick and the drawing of its scene (parallax, course, runner, HUD), into a frame of a few pixels
+// so that the figure is the game's work rather than the rasteriser's fill. Reports the heap allocations per
+// tick ("allocs/tick", aim 0) and the number of ticks that allocated at all, beside the bodies, nodes, towers
+// and coins of the stretch.
+#include "app/GameModules.h"
 #include "foundation/AutoreleasePool.h"
+#include "foundation/FileWriteQueue.h"
+#include "foundation/Paths.h"
+#include "foundation/Random.h"
+#include "foundation/RunLoop.h"
 #include "game/gameplay/GameLayer.h"
-#include "game/gameplay/physics/PhysicsObject.h"
-#include "game/gameplay/player/Player.h"
-#include "game/gameplay/player/PlayerClasses.h"
+#include "game/gameplay/RunnerInterface.h"
 #include "game/shell/Manager.h"
-#include "game/shell/data/AnimationTrack.h"
-#include "game/shell/data/GlobalVariables.h"
+#include "game/shell/Utils.h"
+#include "game/shell/data/Savegame.h"
+#include "game/shell/resources/ResourceManager.h"
+#include "game/shell/screens/MenuManager.h"
 #include "orrery/director/CCDirectorIOS.h"
 #include "orrery/director/EAGLView.h"
 #include "orrery/nodes/CCScene.h"
+#include "orrery/support/CCArray.h"
+#include "platform/Device.h"
 #include "platform/GLSurface.h"
+#include "quibell/SimpleAudioEngine.h"
 
 #include "AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
 using AllocationCounter::allocations;
 using namespace pello;
 
 namespace {
-class BenchBox : public PhysicsObject {
-  public:
-    static Ref<BenchBox> make(b2World* world, b2BodyType type, b2Vec2 centre, b2Vec2 half, uint16 category,
-                              bool listens) {
-        Ref<BenchBox> box = makeRef<BenchBox>();
-        box->listens_ = listens;
-        box->setWorld(world);
-        b2BodyDef definition;
-        definition.type = type;
-        definition.position = centre;
-        b2Body* body = world->CreateBody(&definition);
-        b2PolygonShape shape;
-        shape.SetAsBox(half.x, half.y);
-        b2FixtureDef fixture;
-        fixture.shape = &shape;
-        fixture.density = 1;
-        fixture.friction = 0;
-        Box2DAdapter::createFixture(body, fixture);
-        box->setBody(body);
-        box->setCategory(category, kMaskAll);
-        box->setContentSize(CGSizeMake(metresToPixels(2 * half.x), metresToPixels(2 * half.y)));
-        box->setAnchorPoint(CGPointMake(0.5f, 0.5f));
-        return box;
-    }
-    bool isListenningToContacts() const override { return listens_; }
+constexpr uint32_t kRunSeed = 7;
+constexpr int kScanTicks = 7200;    // two minutes of run
+constexpr int kMeasuredTicks = 600; // ten seconds of it
+constexpr int kLives = 1000000;
 
-  private:
-    bool listens_ = false;
-};
+int countNodes(CCNode* node) {
+    int count = 1;
+    if (node->children())
+        for (Object* child : *node->children())
+            if (auto* each = dynamic_cast<CCNode*>(child)) count += countNodes(each);
+    return count;
+}
 
-struct Stage {
+// What the program has before any run, made once for the process: the modules, the director on
+// a headless surface and the global state's art, loaded as the splash loads it.
+struct GameBeforeRuns {
     std::unique_ptr<GLSurface> surface;
     Ref<EAGLView> view;
-    Ref<GameLayer> run;
-    Player* runner = nullptr; // held by the run
-    AutoreleasePool pool;
+    std::string error;
 
-    Stage() {
-        std::string error;
-        surface = GLSurface::createHeadless(64, 64, &error);
+    std::string home;
+
+    GameBeforeRuns() {
+        // A home of its own: a run saves progress, which must reach neither the user's savegame
+        // nor the next benchmark process's run.
+        char folder[] = "/tmp/bench-run-tick-XXXXXX";
+        if (!::mkdtemp(folder)) {
+            error = "no temporary home";
+            return;
+        }
+        home = folder;
+        Paths::setHome(home);
+        installGameModules();
+        Device::setCurrent(Device::defaultProfile());
+        const CGSize points = Device::current().landscapeSizeInPoints();
+        surface = GLSurface::createHeadless(16, 12, points, &error);
         if (!surface) return;
+        std::string bundle =
+            Paths::join(Paths::deletingLastPathComponent(Paths::executableFolder()), "bundle");
+        if (!std::filesystem::exists(Paths::join(bundle, "standard.plist"))) {
+            error = "the bundle is not built: no standard level";
+            return;
+        }
+        Paths::setBundle(bundle);
         CCDirector::setDirectorType(kCCDirectorTypeDisplayLink);
         auto* director = static_cast<CCDirectorIOS*>(CCDirector::sharedDirector());
-        view = EAGLView::create(surface.get(), CGRectMake(0, 0, 64, 64));
+        view = EAGLView::create(surface.get(), CGRectMake(0, 0, points.width, points.height));
         director->setOpenGLView(view);
-        director->runWithScene(CCScene::node());
         director->stopAnimation();
-        registerPlayerClasses();
-        // The runner's speed track: 8 m/s whatever the time.
-        Ref<Array> points = Array::create();
-        points->add(Dictionary::create({{"x", 0.0f}, {"y", 8.0f}}));
-        points->add(Dictionary::create({{"x", 1000.0f}, {"y", 8.0f}}));
-        GlobalVariables::sharedGlobalVariables()->setPlayerXSpeed(
-            AnimationTrack::trackWithDictionary(Dictionary::create({{"points", points}})).get());
-        run = GameLayer::sceneFromFile("");
-        run->setRenderBox2d(false); // no drawing: the tick and the visit only
-        run->setWorldGravity(-30);
-        b2World* world = run->world();
-        for (int i = 0; i < 30; ++i) {
-            float x = 4.0f + 6.0f * float(i);
-            run->registerPhysicsObject(BenchBox::make(world, b2_staticBody, b2Vec2(x, 1), b2Vec2(3, 1),
-                                                      PhysicsObject::kCategoryWorld, true)
-                                           .get());
-            run->registerPhysicsObject(BenchBox::make(world, b2_staticBody, b2Vec2(x, 2.6f),
-                                                      b2Vec2(0.3f, 0.3f), PhysicsObject::kCategoryWorld, true)
-                                           .get());
+        // Every frame is one tick of game time, as with the program's --fixed-dt.
+        director->setWallClock(CCDirector::fixedStepWallClock(1.0 / 60));
+        director->runWithScene(CCScene::node());
+        Utils::initResourceManager();
+        ResourceManager* resources = ResourceManager::sharedResourceManager();
+        if (!resources->getResource("GlobalState_IOS")) {
+            error = "the bundle declares no global state";
+            return;
         }
-        runner = dynamic_cast<Player*>(run->player());
-        if (!runner) {
+        // One step a turn, as the splash takes one a frame: the pictures decoded on the texture
+        // cache's thread reach the cache through the main run loop.
+        bool loaded = false;
+        for (int step = 0; step < 100000 && !loaded; ++step) {
+            loaded = resources->loadGlobalResource();
+            RunLoop::main()->runOnce();
+        }
+        if (!loaded) error = "the global state did not finish loading";
+        // After the tutorial: the course generator builds the endless course.
+        Savegame::sharedSavegame()->setShowedTutorial(true);
+    }
+    // The sound device is closed before the process ends, as the audio library asks.
+    ~GameBeforeRuns() {
+        SimpleAudioEngine::end();
+        FileWriteQueue::shared().flush();
+        std::error_code ignored;
+        if (!home.empty()) std::filesystem::remove_all(home, ignored);
+    }
+    static GameBeforeRuns& shared() {
+        static GameBeforeRuns game;
+        return game;
+    }
+};
+
+// A new run of the standard level, seeded, shown by the director as the menu manager shows it.
+struct RunStage {
+    Ref<GameLayer> run;
+    AutoreleasePool pool;
+    std::string error;
+    int tick = 0;
+
+    RunStage() {
+        GameBeforeRuns& game = GameBeforeRuns::shared();
+        if (!game.error.empty()) {
+            error = game.error;
+            return;
+        }
+        Random::seed(kRunSeed);
+        MenuManager* menus = Manager::sharedManager()->menuManager();
+        Ref<WendmoorsMenu> screen = menus ? menus->initLevel("standard.plist") : nullptr;
+        run = Ref<GameLayer>(dynamic_cast<GameLayer*>(screen.get()));
+        if (!run || !run->runner()) {
+            error = "the standard level built no run with a runner";
             run = nullptr;
             return;
         }
-        Box2DAdapter::setTransform(runner->body(), b2Vec2(2, 2.5f), 0);
-        for (int i = 0; i < 10; ++i)
-            tick(); // into the steady state
+        run->runner()->grantExtraLives(kLives);
+        // The switch's frame: the scheduler ticks before the scene changes, so the run's first
+        // tick is the next frame's.
+        CCDirector::sharedDirector()->replaceScene(run->parentScene());
+        CCDirector::sharedDirector()->drawScene();
         pool.drain();
     }
-    void tick() {
-        // Keep the runner moving along the row, wrapping back before its end.
-        b2Body* body = runner->body();
-        if (body->GetPosition().x > 170) Box2DAdapter::setTransform(body, b2Vec2(2, 2.5f), 0);
-        run->tick(GameLayer::kTickSeconds);
-        run->visit();
+    // One frame of play: the touch rhythm, then the director's frame (the scheduler with the
+    // actions and the run's tick, the visit and drawing of the scene, the present).
+    void play() {
+        const int beat = tick % 40;
+        if (beat == 0) run->notifyPlatformsGravityChanged();
+        if (beat == 20) run->changeGravityOfMovingPlatform();
+        if (beat == 24) run->notifyPlayerJump();
+        CCDirector::sharedDirector()->drawScene();
+        ++tick;
     }
-    ~Stage() {
+    // Bodies and scene nodes: what a tick works through.
+    int load() const { return run->world()->GetBodyCount() + countNodes(run->parentScene()); }
+    ~RunStage() {
         if (run) run->destroyData();
         run = nullptr;
+        if (MenuManager* menus = Manager::sharedManager()->menuManager()) menus->releasePreviousMenu();
         pool.drain();
-        if (CCDirector::hasSharedDirector()) {
-            CCDirector::sharedDirector()->end();
-            CCDirector::purgeSharedDirector();
-        }
     }
 };
 
+// The first tick of the busiest stretch of the seeded run (found once per process).
+int busiestStretchStart(std::string* error) {
+    static int start = -1;
+    static std::string scanError;
+    if (start >= 0 || !scanError.empty()) {
+        *error = scanError;
+        return start;
+    }
+    std::vector<long> loads;
+    {
+        RunStage stage;
+        if (!stage.run) {
+            scanError = stage.error;
+            *error = scanError;
+            return -1;
+        }
+        for (int i = 0; i < kScanTicks; ++i) {
+            stage.play();
+            loads.push_back(stage.load());
+            if (i % 60 == 59) stage.pool.drain();
+        }
+    }
+    long window = 0, best = -1;
+    for (int i = 0; i < int(loads.size()); ++i) {
+        window += loads[i];
+        if (i >= kMeasuredTicks) window -= loads[i - kMeasuredTicks];
+        if (i >= kMeasuredTicks - 1 && window > best) {
+            best = window;
+            start = i - kMeasuredTicks + 1;
+        }
+    }
+    return start;
+}
+
 void BM_RunTick(benchmark::State& state) {
-    Stage stage;
-    if (!stage.run) {
-        state.SkipWithError("no headless GL surface, or the run has no runner");
+    std::string error;
+    const int start = busiestStretchStart(&error);
+    if (start < 0) {
+        state.SkipWithError(error.empty() ? "no run" : error.c_str());
         return;
     }
-    long before = allocations.load();
-    for (auto _ : state)
-        stage.tick();
-    state.counters["allocs/tick"] =
-        benchmark::Counter(double(allocations.load() - before) / double(state.iterations()));
+    RunStage stage;
+    if (!stage.run) {
+        state.SkipWithError(stage.error.c_str());
+        return;
+    }
+    while (stage.tick < start) {
+        stage.play();
+        if (stage.tick % 60 == 0) stage.pool.drain();
+    }
+    stage.pool.drain();
+    double bodies = 0, nodes = 0, towers = 0, coins = 0;
+    long allocated = 0, ticksAllocating = 0;
+    for (auto _ : state) {
+        const long before = allocations.load();
+        stage.play();
+        const long made = allocations.load() - before;
+        allocated += made;
+        ticksAllocating += made > 0 ? 1 : 0;
+        state.PauseTiming();
+        bodies += stage.run->world()->GetBodyCount();
+        nodes += countNodes(stage.run->parentScene());
+        towers += double(stage.run->towers().size());
+        coins += double(stage.run->coins().size());
+        state.ResumeTiming();
+    }
+    const double ticks = double(state.iterations());
+    state.counters["allocs/tick"] = benchmark::Counter(double(allocated) / ticks);
+    state.counters["ticks allocating"] = benchmark::Counter(double(ticksAllocating));
+    state.counters["bodies"] = benchmark::Counter(bodies / ticks);
+    state.counters["nodes"] = benchmark::Counter(nodes / ticks);
+    state.counters["towers"] = benchmark::Counter(towers / ticks);
+    state.counters["coins"] = benchmark::Counter(coins / ticks);
+    state.SetLabel("ticks " + std::to_string(start) + " to " + std::to_string(start + kMeasuredTicks) +
+                   " of the seeded standard run");
 }
-BENCHMARK(BM_RunTick)->Unit(benchmark::kMicrosecond);
+// Each iteration is one tick of the stretch.
+BENCHMARK(BM_RunTick)->Iterations(kMeasuredTicks)->Unit(benchmark::kMicrosecond);
 } // namespace

@@ -63,6 +63,20 @@ void printHelp(FILE* to) {
                      "3 the progress could not be read or saved.\n");
 }
 
+// Ends the process once every save asked for is on disk and the sound device is closed. What is
+// left is memory, the GL context and idle threads, which the system takes back at once, while
+// freeing them one by one (the scenes, the textures, the driver and its compiled shaders) takes
+// longer than a frame. Sanitizer builds free everything, so that their leak check sees only what
+// the program itself lost.
+int endProcess(int code) {
+#if defined(__SANITIZE_ADDRESS__)
+    return code;
+#else
+    std::fflush(nullptr);
+    std::_Exit(code);
+#endif
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -168,10 +182,10 @@ int main(int argc, char** argv) {
     FileWriteQueue::shared().flush();
     if (code != 0 && !delegate.launchError().empty())
         std::fprintf(stderr, "pellodrome: %s\n", delegate.launchError().c_str());
-    if (code != 0) return code;
+    if (code != 0) return endProcess(code);
     if (std::string problem = saveProblem(); !problem.empty()) {
         std::fprintf(stderr, "pellodrome: %s\n", problem.c_str());
-        return kExitNotSaved;
+        return endProcess(kExitNotSaved);
     }
-    return limit.succeeded() ? 0 : 1;
+    return endProcess(limit.succeeded() ? 0 : 1);
 }

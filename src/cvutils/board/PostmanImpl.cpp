@@ -126,7 +126,9 @@ void PostmanImpl::increaseRunCount() {
     const Value stored = defaults->objectForKey("NF_runcount");
     runCount_ = stored.isNil() ? 0 : unsigned(stored.integerValue(0)) + 1;
     defaults->setObject("NF_runcount", int64_t(runCount_));
-    defaults->synchronize();
+    // Written behind the launch, not waited for: the application flushes its writes when it
+    // resigns, goes to the background and ends.
+    defaults->synchronizeInBackground();
 }
 
 void PostmanImpl::sessionStarted() {

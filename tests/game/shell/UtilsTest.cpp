@@ -19,6 +19,8 @@
 #include "support/LogCapture.h"
 
 #include <climits>
+#include <filesystem>
+#include <functional>
 
 using namespace pello;
 
@@ -80,6 +82,42 @@ TEST_F(UtilsTest, FailedWritesKeepThePreviousFileAndSaySo) {
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->intForKey("version"), 1);
     EXPECT_FALSE(Utils::writeDictionary(nullptr, path));
+}
+
+// A documents file asked to be written with the bytes it already holds costs no write; any
+// difference, on either side, is written.
+TEST_F(UtilsTest, AnEncipheredFileIsWrittenOnlyWhenItsBytesChange) {
+    const std::string path = documentsPath("achievement.plist_b");
+    int renames = 0;
+    FileUtils::setBeforeRenameHookForTesting([&](const std::string&) {
+        ++renames;
+        return true;
+    });
+    struct Step {
+        const char* what;
+        std::function<void()> before;
+        int version;
+        int writes;
+    };
+    const Step steps[] = {
+        {"the first write", [] {}, 1, 1},
+        {"the same values again", [] {}, 1, 0},
+        {"changed values", [] {}, 2, 1},
+        {"the file changed on disk meanwhile",
+         [&] { ASSERT_TRUE(FileUtils::writeFileAtomically(path + "_b", std::string("damaged"))); }, 2, 1},
+        {"the file removed meanwhile", [&] { std::filesystem::remove(path + "_b"); }, 2, 1},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.before();
+        renames = 0;
+        ASSERT_TRUE(Utils::writeDictionary(Dictionary::create({{"version", step.version}}), path));
+        EXPECT_EQ(renames, step.writes);
+        Ref<Dictionary> read = Utils::dictionaryWithContentsOfFile(path + "_b");
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->intForKey("version"), step.version);
+    }
+    FileUtils::setBeforeRenameHookForTesting(nullptr);
 }
 
 TEST_F(UtilsTest, ResourceSearchPrefersCachesThenDocumentsThenTheBundle) {

@@ -1,6 +1,7 @@
 #include "game/shell/services/GameCenterLocalPlayer.h"
 
 #include "foundation/FileUtils.h"
+#include "foundation/FileWriteQueue.h"
 #include "foundation/Log.h"
 #include "foundation/NotificationCenter.h"
 #include "foundation/Paths.h"
@@ -117,6 +118,8 @@ void GameCenterLocalPlayer::loadStore() {
     store_ = Dictionary::create();
     storeMustNotBeReplaced_ = false;
     std::string path = storePath();
+    // A store this process queued is read as it will be on disk, not as it was.
+    if (FileWriteQueue::anyPending()) FileWriteQueue::shared().waitFor(path);
     if (!Paths::fileExists(path)) return;
     std::optional<Value> read = PropertyList::readFile(path);
     Ref<Dictionary> readStore = read ? Ref<Dictionary>(read->dictionary()) : nullptr;
@@ -162,9 +165,22 @@ void GameCenterLocalPlayer::loadStore() {
 
 bool GameCenterLocalPlayer::writeStore() {
     if (storeMustNotBeReplaced_) return false; // said when it was read
-    if (PropertyList::writeFile(Value(store_), storePath(), PropertyList::Format::XML)) return true;
-    logLine(LogLevel::Error, "Game service: cannot write %s", storePath().c_str());
-    return false;
+    std::optional<Data> bytes = PropertyList::write(Value(store_), PropertyList::Format::XML);
+    if (!bytes) {
+        logLine(LogLevel::Error, "Game service: the records have no property-list form; %s is not written",
+                storePath().c_str());
+        return false;
+    }
+    // The records are whole in memory, so every write carries all of them: a write that failed is
+    // made good by the next one. Until one lands, reports answer that the store is unavailable, so
+    // that the game reports them again.
+    const bool failedBefore = writeFailed_->load();
+    FileWriteQueue::shared().write(
+        storePath(), std::move(*bytes), [failed = writeFailed_, path = storePath()](bool written) {
+            if (!written) logLine(LogLevel::Error, "Game service: cannot write %s", path.c_str());
+            failed->store(!written);
+        });
+    return !failedBefore;
 }
 
 Dictionary* GameCenterLocalPlayer::playerSection(const char* key) const {
@@ -256,6 +272,8 @@ void GameCenterLocalPlayer::reset() {
     playerOverride_.clear();
     store_ = nullptr;
     storeMustNotBeReplaced_ = false;
+    // A write still queued answers the flag it was queued with, which nothing reads any more.
+    writeFailed_ = std::make_shared<std::atomic<bool>>(false);
 }
 
 } // namespace pello

@@ -2,13 +2,15 @@
 // The game service's local player on a system without the game service: the player signs in at
 // once as the user of this machine, and the achievements and best scores reported for each
 // player are kept in the user's data folder ("GameCenter.plist", one section per player id),
-// written atomically at each report.
+// written atomically at each report by the background writer (FileWriteQueue), off the frame.
 #include "foundation/Dictionary.h"
 #include "foundation/Object.h"
 #include "game/shell/services/GameCenterService.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace pello {
@@ -36,7 +38,9 @@ class GameCenterLocalPlayer : public Object, public GameCenterService {
     void signOut();
 
     // Keeps the highest percentage per achievement and the highest value per score category of
-    // the signed-in player. NO (logged) before sign-in or when the store cannot be written.
+    // the signed-in player and queues the store's write. NO (logged) before sign-in, when the store
+    // must not be replaced, or while the last write that ended failed (the write is queued all the
+    // same, with every record).
     bool reportAchievement(const std::string& identifier, double percentComplete);
     bool reportScore(const std::string& category, int64_t value);
     double achievementPercent(const std::string& identifier) const;
@@ -73,6 +77,9 @@ class GameCenterLocalPlayer : public Object, public GameCenterService {
     Ref<Dictionary> store_;
     // The stored file could be neither read nor moved aside: writing would replace it.
     bool storeMustNotBeReplaced_ = false;
+    // Set by the writer's thread when the store's last write failed; shared, so that a write
+    // ending after a reset reaches nothing else.
+    std::shared_ptr<std::atomic<bool>> writeFailed_ = std::make_shared<std::atomic<bool>>(false);
 };
 
 } // namespace pello

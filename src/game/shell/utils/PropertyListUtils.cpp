@@ -1,5 +1,6 @@
 #include "game/shell/utils/PropertyListUtils.h"
 
+#include "foundation/FileUtils.h"
 #include "foundation/FileWriteQueue.h"
 #include "foundation/Log.h"
 #include "foundation/Paths.h"
@@ -9,6 +10,7 @@
 #include "game/shell/data/EncipheredPropertyList.h"
 
 #include <atomic>
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -25,6 +27,18 @@ std::optional<Value> readPropertyListFile(const std::string& path) {
     return PropertyList::readFile(path);
 }
 
+// The achievements are saved at every resign and again at the end, mostly unchanged; a file that
+// already holds the bytes costs no write and no wait on the disk. (The cipher is deterministic.)
+// Only when no write is queued: a queued one would land after this look.
+bool holdsBytesAlready(const std::string& path, const Data& bytes) {
+    if (FileWriteQueue::anyPending()) return false;
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error || size != bytes.size()) return false;
+    std::optional<Data> current = FileUtils::readFile(path);
+    return current && *current == bytes;
+}
+
 // Written on the writer's thread, in order with the savegame and the other files; `wait` waits
 // for it and answers whether the file holds the container.
 bool writeEnciphered(const Value& container, const std::string& path, bool wait) {
@@ -36,6 +50,7 @@ bool writeEnciphered(const Value& container, const std::string& path, bool wait)
     std::optional<Data> file = EncipheredPropertyList::encipher(*serialised, CipherKeys::kDocumentsKey);
     if (!file) return false;
     std::string target = path + "_b";
+    if (holdsBytesAlready(target, *file)) return true;
     auto written = std::make_shared<std::atomic<bool>>(false);
     FileWriteQueue::shared().write(target, std::move(*file), [target, written](bool ok) {
         if (!ok) logLine("Cannot write %s; the previous file is kept", target.c_str());

@@ -3,12 +3,18 @@
 #include "game/shell/ShellTestSupport.h"
 
 #include "foundation/FileUtils.h"
+#include "foundation/FileWriteQueue.h"
 #include "foundation/NotificationCenter.h"
 #include "foundation/Paths.h"
 #include "foundation/PropertyList.h"
 #include "game/shell/services/GameCenterLocalPlayer.h"
 #include "game/shell/services/GameCenterService.h"
 #include "support/LogCapture.h"
+
+#include <future>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 using namespace pello;
 
@@ -127,4 +133,84 @@ TEST_F(GameCenterLocalPlayerTest, AStoreWithValuesOfTheWrongTypeIsKeptAsideAndWh
     player()->signInAs("anna");
     EXPECT_FALSE(log.contains("GameCenter.plist")) << log.text();
     EXPECT_EQ(loaded(), (std::map<std::string, double>{{"kept", 40}}));
+}
+
+// Reports are written by the background writer, never in the caller's frame: a burst of them while
+// the writer is busy lands as its last store, and a reader of the file sees that one.
+TEST_F(GameCenterLocalPlayerTest, ReportsAreWrittenOffTheCallersThreadAndAReaderSeesTheLast) {
+    const std::string path = GameCenterLocalPlayer::storePath();
+    std::mutex mutex;
+    std::vector<std::thread::id> writers;
+    std::promise<void> reached;
+    std::promise<void> open;
+    std::shared_future<void> opened = open.get_future().share();
+    FileUtils::setBeforeRenameHookForTesting([&](const std::string& renamed) {
+        if (renamed != path) return true;
+        bool first = false;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            writers.push_back(std::this_thread::get_id());
+            first = writers.size() == 1;
+        }
+        if (first) {
+            reached.set_value();
+            opened.wait();
+        }
+        return true;
+    });
+    player()->signInAs("anna");
+    EXPECT_TRUE(player()->reportScore("far", 100));
+    reached.get_future().wait(); // the first write is held in its rename: the next ones queue
+    for (int64_t score : {200, 300, 400})
+        EXPECT_TRUE(player()->reportScore("far", score));
+    EXPECT_TRUE(player()->reportAchievement("a", 60));
+    open.set_value();
+    ASSERT_TRUE(FileWriteQueue::shared().flush());
+    FileUtils::setBeforeRenameHookForTesting(nullptr);
+
+    ASSERT_EQ(writers.size(), 2u) << "the burst behind the held write lands as one write";
+    for (std::thread::id writer : writers)
+        EXPECT_NE(writer, std::this_thread::get_id());
+    std::optional<Value> stored = PropertyList::readFile(path);
+    ASSERT_TRUE(stored && stored->dictionary());
+    Dictionary* anna = stored->dictionary()->dictionaryForKey("players")->dictionaryForKey("anna");
+    ASSERT_NE(anna, nullptr);
+    EXPECT_EQ(anna->dictionaryForKey("scores")->integerForKey("far"), 400);
+    EXPECT_EQ(anna->dictionaryForKey("achievements")->doubleForKey("a"), 60);
+
+    // Without a flush, a new start that reads the store waits for the queued write of it.
+    player()->reportScore("far", 500);
+    player()->reset();
+    player()->signInAs("anna");
+    EXPECT_EQ(player()->bestScore("far"), 500);
+}
+
+// A write the disk refuses keeps the file as it was and is logged; the reports answer that the store
+// is unavailable until a write lands again, which carries every record.
+TEST_F(GameCenterLocalPlayerTest, AFailedWriteIsLoggedAndMadeGoodByTheNextOne) {
+    const std::string path = GameCenterLocalPlayer::storePath();
+    player()->signInAs("anna");
+    ASSERT_TRUE(player()->reportScore("far", 100));
+    ASSERT_TRUE(FileWriteQueue::shared().flush());
+
+    LogCapture log;
+    FileUtils::setBeforeRenameHookForTesting([](const std::string&) { return false; });
+    EXPECT_TRUE(player()->reportScore("far", 200)) << "nothing known to have failed yet";
+    EXPECT_FALSE(FileWriteQueue::shared().flush());
+    EXPECT_TRUE(log.contains(LogLevel::Error, "Game service: cannot write " + path)) << log.text();
+    int error = -1;
+    player()->submitAchievement("a", 50, [&](int e) { error = e; });
+    EXPECT_EQ(error, GameCenterLocalPlayer::kErrorStoreUnavailable);
+    FileWriteQueue::shared().flush();
+    FileUtils::setBeforeRenameHookForTesting(nullptr);
+
+    player()->submitScore("far", 300, [&](int e) { error = e; });
+    EXPECT_EQ(error, GameCenterLocalPlayer::kErrorStoreUnavailable) << "the last write failed";
+    ASSERT_TRUE(FileWriteQueue::shared().flush());
+    player()->submitScore("far", 350, [&](int e) { error = e; });
+    EXPECT_EQ(error, GameCenterLocalPlayer::kErrorNone);
+    player()->reset();
+    player()->signInAs("anna");
+    EXPECT_EQ(player()->bestScore("far"), 350);
+    EXPECT_EQ(player()->achievementPercent("a"), 50) << "the failed report's record was written later";
 }
