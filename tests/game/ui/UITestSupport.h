@@ -6,6 +6,7 @@
 
 #include "foundation/Array.h"
 #include "foundation/AutoreleasePool.h"
+#include "foundation/FileWriteQueue.h"
 #include "foundation/Log.h"
 #include "foundation/Paths.h"
 #include "foundation/PropertyList.h"
@@ -68,7 +69,10 @@ class UITest : public DirectorCachesTest {
         pool_.drain();
         DirectorCachesTest::TearDown();
         UserDefaults::resetStandard();
-        std::filesystem::remove_all(root_);
+        // A save queued by the test may still be writing into the home.
+        if (FileWriteQueue::anyPending()) FileWriteQueue::shared().flush();
+        std::error_code ignored;
+        std::filesystem::remove_all(root_, ignored);
     }
 
     // One frame of the director: the clock moves 1/60 s, the frame runs, the event ends.
