@@ -152,6 +152,7 @@ std::optional<CCTexturePixels> CCTexture2D::preparePixels(Image&& image, CCTextu
         for (uint32_t y = 0; y < image.height; ++y)
             std::memcpy(&out.data[std::size_t(y) * potWide], &image.pixels[std::size_t(y) * image.width],
                         image.width);
+        out.coverage = CCTextureCoverage::fromPixels(out.data.data(), out.format, potWide, potHigh);
         return out;
     }
     switch (out.format) {
@@ -191,6 +192,8 @@ std::optional<CCTexturePixels> CCTexture2D::preparePixels(Image&& image, CCTextu
         out.data =
             ccConvertRGBAPixels(image.pixels.data(), image.width, image.height, potWide, potHigh, out.format);
     }
+    // Mapped here, off the GL thread when a loading thread prepares the pixels.
+    out.coverage = CCTextureCoverage::fromPixels(out.data.data(), out.format, potWide, potHigh);
     return out;
 }
 
@@ -204,7 +207,7 @@ bool CCTexture2D::initWithPixels(const CCTexturePixels& pixels) {
     const bool ok =
         initWithData(pixels.data.data(), pixels.format, pixels.wide, pixels.high, pixels.contentSize);
     hasPremultipliedAlpha_ = pixels.premultiplied;
-    if (ok) mapCoverage(pixels.data.data());
+    if (ok) coverage_ = pixels.coverage;
     return ok;
 }
 

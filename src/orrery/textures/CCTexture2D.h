@@ -29,6 +29,7 @@ struct CCTexturePixels {
     uint32_t high = 0;
     CGSize contentSize;
     bool premultiplied = false;
+    CCTextureCoverage coverage; // of `data`
 };
 
 class CCTexture2D : public Object {
