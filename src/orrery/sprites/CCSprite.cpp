@@ -583,6 +583,6 @@ void CCSprite::draw() {
     glVertexPointer(3, GL_FLOAT, stride, base + offsetof(ccV3F_C4B_T2F, vertices));
     glColorPointer(4, GL_UNSIGNED_BYTE, stride, base + offsetof(ccV3F_C4B_T2F, colors));
     glTexCoordPointer(2, GL_FLOAT, stride, base + offsetof(ccV3F_C4B_T2F, texCoords));
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    ccDrawQuadSkippingEmptyTexels(quad_, texture_.get(), blendFunc_);
     if (newBlend) glBlendFunc(CC_BLEND_SRC, CC_BLEND_DST);
 }

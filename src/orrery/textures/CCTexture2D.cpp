@@ -106,6 +106,8 @@ bool CCTexture2D::initWithData(const void* data, CCTextureFormat pixelFormat, ui
     width_ = pixelsWide;
     height_ = pixelsHigh;
     format_ = pixelFormat;
+    mipmapped_ = false;
+    coverage_ = CCTextureCoverage();
     // An empty texture (text of no size) covers nothing rather than dividing by zero.
     maxS_ = pixelsWide ? contentSize.width / float(pixelsWide) : 0;
     maxT_ = pixelsHigh ? contentSize.height / float(pixelsHigh) : 0;
@@ -150,6 +152,7 @@ std::optional<CCTexturePixels> CCTexture2D::preparePixels(Image&& image, CCTextu
         for (uint32_t y = 0; y < image.height; ++y)
             std::memcpy(&out.data[std::size_t(y) * potWide], &image.pixels[std::size_t(y) * image.width],
                         image.width);
+        out.coverage = CCTextureCoverage::fromPixels(out.data.data(), out.format, potWide, potHigh);
         return out;
     }
     switch (out.format) {
@@ -189,6 +192,8 @@ std::optional<CCTexturePixels> CCTexture2D::preparePixels(Image&& image, CCTextu
         out.data =
             ccConvertRGBAPixels(image.pixels.data(), image.width, image.height, potWide, potHigh, out.format);
     }
+    // Mapped here, off the GL thread when a loading thread prepares the pixels.
+    out.coverage = CCTextureCoverage::fromPixels(out.data.data(), out.format, potWide, potHigh);
     return out;
 }
 
@@ -202,6 +207,7 @@ bool CCTexture2D::initWithPixels(const CCTexturePixels& pixels) {
     const bool ok =
         initWithData(pixels.data.data(), pixels.format, pixels.wide, pixels.high, pixels.contentSize);
     hasPremultipliedAlpha_ = pixels.premultiplied;
+    if (ok) coverage_ = pixels.coverage;
     return ok;
 }
 
@@ -217,7 +223,9 @@ bool CCTexture2D::initWithString(const std::string& string, CGSize dimensions, T
     if (!string.empty())
         TextRenderer::render(*font, string, dimensions.width, dimensions.height, alignment, lineBreakMode,
                              buffer.data(), int(potWide), int(potHigh));
-    return initWithData(buffer.data(), CCTextureFormat::A8, potWide, potHigh, dimensions);
+    if (!initWithData(buffer.data(), CCTextureFormat::A8, potWide, potHigh, dimensions)) return false;
+    mapCoverage(buffer.data());
+    return true;
 }
 
 bool CCTexture2D::initWithString(const std::string& string, const std::string& fontName, float fontSize) {
@@ -317,6 +325,7 @@ void CCTexture2D::generateMipmap() {
                  "Mimpap texture only works in POT textures");
     glBindTexture(GL_TEXTURE_2D, name_);
     if (GLExt::glGenerateMipmapOES) GLExt::glGenerateMipmapOES(GL_TEXTURE_2D);
+    mipmapped_ = true;
 }
 
 void CCTexture2D::setTexParameters(const ccTexParams& parameters) {

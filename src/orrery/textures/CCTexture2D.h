@@ -8,6 +8,7 @@
 #include "foundation/Geometry.h"
 #include "foundation/Ref.h"
 #include "orrery/support/ccTypes.h"
+#include "orrery/textures/CCTextureCoverage.h"
 #include "platform/ImageDecoder.h"
 #include "platform/TextRenderer.h"
 
@@ -28,6 +29,7 @@ struct CCTexturePixels {
     uint32_t high = 0;
     CGSize contentSize;
     bool premultiplied = false;
+    CCTextureCoverage coverage; // of `data`
 };
 
 class CCTexture2D : public Object {
@@ -78,6 +80,14 @@ class CCTexture2D : public Object {
     void drawAtPoint(CGPoint point);
     void drawInRect(CGRect rect);
     void generateMipmap();
+    bool isMipmapped() const { return mipmapped_; }
+    // Where the uploaded pixels can change a pixel when blended (empty: unknown, everywhere).
+    const CCTextureCoverage& coverage() const { return coverage_; }
+    // Maps `data` (the pixels just given to initWithData) for the draws that skip empty texels;
+    // only for content that is final when uploaded, never for a render target.
+    void mapCoverage(const void* data) {
+        coverage_ = CCTextureCoverage::fromPixels(data, format_, width_, height_);
+    }
     void setTexParameters(const ccTexParams& parameters);
     void setAliasTexParameters();
     void setAntiAliasTexParameters();
@@ -103,6 +113,8 @@ class CCTexture2D : public Object {
     float maxS_ = 0;
     float maxT_ = 0;
     bool hasPremultipliedAlpha_ = false;
+    bool mipmapped_ = false;
+    CCTextureCoverage coverage_;
 };
 
 // The texture interface of sprites, batch nodes and atlas nodes.

@@ -210,10 +210,12 @@ Ref<CCTexture2D> CCTextureCache::addWebPImageWithData(const uint8_t* bytes, std:
     bool ok;
     if (potWide == w && potHigh == h && format == CCTextureFormat::RGBA8888) {
         ok = texture->initWithData(image->pixels.data(), format, w, h, CGSize{float(w), float(h)});
+        if (ok) texture->mapCoverage(image->pixels.data());
     } else {
         std::vector<uint8_t> converted =
             ccConvertRGBAPixels(image->pixels.data(), w, h, potWide, potHigh, format);
         ok = texture->initWithData(converted.data(), format, potWide, potHigh, CGSize{float(w), float(h)});
+        if (ok) texture->mapCoverage(converted.data());
     }
     if (!ok) return nullptr;
     texture->forcePremultipliedAlpha();
