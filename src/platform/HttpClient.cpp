@@ -6,71 +6,12 @@
 #include "platform/MainQueue.h"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <cctype>
 #include <chrono>
-#include <mutex>
 
 namespace {
-// libcurl is opened on the first request rather than linked: linked, it brings some thirty
-// libraries (TLS, Kerberos, LDAP, ...) into the program's global scope, whose loading and symbol
-// lookups (the GL driver's among them) every start paid before its first frame.
-struct HttpCurlLibrary {
-    bool loaded = false;
-    decltype(&curl_global_init) global_init = nullptr;
-    decltype(&curl_multi_init) multi_init = nullptr;
-    decltype(&curl_multi_add_handle) multi_add_handle = nullptr;
-    decltype(&curl_multi_remove_handle) multi_remove_handle = nullptr;
-    decltype(&curl_multi_perform) multi_perform = nullptr;
-    decltype(&curl_multi_info_read) multi_info_read = nullptr;
-    decltype(&curl_easy_init) easy_init = nullptr;
-    decltype(&curl_easy_setopt) easy_setopt = nullptr;
-    decltype(&curl_easy_getinfo) easy_getinfo = nullptr;
-    decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
-    decltype(&curl_easy_strerror) easy_strerror = nullptr;
-    decltype(&curl_slist_append) slist_append = nullptr;
-    decltype(&curl_slist_free_all) slist_free_all = nullptr;
-};
-
-const HttpCurlLibrary& httpCurl() {
-    static HttpCurlLibrary library;
-    static std::once_flag opened;
-    std::call_once(opened, [] {
-        void* handle = ::dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-        if (!handle) {
-            const char* reason = ::dlerror();
-            logLine(LogLevel::Error, "http: libcurl cannot be loaded (%s); no request reaches the network",
-                    reason ? reason : "unknown reason");
-            return;
-        }
-        bool complete = true;
-        auto bind = [&](auto& function, const char* name) {
-            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(::dlsym(handle, name));
-            if (!function) {
-                logLine(LogLevel::Error, "http: libcurl has no %s; no request reaches the network", name);
-                complete = false;
-            }
-        };
-        bind(library.global_init, "curl_global_init");
-        bind(library.multi_init, "curl_multi_init");
-        bind(library.multi_add_handle, "curl_multi_add_handle");
-        bind(library.multi_remove_handle, "curl_multi_remove_handle");
-        bind(library.multi_perform, "curl_multi_perform");
-        bind(library.multi_info_read, "curl_multi_info_read");
-        bind(library.easy_init, "curl_easy_init");
-        bind(library.easy_setopt, "curl_easy_setopt");
-        bind(library.easy_getinfo, "curl_easy_getinfo");
-        bind(library.easy_cleanup, "curl_easy_cleanup");
-        bind(library.easy_strerror, "curl_easy_strerror");
-        bind(library.slist_append, "curl_slist_append");
-        bind(library.slist_free_all, "curl_slist_free_all");
-        library.loaded = complete;
-    });
-    return library;
-}
-
 std::string lowerCase(std::string text) {
     for (char& c : text)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -133,7 +74,7 @@ HttpError errorFor(int code) {
         break;
     }
     error.message =
-        std::string(kindName(error.kind)) + ": " + httpCurl().easy_strerror(static_cast<CURLcode>(code));
+        std::string(kindName(error.kind)) + ": " + curl_easy_strerror(static_cast<CURLcode>(code));
     return error;
 }
 
@@ -191,8 +132,10 @@ HttpClient* HttpClient::shared() {
     return &client;
 }
 
-// The network library is opened with the first request (httpCurl).
-HttpClient::HttpClient() = default;
+HttpClient::HttpClient() {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    multi_ = curl_multi_init();
+}
 
 void HttpClient::setCAFile(const std::string& path) {
     caFile_ = path;
@@ -235,71 +178,55 @@ void HttpClient::add(HttpConnection* connection) {
         return;
     }
 
-    if (!multi_ && httpCurl().loaded) {
-        httpCurl().global_init(CURL_GLOBAL_DEFAULT);
-        multi_ = httpCurl().multi_init();
-    }
-    CURL* easy = multi_ ? httpCurl().easy_init() : nullptr;
-    if (!easy) {
-        HttpError error{HttpError::Kind::Network, "network: the network library is not available"};
-        logLine(LogLevel::Warning, "http: %s (%s)", error.message.c_str(), redactedURL(request.url).c_str());
-        connection->done_ = true;
-        journal(connection, {{"error", error.message}});
-        Ref<HttpConnection> held(connection);
-        MainQueue::post([held, error] {
-            if (!held->isCancelled() && held->handlers_.fail) held->handlers_.fail(held.get(), error);
-        });
-        return;
-    }
+    CURL* easy = curl_easy_init();
     connection->easy_ = easy;
-    httpCurl().easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-    httpCurl().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    httpCurl().easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    httpCurl().easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    httpCurl().easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
-    httpCurl().easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    httpCurl().easy_setopt(easy, CURLOPT_TIMEOUT_MS,
-                           static_cast<long>(std::max(0.001, request.timeoutSeconds) * 1000.0));
+    curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS,
+                     static_cast<long>(std::max(0.001, request.timeoutSeconds) * 1000.0));
     // Asks for gzip and hands the data on decoded.
-    httpCurl().easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "gzip");
+    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "gzip");
     // The peer and its name are always checked; only the trusted roots can change.
-    httpCurl().easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    httpCurl().easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!caFile_.empty()) httpCurl().easy_setopt(easy, CURLOPT_CAINFO, caFile_.c_str());
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!caFile_.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, caFile_.c_str());
     if (request.method == "POST" || request.method == "PUT") {
-        httpCurl().easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
-                               static_cast<curl_off_t>(request.body.size()));
-        httpCurl().easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+        curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
     }
     if (request.method != "GET" && request.method != "POST")
-        httpCurl().easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+        curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
     // No "Expect: 100-continue" wait: the body goes with the request.
-    connection->headerList_ = httpCurl().slist_append(nullptr, "Expect:");
+    connection->headerList_ = curl_slist_append(nullptr, "Expect:");
     for (const auto& [name, value] : request.headers) {
         std::string line = name + ": " + value;
         if (line.find_first_of("\r\n") != std::string::npos) continue; // a header cannot start another
-        connection->headerList_ = httpCurl().slist_append(connection->headerList_, line.c_str());
+        connection->headerList_ = curl_slist_append(connection->headerList_, line.c_str());
     }
-    httpCurl().easy_setopt(easy, CURLOPT_HTTPHEADER, connection->headerList_);
-    httpCurl().easy_setopt(easy, CURLOPT_HEADERFUNCTION, &HttpClient::headerCallback);
-    httpCurl().easy_setopt(easy, CURLOPT_HEADERDATA, connection);
-    httpCurl().easy_setopt(easy, CURLOPT_WRITEFUNCTION, &HttpClient::writeCallback);
-    httpCurl().easy_setopt(easy, CURLOPT_WRITEDATA, connection);
-    httpCurl().easy_setopt(easy, CURLOPT_PRIVATE, connection);
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, connection->headerList_);
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &HttpClient::headerCallback);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, connection);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &HttpClient::writeCallback);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, connection);
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, connection);
 
     running_.push_back(Ref<HttpConnection>(connection));
-    httpCurl().multi_add_handle(static_cast<CURLM*>(multi_), easy);
+    curl_multi_add_handle(static_cast<CURLM*>(multi_), easy);
     if (!pollSource_) pollSource_ = RunLoop::main()->addPollSource([this] { perform(); });
 }
 
 void HttpClient::remove(HttpConnection* connection) {
     if (connection->easy_) {
-        httpCurl().multi_remove_handle(static_cast<CURLM*>(multi_), static_cast<CURL*>(connection->easy_));
-        httpCurl().easy_cleanup(static_cast<CURL*>(connection->easy_));
+        curl_multi_remove_handle(static_cast<CURLM*>(multi_), static_cast<CURL*>(connection->easy_));
+        curl_easy_cleanup(static_cast<CURL*>(connection->easy_));
         connection->easy_ = nullptr;
     }
     if (connection->headerList_) {
-        httpCurl().slist_free_all(connection->headerList_);
+        curl_slist_free_all(connection->headerList_);
         connection->headerList_ = nullptr;
     }
     connection->done_ = true;
@@ -332,9 +259,9 @@ void HttpClient::deliverResponse(HttpConnection* connection) {
     connection->responseSent_ = true;
     auto* easy = static_cast<CURL*>(connection->easy_);
     HttpResponse response;
-    httpCurl().easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
     char* effective = nullptr;
-    if (httpCurl().easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &effective) == CURLE_OK && effective)
+    if (curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &effective) == CURLE_OK && effective)
         response.url = effective;
     response.headers = connection->pendingHeaders_;
     std::string contentType = response.header("Content-Type");
@@ -382,12 +309,12 @@ void HttpClient::finishTransfer(HttpConnection* connection, int code) {
 int HttpClient::perform() {
     if (running_.empty()) return 0;
     int still = 0;
-    httpCurl().multi_perform(static_cast<CURLM*>(multi_), &still);
+    curl_multi_perform(static_cast<CURLM*>(multi_), &still);
     int left = 0;
-    while (CURLMsg* message = httpCurl().multi_info_read(static_cast<CURLM*>(multi_), &left)) {
+    while (CURLMsg* message = curl_multi_info_read(static_cast<CURLM*>(multi_), &left)) {
         if (message->msg != CURLMSG_DONE) continue;
         void* opaque = nullptr;
-        httpCurl().easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &opaque);
+        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &opaque);
         finishTransfer(static_cast<HttpConnection*>(opaque), message->data.result);
     }
     return runningCount();
