@@ -58,21 +58,30 @@ void VSZAnimationCache::loadAnimationFromDictionary(const Dictionary* entry) {
 
 void VSZAnimationCache::addAnimationData(VSZAnimationData* data, const std::string& name) {
     if (!data) return;
-    animations_[keyForName(name)] = data;
+    const std::string key = keyForName(name);
+    missing_.erase(key);
+    animations_[key] = data;
 }
 
 VSZAnimationData* VSZAnimationCache::getAnimationDataForName(const std::string& name) {
     const std::string key = keyForName(name);
     auto found = animations_.find(key);
     if (found != animations_.end()) return found->second.get();
+    if (missing_.count(key)) return nullptr;
     Ref<VSZAnimationData> data = VSZAnimationData::create(Utils::sharedResourcePath(name), kDefaultFps);
-    if (!data) return nullptr;
+    if (!data) {
+        logLine("Animation %s is not in the resources; it is not looked for again", name.c_str());
+        missing_.insert(key);
+        return nullptr;
+    }
     addAnimationData(data, key);
     return data.get();
 }
 
 void VSZAnimationCache::unloadAnimations() {
     animations_.clear();
+    // Content may have arrived since (downloads land in the caches folder): search afresh.
+    missing_.clear();
 }
 
 } // namespace pello

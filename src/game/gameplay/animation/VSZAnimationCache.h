@@ -7,6 +7,7 @@
 #include "game/shell/interfaces/AnimationCacheInterface.h"
 
 #include <map>
+#include <set>
 #include <string>
 
 class Dictionary;
@@ -25,7 +26,8 @@ class VSZAnimationCache : public GameSingleton<VSZAnimationCache>, public Animat
     // entry of that name); nothing happens for no data.
     void addAnimationData(VSZAnimationData* data, const std::string& name);
     // The cached data for the name or path; on a miss, loads the file found for it at 30 frames
-    // per second and keeps it. Nothing when no file exists.
+    // per second and keeps it. Nothing when no file exists: that name is then remembered as
+    // missing (logged once) and not searched for again until it is added or the cache unloads.
     VSZAnimationData* getAnimationDataForName(const std::string& name);
     void unloadAnimations() override;
     void dump() const {}
@@ -40,6 +42,9 @@ class VSZAnimationCache : public GameSingleton<VSZAnimationCache>, public Animat
     VSZAnimationCache() = default;
 
     std::map<std::string, Ref<VSZAnimationData>> animations_;
+    // Names whose file was searched for and not found: coins ask on every spawn, and each search
+    // walks the resource folders.
+    std::set<std::string> missing_;
     float ratio_ = 1.0f;
 };
 

@@ -34,8 +34,9 @@ constexpr const char* kCoinSource = "Gameplay/GameObjects/Coin";
 constexpr float kUnit = 43.0f;
 constexpr float kVisibilityMargin = 60.0f;
 constexpr float kReferenceWidth = 1024.0f;
-constexpr const char* kCoinSweep = "slashLight_diamond";
-constexpr const char* kJewelLight = "circleLight";
+// The run's coin art; the cache keys them by file name, so only a first request searches the folders.
+constexpr const char* kCoinSweep = "slashLight_diamond.vsz";
+constexpr const char* kJewelLight = "circleLight.vsz";
 constexpr unsigned kNoSound = ~0u;
 } // namespace
 

@@ -54,6 +54,32 @@ TEST_F(VSZAnimationCacheTest, AMissingAnimationIsNothingAndLeavesNoEntry) {
     EXPECT_EQ(cache()->count(), 0u);
 }
 
+TEST_F(VSZAnimationCacheTest, AMissIsLoggedOnceAndNotSearchedForAgainUntilTheCacheUnloads) {
+    LogCapture capture;
+    EXPECT_EQ(cache()->getAnimationDataForName("sweep"), nullptr);
+    // The file arrives after the miss: a second request that searched would find it.
+    addToBundle("sweep", 4);
+    EXPECT_EQ(cache()->getAnimationDataForName("effects/sweep"), nullptr);
+    std::size_t mentions = 0;
+    for (const Log::Line& line : capture.lines())
+        if (line.text.find("sweep") != std::string::npos) ++mentions;
+    EXPECT_EQ(mentions, 1u) << capture.text();
+
+    cache()->unloadAnimations();
+    VSZAnimationData* found = cache()->getAnimationDataForName("sweep");
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->totalFrames(), 4u);
+}
+
+TEST_F(VSZAnimationCacheTest, AddingDataUnderAMissedNameMakesItFound) {
+    LogCapture quiet;
+    EXPECT_EQ(cache()->getAnimationDataForName("glint.vsz"), nullptr);
+    Ref<VSZAnimationData> data =
+        VSZAnimationData::createWithLayout(new vsz_layout(squares(1, 2)), 30, "glint.vsz");
+    cache()->addAnimationData(data, "dir/glint.vsz");
+    EXPECT_EQ(cache()->getAnimationDataForName("glint"), data.get());
+}
+
 TEST_F(VSZAnimationCacheTest, TheListLoadsEveryEntryAtItsRateAndSkipsWhatIsMissing) {
     addToBundle("run.vsz", 20);
     addToBundle("land.vsz", 6);

@@ -1,4 +1,7 @@
 #include "game/gameplay/world/Coin.h"
+#include "game/gameplay/animation/VSZAnimationCache.h"
+#include "game/gameplay/animation/VSZAnimationNode.h"
+#include "game/gameplay/animation/VSZLayout.h"
 #include "game/gameplay/world/HazardMother.h"
 #include "orrery/nodes/CCLayerColor.h"
 #include "orrery/support/CCArray.h"
@@ -86,6 +89,42 @@ TEST_F(CoinTest, ACoinFarAheadIsHiddenWithItsBodyOffUntilItNearsTheView) {
     tick(run);
     EXPECT_TRUE(coin->visible());
     EXPECT_TRUE(coin->body()->IsEnabled());
+}
+
+TEST_F(CoinTest, ACoinInViewShowsTheSweepAndAJewelAlsoItsCircleLightAtItsPosition) {
+    VSZAnimationCache* cache = VSZAnimationCache::sharedVSZAnimationCache();
+    cache->unloadAnimations(); // no miss kept from an earlier run without the files
+    for (const char* name : {"slashLight_diamond.vsz", "circleLight.vsz"}) {
+        vsz_layout layout;
+        layout.objects.resize(1);
+        layout.objects[0].name = "part";
+        layout.objects[0].keys.resize(3);
+        const std::vector<uint8_t> bytes = writeVSZData(layout);
+        ASSERT_TRUE(
+            FileUtils::writeFileAtomically((root_ / "bundle" / name).string(), bytes.data(), bytes.size()));
+    }
+    const struct {
+        int value;
+        std::size_t lights;
+    } cases[] = {{Coin::Platinum, 1}, {Coin::Jewel, 2}, {Coin::Hazard, 0}};
+    float x = run->getRightBound() - 100;
+    for (const auto& c : cases) {
+        CGPoint at = CGPointMake(x, 120);
+        x -= 3 * U;
+        coinAt(at, c.value);
+        tick(run);
+        std::size_t lights = 0;
+        for (Object* child : *run->frontLayer()->children()) {
+            auto* node = dynamic_cast<VSZAnimationNode*>(child);
+            if (!node || node->position().x != at.x || node->position().y != at.y) continue;
+            // The hazard's own flying animation is no light.
+            if (node->currentVSZAnimation() &&
+                node->currentVSZAnimation()->name().find("Light") != std::string::npos)
+                ++lights;
+        }
+        EXPECT_EQ(lights, c.lights) << "coin value " << c.value;
+    }
+    cache->unloadAnimations();
 }
 
 TEST_F(CoinTest, GrazingPostsOnlyOnLeavingTheSensorWhileInTheAir) {
