@@ -48,6 +48,11 @@ inline bool xdotool(const std::string& arguments) {
     return std::system(("xdotool " + arguments + " >/dev/null 2>&1").c_str()) == 0;
 }
 
+// A key and its value as the trace's state lines write them ("coins":"20100").
+inline std::string stateField(const std::string& key, const std::string& value) {
+    return "\"" + key + "\":\"" + value + "\"";
+}
+
 class Session {
   public:
     explicit Session(fs::path folder) : folder_(std::move(folder)), trace_(folder_ / "trace.jsonl") {}
@@ -104,6 +109,13 @@ class Session {
         fs::copy(earlier.home(), home(), fs::copy_options::recursive, error);
         if (error) return fail("cannot copy the home " + earlier.home().string() + ": " + error.message());
         return launch(options);
+    }
+
+    // A tap at a point of the game's 1024 x 768 screen, from its top left, once what slides in has
+    // settled (a second and a half of the game's time).
+    void tapScreenPoint(double x, double y) {
+        waitTicks(90);
+        click(x / 1024.0, y / 768.0);
     }
 
     // A click at a fraction of the window, from its top left.

@@ -22,20 +22,11 @@ using WindowSession::Session;
 
 const std::string kFixtures = std::string(PELLO_SOURCE_DIR) + "/tests/game/menus/fixtures/";
 
-std::string state(const std::string& key, const std::string& value) {
-    return "\"" + key + "\":\"" + value + "\"";
-}
+const auto state = WindowSession::stateField;
 
 // The window is small (nothing here looks at the picture) and a click at a fraction of it lands on
 // the same point of the tablet's 1024 x 768 points.
 const std::string kSmallWindow = "256x192";
-
-// A click at a point of the tablet's screen once its screen has settled: a second and a half of
-// the game's time, however slowly the machine plays it.
-void tap(Session& session, double x, double y) {
-    session.waitTicks(90);
-    session.click(x / 1024.0, y / 768.0);
-}
 
 // Runs in the child that owns the X server. Answers 0 when every step showed in the trace and the
 // savegame.
@@ -54,14 +45,14 @@ int journey(const fs::path& folder) {
     }
     auto failed = [&](int code) { return session.report(code); };
     auto step = [&](double x, double y, const std::string& expected, std::size_t& at) {
-        tap(session, x, y);
+        session.tapScreenPoint(x, y);
         at = session.waitFor(expected, at);
         return at != std::string::npos;
     };
     std::size_t at = session.waitFor(state("screen", "MainMenu"), 0);
     if (at == std::string::npos) return failed(11);
     // The logo: touch to continue; then play.
-    tap(session, 700, 580);
+    session.tapScreenPoint(700, 580);
     if (!step(800, 530, state("screen", "ConsumablesMenu"), at)) return failed(12);
     // Two powers: slot 1 costs 150, slot 2 300.
     if (!step(920, 315, state("consumablesSpent", "150"), at)) return failed(13);
@@ -79,14 +70,14 @@ int journey(const fs::path& folder) {
     if (!step(920, 478, state("consumablesSpent", "150"), at)) return failed(20);
     // Back (refunds the first), the shop, the suits: Pella bought after the confirmation, equipped.
     if (!step(150, 705, state("screen", "MainMenu"), at)) return failed(21);
-    tap(session, 870, 310);
+    session.tapScreenPoint(870, 310);
     if (!step(512, 505, state("screen", "SuitMenu"), at)) return failed(22);
-    tap(session, 700, 540);
-    tap(session, 880, 665);
+    session.tapScreenPoint(700, 540);
+    session.tapScreenPoint(880, 665);
     if (!step(410, 452, state("ownedSuits", "0,1"), at)) return failed(23);
     if (!step(880, 665, state("suitId", "1"), at)) return failed(24);
     // Back twice, the options: sound and music off, back.
-    tap(session, 150, 705);
+    session.tapScreenPoint(150, 705);
     if (!step(150, 705, state("screen", "MainMenu"), at)) return failed(25);
     if (!step(850, 420, state("screen", "OptionsMenu"), at)) return failed(26);
     if (!step(857, 190, state("sound", "off"), at)) return failed(27);

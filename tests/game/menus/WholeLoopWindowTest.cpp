@@ -26,9 +26,7 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 using WindowSession::Session;
 
-std::string state(const std::string& key, const std::string& value) {
-    return "\"" + key + "\":\"" + value + "\"";
-}
+const auto state = WindowSession::stateField;
 std::string event(const std::string& name) {
     return "\"name\":\"" + name + "\"";
 }

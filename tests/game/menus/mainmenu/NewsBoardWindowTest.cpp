@@ -24,9 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 using WindowSession::Session;
 
-std::string newsState(const std::string& key, const std::string& value) {
-    return "\"" + key + "\":\"" + value + "\"";
-}
+const auto newsState = WindowSession::stateField;
 std::string newsLine(const std::string& name) {
     return "\"name\":\"" + name + "\"";
 }

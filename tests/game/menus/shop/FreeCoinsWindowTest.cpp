@@ -20,14 +20,7 @@ using WindowSession::Session;
 const std::string kFixtures = std::string(PELLO_SOURCE_DIR) + "/tests/game/menus/fixtures/";
 const std::string kSmallWindow = "256x192";
 
-std::string state(const std::string& key, const std::string& value) {
-    return "\"" + key + "\":\"" + value + "\"";
-}
-
-void tap(Session& session, double x, double y) {
-    session.waitTicks(90);
-    session.click(x / 1024.0, y / 768.0);
-}
+const auto state = WindowSession::stateField;
 
 int freeCoins(const fs::path& folder) {
     // One AdColony video, ready soon after launch, two seconds long.
@@ -50,12 +43,12 @@ int freeCoins(const fs::path& folder) {
     auto failed = [&](int code) { return session.report(code); };
     std::size_t at = session.waitFor(state("screen", "MainMenu"), 0);
     if (at == std::string::npos) return failed(11);
-    tap(session, 700, 580); // the logo
-    tap(session, 870, 310); // the shop
+    session.tapScreenPoint(700, 580); // the logo
+    session.tapScreenPoint(870, 310); // the shop
     at = session.waitFor(state("screen", "ShopMenu"), at);
     if (at == std::string::npos) return failed(12);
-    tap(session, 635, 740); // "Free coins"
-    tap(session, 656, 334); // "Watch a video"
+    session.tapScreenPoint(635, 740); // "Free coins"
+    session.tapScreenPoint(656, 334); // "Watch a video"
     at = session.waitFor(state("coins", "20100"), at);
     if (at == std::string::npos) return failed(13);
     if (!session.stop()) {

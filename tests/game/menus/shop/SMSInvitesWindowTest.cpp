@@ -35,15 +35,7 @@ bool windowShot(const std::string& window, const std::string& name) {
                            " >/dev/null 2>&1") == 0;
 }
 
-std::string traceState(const std::string& key, const std::string& value) {
-    return "\"" + key + "\":\"" + value + "\"";
-}
-
-// A point of the game's 1024 x 768 screen, from the top left, once a slide has settled.
-void tapPoint(Session& session, double x, double y) {
-    session.waitTicks(90);
-    session.click(x / 1024.0, y / 768.0);
-}
+const auto traceState = WindowSession::stateField;
 
 // Twelve contacts, one to a section, each with a mobile number: "(555) 010-1000" and up.
 void writeContacts(const fs::path& file) {
@@ -78,14 +70,14 @@ int smsInvites(const fs::path& folder) {
     auto failed = [&](int code) { return session.report(code); };
     std::size_t at = session.waitFor(traceState("screen", "MainMenu"), 0);
     if (at == std::string::npos) return failed(11);
-    tapPoint(session, 700, 580); // the logo
-    tapPoint(session, 870, 310); // the shop
+    session.tapScreenPoint(700, 580); // the logo
+    session.tapScreenPoint(870, 310); // the shop
     at = session.waitFor(traceState("screen", "ShopMenu"), at);
     if (at == std::string::npos) return failed(12);
-    tapPoint(session, 635, 740); // "Free coins"
-    tapPoint(session, 654, 506); // the invite offer
-    tapPoint(session, 512, 620); // "SMS" in the sheet
-    session.waitTicks(90);       // the address book answers, the picker slides up
+    session.tapScreenPoint(635, 740); // "Free coins"
+    session.tapScreenPoint(654, 506); // the invite offer
+    session.tapScreenPoint(512, 620); // "SMS" in the sheet
+    session.waitTicks(90);            // the address book answers, the picker slides up
 
     // Dragged up by 250 points: three sections of one row pass (84 each), "D" comes to the top.
     session.waitTicks(30);
@@ -97,13 +89,13 @@ int smsInvites(const fs::path& folder) {
     session.release();
     // The five rows on screen now: Dan, Eve, Finn, Gina, Hugo.
     for (int y : {112, 196, 280, 364, 448})
-        tapPoint(session, 400, y);
+        session.tapScreenPoint(400, y);
     session.waitTicks(30);
     if (!windowShot(session.window(), "contacts-picker.png")) return failed(13);
-    tapPoint(session, 950, 32); // Done, enabled by the fifth
+    session.tapScreenPoint(950, 32); // Done, enabled by the fifth
     session.waitTicks(60);
     if (!windowShot(session.window(), "composer.png")) return failed(14);
-    tapPoint(session, 948, 32); // Send
+    session.tapScreenPoint(948, 32); // Send
     at = session.waitFor(traceState("coins", "20100"), at);
     if (at == std::string::npos) return failed(15);
 
