@@ -1,11 +1,13 @@
 // A preloaded library that counts the OpenGL ES 1.1 calls a program makes, by kind, and prints
 // the counts per frame when the program ends (to standard error, or to $GL_CALLS_OUT). A frame
 // begins at every glClear of the colour buffer, which the director makes once at the top of each
-// frame; only frames from $GL_CALLS_FIRST_FRAME (default 0) to $GL_CALLS_LAST_FRAME (default: all)
-// are counted, so that a screen at rest can be measured without the frames that led to it. With
-// $GL_CALLS_PER_FRAME set, each frame's counts are also written to that file, one line a frame:
-// "FRAME DRAWS TEXTURE_BINDS STATE_CHANGES MATRIX_CALLS". Built and used by scripts/bench-gl-calls
-// and scripts/measure-menus; not part of the game.
+// frame it draws whole; with $GL_CALLS_FRAME_END=flush a frame ends at each glFlush instead, which
+// the headless surface makes once a frame when it presents (a frame drawn in part or left out
+// clears only part of the colour buffer or none of it). Only frames from $GL_CALLS_FIRST_FRAME (default 0) to
+// $GL_CALLS_LAST_FRAME (default: all) are counted, so that a screen at rest can be measured without the
+// frames that led to it. With $GL_CALLS_PER_FRAME set, each frame's counts are also written to that file, one
+// line a frame: "FRAME DRAWS TEXTURE_BINDS STATE_CHANGES MATRIX_CALLS". Built and used by
+// scripts/bench-gl-calls and scripts/measure-menus; not part of the game.
 #include <GLES/gl.h>
 #include <dlfcn.h>
 
@@ -32,7 +34,11 @@ struct Counter {
     unsigned long frameKinds[KindCount]{}; // the frame being drawn (under the mutex)
     FILE* perFrame = nullptr;
     std::atomic<unsigned long> frames{0};
-    std::atomic<long> frame{-1}; // the frame being drawn, from 0
+    const bool endsAtFlush = [] {
+        const char* mode = std::getenv("GL_CALLS_FRAME_END");
+        return mode && std::string(mode) == "flush";
+    }();
+    std::atomic<long> frame{endsAtFlush ? 0 : -1}; // the frame being drawn, from 0
     const long first = environmentNumber("GL_CALLS_FIRST_FRAME", 0);
     const long last = environmentNumber("GL_CALLS_LAST_FRAME", -1);
     bool counting() const {
@@ -55,7 +61,8 @@ struct Counter {
     }
     ~Counter() {
         std::lock_guard<std::mutex> lock(mutex);
-        endFrame();
+        // After the last flush nothing of a frame is left.
+        if (!endsAtFlush) endFrame();
         if (perFrame) std::fclose(perFrame);
         const char* path = std::getenv("GL_CALLS_OUT");
         FILE* out = path && *path ? std::fopen(path, "w") : stderr;
@@ -93,7 +100,7 @@ template <typename F> F next(const char* name) {
 
 extern "C" void glClear(GLbitfield mask) {
     static auto real = next<void (*)(GLbitfield)>("glClear");
-    if (mask & GL_COLOR_BUFFER_BIT) {
+    if ((mask & GL_COLOR_BUFFER_BIT) && !counter.endsAtFlush) {
         std::lock_guard<std::mutex> lock(counter.mutex);
         counter.endFrame();
         ++counter.frame;
@@ -101,6 +108,18 @@ extern "C" void glClear(GLbitfield mask) {
     }
     count(State, "glClear");
     real(mask);
+}
+
+extern "C" void glFlush() {
+    static auto real = next<void (*)()>("glFlush");
+    count(Query, "glFlush");
+    if (counter.endsAtFlush) {
+        std::lock_guard<std::mutex> lock(counter.mutex);
+        if (counter.counting()) ++counter.frames;
+        counter.endFrame();
+        ++counter.frame;
+    }
+    real();
 }
 
 PASS(Draw, glDrawArrays, (GLenum m, GLint f, GLsizei c), (m, f, c))
@@ -145,7 +164,6 @@ PASS(Pointer, glVertexPointer, (GLint s, GLenum t, GLsizei d, const void* p), (s
 PASS(Pointer, glColorPointer, (GLint s, GLenum t, GLsizei d, const void* p), (s, t, d, p))
 PASS(Pointer, glTexCoordPointer, (GLint s, GLenum t, GLsizei d, const void* p), (s, t, d, p))
 PASS(Query, glFinish, (), ())
-PASS(Query, glFlush, (), ())
 PASS(Query, glGetIntegerv, (GLenum p, GLint* v), (p, v))
 PASS(Query, glGetFloatv, (GLenum p, GLfloat* v), (p, v))
 

@@ -23,9 +23,11 @@
 #include "game/shell/screens/PauseSystem.h"
 #include "game/shell/screens/SplashLoader.h"
 #include "game/shell/sound/SoundUtils.h"
+#include "orrery/director/CCFrameDamage.h"
 #include "orrery/support/CCArray.h"
 #include "platform/CommandLine.h"
 #include "platform/GLSurface.h"
+#include "platform/Screenshot.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -62,6 +64,9 @@ bool RunHarnessOptions::parse(const std::vector<std::string>& args, std::size_t&
     } else if (CommandLine::isOption(arg, "--frame-times")) {
         if (!CommandLine::takeValue(args, i, "--frame-times", value, error)) return true;
         frameTimes = value;
+    } else if (CommandLine::isOption(arg, "--frame-hashes")) {
+        if (!CommandLine::takeValue(args, i, "--frame-hashes", value, error)) return true;
+        frameHashes = value;
     } else if (CommandLine::isOption(arg, "--trace-ticks")) {
         if (!CommandLine::takeValue(args, i, "--trace-ticks", value, error)) return true;
         char* end = nullptr;
@@ -98,6 +103,7 @@ std::string RunHarnessOptions::helpText() {
            "  --trace FILE        write every notification as a JSON line, then a summary line\n"
            "  --trace-ticks N     also write a \"harness.tick\" line to the trace every N ticks\n"
            "  --seed N            make every random draw repeatable\n"
+           "  --frame-hashes FILE write each frame's tick and a hash of its pixels (comparing pictures)\n"
            "  --debug-draw        show the run's physics bodies over the run\n"
            "  --equip A,B         equip consumables for the run by table key (\"Boost,Magnet,Revive\"); "
            "their levels come from the savegame\n";
@@ -106,6 +112,7 @@ std::string RunHarnessOptions::helpText() {
 RunHarness::~RunHarness() {
     NotificationTrace::setHook(nullptr);
     if (frameTimes_) std::fclose(frameTimes_);
+    if (frameHashes_) std::fclose(frameHashes_);
 }
 
 bool RunHarness::prepare(std::string* error) {
@@ -132,6 +139,15 @@ bool RunHarness::prepare(std::string* error) {
             if (error)
                 *error =
                     "cannot write the frame times to " + options_.frameTimes + ": " + std::strerror(errno);
+            return false;
+        }
+    }
+    if (!options_.frameHashes.empty()) {
+        frameHashes_ = std::fopen(options_.frameHashes.c_str(), "w");
+        if (!frameHashes_) {
+            if (error)
+                *error =
+                    "cannot write the frame hashes to " + options_.frameHashes + ": " + std::strerror(errno);
             return false;
         }
     }
@@ -220,6 +236,7 @@ void RunHarness::equipConsumables() {
 void RunHarness::poll() {
     if (!surface_) return;
     if (frameTimes_) recordFrameTime();
+    if (frameHashes_) recordFrameHash();
     unsigned now = tick();
     if (trace_.isOpen()) {
         // Once a frame, before the frame's touches: how many turns the loop makes between two
@@ -324,6 +341,19 @@ void RunHarness::recordHarnessEvent(const std::string& name, Ref<Dictionary> inf
     trace_.record(tick(), line);
 }
 
+// The frame's pixels as they stand after the last frame, once a frame: two runs that must look
+// the same compare these lines.
+void RunHarness::recordFrameHash() {
+    const unsigned frame = tick();
+    if (frame == lastHashedTick_) return;
+    lastHashedTick_ = frame;
+    const std::vector<uint8_t> pixels = Screenshot::readRGB(surface_->pixelWidth(), surface_->pixelHeight());
+    std::uint64_t hash = 0xCBF29CE484222325ull;
+    for (uint8_t byte : pixels)
+        hash = (hash ^ byte) * 0x100000001B3ull;
+    std::fprintf(frameHashes_, "%u %016llx\n", frame, static_cast<unsigned long long>(hash));
+}
+
 // A poll opens every turn of the main loop, so the time since the previous poll is that turn's:
 // the touches fed, the timers, the frame, and at most the loop's short wait for events. The
 // thread's processor time beside it does not count the waits, nor other programs on a busy machine.
@@ -341,7 +371,8 @@ void RunHarness::recordFrameTime() {
     lastTurnCpuMs_ = cpuMs;
     unsigned frame = tick();
     if (frame != lastFrameTick_) {
-        std::fprintf(frameTimes_, "%u %.3f %.3f\n", frame, longestTurnMs_, longestTurnCpuMs_);
+        std::fprintf(frameTimes_, "%u %.3f %.3f %.4f\n", frame, longestTurnMs_, longestTurnCpuMs_,
+                     CCFrameDamage::shared().lastDrawnShare());
         lastFrameTick_ = frame;
         longestTurnMs_ = 0;
         longestTurnCpuMs_ = 0;

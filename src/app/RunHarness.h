@@ -34,6 +34,7 @@ struct RunHarnessOptions {
     // run loop that the frame took (its update and drawing, the touches fed before it), in wall
     // time and in the main thread's processor time.
     std::string frameTimes;
+    std::string frameHashes;
     // Every this many ticks a "harness.tick" line, so that one who follows the trace of a windowed
     // run sees the game's time pass even while nothing happens; 0: none.
     unsigned traceTicks = 0;
@@ -69,6 +70,7 @@ class RunHarness {
     std::string frontEndState(const char* key) const;
     void traceFrontEndChanges();
     void recordFrameTime();
+    void recordFrameHash();
 
     RunHarnessOptions options_;
     TouchScript script_;
@@ -101,6 +103,8 @@ class RunHarness {
     unsigned stateWatchedTick_ = 0;
     unsigned lastTickLine_ = 0;
     std::FILE* frameTimes_ = nullptr;
+    std::FILE* frameHashes_ = nullptr;
+    unsigned lastHashedTick_ = 0;
     unsigned lastFrameTick_ = 0;
     std::chrono::steady_clock::time_point lastTurn_{};
     double longestTurnMs_ = 0;

@@ -3,6 +3,7 @@
 // director's wall clock both driven by hand.
 #include "foundation/RunLoop.h"
 #include "orrery/director/CCDirectorIOS.h"
+#include "orrery/director/CCFrameDamage.h"
 #include "orrery/director/EAGLView.h"
 #include "orrery/nodes/CCScene.h"
 #include "orrery/sprites/CCAnimationCache.h"
@@ -48,6 +49,9 @@ class DirectorTest : public ::testing::Test {
         view = EAGLView::create(surface(), CGRectMake(0, 0, kWidth, kHeight));
         ASSERT_TRUE(view);
         director->setOpenGLView(view);
+        // These tests follow a frame's steps through one visit a frame; the tests of partial
+        // frames turn them on.
+        CCFrameDamage::shared().setEnabled(false);
     }
 
     void TearDown() override {

@@ -288,7 +288,7 @@ void CCDirector::setNotificationNode(CCNode* node) {
     if (notificationNode_) notificationNode_->onEnter();
 }
 
-void CCDirector::showFPS() {
+void CCDirector::updateFPS() {
     ++frames_;
     accumDt_ += dt;
     if (accumDt_ > 0.1f) {
@@ -299,6 +299,9 @@ void CCDirector::showFPS() {
         std::snprintf(text, sizeof text, "%.1f", frameRate_);
         if (FPSLabel_) CCDirectorLinks::setFPSLabelText(FPSLabel_, text);
     }
+}
+
+void CCDirector::showFPS() {
     if (FPSLabel_) FPSLabel_->draw();
 }
 

@@ -139,6 +139,8 @@ class CCDirector : public Object {
     void calculateDeltaTime();
     void setNextScene();
     void setGLDefaultValues();
+    // The frame counter's figures (once a frame) and its label's draw (in each visit of the frame).
+    void updateFPS();
     void showFPS();
     CCTimeVal readClockOrLast();
 

@@ -4,6 +4,7 @@
 
 #include "foundation/Log.h"
 #include "orrery/director/CCDirectorLinks.h"
+#include "orrery/director/CCFrameDamage.h"
 #include "orrery/director/CCGL.h"
 #include "orrery/director/CCScheduler.h"
 #include "orrery/director/EAGLView.h"
@@ -48,10 +49,36 @@ void CCDirectorIOS::drawScene() {
     MainQueue::pump();
     calculateDeltaTime();
     if (!isPaused_) CCScheduler::sharedScheduler()->tick(dt);
-
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (nextScene_) setNextScene();
+    // What moves once a frame moves before the visits, as the frame may be visited twice.
+    OverlayHost::shared()->advanceFrame();
+    if (displayFPS_) updateFPS();
 
+    CCFrameDamage& damage = CCFrameDamage::shared();
+    if (!damage.enabled()) {
+        drawFrame();
+    } else {
+        const int width = int(winSizeInPixels_.width), height = int(winSizeInPixels_.height);
+        damage.beginRecording(width, height);
+        drawFrame();
+        const CCDamageBox box = damage.endRecording();
+        if (box == CCDamageBox{0, 0, width, height}) {
+            drawFrame();
+        } else if (!box.empty()) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
+            damage.setDrawingBox(box);
+            drawFrame();
+            damage.setDrawingBox({});
+            glDisable(GL_SCISSOR_TEST);
+        }
+    }
+
+    if (openGLView_) openGLView_->swapBuffers();
+}
+
+void CCDirectorIOS::drawFrame() {
+    ccClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glPushMatrix();
     applyOrientation();
     // The state every node draws in, set once for the whole graph.
@@ -71,8 +98,6 @@ void CCDirectorIOS::drawScene() {
     glDisableClientState(GL_COLOR_ARRAY);
     glDisableClientState(GL_VERTEX_ARRAY);
     glPopMatrix();
-
-    if (openGLView_) openGLView_->swapBuffers();
 }
 
 void CCDirectorIOS::setProjection(CCDirectorProjection projection) {
@@ -109,13 +134,16 @@ void CCDirectorIOS::setProjection(CCDirectorProjection projection) {
 void CCDirectorIOS::setOpenGLView(EAGLView* view) {
     if (view == openGLView_.get()) return;
     CCDirector::setOpenGLView(view);
+    CCFrameDamage::shared().invalidate();
     winSizeInPixels_ = {winSizeInPoints_.width * contentScale, winSizeInPoints_.height * contentScale};
     if (contentScale != 1.0f) updateContentScaleFactor();
     CCDirectorLinks::connectTouchDispatcher(view);
 }
 
 void CCDirectorIOS::reshapeProjection(CGSize newWindowSize) {
-    // The size given is ignored: the view's bounds are the truth.
+    // The size given is ignored: the view's bounds are the truth. The framebuffer's pixels may be
+    // gone with its old storage.
+    CCFrameDamage::shared().invalidate();
     if (openGLView_) {
         winSizeInPoints_ = openGLView_->bounds().size;
         winSizeInPixels_ = {winSizeInPoints_.width * contentScale, winSizeInPoints_.height * contentScale};

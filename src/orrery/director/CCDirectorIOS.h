@@ -34,6 +34,8 @@ class CCDirectorIOS : public CCDirector {
     CCDirectorIOS() = default;
     bool init() override;
     void applyOrientation();
+    // One visit of the whole frame: the clear, the scene, the notification node, the overlay.
+    void drawFrame();
     void updateContentScaleFactor();
 
     CCDeviceOrientation deviceOrientation_ = kCCDeviceOrientationPortrait;

@@ -1,4 +1,5 @@
 #include "orrery/director/CCDrawingPrimitives.h"
+#include "orrery/director/CCFrameDamage.h"
 
 #include <GLES/gl.h>
 
@@ -19,7 +20,7 @@ void endPrimitive() {
 void draw(GLenum mode, const GLfloat* vertices, unsigned count) {
     beginPrimitive();
     glVertexPointer(2, GL_FLOAT, 0, vertices);
-    glDrawArrays(mode, 0, GLsizei(count));
+    ccDrawArrays(mode, 0, GLsizei(count));
     endPrimitive();
 }
 } // namespace

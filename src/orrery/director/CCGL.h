@@ -3,6 +3,7 @@
 // error report after set-up steps, and the matrix helpers of the projection and the node
 // transform (the OpenGL Utility library's perspective and look-at, which ES does not have).
 #include "foundation/Geometry.h"
+#include "orrery/director/CCFrameDamage.h"
 #include "platform/GLExtensions.h"
 
 #include <GLES/gl.h>

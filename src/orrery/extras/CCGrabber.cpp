@@ -1,4 +1,5 @@
 #include "orrery/extras/CCGrabber.h"
+#include "orrery/director/CCFrameDamage.h"
 
 #include "orrery/extras/CCException.h"
 #include "orrery/textures/CCTexture2D.h"
@@ -24,11 +25,13 @@ void CCGrabber::grab(CCTexture2D* texture) {
         throw CCException("Frame Grabber", "Could not attach texture to framebuffer");
 }
 
-void CCGrabber::beforeRender(CCTexture2D*) {
+void CCGrabber::beforeRender(CCTexture2D* texture) {
+    // What is drawn until afterRender changes the texture's pixels.
+    if (texture) ccTextureContentChanged(texture->name());
     glGetIntegerv(GL_FRAMEBUFFER_BINDING_OES, &oldFBO_);
     GLExt::glBindFramebufferOES(GL_FRAMEBUFFER_OES, fbo_);
     glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    ccClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 void CCGrabber::afterRender(CCTexture2D*) {

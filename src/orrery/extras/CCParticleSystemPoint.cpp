@@ -1,4 +1,5 @@
 #include "orrery/extras/CCParticleSystemPoint.h"
+#include "orrery/director/CCFrameDamage.h"
 
 #include "foundation/Assert.h"
 #include "foundation/Log.h"
@@ -62,7 +63,7 @@ void CCParticleSystemPoint::draw() {
     glPointSizePointerOES(GL_FLOAT, kStride, reinterpret_cast<const GLvoid*>(offsetof(ccPointSprite, size)));
     const bool newBlend = blendFunc_.src != CC_BLEND_SRC || blendFunc_.dst != CC_BLEND_DST;
     if (newBlend) glBlendFunc(blendFunc_.src, blendFunc_.dst);
-    glDrawArrays(GL_POINTS, 0, GLsizei(particleIdx_));
+    ccDrawArrays(GL_POINTS, 0, GLsizei(particleIdx_));
     if (newBlend) glBlendFunc(CC_BLEND_SRC, CC_BLEND_DST);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glDisableClientState(GL_POINT_SIZE_ARRAY_OES);

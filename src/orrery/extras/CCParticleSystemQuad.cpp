@@ -1,4 +1,5 @@
 #include "orrery/extras/CCParticleSystemQuad.h"
+#include "orrery/director/CCFrameDamage.h"
 
 #include "foundation/Assert.h"
 #include "foundation/Log.h"
@@ -152,7 +153,7 @@ void CCParticleSystemQuad::draw() {
     const bool newBlend = blendFunc_.src != CC_BLEND_SRC || blendFunc_.dst != CC_BLEND_DST;
     if (newBlend) glBlendFunc(blendFunc_.src, blendFunc_.dst);
     PELLO_ASSERT(particleIdx_ == particleCount_, kCCParticleSystemSource, "Abnormal error in particle quad");
-    glDrawElements(GL_TRIANGLES, GLsizei(particleIdx_ * 6), GL_UNSIGNED_SHORT, indices_.get());
+    ccDrawElements(GL_TRIANGLES, GLsizei(particleIdx_ * 6), GL_UNSIGNED_SHORT, indices_.get());
     if (newBlend) glBlendFunc(CC_BLEND_SRC, CC_BLEND_DST);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
 }

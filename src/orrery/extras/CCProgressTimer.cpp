@@ -1,4 +1,5 @@
 #include "orrery/extras/CCProgressTimer.h"
+#include "orrery/director/CCFrameDamage.h"
 
 #include "foundation/Log.h"
 #include "orrery/support/CGPointExtension.h"
@@ -243,7 +244,7 @@ void CCProgressTimer::draw() {
     glTexCoordPointer(2, GL_FLOAT, stride, base + 12);
     glColorPointer(4, GL_UNSIGNED_BYTE, stride, base + 8);
     bool bar = type_ >= kCCProgressTimerTypeHorizontalBarLR;
-    glDrawArrays(bar ? GL_TRIANGLE_STRIP : GL_TRIANGLE_FAN, 0, GLsizei(vertexData_.size()));
+    ccDrawArrays(bar ? GL_TRIANGLE_STRIP : GL_TRIANGLE_FAN, 0, GLsizei(vertexData_.size()));
     if (newBlend) glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 

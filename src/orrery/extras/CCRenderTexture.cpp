@@ -1,4 +1,5 @@
 #include "orrery/extras/CCRenderTexture.h"
+#include "orrery/director/CCFrameDamage.h"
 
 #include "foundation/Assert.h"
 #include "foundation/FileUtils.h"
@@ -87,6 +88,8 @@ bool CCRenderTexture::begin() {
     glViewport(0, 0, GLsizei(texSize.width), GLsizei(texSize.height));
     glGetIntegerv(GL_FRAMEBUFFER_BINDING_OES, &oldFBO_);
     GLExt::glBindFramebufferOES(GL_FRAMEBUFFER_OES, fbo_);
+    // What is drawn from here on changes the texture's pixels.
+    if (texture_) ccTextureContentChanged(texture_->name());
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_COLOR_ARRAY);
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
@@ -100,7 +103,7 @@ bool CCRenderTexture::beginWithClear(float r, float g, float b, float a) {
     GLfloat clearColor[4];
     glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColor);
     glClearColor(r, g, b, a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    ccClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glClearColor(clearColor[0], clearColor[1], clearColor[2], clearColor[3]);
     return true;
 }

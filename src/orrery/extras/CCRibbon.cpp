@@ -1,4 +1,5 @@
 #include "orrery/extras/CCRibbon.h"
+#include "orrery/director/CCFrameDamage.h"
 
 #include "orrery/support/CGPointExtension.h"
 #include "orrery/support/ccUtils.h"
@@ -53,7 +54,7 @@ void CCRibbonSegment::draw(float now, float fadeTime, ccColor4B color) {
     if (end <= begin) return;
     glVertexPointer(3, GL_FLOAT, 0, &verts[begin * 6]);
     glTexCoordPointer(2, GL_FLOAT, 0, &coords[begin * 4]);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, GLsizei((end - begin) * 2));
+    ccDrawArrays(GL_TRIANGLE_STRIP, 0, GLsizei((end - begin) * 2));
 }
 
 Ref<CCRibbon> CCRibbon::ribbonWithWidth(float width, const std::string& image, float length, ccColor4B color,

@@ -1,4 +1,5 @@
 #include "orrery/extras/CCTiledGrid3D.h"
+#include "orrery/director/CCFrameDamage.h"
 
 #include "foundation/Log.h"
 #include "orrery/support/ccUtils.h"
@@ -72,7 +73,7 @@ void CCTiledGrid3D::blit() {
     glDisableClientState(GL_COLOR_ARRAY);
     glVertexPointer(3, GL_FLOAT, 0, vertices_.data());
     glTexCoordPointer(2, GL_FLOAT, 0, texCoordinates_.data());
-    glDrawElements(GL_TRIANGLES, GLsizei(indices_.size()), GL_UNSIGNED_SHORT, indices_.data());
+    ccDrawElements(GL_TRIANGLES, GLsizei(indices_.size()), GL_UNSIGNED_SHORT, indices_.data());
     glEnableClientState(GL_COLOR_ARRAY);
 }
 

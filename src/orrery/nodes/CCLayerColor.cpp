@@ -1,4 +1,5 @@
 #include "orrery/nodes/CCLayerColor.h"
+#include "orrery/director/CCFrameDamage.h"
 
 #include "orrery/director/CCDirector.h"
 
@@ -85,7 +86,7 @@ void CCLayerColor::draw() {
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         restore = true;
     }
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    ccDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     if (restore) glBlendFunc(CC_BLEND_SRC, CC_BLEND_DST);
 
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);

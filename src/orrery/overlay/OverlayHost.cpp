@@ -160,11 +160,14 @@ void OverlayHost::place(const Entry& entry) const {
     }
 }
 
-void OverlayHost::visit() {
+void OverlayHost::advanceFrame() {
     // The platform's view animations and spinners run on the game's clock: one frame's time per
     // drawn frame.
     UIViewAnimation::advanceAll(CCDirector::sharedDirector()->deltaTime());
     synchronise();
+}
+
+void OverlayHost::visit() {
     if (!entries_.empty()) CCNode::visit();
 }
 

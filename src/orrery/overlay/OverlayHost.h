@@ -24,6 +24,8 @@ class OverlayHost : public CCNode, public CCTargetedTouchDelegate {
     // Drops the host and its touch handler (tests, the director's end).
     static void purgeShared();
 
+    // Once a frame, before the frame's visits: the view animations' step, then synchronise().
+    void advanceFrame();
     void visit() override;
     // Brings the panels up to date with the stand-ins without drawing.
     void synchronise();

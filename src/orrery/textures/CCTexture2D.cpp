@@ -1,4 +1,5 @@
 #include "orrery/textures/CCTexture2D.h"
+#include "orrery/director/CCFrameDamage.h"
 
 #include "foundation/Assert.h"
 #include "foundation/Log.h"
@@ -69,13 +70,17 @@ std::vector<uint8_t> ccConvertRGBAPixels(const uint8_t* rgba, uint32_t sourceWid
 }
 
 CCTexture2D::~CCTexture2D() {
-    if (name_) glDeleteTextures(1, &name_);
+    if (name_) {
+        ccTextureContentChanged(name_);
+        glDeleteTextures(1, &name_);
+    }
 }
 
 bool CCTexture2D::initWithData(const void* data, CCTextureFormat pixelFormat, uint32_t pixelsWide,
                                uint32_t pixelsHigh, CGSize contentSize) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (!name_) glGenTextures(1, &name_);
+    ccTextureContentChanged(name_);
     glBindTexture(GL_TEXTURE_2D, name_);
     setAntiAliasTexParameters();
     const GLsizei w = GLsizei(pixelsWide), h = GLsizei(pixelsHigh);
@@ -266,6 +271,7 @@ bool CCTexture2D::initWithPVRTCData(const void* data, int level, int bpp, bool h
             rgba[i] = 255;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (!name_) glGenTextures(1, &name_);
+    ccTextureContentChanged(name_);
     glBindTexture(GL_TEXTURE_2D, name_);
     setAntiAliasTexParameters();
     glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, length, length, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
@@ -281,7 +287,10 @@ bool CCTexture2D::initWithPVRFile(const std::string& path) {
     Ref<CCTexturePVR> pvr = CCTexturePVR::create(path);
     if (!pvr) return false;
     pvr->setRetainName(true);
-    if (name_) glDeleteTextures(1, &name_);
+    if (name_) {
+        ccTextureContentChanged(name_);
+        glDeleteTextures(1, &name_);
+    }
     name_ = pvr->name();
     maxS_ = maxT_ = 1.0f;
     width_ = pvr->width();
@@ -306,7 +315,7 @@ void CCTexture2D::drawAtPoint(CGPoint point) {
     glBindTexture(GL_TEXTURE_2D, name_);
     glVertexPointer(3, GL_FLOAT, 0, vertices);
     glTexCoordPointer(2, GL_FLOAT, 0, coordinates);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    ccDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 
 void CCTexture2D::drawInRect(CGRect rect) {
@@ -317,7 +326,7 @@ void CCTexture2D::drawInRect(CGRect rect) {
     glBindTexture(GL_TEXTURE_2D, name_);
     glVertexPointer(2, GL_FLOAT, 0, vertices);
     glTexCoordPointer(2, GL_FLOAT, 0, coordinates);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    ccDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 
 void CCTexture2D::generateMipmap() {

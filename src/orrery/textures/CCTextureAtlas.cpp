@@ -1,4 +1,5 @@
 #include "orrery/textures/CCTextureAtlas.h"
+#include "orrery/director/CCFrameDamage.h"
 
 #include "foundation/Assert.h"
 #include "foundation/Text.h"
@@ -155,6 +156,16 @@ bool CCTextureAtlas::resizeCapacity(uint32_t newCapacity) {
 
 void CCTextureAtlas::drawNumberOfQuads(uint32_t n, uint32_t start) {
     glBindTexture(GL_TEXTURE_2D, texture_ ? texture_->name() : 0);
+    if (CCFrameDamage::recording()) {
+        // The frame's recording visit reads the quads where the buffer objects' copies come from.
+        constexpr GLsizei stride = sizeof(ccV3F_C4B_T2F);
+        const auto* first = reinterpret_cast<const unsigned char*>(quads_);
+        glVertexPointer(3, GL_FLOAT, stride, first + offsetof(ccV3F_C4B_T2F, vertices));
+        glColorPointer(4, GL_UNSIGNED_BYTE, stride, first + offsetof(ccV3F_C4B_T2F, colors));
+        glTexCoordPointer(2, GL_FLOAT, stride, first + offsetof(ccV3F_C4B_T2F, texCoords));
+        ccDrawElements(GL_TRIANGLES, GLsizei(n * 6), GL_UNSIGNED_SHORT, indices_ + start * 6);
+        return;
+    }
     glBindBuffer(GL_ARRAY_BUFFER, buffersVBO_[0]);
     if (dirty_) {
         // Only the drawn range goes up; the flag is cleared all the same.
@@ -168,7 +179,7 @@ void CCTextureAtlas::drawNumberOfQuads(uint32_t n, uint32_t start) {
                    reinterpret_cast<const void*>(offsetof(ccV3F_C4B_T2F, colors)));
     glTexCoordPointer(2, GL_FLOAT, stride, reinterpret_cast<const void*>(offsetof(ccV3F_C4B_T2F, texCoords)));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffersVBO_[1]);
-    glDrawElements(GL_TRIANGLES, GLsizei(n * 6), GL_UNSIGNED_SHORT,
+    ccDrawElements(GL_TRIANGLES, GLsizei(n * 6), GL_UNSIGNED_SHORT,
                    reinterpret_cast<const void*>(sizeof(indices_[0]) * start * 6));
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);

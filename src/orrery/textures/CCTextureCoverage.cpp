@@ -1,4 +1,5 @@
 #include "orrery/textures/CCTextureCoverage.h"
+#include "orrery/director/CCFrameDamage.h"
 
 #include "orrery/textures/CCTexture2D.h"
 
@@ -113,10 +114,11 @@ struct CoverageBox {
 int ccDrawQuadSkippingEmptyTexels(const ccV3F_C4B_T2F_Quad& quad, const CCTexture2D* texture,
                                   ccBlendFunc blend) {
     auto drawWhole = [] {
-        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        ccDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
         return 1;
     };
-    if (!texture || texture->isMipmapped()) return drawWhole();
+    // The frame's recording visit only needs the quad; its tiles are cut when it is drawn.
+    if (!texture || texture->isMipmapped() || CCFrameDamage::recording()) return drawWhole();
     const CCTextureCoverage& coverage = texture->coverage();
     if (coverage.empty()) return drawWhole();
     uint8_t bits;
@@ -258,7 +260,7 @@ int ccDrawQuadSkippingEmptyTexels(const ccV3F_C4B_T2F_Quad& quad, const CCTextur
     for (int i = 0; i < boxCount; ++i) {
         const CoverageBox& box = boxes[i];
         glScissor(box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
-        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        ccDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     }
     if (scissored)
         glScissor(scissor[0], scissor[1], scissor[2], scissor[3]);

@@ -1,5 +1,7 @@
 #include "orrery/textures/CCTexturePVR.h"
 
+#include "orrery/director/CCFrameDamage.h"
+
 #include "foundation/Assert.h"
 #include "foundation/Log.h"
 #include "orrery/director/CCConfiguration.h"
@@ -198,7 +200,10 @@ bool CCTexturePVR::initWithContentsOfFile(const std::string& path) {
 }
 
 CCTexturePVR::~CCTexturePVR() {
-    if (name_ != 0 && !retainName_) glDeleteTextures(1, &name_);
+    if (name_ != 0 && !retainName_) {
+        ccTextureContentChanged(name_);
+        glDeleteTextures(1, &name_);
+    }
 }
 
 bool CCTexturePVR::unpackPVRData(const unsigned char* data, std::size_t length) {
@@ -219,9 +224,13 @@ bool CCTexturePVR::unpackPVRData(const unsigned char* data, std::size_t length) 
 bool CCTexturePVR::createGLTexture() {
     uint32_t width = width_, height = height_;
     if (numberOfMipmaps_ > 0) {
-        if (name_ != 0) glDeleteTextures(1, &name_);
+        if (name_ != 0) {
+            ccTextureContentChanged(name_);
+            glDeleteTextures(1, &name_);
+        }
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glGenTextures(1, &name_);
+        ccTextureContentChanged(name_);
         glBindTexture(GL_TEXTURE_2D, name_);
     }
     GLenum error = glGetError();

@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -89,9 +90,9 @@ class MenuJourneyProgramTest : public ::testing::Test {
     // The game on the prepared home; answers the exit code and the trace. These tests read the
     // trace and the savegame, not the picture: the game draws into a single pixel.
     int play(const std::string& options, std::string* trace, const std::string& seed = "1",
-             const std::string& drawing = "--frame-pixels 1x1") {
+             const std::string& drawing = "--frame-pixels 1x1", const std::string& environment = "") {
         std::string traceFile = (root_ / "trace.jsonl").string();
-        int code = RunCommand::run("LP_NUM_THREADS=0 ALSOFT_DRIVERS=null " + kBin +
+        int code = RunCommand::run(environment + " LP_NUM_THREADS=0 ALSOFT_DRIVERS=null " + kBin +
                                    "pellodrome --headless --fixed-dt --seed " + seed + " --home " + home_ +
                                    " --trace " + traceFile + " " + drawing + " " + options + " 2>" +
                                    (root_ / "stderr.txt").string());
@@ -317,4 +318,44 @@ TEST_F(MenuJourneyProgramTest, TheTraceIsTheSameWhetherTheGameDrawsInFullOrIntoO
     }
     ASSERT_NE(find(stateChanges(traces[0]), "screen", "ConsumablesMenu"), nullptr) << traces[0];
     EXPECT_EQ(traces[1], traces[0]);
+}
+
+// A frame is drawn only where it differs from the last one: every frame of the way from the logo
+// through the consumables to the run's start must look exactly as when every frame is drawn whole.
+TEST_F(MenuJourneyProgramTest, EveryFrameLooksTheSameDrawnOnlyWhereItChangedOrDrawnWhole) {
+    const std::string hashes[2] = {(root_ / "hashes-part.txt").string(),
+                                   (root_ / "hashes-whole.txt").string()};
+    const std::string environments[2] = {"PELLO_FULL_REDRAW=0", "PELLO_FULL_REDRAW=1"};
+    const std::string times = (root_ / "times.txt").string();
+    for (int i = 0; i < 2; ++i) {
+        fs::remove_all(home_);
+        ASSERT_EQ(tool("savegame load " + kFixtures + "journey-savegame.plist --home " + home_), 0);
+        std::string trace;
+        // The picture's bottom-left quarter keeps the test short.
+        ASSERT_EQ(play("--frames 900 --script " + kFixtures + "journey-script.txt --frame-hashes " +
+                           hashes[i] + " --frame-times " + times,
+                       &trace, "1", "--frame-pixels 512x384", environments[i]),
+                  0)
+            << readFile(root_ / "stderr.txt");
+        if (i == 0) {
+            // The first run did leave frames out and draw others in part, or it proves nothing.
+            std::istringstream lines(readFile(times));
+            int leftOut = 0, inPart = 0;
+            unsigned frame;
+            double wall, cpu, drawn;
+            while (lines >> frame >> wall >> cpu >> drawn) {
+                if (drawn == 0) ++leftOut;
+                if (drawn > 0 && drawn < 1) ++inPart;
+            }
+            EXPECT_GT(leftOut, 100);
+            EXPECT_GT(inPart, 100);
+        }
+    }
+    const std::string part = readFile(hashes[0]), whole = readFile(hashes[1]);
+    ASSERT_EQ(std::count(whole.begin(), whole.end(), '\n'), 900) << whole.substr(0, 200);
+    std::istringstream a(part), b(whole);
+    for (std::string lineA, lineB; std::getline(b, lineB);) {
+        std::getline(a, lineA);
+        ASSERT_EQ(lineA, lineB) << "the first frame that differs (tick and pixel hash)";
+    }
 }

@@ -51,6 +51,7 @@ class OverlayDrawnTreeTest : public ::testing::Test {
         AutoreleasePool event;
         MainQueue::pump();
         stage.drawFrame();
+        OverlayHost::shared()->advanceFrame();
         stage.drawOver(OverlayHost::shared());
     }
     // Scene coordinates from a view point (top-left origin).

@@ -107,6 +107,7 @@ class OverlayHostTest : public ::testing::Test {
         AutoreleasePool event;
         MainQueue::pump();
         stage.drawFrame();
+        OverlayHost::shared()->advanceFrame();
         stage.drawOver(OverlayHost::shared());
     }
     void tap(CGPoint scenePoint) {

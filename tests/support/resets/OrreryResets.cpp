@@ -4,6 +4,7 @@
 #include "orrery/actions/CCActionManager.h"
 #include "orrery/director/CCConfiguration.h"
 #include "orrery/director/CCDirectorIOS.h"
+#include "orrery/director/CCFrameDamage.h"
 #include "orrery/director/CCScheduler.h"
 #include "orrery/director/EAGLView.h"
 #include "orrery/menus/CCMenuItemFont.h"
@@ -54,4 +55,6 @@ const TestReset menuItemFont(TestResetLayer::Orrery, "CCMenuItemFont",
 const TestReset mainSurface(TestResetLayer::Orrery, "EAGLView", [] { EAGLView::setMainSurface(nullptr); });
 const TestReset contentScale(TestResetLayer::Orrery, "CCDirectorIOS",
                              [] { CCDirectorIOS::resetProcessStateForTesting(); });
+const TestReset frameDamage(TestResetLayer::Orrery, "CCFrameDamage",
+                            [] { CCFrameDamage::resetProcessStateForTesting(); });
 } // namespace

@@ -142,7 +142,7 @@ void VSZAnimationNode::makeDrawCallR(uint32_t o) {
     const vsz_layout& layout = *currentVSZAnimation_->layout();
     const VSZFrameKey& key = layout.objects[o].keys[frameIndex()];
     if (key.triangle_count == 0) return;
-    glDrawElements(GL_TRIANGLES, GLsizei(3 * key.triangle_count), GL_UNSIGNED_SHORT,
+    ccDrawElements(GL_TRIANGLES, GLsizei(3 * key.triangle_count), GL_UNSIGNED_SHORT,
                    layout.indices.data() + key.first_index);
 }
 

@@ -103,7 +103,7 @@ void ParallaxVSZNode::makeDrawCallR(uint32_t o) {
     if (o != 0 || !preprocessing_ || maxIndex_ <= 0) return;
     const uint16_t* indices =
         cutToRight_ ? preprocessing_->leftToRightIndexes() : preprocessing_->rightToLeftIndexes();
-    glDrawElements(GL_TRIANGLES, GLsizei(3 * maxIndex_), GL_UNSIGNED_SHORT, indices);
+    ccDrawElements(GL_TRIANGLES, GLsizei(3 * maxIndex_), GL_UNSIGNED_SHORT, indices);
 }
 
 } // namespace pello

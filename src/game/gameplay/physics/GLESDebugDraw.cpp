@@ -1,4 +1,5 @@
 #include "game/gameplay/physics/GLESDebugDraw.h"
+#include "orrery/director/CCFrameDamage.h"
 
 #include <GLES/gl.h>
 
@@ -38,22 +39,22 @@ void GLESDebugDraw::circleVertices(const b2Vec2& center, float radius) {
 void GLESDebugDraw::DrawPolygon(const b2Vec2* vertices, int32 count, const b2Color& color) {
     glColor4f(color.r, color.g, color.b, 1.0f);
     glVertexPointer(2, GL_FLOAT, 0, toPixels(vertices, count));
-    glDrawArrays(GL_LINE_LOOP, 0, count);
+    ccDrawArrays(GL_LINE_LOOP, 0, count);
 }
 
 void GLESDebugDraw::DrawSolidPolygon(const b2Vec2* vertices, int32 count, const b2Color& color) {
     glVertexPointer(2, GL_FLOAT, 0, toPixels(vertices, count));
     glColor4f(color.r * 0.5f, color.g * 0.5f, color.b * 0.5f, 0.5f);
-    glDrawArrays(GL_TRIANGLE_FAN, 0, count);
+    ccDrawArrays(GL_TRIANGLE_FAN, 0, count);
     glColor4f(color.r, color.g, color.b, 1.0f);
-    glDrawArrays(GL_LINE_LOOP, 0, count);
+    ccDrawArrays(GL_LINE_LOOP, 0, count);
 }
 
 void GLESDebugDraw::DrawCircle(const b2Vec2& center, float radius, const b2Color& color) {
     circleVertices(center, radius);
     glColor4f(color.r, color.g, color.b, 1.0f);
     glVertexPointer(2, GL_FLOAT, 0, buffer_.data());
-    glDrawArrays(GL_LINE_LOOP, 0, kCircleSegments);
+    ccDrawArrays(GL_LINE_LOOP, 0, kCircleSegments);
 }
 
 void GLESDebugDraw::DrawSolidCircle(const b2Vec2& center, float radius, const b2Vec2& axis,
@@ -61,9 +62,9 @@ void GLESDebugDraw::DrawSolidCircle(const b2Vec2& center, float radius, const b2
     circleVertices(center, radius);
     glVertexPointer(2, GL_FLOAT, 0, buffer_.data());
     glColor4f(color.r * 0.5f, color.g * 0.5f, color.b * 0.5f, 0.5f);
-    glDrawArrays(GL_TRIANGLE_FAN, 0, kCircleSegments);
+    ccDrawArrays(GL_TRIANGLE_FAN, 0, kCircleSegments);
     glColor4f(color.r, color.g, color.b, 1.0f);
-    glDrawArrays(GL_LINE_LOOP, 0, kCircleSegments);
+    ccDrawArrays(GL_LINE_LOOP, 0, kCircleSegments);
     DrawSegment(center, center + radius * axis, color);
 }
 
@@ -71,7 +72,7 @@ void GLESDebugDraw::DrawSegment(const b2Vec2& p1, const b2Vec2& p2, const b2Colo
     glColor4f(color.r, color.g, color.b, 1.0f);
     b2Vec2 points[2] = {p1, p2};
     glVertexPointer(2, GL_FLOAT, 0, toPixels(points, 2));
-    glDrawArrays(GL_LINES, 0, 2);
+    ccDrawArrays(GL_LINES, 0, 2);
 }
 
 void GLESDebugDraw::DrawTransform(const b2Transform& transform) {
@@ -85,7 +86,7 @@ void GLESDebugDraw::DrawPoint(const b2Vec2& p, float size, const b2Color& color)
     glPointSize(size);
     glColor4f(color.r, color.g, color.b, 1.0f);
     glVertexPointer(2, GL_FLOAT, 0, toPixels(&p, 1));
-    glDrawArrays(GL_POINTS, 0, 1);
+    ccDrawArrays(GL_POINTS, 0, 1);
     glPointSize(1.0f);
 }
 
@@ -130,18 +131,18 @@ void GLESDebugDraw::DrawRays() {
         float line[4] = {ray.from.x, ray.from.y, ray.to.x, ray.to.y};
         glColor4f(rgba[0], rgba[1], rgba[2], rgba[3]);
         glVertexPointer(2, GL_FLOAT, 0, line);
-        glDrawArrays(GL_LINES, 0, 2);
+        ccDrawArrays(GL_LINES, 0, 2);
         if (!ray.hit) continue;
         glPointSize(3.0f);
         glColor4f(0, 0, 1, rgba[3]);
         float point[2] = {ray.hitPoint.x, ray.hitPoint.y};
         glVertexPointer(2, GL_FLOAT, 0, point);
-        glDrawArrays(GL_POINTS, 0, 1);
+        ccDrawArrays(GL_POINTS, 0, 1);
         glPointSize(1.0f);
         float normal[4] = {ray.hitPoint.x, ray.hitPoint.y, ray.normalEnd.x, ray.normalEnd.y};
         glColor4f(0, 1, 0, rgba[3]);
         glVertexPointer(2, GL_FLOAT, 0, normal);
-        glDrawArrays(GL_LINES, 0, 2);
+        ccDrawArrays(GL_LINES, 0, 2);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "game/shell/screens/ScreenTransition.h"
+#include "orrery/director/CCFrameDamage.h"
 
 #include "foundation/HeapRelease.h"
 #include "foundation/Log.h"
@@ -106,7 +107,8 @@ bool ScreenTransition::invoke(Invocation* call, const std::string& resourceState
 void ScreenTransition::draw() {
     if (targetScene_) {
         targetScene_->visit();
-        if (StartupTrace::enabled() && Manager::sharedManager()->menuMaster())
+        // Marked in the visit that draws, not in the frame's recording visit.
+        if (StartupTrace::enabled() && !CCFrameDamage::recording() && Manager::sharedManager()->menuMaster())
             StartupTrace::mark("menu-first-frame");
     } else if (visitOldScene_ && oldScene_) {
         oldScene_->visit();

@@ -1,4 +1,5 @@
 #include "game/ui/nodes/ScissorTestNode.h"
+#include "orrery/director/CCFrameDamage.h"
 
 #include "orrery/director/CCDirectorIOS.h"
 #include <GLES/gl.h>
@@ -40,11 +41,10 @@ ScissorBox ScissorTestNode::currentBox() {
 
 void ScissorTestNode::visit() {
     if (!visible()) return;
-    glEnable(GL_SCISSOR_TEST);
     ScissorBox box = currentBox();
-    glScissor(box.x, box.y, box.width, box.height);
+    // Within the frame's redrawn box, if the frame is drawn in part.
+    CCScissorScope scissor(box.x, box.y, box.width, box.height);
     CCNode::visit();
-    glDisable(GL_SCISSOR_TEST);
 }
 
 } // namespace pello

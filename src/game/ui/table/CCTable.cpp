@@ -1,4 +1,5 @@
 #include "game/ui/table/CCTable.h"
+#include "orrery/director/CCFrameDamage.h"
 
 #include "foundation/Assert.h"
 #include "game/ui/table/StateUpdatable.h"
@@ -370,7 +371,6 @@ void CCTable::visit() {
         CCMenu::visit();
         return;
     }
-    glEnable(GL_SCISSOR_TEST);
     CGPoint a = convertToWorldSpaceAR(clipRect_.origin);
     CGPoint b = convertToWorldSpaceAR(
         CGPointMake(clipRect_.origin.x + clipRect_.size.width, clipRect_.origin.y + clipRect_.size.height));
@@ -379,22 +379,25 @@ void CCTable::visit() {
     CCDirector* director = CCDirector::sharedDirector();
     CGSize window = director->winSize();
     auto* ios = dynamic_cast<CCDirectorIOS*>(director);
+    GLint box[4];
     switch (ios ? static_cast<int>(ios->deviceOrientation()) : 0) {
     case 2:
-        glScissor(GLint(window.width - w - x), GLint(window.height - h - y), GLsizei(w), GLsizei(h));
+        box[0] = GLint(window.width - w - x), box[1] = GLint(window.height - h - y), box[2] = GLint(w),
+        box[3] = GLint(h);
         break;
     case 3:
-        glScissor(GLint(y), GLint(window.width - w - x), GLsizei(h), GLsizei(w));
+        box[0] = GLint(y), box[1] = GLint(window.width - w - x), box[2] = GLint(h), box[3] = GLint(w);
         break;
     case 4:
-        glScissor(GLint(window.height - h - y), GLint(x), GLsizei(h), GLsizei(w));
+        box[0] = GLint(window.height - h - y), box[1] = GLint(x), box[2] = GLint(h), box[3] = GLint(w);
         break;
     default:
-        glScissor(GLint(x), GLint(y), GLsizei(w), GLsizei(h));
+        box[0] = GLint(x), box[1] = GLint(y), box[2] = GLint(w), box[3] = GLint(h);
         break;
     }
+    // Within the frame's redrawn box, if the frame is drawn in part.
+    CCScissorScope scissor(box[0], box[1], box[2], box[3]);
     CCMenu::visit();
-    glDisable(GL_SCISSOR_TEST);
 }
 
 void CCTable::onEnterTransitionDidFinish() {
