@@ -61,14 +61,18 @@ void CCDirectorIOS::drawScene() {
         const int width = int(winSizeInPixels_.width), height = int(winSizeInPixels_.height);
         damage.beginRecording(width, height);
         drawFrame();
-        const CCDamageBox box = damage.endRecording();
-        if (box == CCDamageBox{0, 0, width, height}) {
+        const std::vector<CCDamageBox>& boxes = damage.endRecording();
+        if (boxes.size() == 1 && boxes[0] == CCDamageBox{0, 0, width, height}) {
             drawFrame();
-        } else if (!box.empty()) {
-            glEnable(GL_SCISSOR_TEST);
-            glScissor(box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
-            damage.setDrawingBox(box);
-            drawFrame();
+        } else {
+            // Each box is cleared and drawn whole within itself, so boxes that overlap draw their
+            // shared pixels twice, alike.
+            for (const CCDamageBox& box : boxes) {
+                glEnable(GL_SCISSOR_TEST);
+                glScissor(box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
+                damage.setDrawingBox(box);
+                drawFrame();
+            }
             damage.setDrawingBox({});
             glDisable(GL_SCISSOR_TEST);
         }

@@ -150,12 +150,15 @@ CCFrameDamage::CCFrameDamage() : enabled_(damageEnabledByEnvironment()) {
     logging_ = log && log[0] == '1';
 }
 
-void CCFrameDamage::logDamage(const CCDamageBox& damage) const {
+void CCFrameDamage::logDamage() const {
     // Which records differ and where: what keeps a frame from being left out.
-    std::string line = "damage " + std::to_string(damage.x0) + "," + std::to_string(damage.y0) + " " +
-                       std::to_string(damage.x1 - damage.x0) + "x" + std::to_string(damage.y1 - damage.y0) +
-                       (whole_ ? std::string(" (not seen through: ") + whyWhole_ + ")" : std::string()) +
-                       " records " + std::to_string(current_.size()) + "/" + std::to_string(last_.size());
+    std::string line = "damage";
+    for (const CCDamageBox& damage : boxes_)
+        line += " " + std::to_string(damage.x0) + "," + std::to_string(damage.y0) + " " +
+                std::to_string(damage.x1 - damage.x0) + "x" + std::to_string(damage.y1 - damage.y0);
+    line += std::string(boxes_.empty() ? " none" : "") +
+            (whole_ ? std::string(" (not seen through: ") + whyWhole_ + ")" : std::string()) + " records " +
+            std::to_string(current_.size()) + "/" + std::to_string(last_.size());
     int listed = 0;
     for (std::size_t i = 0; i < current_.size() && i < last_.size() && listed < 6; ++i) {
         if (current_[i] == last_[i]) continue;
@@ -210,12 +213,44 @@ void CCFrameDamage::beginRecording(int frameWidth, int frameHeight) {
     recording_ = true;
 }
 
-CCDamageBox CCFrameDamage::endRecording() {
+namespace {
+// The pixels a box joined from two would draw beyond the two.
+long damageJoinCost(const CCDamageBox& a, const CCDamageBox& b) {
+    CCDamageBox joined = a;
+    joined.unite(b);
+    return joined.area() - a.area() - b.area();
+}
+// Two boxes this close (a strip of some 48 pixels between boxes of a few hundred) cost less to draw
+// as one than to visit the scene twice for.
+constexpr long kDamageJoinSlack = 48 * 256;
+} // namespace
+
+void CCFrameDamage::addDamage(const CCDamageBox& box) {
+    CCDamageBox clipped = box;
+    clipped.x0 = std::max(clipped.x0, 0), clipped.y0 = std::max(clipped.y0, 0);
+    clipped.x1 = std::min(clipped.x1, frameWidth_), clipped.y1 = std::min(clipped.y1, frameHeight_);
+    if (clipped.empty()) return;
+    // A busy frame (the run) changes hundreds of records: past a handful of boxes each new one
+    // joins the box it costs least to grow.
+    constexpr std::size_t kMostBoxesKept = 16;
+    CCDamageBox* cheapest = nullptr;
+    long cheapestCost = 0;
+    for (CCDamageBox& each : boxes_) {
+        const long cost = damageJoinCost(each, clipped);
+        if (!cheapest || cost < cheapestCost) cheapest = &each, cheapestCost = cost;
+    }
+    if (cheapest && (cheapestCost <= kDamageJoinSlack || boxes_.size() >= kMostBoxesKept))
+        cheapest->unite(clipped);
+    else
+        boxes_.push_back(clipped);
+}
+
+const std::vector<CCDamageBox>& CCFrameDamage::endRecording() {
     recording_ = false;
     const CCDamageBox frame{0, 0, frameWidth_, frameHeight_};
-    CCDamageBox damage;
+    boxes_.clear();
     if (!lastValid_ || whole_) {
-        damage = frame;
+        boxes_.push_back(frame);
     } else {
         // Records matched in order between the two frames draw alike over the same pixels; a
         // pixel outside every unmatched record (of either frame) is drawn by the same draws in the
@@ -237,7 +272,7 @@ CCDamageBox CCFrameDamage::endRecording() {
                 }
             if (skip) {
                 for (std::size_t k = 0; k < skip; ++k)
-                    damage.unite(last_[j + k].box);
+                    addDamage(last_[j + k].box);
                 j += skip;
                 continue;
             }
@@ -248,33 +283,59 @@ CCDamageBox CCFrameDamage::endRecording() {
                 }
             if (skip) {
                 for (std::size_t k = 0; k < skip; ++k)
-                    damage.unite(current_[i + k].box);
+                    addDamage(current_[i + k].box);
                 i += skip;
                 continue;
             }
-            damage.unite(current_[i++].box);
-            damage.unite(last_[j++].box);
+            addDamage(current_[i++].box);
+            addDamage(last_[j++].box);
         }
         for (; i < n; ++i)
-            damage.unite(current_[i].box);
+            addDamage(current_[i].box);
         for (; j < m; ++j)
-            damage.unite(last_[j].box);
-        damage.x0 = std::max(damage.x0, 0), damage.y0 = std::max(damage.y0, 0);
-        damage.x1 = std::min(damage.x1, frameWidth_), damage.y1 = std::min(damage.y1, frameHeight_);
-        if (damage.empty()) damage = {};
+            addDamage(last_[j].box);
+        // Boxes grown into each other are joined, then the closest pairs until few are left.
+        for (bool joined = true; joined;) {
+            joined = false;
+            for (std::size_t a = 0; a < boxes_.size() && !joined; ++a)
+                for (std::size_t b = a + 1; b < boxes_.size() && !joined; ++b)
+                    if (damageJoinCost(boxes_[a], boxes_[b]) <= kDamageJoinSlack) {
+                        boxes_[a].unite(boxes_[b]);
+                        boxes_.erase(boxes_.begin() + long(b));
+                        joined = true;
+                    }
+        }
+        while (boxes_.size() > kMostBoxes) {
+            std::size_t bestA = 0, bestB = 1;
+            long best = damageJoinCost(boxes_[0], boxes_[1]);
+            for (std::size_t a = 0; a < boxes_.size(); ++a)
+                for (std::size_t b = a + 1; b < boxes_.size(); ++b)
+                    if (long cost = damageJoinCost(boxes_[a], boxes_[b]); cost < best)
+                        best = cost, bestA = a, bestB = b;
+            boxes_[bestA].unite(boxes_[bestB]);
+            boxes_.erase(boxes_.begin() + long(bestB));
+        }
+        // Most of the frame changed: one visit draws it, scissored or not.
+        long changed = 0;
+        for (const CCDamageBox& box : boxes_)
+            changed += box.area();
+        if (changed * 10 >= frame.area() * 6) boxes_.assign(1, frame);
     }
-    if (logging_) logDamage(damage);
+    if (logging_) logDamage();
     std::swap(current_, last_);
     lastValid_ = true;
     const long frameArea = long(frameWidth_) * long(frameHeight_);
-    lastDrawnShare_ = frameArea > 0 ? double(damage.area()) / double(frameArea) : 0.0;
-    if (damage.empty())
+    long drawn = 0;
+    for (const CCDamageBox& box : boxes_)
+        drawn += box.area();
+    lastDrawnShare_ = frameArea > 0 ? std::min(1.0, double(drawn) / double(frameArea)) : 0.0;
+    if (boxes_.empty())
         ++framesSkipped_;
-    else if (damage == frame)
+    else if (boxes_.size() == 1 && boxes_[0] == frame)
         ++framesWhole_;
     else
         ++framesPart_;
-    return damage;
+    return boxes_;
 }
 
 void CCFrameDamage::recordArrays(GLenum mode, GLint first, GLsizei count) {

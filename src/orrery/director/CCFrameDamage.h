@@ -44,9 +44,11 @@ class CCFrameDamage {
 
     // The recording visit: `frame` is the window's framebuffer size in pixels.
     void beginRecording(int frameWidth, int frameHeight);
-    // Ends it and answers the box to draw: empty when nothing changed, the whole frame when the
-    // last frame is unknown or a draw could not be seen through.
-    CCDamageBox endRecording();
+    // Ends it and answers the boxes to draw (at most kMostBoxes; they may overlap): none when
+    // nothing changed, the whole frame alone when the last frame is unknown or a draw could not be
+    // seen through.
+    const std::vector<CCDamageBox>& endRecording();
+    static constexpr std::size_t kMostBoxes = 4;
     // The next frame draws whole (a new size, a framebuffer whose pixels were lost, a test).
     void invalidate() { lastValid_ = false; }
 
@@ -86,7 +88,9 @@ class CCFrameDamage {
         whole_ = true;
         whyWhole_ = why;
     }
-    void logDamage(const CCDamageBox& damage) const;
+    void logDamage() const;
+    // Adds a changed record's box to the frame's boxes, joining it to a box nearby.
+    void addDamage(const CCDamageBox& box);
 
     static bool recording_;
     bool enabled_ = true;
@@ -97,6 +101,7 @@ class CCFrameDamage {
     int frameWidth_ = 0, frameHeight_ = 0;
     GLint frameBuffer_ = 0;
     CCDamageBox drawingBox_;
+    std::vector<CCDamageBox> boxes_;
     std::vector<Record> current_, last_;
     long framesWhole_ = 0, framesPart_ = 0, framesSkipped_ = 0;
     double lastDrawnShare_ = 1.0;

@@ -108,6 +108,25 @@ TEST_F(FrameDamageTest, AFrameLikeTheLastIsLeftOutAndAMoveDrawsOnlyTheOldAndNewP
     EXPECT_LT(damage.lastDrawnShare(), 0.1);
 }
 
+TEST_F(FrameDamageTest, TwoChangesFarApartDrawTwoBoxesAndNotTheRoomBetween) {
+    Ref<CCLayerColor> other = CCLayerColor::layerWithColor(ccc4(0, 255, 0, 255), 20, 20);
+    other->setPosition(CGPointMake(260, 400));
+    scene->addChild(other.get());
+    director->drawScene();
+    stain(150, 220);
+    stain(45, 45);
+    stain(265, 405);
+    square->setPosition(CGPointMake(42, 40));
+    other->setPosition(CGPointMake(262, 400));
+    director->drawScene();
+    EXPECT_TRUE(stained(150, 220)) << "between the two changes";
+    EXPECT_FALSE(stained(45, 45));
+    EXPECT_FALSE(stained(265, 405));
+    EXPECT_TRUE(green(45, 45));
+    EXPECT_TRUE(green(265, 405));
+    EXPECT_LT(CCFrameDamage::shared().lastDrawnShare(), 0.05);
+}
+
 TEST_F(FrameDamageTest, NewPixelsInTheSameTextureDrawAgain) {
     Ref<CCTexture2D> texture = solidTexture(0, 255, 0);
     Ref<CCSprite> sprite = CCSprite::spriteWithTexture(texture.get());
