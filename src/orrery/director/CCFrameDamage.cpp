@@ -14,10 +14,11 @@
 bool CCFrameDamage::recording_ = false;
 
 namespace {
-// Versions of texture pixels by texture name; a name never written has version 0.
+// Versions of texture pixels by texture name; a name never written has version 0. Never freed:
+// textures held by other statics are deleted during the exit, after this would be.
 std::vector<std::uint64_t>& textureVersions() {
-    static std::vector<std::uint64_t> versions;
-    return versions;
+    static auto* versions = new std::vector<std::uint64_t>;
+    return *versions;
 }
 std::uint64_t lastTextureVersion = 0;
 
