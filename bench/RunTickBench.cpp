@@ -162,6 +162,10 @@ struct RunStage {
         }
         game.restoreProgress();
         Random::seed(kRunSeed);
+        // A fixed clock of its own: the shared one has been read a varying number of times while the
+        // global state loaded, and its whole-microsecond frames (16,666 or 16,667) would fall in
+        // another order, moving the end of an effect's action by a tick in some processes.
+        CCDirector::sharedDirector()->setWallClock(CCDirector::fixedStepWallClock(1.0 / 60));
         MenuManager* menus = Manager::sharedManager()->menuManager();
         Ref<WendmoorsMenu> screen = menus ? menus->initLevel("standard.plist") : nullptr;
         run = Ref<GameLayer>(dynamic_cast<GameLayer*>(screen.get()));
@@ -283,8 +287,8 @@ void BM_RunTick(benchmark::State& state) {
         AllocationCounter::printCallers();
     }
     // The seeded run replays the scan's course: other bodies mean it did not, and the figure would
-    // belong to some other stretch. (Bodies, not nodes: a short-lived effect sprite may outlive its
-    // tick in one process and not in another.)
+    // belong to some other stretch. (Bodies, not nodes: what the scan's run left behind, such as
+    // progress met, changes a few effect sprites of the next run.)
     if (bodySum != stretch.bodies) {
         state.SkipWithError(("the replayed stretch has " + std::to_string(bodySum) +
                              " body-ticks, the scan's " + std::to_string(stretch.bodies) +
