@@ -11,15 +11,21 @@
 // tick and the drawing of its scene (parallax, course, runner, HUD), into a frame of a few pixels
 // so that the figure is the game's work rather than the rasteriser's fill. Reports the heap allocations per
 // tick ("allocs/tick", aim 0) and the number of ticks that allocated at all, beside the bodies, nodes, towers
-// and coins of the stretch.
+// and coins of the stretch. The benchmark fails, rather than measure some other stretch, when the scan
+// finds no busiest stretch or the replayed stretch is not the one the scan found.
+//
+// PELLO_ALLOC_CALLERS=1 in the environment prints the call stacks of the stretch's allocations
+// after the benchmark (see AllocationCounter.h).
 #include "app/GameModules.h"
 #include "foundation/AutoreleasePool.h"
 #include "foundation/FileWriteQueue.h"
 #include "foundation/Paths.h"
 #include "foundation/Random.h"
 #include "foundation/RunLoop.h"
+#include "foundation/UserDefaults.h"
 #include "game/gameplay/GameLayer.h"
 #include "game/gameplay/RunnerInterface.h"
+#include "game/progression/MissionManager.h"
 #include "game/shell/Manager.h"
 #include "game/shell/Utils.h"
 #include "game/shell/data/Savegame.h"
@@ -68,6 +74,7 @@ struct GameBeforeRuns {
     std::string error;
 
     std::string home;
+    Value savedBeforeRuns;
 
     GameBeforeRuns() {
         // A home of its own: a run saves progress, which must reach neither the user's savegame
@@ -115,6 +122,17 @@ struct GameBeforeRuns {
         if (!loaded) error = "the global state did not finish loading";
         // After the tutorial: the course generator builds the endless course.
         Savegame::sharedSavegame()->setShowedTutorial(true);
+        // Made here rather than by the first run: drawing the first missions takes random draws,
+        // which would make the first run's course differ from every later one's.
+        MissionManager::sharedMissionManager();
+        Savegame::sharedSavegame()->writeSavegameInfo();
+        savedBeforeRuns = UserDefaults::standard()->objectForKey(Savegame::kDefaultsKey);
+    }
+    // Every run starts from the progress saved before the first: a run's completed missions and
+    // spent hazard warnings would otherwise change the next run.
+    void restoreProgress() const {
+        UserDefaults::standard()->setObject(Savegame::kDefaultsKey, savedBeforeRuns);
+        Savegame::sharedSavegame()->readSavegameInfo();
     }
     // The sound device is closed before the process ends, as the audio library asks.
     ~GameBeforeRuns() {
@@ -142,7 +160,12 @@ struct RunStage {
             error = game.error;
             return;
         }
+        game.restoreProgress();
         Random::seed(kRunSeed);
+        // A fixed clock of its own: the shared one has been read a varying number of times while the
+        // global state loaded, and its whole-microsecond frames (16,666 or 16,667) would fall in
+        // another order, moving the end of an effect's action by a tick in some processes.
+        CCDirector::sharedDirector()->setWallClock(CCDirector::fixedStepWallClock(1.0 / 60));
         MenuManager* menus = Manager::sharedManager()->menuManager();
         Ref<WendmoorsMenu> screen = menus ? menus->initLevel("standard.plist") : nullptr;
         run = Ref<GameLayer>(dynamic_cast<GameLayer*>(screen.get()));
@@ -178,47 +201,59 @@ struct RunStage {
     }
 };
 
-// The first tick of the busiest stretch of the seeded run (found once per process).
-int busiestStretchStart(std::string* error) {
-    static int start = -1;
-    static std::string scanError;
-    if (start >= 0 || !scanError.empty()) {
-        *error = scanError;
-        return start;
-    }
-    std::vector<long> loads;
-    {
-        RunStage stage;
-        if (!stage.run) {
-            scanError = stage.error;
-            *error = scanError;
-            return -1;
+struct BusiestStretch {
+    int start = -1;
+    long load = 0;   // the sum of load() over its ticks
+    long bodies = 0; // the sum of the physics bodies over its ticks
+    std::string error;
+};
+
+// The busiest stretch of the seeded run (found once per process).
+const BusiestStretch& busiestStretch() {
+    static const BusiestStretch found = [] {
+        BusiestStretch stretch;
+        std::vector<long> loads, bodyCounts;
+        loads.reserve(kScanTicks);
+        {
+            RunStage stage;
+            if (!stage.run) {
+                stretch.error = stage.error.empty() ? "no run" : stage.error;
+                return stretch;
+            }
+            bodyCounts.reserve(kScanTicks);
+            for (int i = 0; i < kScanTicks; ++i) {
+                stage.play();
+                loads.push_back(stage.load());
+                bodyCounts.push_back(stage.run->world()->GetBodyCount());
+                if (i % 60 == 59) stage.pool.drain();
+            }
         }
-        for (int i = 0; i < kScanTicks; ++i) {
-            stage.play();
-            loads.push_back(stage.load());
-            if (i % 60 == 59) stage.pool.drain();
+        long window = 0;
+        for (int i = 0; i < int(loads.size()); ++i) {
+            window += loads[i];
+            if (i >= kMeasuredTicks) window -= loads[i - kMeasuredTicks];
+            if (i >= kMeasuredTicks - 1 && window > stretch.load) {
+                stretch.load = window;
+                stretch.start = i - kMeasuredTicks + 1;
+            }
         }
-    }
-    long window = 0, best = -1;
-    for (int i = 0; i < int(loads.size()); ++i) {
-        window += loads[i];
-        if (i >= kMeasuredTicks) window -= loads[i - kMeasuredTicks];
-        if (i >= kMeasuredTicks - 1 && window > best) {
-            best = window;
-            start = i - kMeasuredTicks + 1;
-        }
-    }
-    return start;
+        for (int i = stretch.start; i >= 0 && i < stretch.start + kMeasuredTicks; ++i)
+            stretch.bodies += bodyCounts[size_t(i)];
+        if (stretch.start < 0)
+            stretch.error = "the scan of " + std::to_string(kScanTicks) +
+                            " ticks found no busiest stretch of " + std::to_string(kMeasuredTicks);
+        return stretch;
+    }();
+    return found;
 }
 
 void BM_RunTick(benchmark::State& state) {
-    std::string error;
-    const int start = busiestStretchStart(&error);
-    if (start < 0) {
-        state.SkipWithError(error.empty() ? "no run" : error.c_str());
+    const BusiestStretch& stretch = busiestStretch();
+    if (stretch.start < 0) {
+        state.SkipWithError(stretch.error.c_str());
         return;
     }
+    const int start = stretch.start;
     RunStage stage;
     if (!stage.run) {
         state.SkipWithError(stage.error.c_str());
@@ -230,7 +265,9 @@ void BM_RunTick(benchmark::State& state) {
     }
     stage.pool.drain();
     double bodies = 0, nodes = 0, towers = 0, coins = 0;
-    long allocated = 0, ticksAllocating = 0;
+    long allocated = 0, ticksAllocating = 0, bodySum = 0;
+    const bool recordCallers = std::getenv("PELLO_ALLOC_CALLERS") != nullptr;
+    if (recordCallers) AllocationCounter::startRecordingCallers();
     for (auto _ : state) {
         const long before = allocations.load();
         stage.play();
@@ -238,11 +275,26 @@ void BM_RunTick(benchmark::State& state) {
         allocated += made;
         ticksAllocating += made > 0 ? 1 : 0;
         state.PauseTiming();
+        bodySum += stage.run->world()->GetBodyCount();
         bodies += stage.run->world()->GetBodyCount();
         nodes += countNodes(stage.run->parentScene());
         towers += double(stage.run->towers().size());
         coins += double(stage.run->coins().size());
         state.ResumeTiming();
+    }
+    if (recordCallers) {
+        AllocationCounter::stopRecordingCallers();
+        AllocationCounter::printCallers();
+    }
+    // The seeded run replays the scan's course: other bodies mean it did not, and the figure would
+    // belong to some other stretch. (Bodies, not nodes: what the scan's run left behind, such as
+    // progress met, changes a few effect sprites of the next run.)
+    if (bodySum != stretch.bodies) {
+        state.SkipWithError(("the replayed stretch has " + std::to_string(bodySum) +
+                             " body-ticks, the scan's " + std::to_string(stretch.bodies) +
+                             ": the seeded run did not repeat")
+                                .c_str());
+        return;
     }
     const double ticks = double(state.iterations());
     state.counters["allocs/tick"] = benchmark::Counter(double(allocated) / ticks);

@@ -2,6 +2,7 @@
 #include "foundation/NotificationTrace.h"
 
 #include <algorithm>
+#include <deque>
 
 NotificationCenter* NotificationCenter::defaultCenter() {
     static NotificationCenter center;
@@ -39,8 +40,8 @@ void NotificationCenter::removeObserver(const void* observer, const std::string&
     });
 }
 
-void NotificationCenter::post(const std::string& name, Object* sender, Ref<Dictionary> userInfo) {
-    post(Notification{name, sender, std::move(userInfo)});
+void NotificationCenter::post(std::string name, Object* sender, Ref<Dictionary> userInfo) {
+    post(Notification{std::move(name), sender, std::move(userInfo)});
 }
 
 namespace {
@@ -63,7 +64,13 @@ void NotificationCenter::post(const Notification& notification) {
         hook = traceHook();
     }
     if (hook) (*hook)(notification);
-    std::vector<std::shared_ptr<Registration>> receivers;
+    // The receivers' snapshot lives in a buffer per nesting depth of this thread's posts (a
+    // handler may post), kept with its capacity: a post in the run's tick allocates nothing. A
+    // deque, so that a deeper post adding a buffer leaves this one where it is.
+    thread_local std::deque<std::vector<std::shared_ptr<Registration>>> snapshotBuffers;
+    thread_local std::size_t postDepth = 0;
+    if (snapshotBuffers.size() <= postDepth) snapshotBuffers.resize(postDepth + 1);
+    std::vector<std::shared_ptr<Registration>>& receivers = snapshotBuffers[postDepth];
     {
         std::lock_guard<std::mutex> lock(mutex_);
         for (const auto& r : registrations_) {
@@ -72,6 +79,16 @@ void NotificationCenter::post(const Notification& notification) {
                 receivers.push_back(r);
         }
     }
+    struct SnapshotScope {
+        std::vector<std::shared_ptr<Registration>>& receivers;
+        std::size_t& depth;
+        // Also when a handler throws: the snapshot holds no registration past its post.
+        ~SnapshotScope() {
+            receivers.clear();
+            --depth;
+        }
+    } scope{receivers, postDepth};
+    ++postDepth;
     for (const auto& r : receivers) {
         bool alive;
         {
@@ -80,6 +97,18 @@ void NotificationCenter::post(const Notification& notification) {
         }
         if (alive && r->handler) r->handler(notification);
     }
+}
+
+bool NotificationCenter::wouldDeliver(const std::string& name, const Object* sender) const {
+    {
+        std::lock_guard<std::mutex> lock(traceMutex);
+        if (traceHook()) return true;
+    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    return std::any_of(registrations_.begin(), registrations_.end(),
+                       [&](const std::shared_ptr<Registration>& r) {
+                           return (r->name.empty() || r->name == name) && (!r->sender || r->sender == sender);
+                       });
 }
 
 std::size_t NotificationCenter::observerCount() const {

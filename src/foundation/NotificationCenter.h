@@ -29,8 +29,11 @@ class NotificationCenter {
     void removeObserver(const void* observer);
     void removeObserver(const void* observer, const std::string& name, const Object* sender = nullptr);
 
-    void post(const std::string& name, Object* sender = nullptr, Ref<Dictionary> userInfo = nullptr);
+    void post(std::string name, Object* sender = nullptr, Ref<Dictionary> userInfo = nullptr);
     void post(const Notification& notification);
+    // Whether a post of this name and sender would reach anything: an observer or the trace. A
+    // sender whose notification costs allocations to build asks first.
+    bool wouldDeliver(const std::string& name, const Object* sender = nullptr) const;
 
     std::size_t observerCount() const;
 

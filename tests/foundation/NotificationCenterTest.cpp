@@ -1,4 +1,5 @@
 #include "foundation/NotificationCenter.h"
+#include "foundation/NotificationTrace.h"
 
 #include <gtest/gtest.h>
 
@@ -57,4 +58,47 @@ TEST_F(NotificationCenterTest, RemovalDuringAPostTakesEffectAtOnceAndAdditionsWa
     EXPECT_EQ(calls, (std::vector<std::string>{"a"}));
     center.post("Go");
     EXPECT_EQ(calls, (std::vector<std::string>{"a", "late:Go"}));
+}
+
+TEST_F(NotificationCenterTest, PostsMadeByObserversReachTheirOwnObserversAndTheOuterPostCarriesOn) {
+    center.addObserver(&a, "Outer", [&](const Notification&) {
+        calls.push_back("a:Outer");
+        center.post("Inner");
+    });
+    center.addObserver(&b, "Inner", [&](const Notification&) {
+        calls.push_back("b:Inner");
+        center.post("Innermost");
+    });
+    center.addObserver(&c, "Innermost", record("c"));
+    center.addObserver(&c, "Inner", record("c"));
+    center.addObserver(&b, "Outer", record("b"));
+    center.post("Outer");
+    center.post("Outer"); // the buffers of the first post's levels are reused, not left holding calls
+    const std::vector<std::string> once = {"a:Outer", "b:Inner", "c:Innermost", "c:Inner", "b:Outer"};
+    std::vector<std::string> twice = once;
+    twice.insert(twice.end(), once.begin(), once.end());
+    EXPECT_EQ(calls, twice);
+}
+
+TEST_F(NotificationCenterTest, WouldDeliverAnswersWhetherAPostReachesAnObserverOrTheTrace) {
+    auto one = makeRef<Object>(), two = makeRef<Object>();
+    EXPECT_FALSE(center.wouldDeliver("Tick"));
+    center.addObserver(&a, "Tick", record("a"), one.get());
+    struct Case {
+        const char* name;
+        Object* sender;
+        bool delivered;
+    };
+    for (const Case& each : {Case{"Tick", one.get(), true}, Case{"Tick", two.get(), false},
+                             Case{"Tick", nullptr, false}, Case{"Tock", one.get(), false}})
+        EXPECT_EQ(center.wouldDeliver(each.name, each.sender), each.delivered) << each.name;
+    center.addObserver(&b, "", record("all"));
+    EXPECT_TRUE(center.wouldDeliver("Tock"));
+    center.removeObserver(&b);
+    EXPECT_FALSE(center.wouldDeliver("Tock"));
+    // The trace records every post, observed or not.
+    NotificationTrace::setHook([](const Notification&) {});
+    EXPECT_TRUE(center.wouldDeliver("Tock"));
+    NotificationTrace::setHook(nullptr);
+    EXPECT_FALSE(center.wouldDeliver("Tock"));
 }

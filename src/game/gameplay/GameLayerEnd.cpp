@@ -179,8 +179,9 @@ void GameLayer::warnAboutComingHazards() {
     CourseGenerator* generator = course();
     GameHUD* hud = hud_.get();
     if (!generator || !hud || generator->hazardsToWarn().empty()) return;
-    float ahead =
-        GlobalVariables::sharedGlobalVariables()->getGameValue("distanceToWarnHazards", difficultyTime_);
+    // Made once: a slot name this long would be a new string every tick a hazard waits.
+    static const std::string slot = "distanceToWarnHazards";
+    float ahead = GlobalVariables::sharedGlobalVariables()->getGameValue(slot, difficultyTime_);
     std::vector<Ref<Coin>>& markers = generator->hazardsToWarn();
     std::erase_if(markers, [&](const Ref<Coin>& marker) {
         if (!(marker->position().x - ahead < rightBound_)) return false;

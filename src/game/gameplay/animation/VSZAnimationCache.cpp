@@ -12,8 +12,21 @@ namespace {
 constexpr float kDefaultFps = 30;
 } // namespace
 
+std::string_view VSZAnimationCache::keyViewForName(std::string_view name) {
+    // The file name without extension, as Paths::lastPathComponent then deletingPathExtension give
+    // it, but as a view: coins look their animations up as they come into view, every tick.
+    while (name.size() > 1 && name.back() == '/')
+        name.remove_suffix(1);
+    const std::size_t slash = name.rfind('/');
+    if (slash != std::string_view::npos && name != "/") name = name.substr(slash + 1);
+    const std::size_t dot = name.rfind('.');
+    // No dot, a leading one or an empty extension: the name stays whole.
+    if (dot == std::string_view::npos || dot == 0 || dot + 1 == name.size()) return name;
+    return name.substr(0, dot);
+}
+
 std::string VSZAnimationCache::keyForName(const std::string& name) {
-    return Paths::deletingPathExtension(Paths::lastPathComponent(name));
+    return std::string(keyViewForName(name));
 }
 
 void VSZAnimationCache::loadAnimationsFromFile(const std::string& listName) {
@@ -64,17 +77,17 @@ void VSZAnimationCache::addAnimationData(VSZAnimationData* data, const std::stri
 }
 
 VSZAnimationData* VSZAnimationCache::getAnimationDataForName(const std::string& name) {
-    const std::string key = keyForName(name);
+    const std::string_view key = keyViewForName(name);
     auto found = animations_.find(key);
     if (found != animations_.end()) return found->second.get();
-    if (missing_.count(key)) return nullptr;
+    if (missing_.find(key) != missing_.end()) return nullptr;
     Ref<VSZAnimationData> data = VSZAnimationData::create(Utils::sharedResourcePath(name), kDefaultFps);
     if (!data) {
         logLine("Animation %s is not in the resources; it is not looked for again", name.c_str());
-        missing_.insert(key);
+        missing_.emplace(key);
         return nullptr;
     }
-    addAnimationData(data, key);
+    addAnimationData(data, std::string(key));
     return data.get();
 }
 

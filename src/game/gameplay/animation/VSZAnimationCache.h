@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 
 class Dictionary;
 
@@ -35,16 +36,18 @@ class VSZAnimationCache : public GameSingleton<VSZAnimationCache>, public Animat
     void setConversionRatio(float ratio) { ratio_ = ratio; }
 
     static std::string keyForName(const std::string& name);
+    static std::string_view keyViewForName(std::string_view name);
     std::size_t count() const { return animations_.size(); }
 
   private:
     friend class GameSingleton<VSZAnimationCache>;
     VSZAnimationCache() = default;
 
-    std::map<std::string, Ref<VSZAnimationData>> animations_;
+    // Transparent: looked up by a view of the asked name, without making a key string.
+    std::map<std::string, Ref<VSZAnimationData>, std::less<>> animations_;
     // Names whose file was searched for and not found: coins ask on every spawn, and each search
     // walks the resource folders.
-    std::set<std::string> missing_;
+    std::set<std::string, std::less<>> missing_;
     float ratio_ = 1.0f;
 };
 

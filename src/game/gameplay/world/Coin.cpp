@@ -130,8 +130,9 @@ bool Coin::initWithWorld(b2World* world, CGPoint position, int value, Object* de
     GameLayer* run = gameLayer();
     auto* front = run ? dynamic_cast<ChildLayerForTextures*>(run->frontLayer()) : nullptr;
     if (isHazard()) {
-        VSZAnimationData* data = VSZAnimationCache::sharedVSZAnimationCache()->getAnimationDataForName(
-            Utils::sharedResourcePath("flyingHazard.vsz"));
+        // By file name: the cache resolves the path only on a miss.
+        VSZAnimationData* data =
+            VSZAnimationCache::sharedVSZAnimationCache()->getAnimationDataForName("flyingHazard.vsz");
         hazardAnim_ = VSZAnimationNode::nodeWithAnimationData(data, true);
         if (hazardAnim_) {
             if (CCTexture2D* texture = textureOfResource("flyingHazard")) hazardAnim_->setTexture(texture);

@@ -1,7 +1,6 @@
 #include "game/gameplay/world/HazardMother.h"
 
 #include "foundation/NotificationCenter.h"
-#include "foundation/Paths.h"
 #include "game/gameplay/GameLayer.h"
 #include "game/gameplay/GameplayEvents.h"
 #include "game/gameplay/animation/VSZAnimationCache.h"
@@ -20,6 +19,7 @@
 #include "orrery/nodes/CCLayerColor.h"
 
 #include <string>
+#include <string_view>
 
 namespace pello {
 
@@ -28,9 +28,15 @@ constexpr float kUnit = 43.0f;
 constexpr float kBoundExtra = 200.0f;
 constexpr int kPortalZ = 4;
 
+// By file name: the cache keys by it and resolves the path only on a miss, so a hazard made in
+// the run searches no folders.
 VSZAnimationData* animationData(const std::string& file) {
-    return VSZAnimationCache::sharedVSZAnimationCache()->getAnimationDataForName(
-        Utils::sharedResourcePath(file));
+    return VSZAnimationCache::sharedVSZAnimationCache()->getAnimationDataForName(file);
+}
+
+bool hazardAnimationIsFile(const std::string& path, std::string_view fileName) {
+    std::string_view view = path;
+    return view.substr(view.rfind('/') + 1) == fileName;
 }
 } // namespace
 
@@ -220,7 +226,7 @@ void HazardMother::vszAnimationEnded(VSZAnimationNode* node) {
     if (node == playerEffect_.get()) {
         destroyPlayerEffect();
     } else if (node == rayAnim_.get() && node->currentVSZAnimation() &&
-               Paths::lastPathComponent(node->currentVSZAnimation()->name()) == "portalOpen.vsz") {
+               hazardAnimationIsFile(node->currentVSZAnimation()->name(), "portalOpen.vsz")) {
         destroyRayAnim();
         destroyTargetAnims();
     }

@@ -37,8 +37,12 @@ CGPoint minus(CGPoint a, CGPoint b) {
     return CGPointMake(a.x - b.x, a.y - b.y);
 }
 
-// A sprite of a frame of the batch's texture, or none (logged) when the sheets lack it.
-Ref<CCSprite> towerSprite(CCSpriteBatchNode* batch, const std::string& frameName) {
+// A sprite of the frame named by the art's name and a suffix, of the batch's texture, or none
+// (logged) when the sheets lack it. The name is put together in one buffer kept for every tower:
+// a tower makes dozens of sprites as it comes into view, during the run's tick.
+Ref<CCSprite> towerSprite(CCSpriteBatchNode* batch, const std::string& artName, const char* suffix) {
+    static std::string frameName;
+    frameName.assign(artName).append(suffix);
     CCSpriteFrame* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frameName);
     if (!frame || !batch || frame->texture() != batch->texture()) {
         logLine(LogLevel::Warning, "Tower: no frame \"%s\" in the towers sheet; left out", frameName.c_str());
@@ -140,11 +144,9 @@ float Tower::createTerminatorFromDesc(VisualDescriptor* desc, CGPoint position, 
     float a = artUnit();
     float remaining = artHeight();
     float h = rowHeight(desc);
-    std::string name = desc->imgName() + (desc->single()          ? ".png"
-                                          : z == kLeftTerminatorZ ? "1.png"
-                                                                  : "2.png");
+    const char* suffix = desc->single() ? ".png" : z == kLeftTerminatorZ ? "1.png" : "2.png";
     do {
-        if (Ref<CCSprite> sprite = towerSprite(visuals_.get(), name)) {
+        if (Ref<CCSprite> sprite = towerSprite(visuals_.get(), desc->imgName(), suffix)) {
             sprite->setAnchorPoint(CGPointMake(0, 1));
             sprite->setPosition(minus(position, desc->anchorPixels()));
             visuals_->addChild(sprite.get(), z);
@@ -168,21 +170,21 @@ float Tower::createAreaFromDesc(AreaDescriptor* desc, CGPoint position, int z, f
     while (remaining > 0) {
         CGPoint centreAt = CGPointMake(position.x, position.y - anchor.y);
         if (!centreOnly) {
-            if (Ref<CCSprite> left = towerSprite(visuals_.get(), n + "_left.png")) {
+            if (Ref<CCSprite> left = towerSprite(visuals_.get(), n, "_left.png")) {
                 left->setAnchorPoint(CGPointMake(0, 1));
                 left->setPosition(minus(position, anchor));
                 visuals_->addChild(left.get(), z);
                 centreAt = CGPointMake(left->position().x + left->contentSize().width, left->position().y);
             }
         }
-        if (Ref<CCSprite> centre = towerSprite(visuals_.get(), n + "_center.png")) {
+        if (Ref<CCSprite> centre = towerSprite(visuals_.get(), n, "_center.png")) {
             float cw = centre->contentSize().width;
             centre->setAnchorPoint(CGPointMake(0, 1));
             centre->setPosition(centreAt);
             if (cw > 0) centre->setScaleX(centreOnly ? e * a / cw : (cw + e * a) / cw);
             visuals_->addChild(centre.get(), z);
             if (!centreOnly) {
-                if (Ref<CCSprite> right = towerSprite(visuals_.get(), n + "_right.png")) {
+                if (Ref<CCSprite> right = towerSprite(visuals_.get(), n, "_right.png")) {
                     right->setAnchorPoint(CGPointMake(0, 1));
                     right->setPosition(CGPointMake(centreAt.x + cw * centre->scaleX(), centreAt.y));
                     visuals_->addChild(right.get(), z);
@@ -245,7 +247,7 @@ float Tower::createPlatformFromDesc(PlatformDescriptor* desc, CGPoint position, 
     }
     const std::string& n = desc->imgName();
     CCSprite* previous = nullptr;
-    if (Ref<CCSprite> left = towerSprite(visuals_.get(), n + "_left.png")) {
+    if (Ref<CCSprite> left = towerSprite(visuals_.get(), n, "_left.png")) {
         left->setAnchorPoint(CGPointMake(0, 1));
         left->setPosition(minus(position, desc->anchorPixels()));
         left->setScaleX(endScale);
@@ -253,7 +255,7 @@ float Tower::createPlatformFromDesc(PlatformDescriptor* desc, CGPoint position, 
         previous = left.get();
     }
     if (withCentre && previous) {
-        if (Ref<CCSprite> centre = towerSprite(visuals_.get(), n + "_center.png")) {
+        if (Ref<CCSprite> centre = towerSprite(visuals_.get(), n, "_center.png")) {
             float cw = centre->contentSize().width;
             centre->setAnchorPoint(CGPointMake(0, 1));
             centre->setPosition(CGPointMake(previous->position().x + previous->contentSize().width * endScale,
@@ -267,7 +269,7 @@ float Tower::createPlatformFromDesc(PlatformDescriptor* desc, CGPoint position, 
         }
     }
     if (previous) {
-        if (Ref<CCSprite> right = towerSprite(visuals_.get(), n + "_right.png")) {
+        if (Ref<CCSprite> right = towerSprite(visuals_.get(), n, "_right.png")) {
             right->setAnchorPoint(CGPointMake(0, 1));
             right->setPosition(
                 CGPointMake(previous->position().x + previous->contentSize().width * previous->scaleX(),
@@ -280,7 +282,7 @@ float Tower::createPlatformFromDesc(PlatformDescriptor* desc, CGPoint position, 
 }
 
 float Tower::createPlatformTerminatorFromDesc(VisualDescriptor* desc, CGPoint position, int z) {
-    if (Ref<CCSprite> sprite = towerSprite(visuals_.get(), desc->imgName() + ".png")) {
+    if (Ref<CCSprite> sprite = towerSprite(visuals_.get(), desc->imgName(), ".png")) {
         sprite->setAnchorPoint(CGPointMake(0, 1));
         sprite->setPosition(minus(position, desc->anchorPixels()));
         addPlatformVisual(sprite.get(), z);
@@ -410,8 +412,9 @@ void Tower::handleElectrocutionRingsOnArray(std::vector<Ref<CCSprite>>& rings, f
     const float step = 28 * deviceScale;
     if (!(height > step)) return;
     float c = step, d = 1;
+    static const std::string ringArt = "EletrocutionCircle";
     do {
-        Ref<CCSprite> ring = towerSprite(visuals_.get(), "EletrocutionCircle.png");
+        Ref<CCSprite> ring = towerSprite(visuals_.get(), ringArt, ".png");
         if (!ring) return;
         ring->setPosition(CGPointMake(ref.x, ref.y + c));
         ring->setScaleX(3.5f);

@@ -2,6 +2,7 @@
 #include "game/gameplay/animation/VSZAnimationCache.h"
 #include "AnimationTestSupport.h"
 #include "foundation/Log.h"
+#include "foundation/Paths.h"
 #include "game/gameplay/animation/VSZAnimationNode.h"
 #include "game/shell/Manager.h"
 #include "game/shell/ShellTestSupport.h"
@@ -46,6 +47,19 @@ TEST_F(VSZAnimationCacheTest, APathAndItsBareNameFindTheSameData) {
     // Loaded on first use at 30 frames per second.
     EXPECT_FLOAT_EQ(byPath->frameDuration(), 1.0f / 30);
     EXPECT_EQ(cache()->count(), 1u);
+}
+
+// The key is looked up without making strings; it must still be the file name without extension
+// that the path helpers give.
+TEST(VSZAnimationCacheKeyTest, TheKeyIsThePathHelpersFileNameWithoutExtension) {
+    for (const std::string name :
+         {"perfectLanding.vsz", "effects/perfectLanding.vsz", "/abs/dir/slashLight_diamond.vsz",
+          "noExtension", "dir/", "dir.d/", "a.b.vsz", ".hidden", "dir/.hidden", "trailingDot.", "/", "//", "",
+          "x/y.z/w", "many///", "v.vsz/"}) {
+        const std::string expected = Paths::deletingPathExtension(Paths::lastPathComponent(name));
+        EXPECT_EQ(VSZAnimationCache::keyViewForName(name), expected) << '"' << name << '"';
+        EXPECT_EQ(VSZAnimationCache::keyForName(name), expected) << '"' << name << '"';
+    }
 }
 
 TEST_F(VSZAnimationCacheTest, AMissingAnimationIsNothingAndLeavesNoEntry) {
