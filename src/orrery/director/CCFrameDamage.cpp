@@ -120,15 +120,48 @@ DamageArray damageArray(GLenum sizeQuery, GLenum typeQuery, GLenum strideQuery, 
     return a;
 }
 
-bool damageHashArray(DamageHasher& hasher, const DamageArray& a, GLint lowest, GLint highest) {
-    if (!a.data || !a.element) return false;
-    hasher.value(a.size);
-    hasher.value(a.type);
-    hasher.value(a.stride);
-    const unsigned char* begin = a.data + std::size_t(lowest) * a.stride;
-    hasher.bytes(begin, std::size_t(highest - lowest) * a.stride + a.element);
-    return true;
-}
+// The bytes a draw's arrays read. Interleaved arrays (a quad's vertex, colour and texture
+// coordinate side by side) share one stretch of memory: it is hashed once, with each array's place
+// in it.
+struct DamageArrayBytes {
+    struct Span {
+        const unsigned char* begin;
+        const unsigned char* end;
+    };
+    Span spans[3];
+    int count = 0;
+
+    bool add(DamageHasher& hasher, const DamageArray& a, GLint lowest, GLint highest) {
+        if (!a.data || !a.element || count == 3) return false;
+        hasher.value(a.size);
+        hasher.value(a.type);
+        hasher.value(a.stride);
+        const unsigned char* begin = a.data + std::size_t(lowest) * a.stride;
+        spans[count++] = {begin, begin + std::size_t(highest - lowest) * a.stride + a.element};
+        return true;
+    }
+    void hashInto(DamageHasher& hasher) const {
+        Span merged[3];
+        int blocks = 0;
+        Span sorted[3];
+        std::copy(spans, spans + count, sorted);
+        std::sort(sorted, sorted + count, [](const Span& a, const Span& b) { return a.begin < b.begin; });
+        for (int i = 0; i < count; ++i) {
+            if (blocks && sorted[i].begin <= merged[blocks - 1].end)
+                merged[blocks - 1].end = std::max(merged[blocks - 1].end, sorted[i].end);
+            else
+                merged[blocks++] = sorted[i];
+        }
+        for (int i = 0; i < count; ++i)
+            for (int b = 0; b < blocks; ++b)
+                if (spans[i].begin >= merged[b].begin && spans[i].begin < merged[b].end) {
+                    hasher.value(b);
+                    hasher.value(std::size_t(spans[i].begin - merged[b].begin));
+                }
+        for (int b = 0; b < blocks; ++b)
+            hasher.bytes(merged[b].begin, std::size_t(merged[b].end - merged[b].begin));
+    }
+};
 
 bool damageEnabledByEnvironment() {
     const char* full = std::getenv("PELLO_FULL_REDRAW");
@@ -404,13 +437,14 @@ void CCFrameDamage::recordDraw(GLenum mode, GLint lowest, GLint highest, const v
     hasher.value(viewport);
     const DamageArray vertices = damageArray(GL_VERTEX_ARRAY_SIZE, GL_VERTEX_ARRAY_TYPE,
                                              GL_VERTEX_ARRAY_STRIDE, GL_VERTEX_ARRAY_POINTER, 0);
-    if (!damageHashArray(hasher, vertices, lowest, highest)) return seeThroughFailed("unreadable vertices");
+    DamageArrayBytes read;
+    if (!read.add(hasher, vertices, lowest, highest)) return seeThroughFailed("unreadable vertices");
     // What they are coloured with.
     if (glIsEnabled(GL_COLOR_ARRAY)) {
-        if (!damageHashArray(hasher,
-                             damageArray(GL_COLOR_ARRAY_SIZE, GL_COLOR_ARRAY_TYPE, GL_COLOR_ARRAY_STRIDE,
-                                         GL_COLOR_ARRAY_POINTER, 0),
-                             lowest, highest))
+        if (!read.add(hasher,
+                      damageArray(GL_COLOR_ARRAY_SIZE, GL_COLOR_ARRAY_TYPE, GL_COLOR_ARRAY_STRIDE,
+                                  GL_COLOR_ARRAY_POINTER, 0),
+                      lowest, highest))
             return seeThroughFailed("unreadable colours");
     } else {
         GLfloat color[4];
@@ -428,16 +462,16 @@ void CCFrameDamage::recordDraw(GLenum mode, GLint lowest, GLint highest, const v
         hasher.value(filters);
         hasher.value(envMode);
         if (glIsEnabled(GL_TEXTURE_COORD_ARRAY)) {
-            if (!damageHashArray(hasher,
-                                 damageArray(GL_TEXTURE_COORD_ARRAY_SIZE, GL_TEXTURE_COORD_ARRAY_TYPE,
-                                             GL_TEXTURE_COORD_ARRAY_STRIDE, GL_TEXTURE_COORD_ARRAY_POINTER,
-                                             0),
-                                 lowest, highest))
+            if (!read.add(hasher,
+                          damageArray(GL_TEXTURE_COORD_ARRAY_SIZE, GL_TEXTURE_COORD_ARRAY_TYPE,
+                                      GL_TEXTURE_COORD_ARRAY_STRIDE, GL_TEXTURE_COORD_ARRAY_POINTER, 0),
+                          lowest, highest))
                 return seeThroughFailed("unreadable texture coordinates");
         }
     } else {
         hasher.value(std::uint32_t(0x7E0));
     }
+    read.hashInto(hasher);
     // How they are written.
     GLint blend[2] = {0, 0};
     const GLboolean blending = glIsEnabled(GL_BLEND);
@@ -509,20 +543,39 @@ bool CCFrameDamage::windowBox(GLint lowest, GLint highest, GLenum, CCDamageBox& 
                                       GL_VERTEX_ARRAY_POINTER, 0);
     const std::size_t component = damageTypeSize(v.type);
     float left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
-    for (GLint i = lowest; i <= highest; ++i) {
-        const unsigned char* at = v.data + std::size_t(i) * v.stride;
-        float in[4] = {0, 0, 0, 1};
-        for (int k = 0; k < v.size && k < 4; ++k)
-            in[k] = damageComponent(at + std::size_t(k) * component, v.type);
-        float clip[4];
-        for (int r = 0; r < 4; ++r)
-            clip[r] = mvp[r] * in[0] + mvp[4 + r] * in[1] + mvp[8 + r] * in[2] + mvp[12 + r] * in[3];
-        // Behind the eye the projection folds over: the box is not known.
-        if (!(clip[3] > 1e-6f) || !std::isfinite(clip[0]) || !std::isfinite(clip[1])) return false;
-        const float x = viewport[0] + (clip[0] / clip[3] + 1) * 0.5f * float(viewport[2]);
-        const float y = viewport[1] + (clip[1] / clip[3] + 1) * 0.5f * float(viewport[3]);
-        left = std::min(left, x), right = std::max(right, x);
-        bottom = std::min(bottom, y), top = std::max(top, y);
+    // The usual case, float positions through a flat projection: two rows of the matrix, no
+    // division.
+    if (v.type == GL_FLOAT && v.size >= 2 && mvp[3] == 0 && mvp[7] == 0 && mvp[11] == 0 && mvp[15] == 1) {
+        const float sx = 0.5f * float(viewport[2]), sy = 0.5f * float(viewport[3]);
+        for (GLint i = lowest; i <= highest; ++i) {
+            float in[3] = {0, 0, 0};
+            std::memcpy(in, v.data + std::size_t(i) * v.stride,
+                        sizeof(float) * std::size_t(std::min(v.size, 3)));
+            const float cx = mvp[0] * in[0] + mvp[4] * in[1] + mvp[8] * in[2] + mvp[12];
+            const float cy = mvp[1] * in[0] + mvp[5] * in[1] + mvp[9] * in[2] + mvp[13];
+            left = std::min(left, cx), right = std::max(right, cx);
+            bottom = std::min(bottom, cy), top = std::max(top, cy);
+        }
+        if (!std::isfinite(left) || !std::isfinite(right) || !std::isfinite(bottom) || !std::isfinite(top))
+            return false;
+        left = viewport[0] + (left + 1) * sx, right = viewport[0] + (right + 1) * sx;
+        bottom = viewport[1] + (bottom + 1) * sy, top = viewport[1] + (top + 1) * sy;
+    } else {
+        for (GLint i = lowest; i <= highest; ++i) {
+            const unsigned char* at = v.data + std::size_t(i) * v.stride;
+            float in[4] = {0, 0, 0, 1};
+            for (int k = 0; k < v.size && k < 4; ++k)
+                in[k] = damageComponent(at + std::size_t(k) * component, v.type);
+            float clip[4];
+            for (int r = 0; r < 4; ++r)
+                clip[r] = mvp[r] * in[0] + mvp[4 + r] * in[1] + mvp[8 + r] * in[2] + mvp[12 + r] * in[3];
+            // Behind the eye the projection folds over: the box is not known.
+            if (!(clip[3] > 1e-6f) || !std::isfinite(clip[0]) || !std::isfinite(clip[1])) return false;
+            const float x = viewport[0] + (clip[0] / clip[3] + 1) * 0.5f * float(viewport[2]);
+            const float y = viewport[1] + (clip[1] / clip[3] + 1) * 0.5f * float(viewport[3]);
+            left = std::min(left, x), right = std::max(right, x);
+            bottom = std::min(bottom, y), top = std::max(top, y);
+        }
     }
     if (!(left <= right) || !(bottom <= top)) return false;
     // Far outside the frame only its side matters; clamping first keeps the integers sane.
