@@ -18,7 +18,27 @@ pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
 # expat reads the engine's TMX tile maps.
 pkg_check_modules(EXPAT REQUIRED IMPORTED_TARGET expat)
-# libcrypto: the MD5 of the maker's device identifier (and the cipher benchmark's reference).
+# OpenAL, libcurl and Cairo are opened at the first call into them (platform/OnDemandLibrary.h)
+# instead of linked: a run loads what it uses, and the first frame waits for none of them. The
+# sanitizer build links them: its leak checker's tracer stumbles at exit on the thread-local storage
+# of libraries opened at run time.
+option(PELLO_LAZY_LIBRARIES "Open OpenAL, libcurl and Cairo at their first use instead of linking them" ON)
+if(PELLO_SANITIZE AND PELLO_LAZY_LIBRARIES)
+  message(STATUS "PELLO_SANITIZE links OpenAL, libcurl and Cairo: PELLO_LAZY_LIBRARIES is off")
+  set(PELLO_LAZY_LIBRARIES OFF)
+endif()
+foreach(library OPENAL CURL CAIRO)
+  if(PELLO_LAZY_LIBRARIES)
+    # Their headers only; the entry points are the forwarders of the *OnDemand.cpp files.
+    add_library(pello_headers_${library} INTERFACE)
+    target_include_directories(pello_headers_${library} SYSTEM INTERFACE ${${library}_INCLUDE_DIRS})
+    target_link_libraries(pello_headers_${library} INTERFACE ${CMAKE_DL_LIBS})
+    set(PELLO_${library} pello_headers_${library})
+  else()
+    set(PELLO_${library} PkgConfig::${library})
+  endif()
+endforeach()
+# libcrypto: the cipher benchmark's reference.
 find_package(OpenSSL REQUIRED)
 find_package(box2d REQUIRED)
 find_package(nlohmann_json REQUIRED)

@@ -1,6 +1,9 @@
 # Read by PelloModule.cmake: files that compile alone, outside the batches.
 list(APPEND PELLO_UNITY_ALONE
+  src/cvutils/board/CairoOnDemand.cpp
   src/game/progression/achievements/LocalGameServiceView.cpp
+  src/platform/CurlOnDemand.cpp
+  src/platform/OpenALOnDemand.cpp
   tests/game/gameplay/animation/VszMakerTest.cpp
   tests/game/gameplay/harness/RunEndProgramTest.cpp
   tests/game/gameplay/harness/RunWindowTest.cpp

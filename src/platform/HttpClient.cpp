@@ -132,10 +132,8 @@ HttpClient* HttpClient::shared() {
     return &client;
 }
 
-HttpClient::HttpClient() {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    multi_ = curl_multi_init();
-}
+// The network library starts with the first request: a run that asks for nothing never opens it.
+HttpClient::HttpClient() = default;
 
 void HttpClient::setCAFile(const std::string& path) {
     caFile_ = path;
@@ -164,10 +162,7 @@ void HttpClient::add(HttpConnection* connection) {
     bool knownMethod =
         std::find(std::begin(kMethods), std::end(kMethods), request.method) != std::end(kMethods);
     bool webAddress = startsWithScheme(request.url, "http") || startsWithScheme(request.url, "https");
-    if (!knownMethod || !webAddress) {
-        HttpError error{HttpError::Kind::InvalidRequest,
-                        !webAddress ? "invalid request: only http and https addresses are fetched"
-                                    : "invalid request: unknown method " + request.method};
+    auto refuse = [connection, &request](const HttpError& error) {
         logLine(LogLevel::Warning, "http: %s (%s)", error.message.c_str(), redactedURL(request.url).c_str());
         connection->done_ = true;
         journal(connection, {{"error", error.message}});
@@ -175,10 +170,21 @@ void HttpClient::add(HttpConnection* connection) {
         MainQueue::post([held, error] {
             if (!held->isCancelled() && held->handlers_.fail) held->handlers_.fail(held.get(), error);
         });
+    };
+    if (!knownMethod || !webAddress) {
+        refuse({HttpError::Kind::InvalidRequest,
+                !webAddress ? "invalid request: only http and https addresses are fetched"
+                            : "invalid request: unknown method " + request.method});
         return;
     }
 
-    CURL* easy = curl_easy_init();
+    if (!multi_ && curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK) multi_ = curl_multi_init();
+    CURL* easy = multi_ ? curl_easy_init() : nullptr;
+    if (!easy) {
+        // The library could not be opened or started (logged where that was found out).
+        refuse({HttpError::Kind::Network, "network: the network library is not available"});
+        return;
+    }
     connection->easy_ = easy;
     curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");

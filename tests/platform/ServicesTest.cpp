@@ -95,6 +95,31 @@ TEST(DeviceFactsTest, TheDeviceIdentifierIsTheMd5OfTheAddressAsMd5sumGivesIt) {
     EXPECT_EQ(Digest::md5Hex(""), "d41d8cd98f00b204e9800998ecf8427e");
 }
 
+TEST(DigestTest, Md5GivesTheReferenceDigestsAndMd5sumsAtEveryPaddingBoundary) {
+    struct Case {
+        const char* text;
+        const char* digest;
+    };
+    for (const Case& c : {
+             Case{"a", "0cc175b9c0f1b6a831c399e269772661"},
+             Case{"abc", "900150983cd24fb0d6963f7d28e17f72"},
+             Case{"message digest", "f96b697d7cb7938d525a2f31aaf161d0"},
+             Case{"abcdefghijklmnopqrstuvwxyz", "c3fcd3d76192e4007dfb496cca67e13b"},
+             Case{"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789",
+                  "d174ab98d277d9f5a5611c2c9f419d9f"},
+             Case{"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
+                  "57edf4a22be3c955ac49da2e2107b67a"},
+         })
+        EXPECT_EQ(Digest::md5Hex(c.text), c.digest) << c.text;
+    // The length field fits the last block or needs one more; whole blocks need no partial one.
+    for (std::size_t length : {55u, 56u, 63u, 64u, 65u, 119u, 120u, 128u}) {
+        std::string text(length, 'x');
+        std::string md5sum = RunCommand::capture("printf %s " + text + " | md5sum");
+        ASSERT_GE(md5sum.size(), 32u);
+        EXPECT_EQ(Digest::md5Hex(text), md5sum.substr(0, 32)) << length;
+    }
+}
+
 TEST(DeviceFactsTest, MachineNamesGiveTheFamilyAndOnlyPhonesSendTextMessages) {
     struct Case {
         const char* machine;
