@@ -179,9 +179,15 @@ void BM_YardstickSpritesFullFrame(benchmark::State& state) {
     host.director->drawScene();
     glFinish();
     const long before = AllocationCounter::allocations.load();
+    const bool callers = std::getenv("PELLO_ALLOC_CALLERS") != nullptr;
+    if (callers) AllocationCounter::startRecordingCallers();
     for (auto _ : state) {
         host.director->drawScene();
         glFinish();
+    }
+    if (callers) {
+        AllocationCounter::stopRecordingCallers();
+        AllocationCounter::printCallers();
     }
     reportAllocations(state, before);
     state.counters["sprites"] = kSpriteCount;
