@@ -23,18 +23,18 @@ PELLO_FORWARD_TO(curlLibrary(), CURLcode, curl_global_init, (long flags), (flags
 PELLO_FORWARD_TO(curlLibrary(), CURLM*, curl_multi_init, (void), (), nullptr)
 PELLO_FORWARD_TO(curlLibrary(), CURLMcode, curl_multi_add_handle, (CURLM * multi, CURL* easy), (multi, easy),
                  CURLM_BAD_HANDLE)
-PELLO_FORWARD_TO(curlLibrary(), CURLMcode, curl_multi_remove_handle, (CURLM * multi, CURL* easy), (multi, easy),
-                 CURLM_BAD_HANDLE)
-PELLO_FORWARD_TO(curlLibrary(), CURLMcode, curl_multi_perform, (CURLM * multi, int* running), (multi, running),
-                 CURLM_BAD_HANDLE)
+PELLO_FORWARD_TO(curlLibrary(), CURLMcode, curl_multi_remove_handle, (CURLM * multi, CURL* easy),
+                 (multi, easy), CURLM_BAD_HANDLE)
+PELLO_FORWARD_TO(curlLibrary(), CURLMcode, curl_multi_perform, (CURLM * multi, int* running),
+                 (multi, running), CURLM_BAD_HANDLE)
 PELLO_FORWARD_TO(curlLibrary(), CURLMsg*, curl_multi_info_read, (CURLM * multi, int* queued), (multi, queued),
                  nullptr)
 PELLO_FORWARD_TO(curlLibrary(), CURL*, curl_easy_init, (void), (), nullptr)
 PELLO_FORWARD_TO(curlLibrary(), void, curl_easy_cleanup, (CURL * easy), (easy), )
 PELLO_FORWARD_TO(curlLibrary(), const char*, curl_easy_strerror, (CURLcode code), (code),
                  "the network library is not available")
-PELLO_FORWARD_TO(curlLibrary(), curl_slist*, curl_slist_append, (curl_slist * list, const char* text), (list, text),
-                 nullptr)
+PELLO_FORWARD_TO(curlLibrary(), curl_slist*, curl_slist_append, (curl_slist * list, const char* text),
+                 (list, text), nullptr)
 PELLO_FORWARD_TO(curlLibrary(), void, curl_slist_free_all, (curl_slist * list), (list), )
 
 // The option's number says which type its argument has, as libcurl itself reads it.

@@ -6,7 +6,8 @@
 
 #include <mutex>
 
-OnDemandLibrary::OnDemandLibrary(const char* soname, const char* purpose) : soname_(soname), purpose_(purpose) {}
+OnDemandLibrary::OnDemandLibrary(const char* soname, const char* purpose)
+    : soname_(soname), purpose_(purpose) {}
 
 void OnDemandLibrary::open() {
     // One attempt per library and process: a missing library stays missing, and says so once.

@@ -28,9 +28,9 @@ class OnDemandLibrary {
 
 // Defines `name` (declared by the library's header) as a forwarder to the opened library's entry;
 // `fallback` is what it answers when that is missing (nothing for a void function).
-#define PELLO_FORWARD_TO(library, returnType, name, parameters, arguments, fallback)                       \
-    extern "C" returnType name parameters {                                                               \
-        static const auto forwarded = reinterpret_cast<decltype(&::name)>((library).entry(#name));         \
-        if (!forwarded) return fallback;                                                                   \
-        return forwarded arguments;                                                                        \
+#define PELLO_FORWARD_TO(library, returnType, name, parameters, arguments, fallback)                         \
+    extern "C" returnType name parameters {                                                                  \
+        static const auto forwarded = reinterpret_cast<decltype(&::name)>((library).entry(#name));           \
+        if (!forwarded) return fallback;                                                                     \
+        return forwarded arguments;                                                                          \
     }

@@ -30,8 +30,8 @@ PELLO_FORWARD_TO(openALLibrary(), void, alSource3f,
                  (source, param, value1, value2, value3), )
 PELLO_FORWARD_TO(openALLibrary(), void, alSourcePause, (ALuint source), (source), )
 PELLO_FORWARD_TO(openALLibrary(), void, alSourcePlay, (ALuint source), (source), )
-PELLO_FORWARD_TO(openALLibrary(), void, alSourceQueueBuffers, (ALuint source, ALsizei nb, const ALuint* buffers),
-                 (source, nb, buffers), )
+PELLO_FORWARD_TO(openALLibrary(), void, alSourceQueueBuffers,
+                 (ALuint source, ALsizei nb, const ALuint* buffers), (source, nb, buffers), )
 PELLO_FORWARD_TO(openALLibrary(), void, alSourceRewind, (ALuint source), (source), )
 PELLO_FORWARD_TO(openALLibrary(), void, alSourceStop, (ALuint source), (source), )
 PELLO_FORWARD_TO(openALLibrary(), void, alSourcef, (ALuint source, ALenum param, ALfloat value),
@@ -43,15 +43,18 @@ PELLO_FORWARD_TO(openALLibrary(), ALCboolean, alcCloseDevice, (ALCdevice * devic
 PELLO_FORWARD_TO(openALLibrary(), ALCcontext*, alcCreateContext, (ALCdevice * device, const ALCint* attrlist),
                  (device, attrlist), nullptr)
 PELLO_FORWARD_TO(openALLibrary(), void, alcDestroyContext, (ALCcontext * context), (context), )
-PELLO_FORWARD_TO(openALLibrary(), ALCdevice*, alcGetContextsDevice, (ALCcontext * context), (context), nullptr)
+PELLO_FORWARD_TO(openALLibrary(), ALCdevice*, alcGetContextsDevice, (ALCcontext * context), (context),
+                 nullptr)
 PELLO_FORWARD_TO(openALLibrary(), ALCcontext*, alcGetCurrentContext, (void), (), nullptr)
 PELLO_FORWARD_TO(openALLibrary(), ALCenum, alcGetError, (ALCdevice * device), (device), ALC_INVALID_DEVICE)
 PELLO_FORWARD_TO(openALLibrary(), void*, alcGetProcAddress, (ALCdevice * device, const ALCchar* funcname),
                  (device, funcname), nullptr)
-PELLO_FORWARD_TO(openALLibrary(), ALCboolean, alcIsExtensionPresent, (ALCdevice * device, const ALCchar* extname),
-                 (device, extname), ALC_FALSE)
-PELLO_FORWARD_TO(openALLibrary(), ALCboolean, alcMakeContextCurrent, (ALCcontext * context), (context), ALC_FALSE)
-PELLO_FORWARD_TO(openALLibrary(), ALCdevice*, alcOpenDevice, (const ALCchar* devicename), (devicename), nullptr)
+PELLO_FORWARD_TO(openALLibrary(), ALCboolean, alcIsExtensionPresent,
+                 (ALCdevice * device, const ALCchar* extname), (device, extname), ALC_FALSE)
+PELLO_FORWARD_TO(openALLibrary(), ALCboolean, alcMakeContextCurrent, (ALCcontext * context), (context),
+                 ALC_FALSE)
+PELLO_FORWARD_TO(openALLibrary(), ALCdevice*, alcOpenDevice, (const ALCchar* devicename), (devicename),
+                 nullptr)
 
 // Generators and getters: their outputs are written even without the library.
 extern "C" void alGenBuffers(ALsizei n, ALuint* buffers) {
@@ -80,7 +83,8 @@ extern "C" void alGetListenerf(ALenum param, ALfloat* value) {
     *value = 0;
 }
 
-extern "C" void alGetSource3f(ALuint source, ALenum param, ALfloat* value1, ALfloat* value2, ALfloat* value3) {
+extern "C" void alGetSource3f(ALuint source, ALenum param, ALfloat* value1, ALfloat* value2,
+                              ALfloat* value3) {
     static const auto forwarded = openALEntry<decltype(&::alGetSource3f)>("alGetSource3f");
     if (forwarded) return forwarded(source, param, value1, value2, value3);
     *value1 = *value2 = *value3 = 0;

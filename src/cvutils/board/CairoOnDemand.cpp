@@ -18,7 +18,7 @@ template <typename Function> Function cairoEntry(const char* name) {
 }
 } // namespace
 
-#define PELLO_CAIRO(returnType, name, parameters, arguments, fallback)                                        \
+#define PELLO_CAIRO(returnType, name, parameters, arguments, fallback)                                       \
     PELLO_FORWARD_TO(cairoLibrary(), returnType, name, parameters, arguments, fallback)
 
 PELLO_CAIRO(cairo_surface_t*, cairo_image_surface_create, (cairo_format_t format, int width, int height),
@@ -43,9 +43,11 @@ PELLO_CAIRO(void, cairo_new_sub_path, (cairo_t * cr), (cr), )
 PELLO_CAIRO(void, cairo_close_path, (cairo_t * cr), (cr), )
 PELLO_CAIRO(void, cairo_move_to, (cairo_t * cr, double x, double y), (cr, x, y), )
 PELLO_CAIRO(void, cairo_line_to, (cairo_t * cr, double x, double y), (cr, x, y), )
-PELLO_CAIRO(void, cairo_curve_to, (cairo_t * cr, double x1, double y1, double x2, double y2, double x3, double y3),
+PELLO_CAIRO(void, cairo_curve_to,
+            (cairo_t * cr, double x1, double y1, double x2, double y2, double x3, double y3),
             (cr, x1, y1, x2, y2, x3, y3), )
-PELLO_CAIRO(void, cairo_arc, (cairo_t * cr, double xc, double yc, double radius, double angle1, double angle2),
+PELLO_CAIRO(void, cairo_arc,
+            (cairo_t * cr, double xc, double yc, double radius, double angle1, double angle2),
             (cr, xc, yc, radius, angle1, angle2), )
 PELLO_CAIRO(void, cairo_rectangle, (cairo_t * cr, double x, double y, double width, double height),
             (cr, x, y, width, height), )
@@ -69,7 +71,8 @@ PELLO_CAIRO(cairo_pattern_t*, cairo_pattern_create_radial,
 PELLO_CAIRO(void, cairo_pattern_add_color_stop_rgba,
             (cairo_pattern_t * pattern, double offset, double red, double green, double blue, double alpha),
             (pattern, offset, red, green, blue, alpha), )
-PELLO_CAIRO(void, cairo_pattern_set_extend, (cairo_pattern_t * pattern, cairo_extend_t extend), (pattern, extend), )
+PELLO_CAIRO(void, cairo_pattern_set_extend, (cairo_pattern_t * pattern, cairo_extend_t extend),
+            (pattern, extend), )
 PELLO_CAIRO(void, cairo_pattern_destroy, (cairo_pattern_t * pattern), (pattern), )
 PELLO_CAIRO(cairo_font_face_t*, cairo_ft_font_face_create_for_ft_face, (FT_Face face, int loadFlags),
             (face, loadFlags), nullptr)
