@@ -57,6 +57,9 @@ void CCDirectorIOS::drawScene() {
     CCFrameDamage& damage = CCFrameDamage::shared();
     if (!damage.enabled()) {
         drawFrame();
+    } else if (!damage.shouldRecord()) {
+        drawFrame();
+        damage.drawnWithoutRecording();
     } else {
         const int width = int(winSizeInPixels_.width), height = int(winSizeInPixels_.height);
         damage.beginRecording(width, height);

@@ -212,6 +212,7 @@ CCFrameDamage& CCFrameDamage::shared() {
 void CCFrameDamage::setEnabled(bool on) {
     enabled_ = on;
     lastValid_ = false;
+    unrecordedLeft_ = 0;
 }
 
 void CCFrameDamage::resetProcessStateForTesting() {
@@ -220,6 +221,7 @@ void CCFrameDamage::resetProcessStateForTesting() {
     d.enabled_ = damageEnabledByEnvironment();
     d.lastValid_ = false;
     d.whole_ = false;
+    d.unrecordedLeft_ = 0;
     d.drawingBox_ = {};
     d.current_.clear();
     d.last_.clear();
@@ -235,6 +237,18 @@ void CCFrameDamage::textureContentChanged(GLuint name) {
 std::uint64_t CCFrameDamage::textureVersion(GLuint name) {
     const auto& versions = textureVersions();
     return name < versions.size() ? versions[name] : 0;
+}
+
+bool CCFrameDamage::shouldRecord() {
+    return unrecordedLeft_ <= 0;
+}
+
+void CCFrameDamage::drawnWithoutRecording() {
+    --unrecordedLeft_;
+    // The next recording has no last frame to compare with: it draws whole.
+    lastValid_ = false;
+    lastDrawnShare_ = 1.0;
+    ++framesWhole_;
 }
 
 void CCFrameDamage::beginRecording(int frameWidth, int frameHeight) {
@@ -283,6 +297,7 @@ const std::vector<CCDamageBox>& CCFrameDamage::endRecording() {
     recording_ = false;
     const CCDamageBox frame{0, 0, frameWidth_, frameHeight_};
     boxes_.clear();
+    bool busy = whole_;
     if (!lastValid_ || whole_) {
         boxes_.push_back(frame);
     } else {
@@ -353,8 +368,12 @@ const std::vector<CCDamageBox>& CCFrameDamage::endRecording() {
         long changed = 0;
         for (const CCDamageBox& box : boxes_)
             changed += box.area();
-        if (changed * 10 >= frame.area() * 6) boxes_.assign(1, frame);
+        if (changed * 10 >= frame.area() * 6) {
+            boxes_.assign(1, frame);
+            busy = true;
+        }
     }
+    if (busy) unrecordedLeft_ = kUnrecordedAfterBusy;
     if (logging_) logDamage();
     std::swap(current_, last_);
     lastValid_ = true;

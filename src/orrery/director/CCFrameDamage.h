@@ -42,6 +42,15 @@ class CCFrameDamage {
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);
 
+    // Whether this frame is recorded. After a frame that changed nearly everywhere (the run's
+    // scrolling course, a particle system the recorder cannot read) the next frames are drawn
+    // whole without a recording, as a recording would only say so again at its own cost; two
+    // frames of each kUnrecordedAfterBusy + 2 are recorded to find out when the picture calms
+    // down. A frame left unrecorded calls drawnWithoutRecording().
+    bool shouldRecord();
+    void drawnWithoutRecording();
+    static constexpr int kUnrecordedAfterBusy = 14;
+
     // The recording visit: `frame` is the window's framebuffer size in pixels.
     void beginRecording(int frameWidth, int frameHeight);
     // Ends it and answers the boxes to draw (at most kMostBoxes; they may overlap): none when
@@ -97,6 +106,7 @@ class CCFrameDamage {
     bool logging_ = false;
     bool lastValid_ = false;
     bool whole_ = false;
+    int unrecordedLeft_ = 0;
     const char* whyWhole_ = "";
     int frameWidth_ = 0, frameHeight_ = 0;
     GLint frameBuffer_ = 0;

@@ -127,6 +127,33 @@ TEST_F(FrameDamageTest, TwoChangesFarApartDrawTwoBoxesAndNotTheRoomBetween) {
     EXPECT_LT(CCFrameDamage::shared().lastDrawnShare(), 0.05);
 }
 
+TEST_F(FrameDamageTest, AfterFramesThatChangeEverywhereTheCalmPictureIsLeftOutAgain) {
+    CCFrameDamage& damage = CCFrameDamage::shared();
+    Ref<CCLayerColor> backdrop = CCLayerColor::layerWithColor(ccc4(0, 0, 0, 255));
+    scene->addChild(backdrop.get(), -1);
+    for (int i = 0; i < 3; ++i) {
+        backdrop->setColor(ccc3(GLubyte(10 * i), 0, 0));
+        director->drawScene();
+    }
+    damage.resetCounters();
+    // The busy frames go on drawing whole without a recording for a while...
+    stain(200, 300);
+    director->drawScene();
+    EXPECT_EQ(damage.framesDrawnWhole(), 1);
+    EXPECT_FALSE(stained(200, 300));
+    // ...and once the picture is still, a recorded pair finds it so.
+    int frames = 0;
+    while (damage.framesLeftOut() == 0 && frames < CCFrameDamage::kUnrecordedAfterBusy + 4) {
+        director->drawScene();
+        ++frames;
+    }
+    EXPECT_EQ(damage.framesLeftOut(), 1);
+    EXPECT_LE(frames, CCFrameDamage::kUnrecordedAfterBusy + 2);
+    stain(200, 300);
+    director->drawScene();
+    EXPECT_TRUE(stained(200, 300));
+}
+
 TEST_F(FrameDamageTest, NewPixelsInTheSameTextureDrawAgain) {
     Ref<CCTexture2D> texture = solidTexture(0, 255, 0);
     Ref<CCSprite> sprite = CCSprite::spriteWithTexture(texture.get());
