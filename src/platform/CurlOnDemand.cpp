@@ -14,9 +14,6 @@ OnDemandLibrary& curlLibrary() {
     return library;
 }
 
-template <typename Function> Function curlEntry(const char* name) {
-    return reinterpret_cast<Function>(curlLibrary().entry(name));
-}
 } // namespace
 
 PELLO_FORWARD_TO(curlLibrary(), CURLcode, curl_global_init, (long flags), (flags), CURLE_FAILED_INIT)
@@ -39,7 +36,7 @@ PELLO_FORWARD_TO(curlLibrary(), void, curl_slist_free_all, (curl_slist * list), 
 
 // The option's number says which type its argument has, as libcurl itself reads it.
 extern "C" CURLcode curl_easy_setopt(CURL* easy, CURLoption option, ...) {
-    static const auto forwarded = curlEntry<decltype(&::curl_easy_setopt)>("curl_easy_setopt");
+    static const auto forwarded = curlLibrary().entryAs<decltype(&::curl_easy_setopt)>("curl_easy_setopt");
     if (!forwarded) return CURLE_FAILED_INIT;
     using AnyFunction = void (*)();
     va_list arguments;
@@ -61,7 +58,7 @@ extern "C" CURLcode curl_easy_setopt(CURL* easy, CURLoption option, ...) {
 
 // Every piece of information is written through a pointer.
 extern "C" CURLcode curl_easy_getinfo(CURL* easy, CURLINFO info, ...) {
-    static const auto forwarded = curlEntry<decltype(&::curl_easy_getinfo)>("curl_easy_getinfo");
+    static const auto forwarded = curlLibrary().entryAs<decltype(&::curl_easy_getinfo)>("curl_easy_getinfo");
     if (!forwarded) return CURLE_FAILED_INIT;
     va_list arguments;
     va_start(arguments, info);

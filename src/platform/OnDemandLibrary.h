@@ -15,6 +15,10 @@ class OnDemandLibrary {
     // The entry point of the opened library; null (logged once per name) when the library or the
     // entry point is missing. Opens the library at the first call; safe from any thread.
     void* entry(const char* name);
+    // The same, as the entry point's function type.
+    template <typename Function> Function entryAs(const char* name) {
+        return reinterpret_cast<Function>(entry(name));
+    }
     // Whether the library opened (opens it when not yet tried).
     bool isAvailable();
 

@@ -12,9 +12,6 @@ OnDemandLibrary& openALLibrary() {
     return library;
 }
 
-template <typename Function> Function openALEntry(const char* name) {
-    return reinterpret_cast<Function>(openALLibrary().entry(name));
-}
 } // namespace
 
 PELLO_FORWARD_TO(openALLibrary(), void, alBufferData,
@@ -58,52 +55,53 @@ PELLO_FORWARD_TO(openALLibrary(), ALCdevice*, alcOpenDevice, (const ALCchar* dev
 
 // Generators and getters: their outputs are written even without the library.
 extern "C" void alGenBuffers(ALsizei n, ALuint* buffers) {
-    static const auto forwarded = openALEntry<decltype(&::alGenBuffers)>("alGenBuffers");
+    static const auto forwarded = openALLibrary().entryAs<decltype(&::alGenBuffers)>("alGenBuffers");
     if (forwarded) return forwarded(n, buffers);
     for (ALsizei i = 0; i < n; ++i)
         buffers[i] = 0;
 }
 
 extern "C" void alGenSources(ALsizei n, ALuint* sources) {
-    static const auto forwarded = openALEntry<decltype(&::alGenSources)>("alGenSources");
+    static const auto forwarded = openALLibrary().entryAs<decltype(&::alGenSources)>("alGenSources");
     if (forwarded) return forwarded(n, sources);
     for (ALsizei i = 0; i < n; ++i)
         sources[i] = 0;
 }
 
 extern "C" void alGetBufferi(ALuint buffer, ALenum param, ALint* value) {
-    static const auto forwarded = openALEntry<decltype(&::alGetBufferi)>("alGetBufferi");
+    static const auto forwarded = openALLibrary().entryAs<decltype(&::alGetBufferi)>("alGetBufferi");
     if (forwarded) return forwarded(buffer, param, value);
     *value = 0;
 }
 
 extern "C" void alGetListenerf(ALenum param, ALfloat* value) {
-    static const auto forwarded = openALEntry<decltype(&::alGetListenerf)>("alGetListenerf");
+    static const auto forwarded = openALLibrary().entryAs<decltype(&::alGetListenerf)>("alGetListenerf");
     if (forwarded) return forwarded(param, value);
     *value = 0;
 }
 
 extern "C" void alGetSource3f(ALuint source, ALenum param, ALfloat* value1, ALfloat* value2,
                               ALfloat* value3) {
-    static const auto forwarded = openALEntry<decltype(&::alGetSource3f)>("alGetSource3f");
+    static const auto forwarded = openALLibrary().entryAs<decltype(&::alGetSource3f)>("alGetSource3f");
     if (forwarded) return forwarded(source, param, value1, value2, value3);
     *value1 = *value2 = *value3 = 0;
 }
 
 extern "C" void alGetSourcef(ALuint source, ALenum param, ALfloat* value) {
-    static const auto forwarded = openALEntry<decltype(&::alGetSourcef)>("alGetSourcef");
+    static const auto forwarded = openALLibrary().entryAs<decltype(&::alGetSourcef)>("alGetSourcef");
     if (forwarded) return forwarded(source, param, value);
     *value = 0;
 }
 
 extern "C" void alGetSourcei(ALuint source, ALenum param, ALint* value) {
-    static const auto forwarded = openALEntry<decltype(&::alGetSourcei)>("alGetSourcei");
+    static const auto forwarded = openALLibrary().entryAs<decltype(&::alGetSourcei)>("alGetSourcei");
     if (forwarded) return forwarded(source, param, value);
     *value = 0;
 }
 
 extern "C" void alSourceUnqueueBuffers(ALuint source, ALsizei nb, ALuint* buffers) {
-    static const auto forwarded = openALEntry<decltype(&::alSourceUnqueueBuffers)>("alSourceUnqueueBuffers");
+    static const auto forwarded =
+        openALLibrary().entryAs<decltype(&::alSourceUnqueueBuffers)>("alSourceUnqueueBuffers");
     if (forwarded) return forwarded(source, nb, buffers);
     for (ALsizei i = 0; i < nb; ++i)
         buffers[i] = 0;

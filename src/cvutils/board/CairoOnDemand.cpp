@@ -13,9 +13,6 @@ OnDemandLibrary& cairoLibrary() {
     return library;
 }
 
-template <typename Function> Function cairoEntry(const char* name) {
-    return reinterpret_cast<Function>(cairoLibrary().entry(name));
-}
 } // namespace
 
 #define PELLO_CAIRO(returnType, name, parameters, arguments, fallback)                                       \
@@ -85,26 +82,29 @@ PELLO_CAIRO(void, cairo_show_text, (cairo_t * cr, const char* utf8), (cr, utf8),
 
 // Entries that answer through their arguments: without the library the answers are empty.
 extern "C" cairo_path_t* cairo_copy_path(cairo_t* cr) {
-    static const auto forwarded = cairoEntry<decltype(&::cairo_copy_path)>("cairo_copy_path");
+    static const auto forwarded = cairoLibrary().entryAs<decltype(&::cairo_copy_path)>("cairo_copy_path");
     if (forwarded) return forwarded(cr);
     static cairo_path_t empty{CAIRO_STATUS_NO_MEMORY, nullptr, 0};
     return &empty;
 }
 
 extern "C" void cairo_path_extents(cairo_t* cr, double* x1, double* y1, double* x2, double* y2) {
-    static const auto forwarded = cairoEntry<decltype(&::cairo_path_extents)>("cairo_path_extents");
+    static const auto forwarded =
+        cairoLibrary().entryAs<decltype(&::cairo_path_extents)>("cairo_path_extents");
     if (forwarded) return forwarded(cr, x1, y1, x2, y2);
     *x1 = *y1 = *x2 = *y2 = 0;
 }
 
 extern "C" void cairo_font_extents(cairo_t* cr, cairo_font_extents_t* extents) {
-    static const auto forwarded = cairoEntry<decltype(&::cairo_font_extents)>("cairo_font_extents");
+    static const auto forwarded =
+        cairoLibrary().entryAs<decltype(&::cairo_font_extents)>("cairo_font_extents");
     if (forwarded) return forwarded(cr, extents);
     *extents = {};
 }
 
 extern "C" void cairo_text_extents(cairo_t* cr, const char* utf8, cairo_text_extents_t* extents) {
-    static const auto forwarded = cairoEntry<decltype(&::cairo_text_extents)>("cairo_text_extents");
+    static const auto forwarded =
+        cairoLibrary().entryAs<decltype(&::cairo_text_extents)>("cairo_text_extents");
     if (forwarded) return forwarded(cr, utf8, extents);
     *extents = {};
 }
