@@ -163,6 +163,65 @@ struct DamageArrayBytes {
     }
 };
 
+// The window box of vertices `lowest` to `highest` of `v` through the projection and modelview
+// `matrices` (16 each) and the `viewport`, or false when it cannot be known.
+bool damageWindowBox(const DamageArray& v, const GLfloat matrices[32], const GLint viewport[4], GLint lowest,
+                     GLint highest, CCDamageBox& box) {
+    const GLfloat *p = matrices, *mv = matrices + 16;
+    GLfloat mvp[16];
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 4; ++r)
+            mvp[c * 4 + r] = p[r] * mv[c * 4] + p[4 + r] * mv[c * 4 + 1] + p[8 + r] * mv[c * 4 + 2] +
+                             p[12 + r] * mv[c * 4 + 3];
+    const std::size_t component = damageTypeSize(v.type);
+    float left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
+    // The usual case, float positions through a flat projection: two rows of the matrix, no
+    // division.
+    if (v.type == GL_FLOAT && v.size >= 2 && mvp[3] == 0 && mvp[7] == 0 && mvp[11] == 0 && mvp[15] == 1) {
+        const float sx = 0.5f * float(viewport[2]), sy = 0.5f * float(viewport[3]);
+        for (GLint i = lowest; i <= highest; ++i) {
+            float in[3] = {0, 0, 0};
+            std::memcpy(in, v.data + std::size_t(i) * v.stride,
+                        sizeof(float) * std::size_t(std::min(v.size, 3)));
+            const float cx = mvp[0] * in[0] + mvp[4] * in[1] + mvp[8] * in[2] + mvp[12];
+            const float cy = mvp[1] * in[0] + mvp[5] * in[1] + mvp[9] * in[2] + mvp[13];
+            left = std::min(left, cx), right = std::max(right, cx);
+            bottom = std::min(bottom, cy), top = std::max(top, cy);
+        }
+        if (!std::isfinite(left) || !std::isfinite(right) || !std::isfinite(bottom) || !std::isfinite(top))
+            return false;
+        left = viewport[0] + (left + 1) * sx, right = viewport[0] + (right + 1) * sx;
+        bottom = viewport[1] + (bottom + 1) * sy, top = viewport[1] + (top + 1) * sy;
+    } else {
+        for (GLint i = lowest; i <= highest; ++i) {
+            const unsigned char* at = v.data + std::size_t(i) * v.stride;
+            float in[4] = {0, 0, 0, 1};
+            for (int k = 0; k < v.size && k < 4; ++k)
+                in[k] = damageComponent(at + std::size_t(k) * component, v.type);
+            float clip[4];
+            for (int r = 0; r < 4; ++r)
+                clip[r] = mvp[r] * in[0] + mvp[4 + r] * in[1] + mvp[8 + r] * in[2] + mvp[12 + r] * in[3];
+            // Behind the eye the projection folds over: the box is not known.
+            if (!(clip[3] > 1e-6f) || !std::isfinite(clip[0]) || !std::isfinite(clip[1])) return false;
+            const float x = viewport[0] + (clip[0] / clip[3] + 1) * 0.5f * float(viewport[2]);
+            const float y = viewport[1] + (clip[1] / clip[3] + 1) * 0.5f * float(viewport[3]);
+            left = std::min(left, x), right = std::max(right, x);
+            bottom = std::min(bottom, y), top = std::max(top, y);
+        }
+    }
+    if (!(left <= right) || !(bottom <= top)) return false;
+    // Far outside the frame only its side matters; clamping first keeps the integers sane.
+    const float limit = 1e6f;
+    left = std::clamp(left, -limit, limit), right = std::clamp(right, -limit, limit);
+    bottom = std::clamp(bottom, -limit, limit), top = std::clamp(top, -limit, limit);
+    box = {int(std::floor(left)), int(std::floor(bottom)), int(std::ceil(right)), int(std::ceil(top))};
+    // The draw stays within the viewport.
+    box.x0 = std::max(box.x0, viewport[0]), box.y0 = std::max(box.y0, viewport[1]);
+    box.x1 = std::min(box.x1, viewport[0] + viewport[2]),
+    box.y1 = std::min(box.y1, viewport[1] + viewport[3]);
+    return true;
+}
+
 bool damageEnabledByEnvironment() {
     const char* full = std::getenv("PELLO_FULL_REDRAW");
     return !(full && full[0] == '1');
@@ -306,31 +365,26 @@ const std::vector<CCDamageBox>& CCFrameDamage::endRecording() {
         // same order, so it shows what it showed. Matching skips over a few records put in or
         // taken out (a node appearing) instead of giving up on everything after them.
         const std::size_t n = current_.size(), m = last_.size();
-        constexpr std::size_t kLookAhead = 8;
+        // How far after `at` in `records` the record `wanted` comes, within a few; 0 when not.
+        auto findAhead = [](const std::vector<Record>& records, std::size_t at, const Record& wanted) {
+            constexpr std::size_t kLookAhead = 8;
+            for (std::size_t k = 1; k <= kLookAhead && at + k < records.size(); ++k)
+                if (records[at + k] == wanted) return k;
+            return std::size_t(0);
+        };
         std::size_t i = 0, j = 0;
         while (i < n && j < m) {
             if (current_[i] == last_[j]) {
                 ++i, ++j;
                 continue;
             }
-            std::size_t skip = 0;
-            for (std::size_t k = 1; k <= kLookAhead && j + k < m; ++k)
-                if (last_[j + k] == current_[i]) {
-                    skip = k;
-                    break;
-                }
-            if (skip) {
+            if (std::size_t skip = findAhead(last_, j, current_[i])) {
                 for (std::size_t k = 0; k < skip; ++k)
                     addDamage(last_[j + k].box);
                 j += skip;
                 continue;
             }
-            for (std::size_t k = 1; k <= kLookAhead && i + k < n; ++k)
-                if (current_[i + k] == last_[j]) {
-                    skip = k;
-                    break;
-                }
-            if (skip) {
+            if (std::size_t skip = findAhead(current_, i, last_[j])) {
                 for (std::size_t k = 0; k < skip; ++k)
                     addDamage(current_[i + k].box);
                 i += skip;
@@ -531,7 +585,8 @@ void CCFrameDamage::recordDraw(GLenum mode, GLint lowest, GLint highest, const v
     }
 
     CCDamageBox box;
-    if (!windowBox(lowest, highest, mode, box)) return seeThroughFailed("vertices behind the eye");
+    if (!damageWindowBox(vertices, matrices, viewport, lowest, highest, box))
+        return seeThroughFailed("vertices behind the eye");
     const int margin = int(std::ceil(widen));
     box.x0 -= margin, box.y0 -= margin, box.x1 += margin, box.y1 += margin;
     if (glIsEnabled(GL_SCISSOR_TEST)) {
@@ -546,67 +601,6 @@ void CCFrameDamage::recordDraw(GLenum mode, GLint lowest, GLint highest, const v
     // A draw that touches no pixel changes nothing, wherever it moves to.
     if (box.empty()) return;
     current_.push_back({hasher.done(), box});
-}
-
-bool CCFrameDamage::windowBox(GLint lowest, GLint highest, GLenum, CCDamageBox& box) const {
-    GLfloat p[16], mv[16], mvp[16];
-    glGetFloatv(GL_PROJECTION_MATRIX, p);
-    glGetFloatv(GL_MODELVIEW_MATRIX, mv);
-    for (int c = 0; c < 4; ++c)
-        for (int r = 0; r < 4; ++r)
-            mvp[c * 4 + r] = p[r] * mv[c * 4] + p[4 + r] * mv[c * 4 + 1] + p[8 + r] * mv[c * 4 + 2] +
-                             p[12 + r] * mv[c * 4 + 3];
-    GLint viewport[4];
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    const DamageArray v = damageArray(GL_VERTEX_ARRAY_SIZE, GL_VERTEX_ARRAY_TYPE, GL_VERTEX_ARRAY_STRIDE,
-                                      GL_VERTEX_ARRAY_POINTER, 0);
-    const std::size_t component = damageTypeSize(v.type);
-    float left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
-    // The usual case, float positions through a flat projection: two rows of the matrix, no
-    // division.
-    if (v.type == GL_FLOAT && v.size >= 2 && mvp[3] == 0 && mvp[7] == 0 && mvp[11] == 0 && mvp[15] == 1) {
-        const float sx = 0.5f * float(viewport[2]), sy = 0.5f * float(viewport[3]);
-        for (GLint i = lowest; i <= highest; ++i) {
-            float in[3] = {0, 0, 0};
-            std::memcpy(in, v.data + std::size_t(i) * v.stride,
-                        sizeof(float) * std::size_t(std::min(v.size, 3)));
-            const float cx = mvp[0] * in[0] + mvp[4] * in[1] + mvp[8] * in[2] + mvp[12];
-            const float cy = mvp[1] * in[0] + mvp[5] * in[1] + mvp[9] * in[2] + mvp[13];
-            left = std::min(left, cx), right = std::max(right, cx);
-            bottom = std::min(bottom, cy), top = std::max(top, cy);
-        }
-        if (!std::isfinite(left) || !std::isfinite(right) || !std::isfinite(bottom) || !std::isfinite(top))
-            return false;
-        left = viewport[0] + (left + 1) * sx, right = viewport[0] + (right + 1) * sx;
-        bottom = viewport[1] + (bottom + 1) * sy, top = viewport[1] + (top + 1) * sy;
-    } else {
-        for (GLint i = lowest; i <= highest; ++i) {
-            const unsigned char* at = v.data + std::size_t(i) * v.stride;
-            float in[4] = {0, 0, 0, 1};
-            for (int k = 0; k < v.size && k < 4; ++k)
-                in[k] = damageComponent(at + std::size_t(k) * component, v.type);
-            float clip[4];
-            for (int r = 0; r < 4; ++r)
-                clip[r] = mvp[r] * in[0] + mvp[4 + r] * in[1] + mvp[8 + r] * in[2] + mvp[12 + r] * in[3];
-            // Behind the eye the projection folds over: the box is not known.
-            if (!(clip[3] > 1e-6f) || !std::isfinite(clip[0]) || !std::isfinite(clip[1])) return false;
-            const float x = viewport[0] + (clip[0] / clip[3] + 1) * 0.5f * float(viewport[2]);
-            const float y = viewport[1] + (clip[1] / clip[3] + 1) * 0.5f * float(viewport[3]);
-            left = std::min(left, x), right = std::max(right, x);
-            bottom = std::min(bottom, y), top = std::max(top, y);
-        }
-    }
-    if (!(left <= right) || !(bottom <= top)) return false;
-    // Far outside the frame only its side matters; clamping first keeps the integers sane.
-    const float limit = 1e6f;
-    left = std::clamp(left, -limit, limit), right = std::clamp(right, -limit, limit);
-    bottom = std::clamp(bottom, -limit, limit), top = std::clamp(top, -limit, limit);
-    box = {int(std::floor(left)), int(std::floor(bottom)), int(std::ceil(right)), int(std::ceil(top))};
-    // The draw stays within the viewport.
-    box.x0 = std::max(box.x0, viewport[0]), box.y0 = std::max(box.y0, viewport[1]);
-    box.x1 = std::min(box.x1, viewport[0] + viewport[2]),
-    box.y1 = std::min(box.y1, viewport[1] + viewport[3]);
-    return true;
 }
 
 CCScissorScope::CCScissorScope(GLint x, GLint y, GLsizei width, GLsizei height) {

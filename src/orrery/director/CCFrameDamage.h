@@ -91,8 +91,6 @@ class CCFrameDamage {
     CCFrameDamage();
     void recordDraw(GLenum mode, GLint lowest, GLint highest, const void* indices, GLsizei count,
                     GLenum type);
-    // The draw's window box, or false when it cannot be known.
-    bool windowBox(GLint lowest, GLint highest, GLenum mode, CCDamageBox& box) const;
     void seeThroughFailed(const char* why) {
         whole_ = true;
         whyWhole_ = why;

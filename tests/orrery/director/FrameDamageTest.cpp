@@ -84,6 +84,16 @@ class FrameDamageTest : public DirectorTest {
         return rgba[0] == 0 && rgba[1] == 255 && rgba[2] == 0;
     }
 
+    // The next frame draws whole: a stain anywhere is drawn over, and the frame is counted so.
+    void expectNextFrameDrawnWhole() {
+        CCFrameDamage& damage = CCFrameDamage::shared();
+        damage.resetCounters();
+        stain(200, 300);
+        director->drawScene();
+        EXPECT_EQ(damage.framesDrawnWhole(), 1);
+        EXPECT_FALSE(stained(200, 300));
+    }
+
     Ref<CCScene> scene;
     Ref<CCLayerColor> square;
 };
@@ -135,12 +145,8 @@ TEST_F(FrameDamageTest, AfterFramesThatChangeEverywhereTheCalmPictureIsLeftOutAg
         backdrop->setColor(ccc3(GLubyte(10 * i), 0, 0));
         director->drawScene();
     }
-    damage.resetCounters();
     // The busy frames go on drawing whole without a recording for a while...
-    stain(200, 300);
-    director->drawScene();
-    EXPECT_EQ(damage.framesDrawnWhole(), 1);
-    EXPECT_FALSE(stained(200, 300));
+    expectNextFrameDrawnWhole();
     // ...and once the picture is still, a recorded pair finds it so.
     int frames = 0;
     while (damage.framesLeftOut() == 0 && frames < CCFrameDamage::kUnrecordedAfterBusy + 4) {
@@ -181,23 +187,19 @@ TEST_F(FrameDamageTest, WhatTheRecorderCannotSeeThroughDrawsTheWholeFrame) {
     CCFrameDamage& damage = CCFrameDamage::shared();
     scene->addChild(makeRef<BufferObjectNode>().get());
     director->drawScene();
-    damage.resetCounters();
-    stain(200, 300);
-    director->drawScene();
-    EXPECT_EQ(damage.framesDrawnWhole(), 1);
-    EXPECT_FALSE(stained(200, 300));
+    expectNextFrameDrawnWhole();
 
-    // So do a new size of the view and partial frames turned off.
-    director->reshapeProjection(CGSizeMake(kWidth, kHeight));
+    // So do a new size of the view and partial frames turned off. (Turning them on again ends
+    // the busy frames the buffer object began.)
     scene->removeAllChildrenWithCleanup(true);
     scene->addChild(square.get());
+    damage.setEnabled(true);
     director->drawScene();
     damage.resetCounters();
-    stain(200, 300);
-    director->reshapeProjection(CGSizeMake(kWidth, kHeight));
     director->drawScene();
-    EXPECT_EQ(damage.framesDrawnWhole(), 1);
-    EXPECT_FALSE(stained(200, 300));
+    ASSERT_EQ(damage.framesLeftOut(), 1) << "a calm frame before the new size";
+    director->reshapeProjection(CGSizeMake(kWidth, kHeight));
+    expectNextFrameDrawnWhole();
     stain(200, 300);
     damage.setEnabled(false);
     director->drawScene();
