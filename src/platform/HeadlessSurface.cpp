@@ -6,11 +6,17 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 
+#include <cstring>
+
 namespace {
 struct EGLState {
     EGLDisplay display = EGL_NO_DISPLAY;
     EGLConfig config = nullptr;
     std::string error;
+    // Fences to bound the frames in flight; null where the display has none.
+    PFNEGLCREATESYNCKHRPROC createSync = nullptr;
+    PFNEGLCLIENTWAITSYNCKHRPROC clientWaitSync = nullptr;
+    PFNEGLDESTROYSYNCKHRPROC destroySync = nullptr;
 };
 
 // One display for the process: Mesa's surfaceless platform needs no window system.
@@ -47,6 +53,16 @@ const EGLState& eglState() {
         if (!eglChooseConfig(s.display, attributes, &s.config, 1, &count) || count < 1) {
             s.error = "no EGL configuration for OpenGL ES 1";
             s.display = EGL_NO_DISPLAY;
+            return s;
+        }
+        const char* extensions = eglQueryString(s.display, EGL_EXTENSIONS);
+        if (extensions && std::strstr(extensions, "EGL_KHR_fence_sync")) {
+            s.createSync = reinterpret_cast<PFNEGLCREATESYNCKHRPROC>(eglGetProcAddress("eglCreateSyncKHR"));
+            s.clientWaitSync =
+                reinterpret_cast<PFNEGLCLIENTWAITSYNCKHRPROC>(eglGetProcAddress("eglClientWaitSyncKHR"));
+            s.destroySync =
+                reinterpret_cast<PFNEGLDESTROYSYNCKHRPROC>(eglGetProcAddress("eglDestroySyncKHR"));
+            if (!s.clientWaitSync || !s.destroySync) s.createSync = nullptr;
         }
         return s;
     }();
@@ -125,8 +141,30 @@ bool HeadlessSurface::allocateColorStorage(GLuint renderbuffer, GLenum internalF
     return ok;
 }
 
+HeadlessSurface::~HeadlessSurface() {
+    const EGLState& s = eglState();
+    if (frameInFlight_ && s.destroySync) s.destroySync(s.display, static_cast<EGLSyncKHR>(frameInFlight_));
+}
+
+// A display keeps at most one frame waiting behind the one it shows. Without that bound llvmpipe
+// queues frame after frame while the game runs ahead, and one later frame pays for all of them
+// at once (a 100 ms frame when the run's picture turns costly). Waiting for the previous frame
+// rather than this one keeps the game's next frame overlapping the rasteriser's work.
 bool HeadlessSurface::present(GLuint framebuffer) {
-    glFlush();
+    const EGLState& s = eglState();
+    if (s.createSync) {
+        EGLSyncKHR fence = s.createSync(s.display, EGL_SYNC_FENCE_KHR, nullptr);
+        glFlush();
+        if (frameInFlight_) {
+            auto previous = static_cast<EGLSyncKHR>(frameInFlight_);
+            s.clientWaitSync(s.display, previous, 0, EGL_FOREVER_KHR);
+            s.destroySync(s.display, previous);
+        }
+        frameInFlight_ = fence == EGL_NO_SYNC_KHR ? nullptr : fence;
+        if (!frameInFlight_) glFinish();
+    } else {
+        glFinish();
+    }
     ++presentedFrames_;
     return true;
 }

@@ -6,6 +6,7 @@
 class HeadlessSurface : public GLSurface {
   public:
     HeadlessSurface(int pixelWidth, int pixelHeight, CGSize points);
+    ~HeadlessSurface() override;
     // Whether an ES 1.1 context can be made on this machine; sets `error` when not.
     static bool available(std::string* error);
 
@@ -16,4 +17,7 @@ class HeadlessSurface : public GLSurface {
     void* procAddress(const char* name) const override;
     bool allocateColorStorage(GLuint renderbuffer, GLenum internalFormat) override;
     bool present(GLuint framebuffer) override;
+
+  private:
+    void* frameInFlight_ = nullptr; // the previous frame's fence (EGLSyncKHR)
 };
