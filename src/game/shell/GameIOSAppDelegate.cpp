@@ -132,6 +132,10 @@ bool GameIOSAppDelegate::didFinishLaunchingWithOptions(Application* application,
     viewController_->setView(shared->openGLView());
 
     CCTexture2D::setDefaultAlphaPixelFormat(lowEnd ? CCTextureFormat::RGBA4444 : CCTextureFormat::RGBA8888);
+    // Where the launch image's file is known without the resource manager (its pixels are being
+    // decoded already), it shows before the services start and the game data is read.
+    const bool launchImageFirst = !decodingLaunchImage_.empty();
+    if (launchImageFirst) removeStartupFlicker();
 
     Postman::setSandBox(false);
     Postman::setLaunchOptions(launchOptions);
@@ -145,7 +149,7 @@ bool GameIOSAppDelegate::didFinishLaunchingWithOptions(Application* application,
     readGameData();
     StartupTrace::mark("game-data-read");
 
-    removeStartupFlicker();
+    if (!launchImageFirst) removeStartupFlicker();
     Manager::sharedManager()->menuManager()->startMenus();
     StartupTrace::mark("menus-started");
 
