@@ -287,8 +287,9 @@ void GameIOSAppDelegate::applicationWillTerminate(Application*) {
     Manager::terminateManager();
     FileWriteQueue::shared().flush();
     // The director ends while the window still holds the GL context that its textures and view
-    // live in; the controller and the window go after it.
+    // live in; the controller and the window go after it, or with the process when it ends now.
     if (CCDirector::hasSharedDirector()) CCDirector::sharedDirector()->end();
+    if (settings_.processEndsAtTerminate) return;
     if (viewController_) viewController_->setView(nullptr);
     viewController_ = nullptr;
 }
