@@ -68,13 +68,16 @@ void printHelp(FILE* to) {
 // freeing them one by one (the scenes, the textures, the driver and its compiled shaders) takes
 // longer than a frame. Sanitizer builds free everything, so that their leak check sees only what
 // the program itself lost.
-int endProcess(int code) {
 #if defined(__SANITIZE_ADDRESS__)
-    return code;
+constexpr bool kEndsAtOnce = false;
 #else
+constexpr bool kEndsAtOnce = true;
+#endif
+
+int endProcess(int code) {
+    if (!kEndsAtOnce) return code;
     std::fflush(nullptr);
     std::_Exit(code);
-#endif
 }
 
 } // namespace
@@ -147,7 +150,7 @@ int main(int argc, char** argv) {
 
     AutoreleasePool pool;
     GameIOSAppDelegate delegate(
-        {options.headless, options.fixedDt, "Pellodrome", options.framePixels, options.unpaced});
+        {options.headless, options.fixedDt, "Pellodrome", options.framePixels, options.unpaced, kEndsAtOnce});
     Application application(&delegate);
     RemoteNotifications::setTokenHandler([&delegate](const std::vector<uint8_t>& token) {
         delegate.didRegisterForRemoteNotificationsWithDeviceToken(token);

@@ -63,10 +63,10 @@ bool isWebp(const uint8_t* bytes, std::size_t size) {
     return bytes && size > 0 && WebPGetInfo(bytes, size, nullptr, nullptr) != 0;
 }
 
-std::optional<Image> decode(const uint8_t* bytes, std::size_t size) {
+std::optional<Image> decode(const uint8_t* bytes, std::size_t size, const StopRequest& stop) {
     if (!bytes || size == 0) return std::nullopt;
-    if (isPng(bytes, size)) return decodePng(bytes, size);
-    if (isJpeg(bytes, size)) return decodeJpeg(bytes, size);
+    if (isPng(bytes, size)) return decodePng(bytes, size, stop);
+    if (isJpeg(bytes, size)) return decodeJpeg(bytes, size, stop);
     if (isWebp(bytes, size)) return decodeWebp(bytes, size);
     logLine(LogLevel::Warning, "ImageDecoder: unknown image format");
     return std::nullopt;
@@ -89,7 +89,7 @@ uint32_t nextPowerOfTwo(uint32_t n) {
 }
 } // namespace
 
-std::optional<Image> decodePng(const uint8_t* bytes, std::size_t size) {
+std::optional<Image> decodePng(const uint8_t* bytes, std::size_t size, const StopRequest& stop) {
     if (!isPng(bytes, size)) return std::nullopt;
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, pngError, pngWarning);
     if (!png) return std::nullopt;
@@ -125,7 +125,7 @@ std::optional<Image> decodePng(const uint8_t* bytes, std::size_t size) {
     if (colourType == PNG_COLOR_TYPE_GRAY || colourType == PNG_COLOR_TYPE_GRAY_ALPHA)
         png_set_gray_to_rgb(png);
     if (!alpha) png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
-    png_set_interlace_handling(png);
+    const int passes = png_set_interlace_handling(png);
     png_read_update_info(png, info);
     if (png_get_rowbytes(png, info) != std::size_t(width) * 4) {
         png_destroy_read_struct(&png, &info, nullptr);
@@ -141,13 +141,21 @@ std::optional<Image> decodePng(const uint8_t* bytes, std::size_t size) {
     rows.resize(height);
     for (png_uint_32 y = 0; y < height; ++y)
         rows[y] = image.pixels.data() + std::size_t(y) * width * 4;
-    png_read_image(png, rows.data());
+    for (int pass = 0; pass < passes; ++pass) {
+        for (png_uint_32 y = 0; y < height; ++y) {
+            if (stop && stop()) {
+                png_destroy_read_struct(&png, &info, nullptr);
+                return std::nullopt;
+            }
+            png_read_row(png, rows[y], nullptr);
+        }
+    }
     png_read_end(png, nullptr);
     png_destroy_read_struct(&png, &info, nullptr);
     return image;
 }
 
-std::optional<Image> decodeJpeg(const uint8_t* bytes, std::size_t size) {
+std::optional<Image> decodeJpeg(const uint8_t* bytes, std::size_t size, const StopRequest& stop) {
     if (!isJpeg(bytes, size)) return std::nullopt;
     jpeg_decompress_struct info{};
     JpegError error{};
@@ -175,6 +183,10 @@ std::optional<Image> decodeJpeg(const uint8_t* bytes, std::size_t size) {
     image.alpha = ImageAlpha::None;
     image.pixels.resize(std::size_t(image.width) * image.height * 4);
     while (info.output_scanline < info.output_height) {
+        if (stop && stop()) {
+            jpeg_destroy_decompress(&info);
+            return std::nullopt;
+        }
         JSAMPROW row = image.pixels.data() + std::size_t(info.output_scanline) * image.width * 4;
         jpeg_read_scanlines(&info, &row, 1);
     }

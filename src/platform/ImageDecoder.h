@@ -4,6 +4,7 @@
 // textures use.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,13 +39,17 @@ bool isJpeg(const uint8_t* bytes, std::size_t size);
 // libwebp's WebPGetInfo accepts the bytes.
 bool isWebp(const uint8_t* bytes, std::size_t size);
 
+// Asked between rows of a PNG or JPEG image: true gives up the decoding, which then gives nothing
+// (without a log line), so that a loading thread whose picture nobody wants any more ends soon.
+using StopRequest = std::function<bool()>;
+
 // By content: PNG, JPEG or WebP. Nothing (with a log line) for anything else or damaged data.
-std::optional<Image> decode(const uint8_t* bytes, std::size_t size);
+std::optional<Image> decode(const uint8_t* bytes, std::size_t size, const StopRequest& stop = {});
 // A file beyond this is refused unread, with a line naming it: no image the game draws comes near.
 inline constexpr std::size_t kMaximumFileSize = 32u << 20;
 std::optional<Image> decodeFile(const std::string& path);
-std::optional<Image> decodePng(const uint8_t* bytes, std::size_t size);
-std::optional<Image> decodeJpeg(const uint8_t* bytes, std::size_t size);
+std::optional<Image> decodePng(const uint8_t* bytes, std::size_t size, const StopRequest& stop = {});
+std::optional<Image> decodeJpeg(const uint8_t* bytes, std::size_t size, const StopRequest& stop = {});
 // Straight (not premultiplied) RGBA, as WebPDecodeRGBA gives it.
 std::optional<Image> decodeWebp(const uint8_t* bytes, std::size_t size);
 

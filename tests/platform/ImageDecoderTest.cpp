@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <jpeglib.h>
+#include <png.h>
 #include <webp/encode.h>
 
 #include <cstdlib>
@@ -50,6 +51,29 @@ std::vector<uint8_t> encodeJpeg(const std::vector<uint8_t>& rgba, uint32_t width
     std::free(out);
     return bytes;
 }
+// An interlaced (Adam7) RGBA PNG: its rows come in seven passes.
+std::vector<uint8_t> encodeInterlacedPng(const std::vector<uint8_t>& rgba, uint32_t width, uint32_t height) {
+    std::vector<uint8_t> out;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_write_fn(
+        png, &out,
+        [](png_structp writer, png_bytep data, png_size_t length) {
+            auto* bytes = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(writer));
+            bytes->insert(bytes->end(), data, data + length);
+        },
+        [](png_structp) {});
+    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_ADAM7,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    std::vector<png_bytep> rows(height);
+    for (uint32_t y = 0; y < height; ++y)
+        rows[y] = const_cast<uint8_t*>(&rgba[std::size_t(y) * width * 4]);
+    png_write_image(png, rows.data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return out;
+}
 } // namespace
 
 TEST(ImageDecoderTest, PngRoundTripKeepsPixelsAndAlphaKind) {
@@ -89,6 +113,46 @@ TEST(ImageDecoderTest, JpegAndWebpDecodeByContent) {
     EXPECT_TRUE(decoded->hasAlpha());
     // WebP pixels come straight, not premultiplied.
     EXPECT_EQ(decoded->pixels, translucent);
+}
+
+// A loading thread whose picture is no longer wanted asks between rows: the first yes gives up at
+// once, quietly; a stop that never says yes changes nothing, whatever order the rows come in.
+TEST(ImageDecoderTest, AStopAskedBetweenRowsGivesUpTheDecodingQuietly) {
+    constexpr uint32_t width = 37, height = 19;
+    const std::vector<uint8_t> rgba = gradient(width, height, true);
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        int rowsAsked; // rows read when nothing stops
+        bool lossless;
+    } cases[] = {
+        {"PNG", *ImageDecoder::encodePng(rgba.data(), width, height), int(height), true},
+        {"interlaced PNG", encodeInterlacedPng(rgba, width, height), 7 * int(height), true},
+        {"JPEG", encodeJpeg(rgba, width, height), int(height), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<Image> whole = ImageDecoder::decode(c.bytes.data(), c.bytes.size());
+        ASSERT_TRUE(whole);
+        int asked = 0;
+        const std::optional<Image> unstopped =
+            ImageDecoder::decode(c.bytes.data(), c.bytes.size(), [&asked] { return ++asked < 0; });
+        ASSERT_TRUE(unstopped);
+        EXPECT_EQ(unstopped->pixels, whole->pixels);
+        EXPECT_EQ(asked, c.rowsAsked);
+        if (c.lossless) {
+            EXPECT_EQ(unstopped->pixels, rgba);
+        }
+
+        for (int stopAt : {1, 3}) {
+            LogCapture capture;
+            asked = 0;
+            EXPECT_FALSE(ImageDecoder::decode(c.bytes.data(), c.bytes.size(),
+                                              [&asked, stopAt] { return ++asked >= stopAt; }));
+            EXPECT_EQ(asked, stopAt);
+            EXPECT_EQ(capture.text(), "");
+        }
+    }
 }
 
 TEST(ImageDecoderTest, DamagedDataIsALoggedFailure) {

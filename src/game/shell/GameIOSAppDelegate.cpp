@@ -132,6 +132,10 @@ bool GameIOSAppDelegate::didFinishLaunchingWithOptions(Application* application,
     viewController_->setView(shared->openGLView());
 
     CCTexture2D::setDefaultAlphaPixelFormat(lowEnd ? CCTextureFormat::RGBA4444 : CCTextureFormat::RGBA8888);
+    // Where the launch image's file is known without the resource manager (its pixels are being
+    // decoded already), it shows before the services start and the game data is read.
+    const bool launchImageFirst = !decodingLaunchImage_.empty();
+    if (launchImageFirst) removeStartupFlicker();
 
     Postman::setSandBox(false);
     Postman::setLaunchOptions(launchOptions);
@@ -145,7 +149,7 @@ bool GameIOSAppDelegate::didFinishLaunchingWithOptions(Application* application,
     readGameData();
     StartupTrace::mark("game-data-read");
 
-    removeStartupFlicker();
+    if (!launchImageFirst) removeStartupFlicker();
     Manager::sharedManager()->menuManager()->startMenus();
     StartupTrace::mark("menus-started");
 
@@ -283,8 +287,9 @@ void GameIOSAppDelegate::applicationWillTerminate(Application*) {
     Manager::terminateManager();
     FileWriteQueue::shared().flush();
     // The director ends while the window still holds the GL context that its textures and view
-    // live in; the controller and the window go after it.
+    // live in; the controller and the window go after it, or with the process when it ends now.
     if (CCDirector::hasSharedDirector()) CCDirector::sharedDirector()->end();
+    if (settings_.processEndsAtTerminate) return;
     if (viewController_) viewController_->setView(nullptr);
     viewController_ = nullptr;
 }

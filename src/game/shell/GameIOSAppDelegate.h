@@ -32,6 +32,9 @@ class GameIOSAppDelegate : public ApplicationDelegate {
         CGSize framePixels{};
         // Plays as fast as it draws (with fixedDeltaTime; headless runs always do).
         bool unpaced = false;
+        // The process ends at once after terminate: the view, its framebuffer and the GL context
+        // are left for the system to take back with it instead of being freed one by one.
+        bool processEndsAtTerminate = false;
         bool playsUnpaced() const { return fixedDeltaTime && (headless || unpaced); }
     };
     // The interface-orientation mask of portrait (2), landscape right (8) and landscape left (16).

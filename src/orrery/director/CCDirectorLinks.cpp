@@ -44,7 +44,9 @@ void CCDirectorLinks::purgeSharedCaches() {
     CCSpriteFrameCache::purgeSharedSpriteFrameCache();
     CCScheduler::purgeSharedScheduler();
     CCActionManager::purgeSharedManager();
-    // A loading thread must not outlive the program's end while it still reads a file.
+    // A loading thread must not outlive the program's end while it still reads a file; the
+    // pictures in hand are given up, as nobody will see them.
+    CCTextureCache::stopLoadingThreads();
     if (!CCTextureCache::waitForLoadingThreads(5))
         logLine(LogLevel::Warning, "TextureCache: a picture is still loading at the end");
     CCTextureCache::purgeSharedTextureCache();

@@ -11,6 +11,7 @@
 #include "orrery/support/ccUtils.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <chrono>
 #include <condition_variable>
@@ -26,6 +27,8 @@ struct LoadingThreads {
     std::mutex lock;
     std::condition_variable finished;
     int running = 0;
+    // Each stop starts a new generation: a load belongs to the one it was asked in.
+    std::atomic<uint64_t> generation{0};
 };
 LoadingThreads& loadingThreads() {
     static LoadingThreads* threads = new LoadingThreads; // outlives the static destructors
@@ -138,25 +141,41 @@ void CCTextureCache::addImageAsync(const std::string& path, const ObjectSelector
     Ref<CCTextureCache> self(this);
     // The format is read here: the loading thread must not race a change of the default.
     const CCTextureFormat alphaFormat = CCTexture2D::defaultAlphaPixelFormat();
+    const uint64_t generation = loadingThreads().generation.load();
     {
         std::lock_guard<std::mutex> lock(loadingThreads().lock);
         ++loadingThreads().running;
     }
-    std::thread([self, key, target, delivery, alphaFormat] {
+    std::thread([self, key, target, delivery, alphaFormat, generation]() mutable {
+        const ImageDecoder::StopRequest stopped = [generation] {
+            return loadingThreads().generation.load(std::memory_order_relaxed) != generation;
+        };
         // The pixel work happens here too, so the main thread only hands them to GL.
         std::optional<CCTexturePixels> pixels;
         {
             std::lock_guard<std::mutex> lock(self->contextLock_);
-            if (!isPVRName(lowercase(key))) {
+            if (!stopped() && !isPVRName(lowercase(key))) {
                 FileBytes bytes = readWholeFile(CCFileUtils::fullPathFromRelativePath(key));
                 const bool isWebp = !bytes.empty() && ImageDecoder::isWebp(bytes.data.get(), bytes.size);
                 std::optional<Image> image;
-                if (!bytes.empty() && !isWebp) image = ImageDecoder::decode(bytes.data.get(), bytes.size);
-                if (image) pixels = CCTexture2D::preparePixels(std::move(*image), alphaFormat);
+                if (!bytes.empty() && !isWebp && !stopped())
+                    image = ImageDecoder::decode(bytes.data.get(), bytes.size, stopped);
+                if (image && !stopped()) pixels = CCTexture2D::preparePixels(std::move(*image), alphaFormat);
             }
         }
+        if (stopped()) {
+            // The target and the cache are let go where they were made, never on this thread.
+            RunLoop::main()->performOnMainThread(
+                [self = std::move(self), target = std::move(target), delivery = std::move(delivery)] {});
+            std::lock_guard<std::mutex> lock(loadingThreads().lock);
+            --loadingThreads().running;
+            loadingThreads().finished.notify_all();
+            return;
+        }
         auto shared = std::make_shared<std::optional<CCTexturePixels>>(std::move(pixels));
-        RunLoop::main()->performOnMainThread([self, key, target, delivery, shared] {
+        // Moved, so that the last reference to each goes on the main thread.
+        RunLoop::main()->performOnMainThread([self = std::move(self), key, target = std::move(target),
+                                              delivery = std::move(delivery), shared] {
             CCTexture2D* texture = nullptr;
             {
                 std::lock_guard<std::mutex> lock(self->dictLock_);
@@ -177,6 +196,10 @@ void CCTextureCache::addImageAsync(const std::string& path, const ObjectSelector
         --loadingThreads().running;
         loadingThreads().finished.notify_all();
     }).detach();
+}
+
+void CCTextureCache::stopLoadingThreads() {
+    ++loadingThreads().generation;
 }
 
 bool CCTextureCache::waitForLoadingThreads(double seconds) {

@@ -28,6 +28,11 @@ class CCTextureCache : public Object, public EngineSingleton<CCTextureCache> {
     // Waits (at most `seconds`) until no loading thread runs; false when some still does. Their
     // deliveries stay queued on the main run loop.
     static bool waitForLoadingThreads(double seconds);
+    // Makes the loads asked for so far give up what they still read, decode or prepare (between
+    // rows of the picture); a load given up delivers nothing, and the main run loop lets go of
+    // what its delivery held. Loads asked for later run as usual. For the program's end, which
+    // would otherwise wait for pictures nobody will see.
+    static void stopLoadingThreads();
     // A new texture from WebP file bytes, owned by the caller. Its pixels are premultiplied while
     // they are converted, so the premultiplied flag it carries is true.
     Ref<CCTexture2D> addWebPImageWithData(const uint8_t* bytes, std::size_t size);

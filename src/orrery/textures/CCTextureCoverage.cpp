@@ -9,37 +9,6 @@
 
 namespace {
 
-// The alpha and colour of one texel, as "is it non-zero".
-struct CoverageTexelBits {
-    bool alpha;
-    bool any;
-};
-
-CoverageTexelBits coverageTexelAt(const uint8_t* row, uint32_t x, CCTextureFormat format) {
-    switch (format) {
-    case CCTextureFormat::RGBA8888: {
-        const uint8_t* p = row + std::size_t(x) * 4;
-        return {p[3] != 0, (p[0] | p[1] | p[2] | p[3]) != 0};
-    }
-    case CCTextureFormat::RGBA4444: {
-        uint16_t v;
-        std::memcpy(&v, row + std::size_t(x) * 2, 2);
-        return {(v & 0x000F) != 0, v != 0};
-    }
-    case CCTextureFormat::RGB5A1: {
-        uint16_t v;
-        std::memcpy(&v, row + std::size_t(x) * 2, 2);
-        return {(v & 0x0001) != 0, v != 0};
-    }
-    case CCTextureFormat::AI88: {
-        const uint8_t* p = row + std::size_t(x) * 2;
-        return {p[1] != 0, (p[0] | p[1]) != 0};
-    }
-    default: // A8: the colour comes from the vertices, so it always counts.
-        return {row[x] != 0, true};
-    }
-}
-
 std::size_t coverageBytesPerTexel(CCTextureFormat format) {
     switch (format) {
     case CCTextureFormat::RGBA8888:
@@ -55,6 +24,52 @@ std::size_t coverageBytesPerTexel(CCTextureFormat format) {
     }
 }
 
+// The bits of a word of texels (8 bytes, read in memory order, so every format's texels sit whole
+// in it at the same places in any byte order) that hold alpha.
+uint64_t coverageAlphaMask(CCTextureFormat format) {
+    uint8_t bytes[8] = {};
+    switch (format) {
+    case CCTextureFormat::RGBA8888:
+        bytes[3] = bytes[7] = 0xFF;
+        break;
+    case CCTextureFormat::AI88:
+        bytes[1] = bytes[3] = bytes[5] = bytes[7] = 0xFF;
+        break;
+    case CCTextureFormat::RGBA4444:
+    case CCTextureFormat::RGB5A1: {
+        // Native 16-bit texels: alpha in the low bits.
+        const uint16_t lane = format == CCTextureFormat::RGBA4444 ? 0x000F : 0x0001;
+        for (int i = 0; i < 4; ++i)
+            std::memcpy(bytes + 2 * i, &lane, 2);
+        break;
+    }
+    default: // A8: every byte is alpha
+        std::memset(bytes, 0xFF, 8);
+        break;
+    }
+    uint64_t mask;
+    std::memcpy(&mask, bytes, 8);
+    return mask;
+}
+
+// The OR of the bytes [bytes, bytes + count), folded into one word with each texel's bytes where
+// they sit in a word read from the start (count and the start are whole texels).
+uint64_t foldedTexels(const uint8_t* bytes, std::size_t count) {
+    uint64_t folded = 0;
+    std::size_t at = 0;
+    for (; at + 8 <= count; at += 8) {
+        uint64_t word;
+        std::memcpy(&word, bytes + at, 8);
+        folded |= word;
+    }
+    if (at < count) {
+        uint64_t word = 0;
+        std::memcpy(&word, bytes + at, count - at);
+        folded |= word;
+    }
+    return folded;
+}
+
 } // namespace
 
 CCTextureCoverage CCTextureCoverage::fromPixels(const void* data, CCTextureFormat format, uint32_t wide,
@@ -67,14 +82,20 @@ CCTextureCoverage CCTextureCoverage::fromPixels(const void* data, CCTextureForma
     made.columns_ = (wide + kCCCoverageCell - 1) / kCCCoverageCell;
     made.rows_ = (high + kCCCoverageCell - 1) / kCCCoverageCell;
     made.cells_.assign(std::size_t(made.columns_) * made.rows_, 0);
+    const uint64_t alphaMask = coverageAlphaMask(format);
+    // A8 takes its colour from the vertices, so every texel counts as colour.
+    const uint8_t alwaysColour = format == CCTextureFormat::A8 ? uint8_t(kAnyComponent) : uint8_t(0);
+    const std::size_t rowBytes = std::size_t(wide) * bytes, cellBytes = kCCCoverageCell * bytes;
     const auto* pixels = static_cast<const uint8_t*>(data);
+    // Word by word: a texel format's bits of interest are found by masking the OR of a cell's row.
     for (uint32_t y = 0; y < high; ++y) {
-        const uint8_t* row = pixels + std::size_t(y) * wide * bytes;
+        const uint8_t* row = pixels + std::size_t(y) * rowBytes;
         uint8_t* cellRow = made.cells_.data() + std::size_t(y / kCCCoverageCell) * made.columns_;
-        for (uint32_t x = 0; x < wide; ++x) {
-            const CoverageTexelBits texel = coverageTexelAt(row, x, format);
-            uint8_t& cell = cellRow[x / kCCCoverageCell];
-            cell |= uint8_t((texel.alpha ? kAnyAlpha : 0) | (texel.any ? kAnyComponent : 0));
+        for (uint32_t column = 0; column < made.columns_; ++column) {
+            const std::size_t start = column * cellBytes;
+            const uint64_t folded = foldedTexels(row + start, std::min(cellBytes, rowBytes - start));
+            cellRow[column] |= uint8_t(((folded & alphaMask) ? kAnyAlpha : 0) |
+                                       (folded ? uint8_t(kAnyComponent) : alwaysColour));
         }
     }
     return made;

@@ -26,6 +26,12 @@ class CCTextureCoverage {
     bool empty() const { return cells_.empty(); }
     uint32_t wide() const { return wide_; }
     uint32_t high() const { return high_; }
+    uint32_t columns() const { return columns_; }
+    uint32_t rows() const { return rows_; }
+    // The bits of the texels in one cell (column and row counted in cells).
+    uint8_t cellBits(uint32_t column, uint32_t row) const {
+        return cells_[std::size_t(row) * columns_ + column];
+    }
     // Whether any texel in the rectangle of texel units [s0, s1] x [t0, t1] (widened by the reach
     // of linear filtering) has one of `bits` set. Outside the texture counts as set.
     bool anyInTexels(float s0, float t0, float s1, float t1, uint8_t bits) const;

@@ -140,6 +140,25 @@ TEST_F(StartupTest, HeadlessRunLoadsNoWindowSystemLibrary) {
     EXPECT_EQ(r.output.find("libpulse"), std::string::npos);
 }
 
+// The first frame is the launch image, whole and in place, drawn before anything else is read.
+// The frame is RGB565 and the image is sampled between its texels with linear filtering, which
+// softens its outlines: the mean difference is about 3.4 per channel, a picture one pixel off
+// gives 4.7 or more, and a missing or other one far more.
+TEST_F(StartupTest, TheFirstFrameIsTheLaunchImage) {
+    Result r = shoot(1);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    int imageWidth = 0, imageHeight = 0;
+    std::vector<uint8_t> image;
+    ASSERT_TRUE(Screenshot::readPNG((bundle() / "Default-Landscape~ipad.png").string(), &imageWidth,
+                                    &imageHeight, &image));
+    ASSERT_EQ(width, imageWidth);
+    ASSERT_EQ(height, imageHeight);
+    long total = 0;
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        total += std::abs(int(pixels[i]) - int(image[i]));
+    EXPECT_LT(double(total) / double(pixels.size()), 4.0) << "the mean difference, per channel";
+}
+
 TEST_F(StartupTest, SplashShowsItsBarPartFilledWhileLoading) {
     // The bar sits 150 units under the centre: its left end is filled, its right end not yet.
     Result r = shoot(20);

@@ -157,6 +157,45 @@ TEST_F(TextureCacheTest, AsyncLoadDeliversOnTheMainThread) {
     EXPECT_EQ(calls, 2);
 }
 
+// At the program's end the pictures still loading are given up: their threads end without a
+// delivery, and what a delivery held goes on the main thread (a texture's target may hold GL
+// objects), never on the loading thread. Loads asked for afterwards deliver as before.
+TEST_F(TextureCacheTest, StoppedLoadsEndWithoutDeliveringAndLetGoOnTheMainThread) {
+    struct Target : Object {
+        std::thread::id* endedOn;
+        explicit Target(std::thread::id* where) : endedOn(where) {}
+        ~Target() override { *endedOn = std::this_thread::get_id(); }
+    };
+    writePng("stopped.png", 64, 64, {9, 9, 9, 255});
+    writePng("later.png", 8, 8, {1, 2, 3, 255});
+    auto* cache = CCTextureCache::sharedTextureCache();
+    std::thread::id endedOn;
+    int stoppedDeliveries = 0;
+    {
+        Ref<Target> target = makeRef<Target>(&endedOn);
+        cache->addImageAsync("stopped.png",
+                             ObjectSelector(target.get(), "arrived", [&](Object*) { ++stoppedDeliveries; }));
+    }
+    CCTextureCache::stopLoadingThreads();
+    ASSERT_TRUE(CCTextureCache::waitForLoadingThreads(10));
+    EXPECT_EQ(endedOn, std::thread::id()) << "the target must wait for the main thread";
+    RunLoop::main()->runOnce();
+    EXPECT_EQ(endedOn, std::this_thread::get_id());
+    EXPECT_EQ(stoppedDeliveries, 0);
+    EXPECT_EQ(cache->textureForKey("stopped.png"), nullptr);
+
+    Object* delivered = nullptr;
+    cache->addImageAsync("later.png", ObjectSelector([&](Object* texture) { delivered = texture; }));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!delivered && std::chrono::steady_clock::now() < deadline) {
+        RunLoop::main()->runOnce();
+        std::this_thread::yield();
+    }
+    ASSERT_NE(delivered, nullptr);
+    EXPECT_EQ(delivered, cache->textureForKey("later.png"));
+    EXPECT_EQ(stoppedDeliveries, 0);
+}
+
 TEST_F(TextureCacheTest, AnAsyncLoadMakesTheSameTextureAsALoadOnTheMainThread) {
     // The pixel work moved to the loading thread: padding, format and premultiplication must
     // come out as the main thread's own load makes them.

@@ -65,6 +65,56 @@ TEST(TextureCoverageTest, CellsAnswerForTheTexelsTheyHold) {
     EXPECT_TRUE(CCTextureCoverage::fromPixels(nullptr, CCTextureFormat::RGBA8888, 16, 16).empty());
 }
 
+// One texel with alpha, or with colour and no alpha, lights its own cell with the right bits and no
+// other, in every format, wherever it sits in a row whose width is no multiple of a cell.
+TEST(TextureCoverageTest, EachFormatFindsItsAlphaAndColourBitsInEveryPlace) {
+    constexpr uint8_t alpha = CCTextureCoverage::kAnyAlpha, any = CCTextureCoverage::kAnyComponent;
+    constexpr uint32_t wide = 37, high = 20;
+    auto bytesOf16 = [](uint16_t texel) {
+        std::vector<uint8_t> bytes(2);
+        std::memcpy(bytes.data(), &texel, 2);
+        return bytes;
+    };
+    struct Case {
+        const char* name;
+        CCTextureFormat format;
+        std::vector<uint8_t> alphaTexel, colourTexel; // colourTexel empty: the format has no colour
+        uint8_t emptyCell;
+    } cases[] = {
+        {"RGBA8888", CCTextureFormat::RGBA8888, {0, 0, 0, 1}, {1, 1, 1, 0}, 0},
+        {"RGBA4444", CCTextureFormat::RGBA4444, bytesOf16(0x0001), bytesOf16(0xFFF0), 0},
+        {"RGB5A1", CCTextureFormat::RGB5A1, bytesOf16(0x0001), bytesOf16(0xFFFE), 0},
+        {"AI88", CCTextureFormat::AI88, {0, 1}, {1, 0}, 0},
+        // The colour of alpha-only texels comes from the vertices: every cell has colour.
+        {"A8", CCTextureFormat::A8, {1}, {}, any},
+    };
+    for (const Case& c : cases) {
+        const std::size_t bytes = c.alphaTexel.size();
+        for (bool withAlpha : {true, false}) {
+            const std::vector<uint8_t>& texel = withAlpha ? c.alphaTexel : c.colourTexel;
+            if (texel.empty()) continue;
+            const uint8_t lit = withAlpha ? uint8_t(alpha | any) : any;
+            for (uint32_t y : {0u, 17u, high - 1})
+                for (uint32_t x = 0; x < wide; ++x) {
+                    SCOPED_TRACE(std::string(c.name) + (withAlpha ? " alpha" : " colour") + " at " +
+                                 std::to_string(x) + "," + std::to_string(y));
+                    std::vector<uint8_t> pixels(std::size_t(wide) * high * bytes, 0);
+                    std::memcpy(&pixels[(std::size_t(y) * wide + x) * bytes], texel.data(), bytes);
+                    const CCTextureCoverage map =
+                        CCTextureCoverage::fromPixels(pixels.data(), c.format, wide, high);
+                    ASSERT_EQ(map.columns(), 3u);
+                    ASSERT_EQ(map.rows(), 2u);
+                    for (uint32_t row = 0; row < map.rows(); ++row)
+                        for (uint32_t column = 0; column < map.columns(); ++column) {
+                            const bool mine = column == x / kCCCoverageCell && row == y / kCCCoverageCell;
+                            ASSERT_EQ(map.cellBits(column, row), mine ? lit : c.emptyCell)
+                                << "cell " << column << "," << row;
+                        }
+                }
+        }
+    }
+}
+
 using TextureCoverageDrawTest = TextureGLTest;
 
 // Drawing with empty tiles left out gives the picture of the whole quad, whatever the transform,
