@@ -38,6 +38,12 @@ constexpr float kReferenceWidth = 1024.0f;
 constexpr const char* kCoinSweep = "slashLight_diamond.vsz";
 constexpr const char* kJewelLight = "circleLight.vsz";
 constexpr unsigned kNoSound = ~0u;
+
+// The sweep's name is longer than a short string's inline room: made once, not per coin shown.
+const std::string& coinSweepName() {
+    static const std::string name = kCoinSweep;
+    return name;
+}
 } // namespace
 
 Ref<Coin> Coin::coinWithWorld(b2World* world, CGPoint position, int value, Object* delegate) {
@@ -217,16 +223,18 @@ void Coin::createCoinAnim() {
     GameLayer* run = gameLayer();
     CCNode* front = run ? run->frontLayer() : nullptr;
     VSZAnimationCache* cache = VSZAnimationCache::sharedVSZAnimationCache();
-    coinAnimation_ =
-        VSZAnimationNode::nodeWithAnimationData(cache->getAnimationDataForName(kCoinSweep), true);
+    // The run keeps the lights of coins gone from view for the next ones.
+    auto light = [run](VSZAnimationData* data) {
+        return run ? run->takeCoinLight(data) : VSZAnimationNode::nodeWithAnimationData(data, true);
+    };
+    coinAnimation_ = light(cache->getAnimationDataForName(coinSweepName()));
     if (coinAnimation_) {
         if (CCTexture2D* texture = textureOfResource("slashLight")) coinAnimation_->setTexture(texture);
         coinAnimation_->setPosition(position());
         if (front) front->addChild(coinAnimation_.get(), 5);
     }
     if (value_ == Jewel) {
-        diamondAnimation_ =
-            VSZAnimationNode::nodeWithAnimationData(cache->getAnimationDataForName(kJewelLight), true);
+        diamondAnimation_ = light(cache->getAnimationDataForName(kJewelLight));
         if (diamondAnimation_) {
             if (CCTexture2D* texture = textureOfResource("circleLight"))
                 diamondAnimation_->setTexture(texture);
@@ -241,6 +249,7 @@ void Coin::dropAnimation(Ref<VSZAnimationNode>& animation) {
     animation->stop();
     animation->setDelegate(nullptr);
     animation->removeFromParentAndCleanup(true);
+    if (GameLayer* run = gameLayer()) run->keepCoinLight(std::move(animation));
     animation = nullptr;
 }
 
