@@ -96,20 +96,23 @@ int Coin::coinAmountForType(int type) {
     }
 }
 
-std::string Coin::coinValueToSpriteFrameName(int type) {
+const std::string& Coin::coinValueToSpriteFrameName(int type) {
+    // Made once: a coin's name is asked for each coin the course makes.
+    static const std::string names[] = {"bronzeCoin.png",   "silverCoin.png", "goldCoin.png",
+                                        "platinumCoin.png", "Diamond.png",    "hazard.png"};
     switch (type) {
     case Bronze:
-        return "bronzeCoin.png";
+        return names[0];
     case Silver:
-        return "silverCoin.png";
+        return names[1];
     case Gold:
-        return "goldCoin.png";
+        return names[2];
     case Platinum:
-        return "platinumCoin.png";
+        return names[3];
     case Jewel:
-        return "Diamond.png";
+        return names[4];
     case Hazard:
-        return "hazard.png";
+        return names[5];
     default:
         assertionFailure(kCoinSource, kUnknownValue);
     }
