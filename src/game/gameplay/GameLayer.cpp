@@ -403,6 +403,7 @@ bool GameLayer::destroyData() {
     towers_.clear();
     coins_.clear(); // their bodies went with the scene's clean-up, before the world
     spareCoinLights_.clear();
+    coinGlows_.clear();
     movingPlatform_ = lastTower_ = nullptr;
     tapAreas_.clear();
     if (player_) {

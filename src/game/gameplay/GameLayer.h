@@ -25,6 +25,8 @@
 #include <string>
 #include <vector>
 
+class CCAction;
+class CCSprite;
 class CCSpriteBatchNode;
 
 namespace pello {
@@ -193,6 +195,17 @@ class GameLayer : public WendmoorsMenu,
     // animation restarted as new, else a new one; nothing is kept once the run is torn down.
     Ref<VSZAnimationNode> takeCoinLight(VSZAnimationData* data);
     void keepCoinLight(Ref<VSZAnimationNode> light);
+    // A coin's pick-up glow: a sprite of one frame and the effect that grows, fades and then takes
+    // it off the stage. The run keeps a few; one is free again once its effect has taken it off
+    // and nothing else holds the sprite or the effect. freeCoinGlow gives such a glow of that
+    // frame, or nothing; keepCoinGlow keeps a new one.
+    struct CoinGlow {
+        std::string frameName;
+        Ref<CCSprite> sprite;
+        Ref<CCAction> effect;
+    };
+    CoinGlow* freeCoinGlow(const std::string& frameName);
+    void keepCoinGlow(const std::string& frameName, CCSprite* sprite, CCAction* effect);
     unsigned tickCount() const { return tickCount_; }
     float delta() const override { return delta_; }
     float currentTime() const { return time_; }
@@ -337,6 +350,7 @@ class GameLayer : public WendmoorsMenu,
     CCSpriteBatchNode* gameObjectBatchNode_ = nullptr;
     CCSpriteBatchNode* gameObjectFrontBatchNode_ = nullptr;
     std::vector<Ref<VSZAnimationNode>> spareCoinLights_;
+    std::vector<CoinGlow> coinGlows_;
     bool keepsCoinLights_ = true;
 
     std::vector<Ref<PhysicsObject>> physicsObjects_;

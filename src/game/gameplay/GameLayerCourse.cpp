@@ -4,6 +4,8 @@
 #include "game/gameplay/animation/VSZAnimationNode.h"
 #include "game/gameplay/world/CourseGenerator.h"
 #include "game/gameplay/world/TowerClasses.h"
+#include "orrery/actions/CCAction.h"
+#include "orrery/sprites/CCSprite.h"
 
 namespace pello {
 
@@ -32,6 +34,8 @@ void GameLayer::createETTutorial(CCNode* tile) {
 namespace {
 // More than the course ever shows at once: the rest would only wait.
 constexpr size_t kMostSpareCoinLights = 64;
+// Glows last a third of a second: a handful covers a magnet's stream of pick-ups.
+constexpr size_t kMostCoinGlows = 16;
 } // namespace
 
 Ref<VSZAnimationNode> GameLayer::takeCoinLight(VSZAnimationData* data) {
@@ -55,6 +59,20 @@ void GameLayer::keepCoinLight(Ref<VSZAnimationNode> light) {
         return;
     spareCoinLights_.reserve(kMostSpareCoinLights);
     spareCoinLights_.push_back(std::move(light));
+}
+
+GameLayer::CoinGlow* GameLayer::freeCoinGlow(const std::string& frameName) {
+    for (CoinGlow& glow : coinGlows_)
+        if (glow.frameName == frameName && !glow.sprite->parent() && glow.sprite->retainCount() == 1 &&
+            glow.effect->retainCount() == 1)
+            return &glow;
+    return nullptr;
+}
+
+void GameLayer::keepCoinGlow(const std::string& frameName, CCSprite* sprite, CCAction* effect) {
+    if (!keepsCoinLights_ || !sprite || !effect || coinGlows_.size() >= kMostCoinGlows) return;
+    coinGlows_.reserve(kMostCoinGlows);
+    coinGlows_.push_back(CoinGlow{frameName, Ref<CCSprite>(sprite), Ref<CCAction>(effect)});
 }
 
 } // namespace pello

@@ -393,18 +393,28 @@ void Coin::playPickUpEffect() {
     GameLayer* run = gameLayer();
     auto* front = run ? dynamic_cast<ChildLayerForTextures*>(run->frontLayer()) : nullptr;
     if (front && front->frontBatchNode()) {
-        Ref<CCSprite> glow =
-            CCSprite::spriteWithSpriteFrameName(value_ == Jewel ? "glowEffectSpecial.png" : "glowEffect.png");
-        if (glow) {
+        static const std::string kGlow = "glowEffect.png", kJewelGlow = "glowEffectSpecial.png";
+        const std::string& frameName = value_ == Jewel ? kJewelGlow : kGlow;
+        // The run's kept glow when one is free: the effect ends by taking it off the stage, so
+        // it comes back grown and faded and starts again from a new sprite's look.
+        if (GameLayer::CoinGlow* kept = run->freeCoinGlow(frameName)) {
+            kept->sprite->setScale(1.0f);
+            kept->sprite->setOpacity(255);
+            kept->sprite->setVisible(true);
+            kept->sprite->setPosition(position());
+            front->frontBatchNode()->addChild(kept->sprite.get());
+            kept->sprite->runAction(kept->effect.get());
+        } else if (Ref<CCSprite> glow = CCSprite::spriteWithSpriteFrameName(frameName)) {
             glow->setPosition(position());
             front->frontBatchNode()->addChild(glow.get());
-            glow->runAction(
+            Ref<CCFiniteTimeAction> effect =
                 CCSequence::actions({CCScaleTo::actionWithDuration(0.2f, 4.0f).get(),
                                      CCSpawn::actions({CCScaleTo::actionWithDuration(0.2f, 6.0f).get(),
                                                        CCFadeOut::actionWithDuration(0.2f).get()})
                                          .get(),
-                                     RemoveFromParentAction::actionWithCleanup(true).get()})
-                    .get());
+                                     RemoveFromParentAction::actionWithCleanup(true).get()});
+            glow->runAction(effect.get());
+            run->keepCoinGlow(frameName, glow.get(), effect.get());
         }
     }
     prepareDeletion();

@@ -1,10 +1,15 @@
 #include "game/gameplay/world/Coin.h"
+#include "foundation/AutoreleasePool.h"
 #include "game/gameplay/animation/VSZAnimationCache.h"
 #include "game/gameplay/animation/VSZAnimationNode.h"
 #include "game/gameplay/animation/VSZLayout.h"
+#include "game/gameplay/support/RemoveFromParentAction.h"
 #include "game/gameplay/world/HazardMother.h"
+#include "orrery/actions/CCActionInterval.h"
+#include "orrery/actions/CCActionMotion.h"
 #include "orrery/director/CCScheduler.h"
 #include "orrery/nodes/CCLayerColor.h"
+#include "orrery/sprites/CCSprite.h"
 #include "orrery/support/CCArray.h"
 
 #include "game/gameplay/world/WorldTestSupport.h"
@@ -202,6 +207,39 @@ TEST_F(CoinTest, AKeptCoinLightComesBackAsNewAndOnlyOnceNothingElseHoldsIt) {
     holder = nullptr; // the run's is now the only hold: `kept` is alive
     EXPECT_EQ(run->takeCoinLight(sweep).get(), kept);
     cache->unloadAnimations();
+}
+
+// A kept pick-up glow is free only once its effect has taken it off the stage and let go of it:
+// handing out one still shown, or still held by a running effect, would move a glow mid-effect.
+TEST_F(CoinTest, AKeptPickUpGlowIsFreeOnlyOffTheStageAndHeldByNothingElse) {
+    const std::string glowName = "glowEffect.png", jewelName = "glowEffectSpecial.png";
+    Ref<CCTexture2D> texture = makeRef<CCTexture2D>();
+    Ref<CCSprite> sprite = CCSprite::spriteWithTexture(texture.get(), CGRectMake(0, 0, 8, 8));
+    Ref<CCAction> effect = CCSequence::actions({CCScaleTo::actionWithDuration(0.2f, 4.0f).get(),
+                                                RemoveFromParentAction::actionWithCleanup(true).get()});
+    CCSprite* kept = sprite.get(); // alive throughout: the run keeps it
+    CCAction* keptEffect = effect.get();
+    Ref<CCNode> stage = makeRef<CCNode>();
+    stage->onEnter();
+    stage->addChild(sprite.get());
+    run->keepCoinGlow(glowName, sprite.get(), effect.get());
+    sprite->runAction(effect.get());
+    sprite = nullptr;
+    effect = nullptr;
+    AutoreleasePool::drainCurrent();
+    EXPECT_EQ(run->freeCoinGlow(glowName), nullptr) << "still on the stage, its effect running";
+    for (int i = 0; i < 3; ++i)
+        CCScheduler::sharedScheduler()->tick(0.1f);
+    ASSERT_EQ(kept->parent(), nullptr) << "the effect took it off";
+    EXPECT_EQ(run->freeCoinGlow(jewelName), nullptr) << "a glow of another frame";
+    Ref<CCAction> holder(keptEffect); // as an action manager still stepping it would
+    EXPECT_EQ(run->freeCoinGlow(glowName), nullptr);
+    holder = nullptr;
+    GameLayer::CoinGlow* free = run->freeCoinGlow(glowName);
+    ASSERT_NE(free, nullptr);
+    EXPECT_EQ(free->sprite.get(), kept);
+    EXPECT_EQ(free->effect.get(), keptEffect);
+    stage->onExit();
 }
 
 TEST_F(CoinTest, GrazingPostsOnlyOnLeavingTheSensorWhileInTheAir) {
