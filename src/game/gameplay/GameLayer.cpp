@@ -92,6 +92,7 @@ GameLayer::GameLayer() {
 }
 
 GameLayer::~GameLayer() {
+    keepsCoinLights_ = false;
     NotificationCenter::defaultCenter()->removeObserver(this);
     clearCoins();
     destroyData();
@@ -380,6 +381,7 @@ void GameLayer::endGame() {
 bool GameLayer::destroyData() {
     if (!pickingMapAlive_) return false;
     pickingMapAlive_ = false;
+    keepsCoinLights_ = false;
     if (auto progression = GameServices::shared().runProgressionHooks.make())
         progression->runWillTearDown(this);
     NotificationCenter::defaultCenter()->post(events::levelUnloadStarted, this);
@@ -400,6 +402,8 @@ bool GameLayer::destroyData() {
     platforms_.clear();
     towers_.clear();
     coins_.clear(); // their bodies went with the scene's clean-up, before the world
+    spareCoinLights_.clear();
+    coinGlows_.clear();
     movingPlatform_ = lastTower_ = nullptr;
     tapAreas_.clear();
     if (player_) {

@@ -25,6 +25,8 @@
 #include <string>
 #include <vector>
 
+class CCAction;
+class CCSprite;
 class CCSpriteBatchNode;
 
 namespace pello {
@@ -35,6 +37,8 @@ class ContactManager;
 class CourseGenerator;
 class GameHUD;
 class TravelCounterInterface;
+class VSZAnimationData;
+class VSZAnimationNode;
 class GLESDebugDraw;
 class MyDestructionListener;
 class ParallaxController;
@@ -185,6 +189,23 @@ class GameLayer : public WendmoorsMenu,
     const std::vector<Ref<PhysicsObject>>& platforms() const { return platforms_; }
     const std::vector<Ref<PhysicsObject>>& towers() const { return towers_; }
     const std::vector<Ref<PhysicsObject>>& coins() const { return coins_; }
+    // Coin lights (a coin's sweep, a jewel's glow) taken off the stage, kept for the next coin
+    // that comes into view: coins come and go every few ticks, and each new node would cost its
+    // own allocations and scheduler registration. takeCoinLight gives a kept light of that
+    // animation restarted as new, else a new one; nothing is kept once the run is torn down.
+    Ref<VSZAnimationNode> takeCoinLight(VSZAnimationData* data);
+    void keepCoinLight(Ref<VSZAnimationNode> light);
+    // A coin's pick-up glow: a sprite of one frame and the effect that grows, fades and then takes
+    // it off the stage. The run keeps a few; one is free again once its effect has taken it off
+    // and nothing else holds the sprite or the effect. freeCoinGlow gives such a glow of that
+    // frame, or nothing; keepCoinGlow keeps a new one.
+    struct CoinGlow {
+        std::string frameName;
+        Ref<CCSprite> sprite;
+        Ref<CCAction> effect;
+    };
+    CoinGlow* freeCoinGlow(const std::string& frameName);
+    void keepCoinGlow(const std::string& frameName, CCSprite* sprite, CCAction* effect);
     unsigned tickCount() const { return tickCount_; }
     float delta() const override { return delta_; }
     float currentTime() const { return time_; }
@@ -328,6 +349,9 @@ class GameLayer : public WendmoorsMenu,
     Ref<Dictionary> childLayers_;
     CCSpriteBatchNode* gameObjectBatchNode_ = nullptr;
     CCSpriteBatchNode* gameObjectFrontBatchNode_ = nullptr;
+    std::vector<Ref<VSZAnimationNode>> spareCoinLights_;
+    std::vector<CoinGlow> coinGlows_;
+    bool keepsCoinLights_ = true;
 
     std::vector<Ref<PhysicsObject>> physicsObjects_;
     std::vector<Ref<PhysicsObject>> platforms_;

@@ -1,8 +1,11 @@
 // The run's endless course (GameLayer, continued): the generator that places towers, coins and
 // hazard clusters ahead of the view.
 #include "game/gameplay/GameLayer.h"
+#include "game/gameplay/animation/VSZAnimationNode.h"
 #include "game/gameplay/world/CourseGenerator.h"
 #include "game/gameplay/world/TowerClasses.h"
+#include "orrery/actions/CCAction.h"
+#include "orrery/sprites/CCSprite.h"
 
 namespace pello {
 
@@ -26,6 +29,50 @@ void GameLayer::createETTutorial(CCNode* tile) {
     CourseGenerator* generator = course();
     if (tile && generator && generator->towerMaker().createETTutorial)
         generator->towerMaker().createETTutorial(tile);
+}
+
+namespace {
+// More than the course ever shows at once: the rest would only wait.
+constexpr size_t kMostSpareCoinLights = 64;
+// Glows last a third of a second: a handful covers a magnet's stream of pick-ups.
+constexpr size_t kMostCoinGlows = 16;
+} // namespace
+
+Ref<VSZAnimationNode> GameLayer::takeCoinLight(VSZAnimationData* data) {
+    for (size_t i = spareCoinLights_.size(); i-- > 0;) {
+        // One still held elsewhere (its update registration, dropped at the end of the tick)
+        // would keep its old place among the updates; a new light goes last.
+        if (spareCoinLights_[i]->currentVSZAnimation() != data || spareCoinLights_[i]->retainCount() != 1)
+            continue;
+        Ref<VSZAnimationNode> light = std::move(spareCoinLights_[i]);
+        spareCoinLights_.erase(spareCoinLights_.begin() + std::ptrdiff_t(i));
+        light->restartAsNew(data);
+        return light;
+    }
+    return VSZAnimationNode::nodeWithAnimationData(data, true);
+}
+
+void GameLayer::keepCoinLight(Ref<VSZAnimationNode> light) {
+    // Only a light off the stage, while the run goes on. The scheduler may still hold it until
+    // the end of the tick in which it left: takeCoinLight waits for that.
+    if (!keepsCoinLights_ || !light || light->parent() || spareCoinLights_.size() >= kMostSpareCoinLights)
+        return;
+    spareCoinLights_.reserve(kMostSpareCoinLights);
+    spareCoinLights_.push_back(std::move(light));
+}
+
+GameLayer::CoinGlow* GameLayer::freeCoinGlow(const std::string& frameName) {
+    for (CoinGlow& glow : coinGlows_)
+        if (glow.frameName == frameName && !glow.sprite->parent() && glow.sprite->retainCount() == 1 &&
+            glow.effect->retainCount() == 1)
+            return &glow;
+    return nullptr;
+}
+
+void GameLayer::keepCoinGlow(const std::string& frameName, CCSprite* sprite, CCAction* effect) {
+    if (!keepsCoinLights_ || !sprite || !effect || coinGlows_.size() >= kMostCoinGlows) return;
+    coinGlows_.reserve(kMostCoinGlows);
+    coinGlows_.push_back(CoinGlow{frameName, Ref<CCSprite>(sprite), Ref<CCAction>(effect)});
 }
 
 } // namespace pello

@@ -28,13 +28,36 @@ CCActionManager::CCActionManager() = default;
 
 CCActionManager::~CCActionManager() {
     removeAllActions();
+    while (HashElement* element = spareElements_) {
+        spareElements_ = element->hashNext;
+        ccArrayFree(element->actions);
+        delete element;
+    }
 }
 
 void CCActionManager::deleteHashElement(HashElement* element) {
     targets_.remove(element->target.get(), element);
-    ccArrayFree(element->actions);
-    element->actions = nullptr;
-    delete element; // drops the target last: it may be its final reference
+    // Kept for the next target, with its (empty) action array: nodes that run a short action
+    // every few frames then cost no allocation. Everything of the old target goes, the target
+    // itself last: it may be its final reference.
+    if (element->actions) ccArrayRemoveAllObjects(element->actions);
+    Ref<Object> dropped = std::move(element->target);
+    element->target = nullptr;
+    element->stepIndex = 0;
+    element->steppedAction = nullptr;
+    element->steppedActionSalvaged = false;
+    element->paused = false;
+    element->hashPrev = nullptr;
+    element->hashNext = spareElements_;
+    spareElements_ = element;
+}
+
+CCActionManager::HashElement* CCActionManager::takeHashElement() {
+    HashElement* element = spareElements_;
+    if (!element) return new HashElement;
+    spareElements_ = element->hashNext;
+    element->hashNext = nullptr;
+    return element;
 }
 
 void CCActionManager::actionAllocWithHashElement(HashElement* element) {
@@ -69,7 +92,7 @@ void CCActionManager::addAction(CCAction* action, Object* target, bool paused) {
 
     HashElement* element = targets_.find(target);
     if (!element) {
-        element = new HashElement;
+        element = takeHashElement();
         element->paused = paused;
         element->target = target;
         targets_.add(target, element);

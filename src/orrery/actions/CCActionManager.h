@@ -53,10 +53,13 @@ class CCActionManager : public Object, public EngineSingleton<CCActionManager> {
     static CCActionManager* allocateSharedInstance();
 
     void deleteHashElement(HashElement* element);
+    HashElement* takeHashElement();
     void actionAllocWithHashElement(HashElement* element);
     void removeActionAtIndex(unsigned index, HashElement* element);
 
     InsertionOrderedHash<HashElement> targets_;
     HashElement* currentTarget_ = nullptr;
     bool currentTargetSalvaged_ = false;
+    // Elements of targets whose last action ended, emptied, chained through `hashNext`.
+    HashElement* spareElements_ = nullptr;
 };

@@ -43,6 +43,44 @@ CCScheduler::CCScheduler() = default;
 
 CCScheduler::~CCScheduler() {
     unscheduleAllSelectors();
+    while (ListEntry* entry = spareEntries_) {
+        spareEntries_ = entry->next;
+        delete entry;
+    }
+    while (HashUpdateEntry* record = spareRecords_) {
+        spareRecords_ = record->hashNext;
+        delete record;
+    }
+}
+
+CCScheduler::ListEntry* CCScheduler::takeEntry() {
+    ListEntry* entry = spareEntries_;
+    if (!entry) return new ListEntry;
+    spareEntries_ = entry->next;
+    entry->next = nullptr;
+    return entry;
+}
+
+CCScheduler::HashUpdateEntry* CCScheduler::takeRecord() {
+    HashUpdateEntry* record = spareRecords_;
+    if (!record) return new HashUpdateEntry;
+    spareRecords_ = record->hashNext;
+    record->hashNext = nullptr;
+    --spareCount_;
+    return record;
+}
+
+void CCScheduler::reserveUpdateRegistrations(std::size_t count) {
+    hashForUpdates_.reserve(count);
+    for (std::size_t have = hashForUpdates_.size() + spareCount_; have < count; ++have) {
+        auto* entry = new ListEntry;
+        entry->next = spareEntries_;
+        spareEntries_ = entry;
+        auto* record = new HashUpdateEntry;
+        record->hashNext = spareRecords_;
+        spareRecords_ = record;
+        ++spareCount_;
+    }
 }
 
 void CCScheduler::removeHashElement(HashSelectorEntry* element) {
@@ -117,7 +155,7 @@ void CCScheduler::unscheduleSelector(const std::string& selectorName, Object* ta
 }
 
 void CCScheduler::addUpdateRecord(UpdateList* list, ListEntry* entry, Object* target) {
-    auto* record = new HashUpdateEntry;
+    HashUpdateEntry* record = takeRecord();
     record->target = target;
     record->list = list;
     record->entry = entry;
@@ -126,11 +164,12 @@ void CCScheduler::addUpdateRecord(UpdateList* list, ListEntry* entry, Object* ta
 
 void CCScheduler::priorityIn(UpdateList* list, Object* target, UpdateFunction update, int priority,
                              bool paused) {
-    auto* entry = new ListEntry;
+    ListEntry* entry = takeEntry();
     entry->impMethod = std::move(update);
     entry->target = target;
     entry->priority = priority;
     entry->paused = paused;
+    entry->markedForDeletion = false;
     ListEntry* before = list->head;
     while (before && before->priority <= priority)
         before = before->next;
@@ -142,10 +181,12 @@ void CCScheduler::priorityIn(UpdateList* list, Object* target, UpdateFunction up
 }
 
 void CCScheduler::appendIn(UpdateList* list, Object* target, UpdateFunction update, bool paused) {
-    auto* entry = new ListEntry;
+    ListEntry* entry = takeEntry();
     entry->impMethod = std::move(update);
     entry->target = target;
+    entry->priority = 0;
     entry->paused = paused;
+    entry->markedForDeletion = false;
     listAppend(*list, entry);
     addUpdateRecord(list, entry, target);
 }
@@ -168,9 +209,25 @@ void CCScheduler::removeUpdateFromHash(ListEntry* entry) {
     HashUpdateEntry* record = hashForUpdates_.find(entry->target);
     if (!record) return;
     listRemove(*record->list, entry);
-    delete entry;
     hashForUpdates_.remove(record->target.get(), record);
-    delete record; // drops the target, possibly its last reference
+    // Both go back emptied: a reused entry must call nothing of the old target, and a reused
+    // record must not hold it. The update operation and the target are dropped last, after the
+    // scheduler is consistent again: either may be the target's final reference, and its
+    // destruction may schedule or unschedule.
+    Ref<Object> droppedTarget = std::move(record->target);
+    UpdateFunction dropped = std::move(entry->impMethod);
+    entry->impMethod = nullptr;
+    entry->target = nullptr;
+    entry->prev = nullptr;
+    entry->next = spareEntries_;
+    spareEntries_ = entry;
+    record->target = nullptr;
+    record->list = nullptr;
+    record->entry = nullptr;
+    record->hashPrev = nullptr;
+    record->hashNext = spareRecords_;
+    spareRecords_ = record;
+    ++spareCount_;
 }
 
 void CCScheduler::unscheduleUpdateForTarget(const Object* target) {

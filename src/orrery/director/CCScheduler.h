@@ -58,6 +58,11 @@ class CCScheduler : public Object, public EngineSingleton<CCScheduler> {
     // One frame.
     void tick(float dt);
 
+    // Makes room for `count` update registrations at once (their list entries, hash records and
+    // index nodes), so that a level which registers and drops targets every frame allocates
+    // nothing for them while it plays. Removed registrations are kept for reuse in any case.
+    void reserveUpdateRegistrations(std::size_t count);
+
     // Lists of update registrations: a doubly linked list whose head also records the tail.
     struct ListEntry {
         ListEntry* prev = nullptr;
@@ -100,6 +105,8 @@ class CCScheduler : public Object, public EngineSingleton<CCScheduler> {
     void removeHashElement(HashSelectorEntry* element);
     void unscheduleAllInList(UpdateList& list);
     void purgeMarkedIn(UpdateList& list);
+    ListEntry* takeEntry();
+    HashUpdateEntry* takeRecord();
 
     float timeScale_ = 1.0f;
     UpdateList updatesNeg_;
@@ -110,4 +117,9 @@ class CCScheduler : public Object, public EngineSingleton<CCScheduler> {
     HashSelectorEntry* currentTarget_ = nullptr;
     bool currentTargetSalvaged_ = false;
     bool updateHashLocked_ = false;
+    // Entries and records of removed update registrations, emptied, chained through `next` and
+    // `hashNext`.
+    ListEntry* spareEntries_ = nullptr;
+    HashUpdateEntry* spareRecords_ = nullptr;
+    std::size_t spareCount_ = 0;
 };

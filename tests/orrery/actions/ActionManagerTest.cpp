@@ -99,6 +99,48 @@ TEST_F(ActionManagerTest, PausedFlagAppliesToNewTargetsOnly) {
     actionManager()->removeAllActionsFromTarget(target.get());
 }
 
+// A target's entry goes back to be reused when its last action ends (or is removed): the next
+// target must get none of its pause, its actions or its hold on the old target.
+TEST_F(ActionManagerTest, ReusedEntryCarriesNothingOfTheOldTarget) {
+    enum class Ending { Finished, RemovedAll, RemovedByAnotherAction };
+    const Ending endings[] = {Ending::Finished, Ending::RemovedAll, Ending::RemovedByAnotherAction};
+    for (Ending ending : endings) {
+        SCOPED_TRACE(int(ending));
+        log.clear();
+        auto old = makeRef<Target>(), next = makeRef<Target>(), other = makeRef<Target>();
+        auto oldAction = probe(0.5f, "old");
+        actionManager()->addAction(oldAction.get(), old.get(), false);
+        actionManager()->pauseTarget(old.get());
+        if (ending == Ending::RemovedByAnotherAction) {
+            auto remover = probe(1, "remover");
+            remover->onUpdate = [&](float) { actionManager()->removeAllActionsFromTarget(old.get()); };
+            actionManager()->addAction(remover.get(), other.get(), false);
+            frame(0.1f);
+            actionManager()->removeAllActionsFromTarget(other.get());
+        } else if (ending == Ending::RemovedAll) {
+            actionManager()->removeAllActionsFromTarget(old.get());
+        } else {
+            actionManager()->resumeTarget(old.get());
+            for (int i = 0; i < 4; ++i)
+                frame(0.25f);
+        }
+        ASSERT_EQ(actionManager()->numberOfRunningActionsInTarget(old.get()), 0u);
+        EXPECT_EQ(old->retainCount(), 1u) << "the freed entry let go of its target";
+        EXPECT_EQ(oldAction->retainCount(), 1u) << "and of its action";
+        log.clear();
+        auto fresh = probe(0.5f, "next");
+        actionManager()->addAction(fresh.get(), next.get(), false);
+        EXPECT_EQ(actionManager()->numberOfRunningActionsInTarget(next.get()), 1u);
+        EXPECT_EQ(actionManager()->numberOfRunningActionsInTarget(old.get()), 0u);
+        frame(0.25f);
+        frame(0.25f);
+        EXPECT_EQ(log, (std::vector<std::string>{"next.start", "next.update(0)", "next.update(0.5)"}))
+            << "not paused, and no action of the old target stepped";
+        actionManager()->removeAllActionsFromTarget(next.get());
+        EXPECT_EQ(next->retainCount(), 1u);
+    }
+}
+
 TEST_F(ActionManagerTest, TagsFindAndRemoveTheFirstMatch) {
     auto target = makeRef<Target>();
     auto a = probe(1, "a"), b = probe(1, "b"), c = probe(1, "c");

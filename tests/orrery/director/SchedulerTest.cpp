@@ -135,6 +135,109 @@ TEST_F(SchedulerTest, UpdateRemovedDuringTickIsSkippedAndCanBeRevived) {
     EXPECT_EQ(b->retainCount(), 1u);
 }
 
+// Removed registrations are kept and handed to the next target: nothing of the old one may
+// survive in them (its operation, its hold on the target, its priority, pause or removal mark).
+TEST_F(SchedulerTest, ReusedRegistrationCarriesNothingOfTheOldTarget) {
+    struct Case {
+        const char* name;
+        int oldPriority;
+        bool oldPaused;
+        bool removedDuringTick; // leaves the old entry marked for removal when it is freed
+        int newPriority;
+    };
+    const Case cases[] = {
+        {"paused at a positive priority, removed outside the tick", 7, true, false, 0},
+        {"removed by another update during the tick", -3, false, true, 0},
+        {"reused in another priority list", 0, false, true, 2},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        log.clear();
+        auto old = makeRef<Target>(), next = makeRef<Target>(), remover = makeRef<Target>();
+        auto captured = makeRef<Target>(); // held by the old operation only
+        scheduler()->scheduleUpdateForTarget(
+            old.get(),
+            [this, captured](float) {
+                log.push_back("old");
+                EXPECT_TRUE(captured);
+            },
+            each.oldPriority, each.oldPaused);
+        if (each.removedDuringTick) {
+            scheduler()->scheduleUpdateForTarget(
+                remover.get(),
+                [&](float) {
+                    scheduler()->unscheduleUpdateForTarget(old.get());
+                    scheduler()->unscheduleUpdateForTarget(remover.get());
+                },
+                -10, false);
+            frame(0.1f);
+        } else {
+            scheduler()->unscheduleUpdateForTarget(old.get());
+        }
+        EXPECT_EQ(old->retainCount(), 1u) << "the removed registration let go of its target";
+        EXPECT_EQ(captured->retainCount(), 1u) << "and of its operation";
+        log.clear();
+        scheduler()->scheduleUpdateForTarget(next.get(), updater("next"), each.newPriority, false);
+        scheduler()->scheduleUpdateForTarget(old.get(), updater("old-again"), each.newPriority + 1, false);
+        frame(0.1f);
+        EXPECT_EQ(log, (std::vector<std::string>{"next", "old-again"}));
+        EXPECT_EQ(next->retainCount(), 2u);
+        scheduler()->pauseTarget(old.get());
+        log.clear();
+        frame(0.1f);
+        EXPECT_EQ(log, (std::vector<std::string>{"next"})) << "pausing one reaches its own registration only";
+        scheduler()->unscheduleUpdateForTarget(next.get());
+        scheduler()->unscheduleUpdateForTarget(old.get());
+        EXPECT_EQ(next->retainCount(), 1u);
+        EXPECT_EQ(old->retainCount(), 1u);
+    }
+}
+
+// An update that removes a later one and registers a new target in the same tick: the removed
+// registration is freed only after the walk, so the new one cannot take its place mid-walk.
+TEST_F(SchedulerTest, RegisteringDuringTheTickNeverReusesAnEntryStillWalked) {
+    auto a = makeRef<Target>(), b = makeRef<Target>(), c = makeRef<Target>(), d = makeRef<Target>();
+    scheduler()->scheduleUpdateForTarget(d.get(), updater("d"), 1, false);
+    scheduler()->unscheduleUpdateForTarget(d.get()); // one spare entry ready
+    bool once = true;
+    scheduler()->scheduleUpdateForTarget(
+        a.get(),
+        updater("a",
+                [&] {
+                    if (!once) return;
+                    once = false;
+                    scheduler()->unscheduleUpdateForTarget(b.get());
+                    scheduler()->scheduleUpdateForTarget(c.get(), updater("c"), 1, false);
+                    scheduler()->scheduleUpdateForTarget(d.get(), updater("d"), -1, false);
+                }),
+        -2, false);
+    scheduler()->scheduleUpdateForTarget(b.get(), updater("b"), 1, false);
+    frame(0.1f);
+    // b is skipped; c (after b in a list not walked yet) already runs; d went after a, whose
+    // successor had been read, and waits for the next frame.
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "c"}));
+    log.clear();
+    frame(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "d", "c"}));
+    EXPECT_EQ(b->retainCount(), 1u);
+}
+
+// Room made ahead holds nothing: no target runs or is held, and the registrations then made
+// behave as any others.
+TEST_F(SchedulerTest, ReservedRegistrationsAreEmpty) {
+    auto a = makeRef<Target>(), b = makeRef<Target>();
+    scheduler()->reserveUpdateRegistrations(8);
+    frame(0.1f);
+    EXPECT_TRUE(log.empty());
+    scheduler()->scheduleUpdateForTarget(b.get(), updater("b"), 4, false);
+    scheduler()->scheduleUpdateForTarget(a.get(), updater("a"), -4, false);
+    frame(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b"}));
+    scheduler()->unscheduleAllSelectors();
+    EXPECT_EQ(a->retainCount(), 1u);
+    EXPECT_EQ(b->retainCount(), 1u);
+}
+
 TEST_F(SchedulerTest, TimeScaleScalesWhatTargetsReceive) {
     auto t = makeRef<Target>();
     std::vector<float> received;

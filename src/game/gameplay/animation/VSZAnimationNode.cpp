@@ -41,6 +41,19 @@ void VSZAnimationNode::playNewAnimationData(VSZAnimationData* data) {
     play();
 }
 
+void VSZAnimationNode::restartAsNew(VSZAnimationData* data) {
+    setDelegate(nullptr);
+    texture_ = nullptr;
+    speed_ = 1.0f;
+    frameDt_ = 0;
+    gameLayer_ = nullptr;
+    playNewAnimationData(data);
+    setVisible(true);
+    setScale(1.0f);
+    setRotation(0);
+    setTag(kCCInvalidTag);
+}
+
 void VSZAnimationNode::setDelegate(VSZAnimationProtocol* delegate) {
     delegate_ = delegate;
     delegateLink_ = delegate ? delegate->weakLink() : std::weak_ptr<VSZAnimationProtocol*>();

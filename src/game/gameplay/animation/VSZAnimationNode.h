@@ -28,6 +28,10 @@ class VSZAnimationNode : public CCNode {
     static Ref<VSZAnimationNode> nodeWithAnimationData(VSZAnimationData* data, bool play);
 
     void playNewAnimationData(VSZAnimationData* data);
+    // For a node taken off the stage and kept to be shown again: back to what
+    // nodeWithAnimationData(data, true) makes (frame 0, playing at speed 1, no delegate, texture
+    // or run to stand still with, shown, unscaled, unrotated). Its place is set by the new owner.
+    void restartAsNew(VSZAnimationData* data);
     void play() { isAnimationRunning_ = true; }
     void stop() { isAnimationRunning_ = false; }
     void reset() { frameCount_ = 0; }

@@ -38,6 +38,12 @@ constexpr float kReferenceWidth = 1024.0f;
 constexpr const char* kCoinSweep = "slashLight_diamond.vsz";
 constexpr const char* kJewelLight = "circleLight.vsz";
 constexpr unsigned kNoSound = ~0u;
+
+// The sweep's name is longer than a short string's inline room: made once, not per coin shown.
+const std::string& coinSweepName() {
+    static const std::string name = kCoinSweep;
+    return name;
+}
 } // namespace
 
 Ref<Coin> Coin::coinWithWorld(b2World* world, CGPoint position, int value, Object* delegate) {
@@ -90,20 +96,23 @@ int Coin::coinAmountForType(int type) {
     }
 }
 
-std::string Coin::coinValueToSpriteFrameName(int type) {
+const std::string& Coin::coinValueToSpriteFrameName(int type) {
+    // Made once: a coin's name is asked for each coin the course makes.
+    static const std::string names[] = {"bronzeCoin.png",   "silverCoin.png", "goldCoin.png",
+                                        "platinumCoin.png", "Diamond.png",    "hazard.png"};
     switch (type) {
     case Bronze:
-        return "bronzeCoin.png";
+        return names[0];
     case Silver:
-        return "silverCoin.png";
+        return names[1];
     case Gold:
-        return "goldCoin.png";
+        return names[2];
     case Platinum:
-        return "platinumCoin.png";
+        return names[3];
     case Jewel:
-        return "Diamond.png";
+        return names[4];
     case Hazard:
-        return "hazard.png";
+        return names[5];
     default:
         assertionFailure(kCoinSource, kUnknownValue);
     }
@@ -217,16 +226,18 @@ void Coin::createCoinAnim() {
     GameLayer* run = gameLayer();
     CCNode* front = run ? run->frontLayer() : nullptr;
     VSZAnimationCache* cache = VSZAnimationCache::sharedVSZAnimationCache();
-    coinAnimation_ =
-        VSZAnimationNode::nodeWithAnimationData(cache->getAnimationDataForName(kCoinSweep), true);
+    // The run keeps the lights of coins gone from view for the next ones.
+    auto light = [run](VSZAnimationData* data) {
+        return run ? run->takeCoinLight(data) : VSZAnimationNode::nodeWithAnimationData(data, true);
+    };
+    coinAnimation_ = light(cache->getAnimationDataForName(coinSweepName()));
     if (coinAnimation_) {
         if (CCTexture2D* texture = textureOfResource("slashLight")) coinAnimation_->setTexture(texture);
         coinAnimation_->setPosition(position());
         if (front) front->addChild(coinAnimation_.get(), 5);
     }
     if (value_ == Jewel) {
-        diamondAnimation_ =
-            VSZAnimationNode::nodeWithAnimationData(cache->getAnimationDataForName(kJewelLight), true);
+        diamondAnimation_ = light(cache->getAnimationDataForName(kJewelLight));
         if (diamondAnimation_) {
             if (CCTexture2D* texture = textureOfResource("circleLight"))
                 diamondAnimation_->setTexture(texture);
@@ -241,6 +252,7 @@ void Coin::dropAnimation(Ref<VSZAnimationNode>& animation) {
     animation->stop();
     animation->setDelegate(nullptr);
     animation->removeFromParentAndCleanup(true);
+    if (GameLayer* run = gameLayer()) run->keepCoinLight(std::move(animation));
     animation = nullptr;
 }
 
@@ -381,18 +393,28 @@ void Coin::playPickUpEffect() {
     GameLayer* run = gameLayer();
     auto* front = run ? dynamic_cast<ChildLayerForTextures*>(run->frontLayer()) : nullptr;
     if (front && front->frontBatchNode()) {
-        Ref<CCSprite> glow =
-            CCSprite::spriteWithSpriteFrameName(value_ == Jewel ? "glowEffectSpecial.png" : "glowEffect.png");
-        if (glow) {
+        static const std::string kGlow = "glowEffect.png", kJewelGlow = "glowEffectSpecial.png";
+        const std::string& frameName = value_ == Jewel ? kJewelGlow : kGlow;
+        // The run's kept glow when one is free: the effect ends by taking it off the stage, so
+        // it comes back grown and faded and starts again from a new sprite's look.
+        if (GameLayer::CoinGlow* kept = run->freeCoinGlow(frameName)) {
+            kept->sprite->setScale(1.0f);
+            kept->sprite->setOpacity(255);
+            kept->sprite->setVisible(true);
+            kept->sprite->setPosition(position());
+            front->frontBatchNode()->addChild(kept->sprite.get());
+            kept->sprite->runAction(kept->effect.get());
+        } else if (Ref<CCSprite> glow = CCSprite::spriteWithSpriteFrameName(frameName)) {
             glow->setPosition(position());
             front->frontBatchNode()->addChild(glow.get());
-            glow->runAction(
+            Ref<CCFiniteTimeAction> effect =
                 CCSequence::actions({CCScaleTo::actionWithDuration(0.2f, 4.0f).get(),
                                      CCSpawn::actions({CCScaleTo::actionWithDuration(0.2f, 6.0f).get(),
                                                        CCFadeOut::actionWithDuration(0.2f).get()})
                                          .get(),
-                                     RemoveFromParentAction::actionWithCleanup(true).get()})
-                    .get());
+                                     RemoveFromParentAction::actionWithCleanup(true).get()});
+            glow->runAction(effect.get());
+            run->keepCoinGlow(frameName, glow.get(), effect.get());
         }
     }
     prepareDeletion();

@@ -45,7 +45,7 @@ class Coin : public PhysicsObject, public CoinInterface {
 
     // The amount a coin of the type pays, and its sprite frame; an unknown type stops the program.
     static int coinAmountForType(int type);
-    static std::string coinValueToSpriteFrameName(int type);
+    static const std::string& coinValueToSpriteFrameName(int type);
     // A graze or hum fade over `distance` pixels at `speed` m/s, guarded against a slow runner.
     static float fadeSecondsFor(float distance, float speedMetresPerSecond);
 

@@ -26,6 +26,11 @@ namespace pello {
 namespace {
 constexpr int kNoRoom = -1;
 constexpr int kTutorialMaxX = 2147483646;
+// Rule slots asked for every few ticks whose names are longer than a short string's inline room:
+// made once rather than at every question.
+const std::string kCoinChanceToSpawn = "coinChanceToSpawn";
+const std::string kHazardMinGapSpace = "hazardMinGapSpace";
+const std::string kClusterMotherOffsetY = "clusterMotherOffsetY";
 } // namespace
 
 Ref<CourseGenerator> CourseGenerator::generatorForRun(GameLayer* run) {
@@ -63,7 +68,7 @@ float CourseGenerator::maxAt(const char* slot) const {
     return GlobalVariables::sharedGlobalVariables()->getGameValueMax(slot, t);
 }
 
-float CourseGenerator::chanceAt(const char* slot) const {
+float CourseGenerator::chanceAt(const std::string& slot) const {
     float t = run_ ? run_->difficultyTime() : 0.0f;
     return GlobalVariables::sharedGlobalVariables()->getGameValue(slot, t, true, false);
 }
@@ -142,7 +147,7 @@ void CourseGenerator::spawnStep() {
     while (h > coinMark_ - u) {
         if (coinLine_.size() < 2) break;
         float before = coinMark_;
-        if (Random::unit() <= chanceAt("coinChanceToSpawn"))
+        if (Random::unit() <= chanceAt(kCoinChanceToSpawn))
             createCoins();
         else
             coinMark_ += u;
@@ -401,10 +406,15 @@ float CourseGenerator::freeWidthAt(float x, float y) const {
 
 std::vector<CoinPattern*> CourseGenerator::getCompatibleCoinPatternsForWidth(float width) const {
     std::vector<CoinPattern*> found;
+    compatibleCoinPatternsForWidth(width, found);
+    return found;
+}
+
+void CourseGenerator::compatibleCoinPatternsForWidth(float width, std::vector<CoinPattern*>& found) const {
+    found.clear();
     float u = unit();
     for (const Ref<CoinPattern>& pattern : patterns_)
         if (!(pattern->size().width * u * pattern->minRepeat().x > width)) found.push_back(pattern.get());
-    return found;
 }
 
 int CourseGenerator::fillWithCoinPattern(const CoinPattern* pattern, int value, CGPoint start, int maxX) {
@@ -433,7 +443,8 @@ void CourseGenerator::createCoins() {
     float y = coinYForX(x);
     float w = freeWidthAt(x, y);
     float e = x + w;
-    std::vector<CoinPattern*> candidates = getCompatibleCoinPatternsForWidth(w);
+    std::vector<CoinPattern*>& candidates = candidateScratch_;
+    compatibleCoinPatternsForWidth(w, candidates);
     if (candidates.empty()) {
         coinMark_ = x + u;
         return;
@@ -509,9 +520,9 @@ void CourseGenerator::createHazard() {
     float base = yc + 0.5f * u;
     float hx = x + 0.5f * u;
     int n = int(std::clamp(std::trunc(chanceAt("numHazards") + 0.5f), 0.0f, 3.0f));
-    int gap = int(std::trunc(chanceAt("hazardMinGapSpace")));
+    int gap = int(std::trunc(chanceAt(kHazardMinGapSpace)));
     int grid = int(std::trunc(chanceAt("gridUnitsHeight") + 0.5f));
-    float offset = std::trunc(chanceAt("clusterMotherOffsetY"));
+    float offset = std::trunc(chanceAt(kClusterMotherOffsetY));
     auto* mother = dynamic_cast<HazardMother*>(
         createCoinAt(CGPointMake(hx, base + offset * u), Coin::Hazard, "HazardMother"));
     if (!mother) return;

@@ -118,6 +118,8 @@ class CourseGenerator : public Object {
     void createCoins();
     float freeWidthAt(float x, float y) const;
     std::vector<CoinPattern*> getCompatibleCoinPatternsForWidth(float width) const;
+    // The same into `found` (emptied first), whose room the course reuses for every coin group.
+    void compatibleCoinPatternsForWidth(float width, std::vector<CoinPattern*>& found) const;
     int fillWithCoinPattern(const CoinPattern* pattern, int value, CGPoint start, int maxX);
     void createCoinsWithPatternIndex(int index, int height);
     void forceDistanceToSpawnNewCoinsTutorial();
@@ -140,12 +142,13 @@ class CourseGenerator : public Object {
     float valueAt(const char* slot) const;
     float minAt(const char* slot) const;
     float maxAt(const char* slot) const;
-    float chanceAt(const char* slot) const;
+    float chanceAt(const std::string& slot) const;
     void finishTower(PhysicsObject* tower);
 
     GameLayer* run_ = nullptr; // the run that owns this generator
     TowerMaker maker_;
     std::vector<Ref<CoinPattern>> patterns_;
+    std::vector<CoinPattern*> candidateScratch_;
     std::vector<CGPoint> coinLine_;
     bool lastCoinPointFixed_ = false;
     float coinMark_ = 0;

@@ -1,9 +1,15 @@
 #include "game/gameplay/world/Coin.h"
+#include "foundation/AutoreleasePool.h"
 #include "game/gameplay/animation/VSZAnimationCache.h"
 #include "game/gameplay/animation/VSZAnimationNode.h"
 #include "game/gameplay/animation/VSZLayout.h"
+#include "game/gameplay/support/RemoveFromParentAction.h"
 #include "game/gameplay/world/HazardMother.h"
+#include "orrery/actions/CCActionInterval.h"
+#include "orrery/actions/CCActionMotion.h"
+#include "orrery/director/CCScheduler.h"
 #include "orrery/nodes/CCLayerColor.h"
+#include "orrery/sprites/CCSprite.h"
 #include "orrery/support/CCArray.h"
 
 #include "game/gameplay/world/WorldTestSupport.h"
@@ -125,6 +131,115 @@ TEST_F(CoinTest, ACoinInViewShowsTheSweepAndAJewelAlsoItsCircleLightAtItsPositio
         EXPECT_EQ(lights, c.lights) << "coin value " << c.value;
     }
     cache->unloadAnimations();
+}
+
+// The run keeps the lights of coins gone from view for the next coin: a kept light must come back
+// as a new one would, and one still held elsewhere must not be handed out at all.
+TEST_F(CoinTest, AKeptCoinLightComesBackAsNewAndOnlyOnceNothingElseHoldsIt) {
+    VSZAnimationCache* cache = VSZAnimationCache::sharedVSZAnimationCache();
+    cache->unloadAnimations();
+    for (const char* name : {"slashLight_diamond.vsz", "circleLight.vsz"}) {
+        vsz_layout layout;
+        layout.objects.resize(1);
+        layout.objects[0].name = "part";
+        layout.objects[0].keys.resize(4);
+        const std::vector<uint8_t> bytes = writeVSZData(layout);
+        ASSERT_TRUE(
+            FileUtils::writeFileAtomically((root_ / "bundle" / name).string(), bytes.data(), bytes.size()));
+    }
+    VSZAnimationData* sweep = cache->getAnimationDataForName("slashLight_diamond.vsz");
+    VSZAnimationData* circle = cache->getAnimationDataForName("circleLight.vsz");
+    ASSERT_TRUE(sweep && circle);
+    struct Ends : VSZAnimationProtocol {
+        int ended = 0;
+        void vszAnimationEnded(VSZAnimationNode*) override { ++ended; }
+    } delegate;
+
+    // A light left in every way a coin or its run could leave one.
+    Ref<VSZAnimationNode> light = run->takeCoinLight(sweep);
+    run->frontLayer()->addChild(light.get(), 5);
+    Ref<CCTexture2D> texture = makeRef<CCTexture2D>();
+    light->setTexture(texture.get());
+    light->setDelegate(&delegate);
+    light->setSpeed(3);
+    light->advanceFrames(1.0f);
+    ASSERT_GT(light->frameCount(), 0);
+    light->stop();
+    light->setVisible(false);
+    light->setScale(2);
+    light->setRotation(30);
+    light->removeFromParentAndCleanup(true);
+    VSZAnimationNode* kept = light.get(); // alive: the run keeps it
+    run->keepCoinLight(std::move(light));
+
+    EXPECT_NE(run->takeCoinLight(circle).get(), kept) << "a light of another animation";
+    Ref<VSZAnimationNode> again = run->takeCoinLight(sweep);
+    ASSERT_EQ(again.get(), kept);
+    EXPECT_EQ(again->currentVSZAnimation(), sweep);
+    EXPECT_TRUE(again->isAnimationRunning());
+    EXPECT_EQ(again->frameCount(), 0);
+    EXPECT_EQ(again->frameDt(), 0);
+    EXPECT_EQ(again->speed(), 1.0f);
+    EXPECT_EQ(again->delegate(), nullptr);
+    EXPECT_EQ(again->texture(), nullptr);
+    EXPECT_TRUE(again->visible());
+    EXPECT_EQ(again->scale(), 1.0f);
+    EXPECT_EQ(again->rotation(), 0.0f);
+    EXPECT_EQ(again->parent(), nullptr);
+    // Back on a stage it plays again, through the scheduler, and tells no old delegate (the
+    // test's run is not on a stage: the light is entered by hand).
+    run->frontLayer()->addChild(again.get(), 5);
+    again->onEnter();
+    for (int i = 0; i < 120; ++i)
+        CCScheduler::sharedScheduler()->tick(1.0f / 60);
+    EXPECT_EQ(delegate.ended, 0);
+    EXPECT_GT(again->frameCount() + again->frameDt(), 0.0f);
+    again->removeFromParentAndCleanup(true);
+
+    // Still held elsewhere (as by the update registration of a light dropped during this tick):
+    // kept, but not handed out until it is let go.
+    Ref<VSZAnimationNode> holder = again;
+    run->keepCoinLight(std::move(again));
+    Ref<VSZAnimationNode> other = run->takeCoinLight(sweep);
+    EXPECT_NE(other.get(), kept);
+    EXPECT_EQ(holder->speed(), 1.0f);
+    holder->setSpeed(5);
+    holder = nullptr; // the run's is now the only hold: `kept` is alive
+    EXPECT_EQ(run->takeCoinLight(sweep).get(), kept);
+    cache->unloadAnimations();
+}
+
+// A kept pick-up glow is free only once its effect has taken it off the stage and let go of it:
+// handing out one still shown, or still held by a running effect, would move a glow mid-effect.
+TEST_F(CoinTest, AKeptPickUpGlowIsFreeOnlyOffTheStageAndHeldByNothingElse) {
+    const std::string glowName = "glowEffect.png", jewelName = "glowEffectSpecial.png";
+    Ref<CCTexture2D> texture = makeRef<CCTexture2D>();
+    Ref<CCSprite> sprite = CCSprite::spriteWithTexture(texture.get(), CGRectMake(0, 0, 8, 8));
+    Ref<CCAction> effect = CCSequence::actions({CCScaleTo::actionWithDuration(0.2f, 4.0f).get(),
+                                                RemoveFromParentAction::actionWithCleanup(true).get()});
+    CCSprite* kept = sprite.get(); // alive throughout: the run keeps it
+    CCAction* keptEffect = effect.get();
+    Ref<CCNode> stage = makeRef<CCNode>();
+    stage->onEnter();
+    stage->addChild(sprite.get());
+    run->keepCoinGlow(glowName, sprite.get(), effect.get());
+    sprite->runAction(effect.get());
+    sprite = nullptr;
+    effect = nullptr;
+    AutoreleasePool::drainCurrent();
+    EXPECT_EQ(run->freeCoinGlow(glowName), nullptr) << "still on the stage, its effect running";
+    for (int i = 0; i < 3; ++i)
+        CCScheduler::sharedScheduler()->tick(0.1f);
+    ASSERT_EQ(kept->parent(), nullptr) << "the effect took it off";
+    EXPECT_EQ(run->freeCoinGlow(jewelName), nullptr) << "a glow of another frame";
+    Ref<CCAction> holder(keptEffect); // as an action manager still stepping it would
+    EXPECT_EQ(run->freeCoinGlow(glowName), nullptr);
+    holder = nullptr;
+    GameLayer::CoinGlow* free = run->freeCoinGlow(glowName);
+    ASSERT_NE(free, nullptr);
+    EXPECT_EQ(free->sprite.get(), kept);
+    EXPECT_EQ(free->effect.get(), keptEffect);
+    stage->onExit();
 }
 
 TEST_F(CoinTest, GrazingPostsOnlyOnLeavingTheSensorWhileInTheAir) {
