@@ -40,6 +40,18 @@ class CoinTest : public WorldTest {
         mother->setIsMother(true);
         return mother;
     }
+    // The coins' sweep and circle lights, one part of `keys` frames each, in the test's bundle.
+    void writeLightAnimations(std::size_t keys) {
+        for (const char* name : {"slashLight_diamond.vsz", "circleLight.vsz"}) {
+            vsz_layout layout;
+            layout.objects.resize(1);
+            layout.objects[0].name = "part";
+            layout.objects[0].keys.resize(keys);
+            const std::vector<uint8_t> bytes = writeVSZData(layout);
+            ASSERT_TRUE(FileUtils::writeFileAtomically((root_ / "bundle" / name).string(), bytes.data(),
+                                                       bytes.size()));
+        }
+    }
     CCLayerColor* flash() const {
         CCArray* children = run->children();
         if (!children) return nullptr;
@@ -100,15 +112,7 @@ TEST_F(CoinTest, ACoinFarAheadIsHiddenWithItsBodyOffUntilItNearsTheView) {
 TEST_F(CoinTest, ACoinInViewShowsTheSweepAndAJewelAlsoItsCircleLightAtItsPosition) {
     VSZAnimationCache* cache = VSZAnimationCache::sharedVSZAnimationCache();
     cache->unloadAnimations(); // no miss kept from an earlier run without the files
-    for (const char* name : {"slashLight_diamond.vsz", "circleLight.vsz"}) {
-        vsz_layout layout;
-        layout.objects.resize(1);
-        layout.objects[0].name = "part";
-        layout.objects[0].keys.resize(3);
-        const std::vector<uint8_t> bytes = writeVSZData(layout);
-        ASSERT_TRUE(
-            FileUtils::writeFileAtomically((root_ / "bundle" / name).string(), bytes.data(), bytes.size()));
-    }
+    ASSERT_NO_FATAL_FAILURE(writeLightAnimations(3));
     const struct {
         int value;
         std::size_t lights;
@@ -138,15 +142,7 @@ TEST_F(CoinTest, ACoinInViewShowsTheSweepAndAJewelAlsoItsCircleLightAtItsPositio
 TEST_F(CoinTest, AKeptCoinLightComesBackAsNewAndOnlyOnceNothingElseHoldsIt) {
     VSZAnimationCache* cache = VSZAnimationCache::sharedVSZAnimationCache();
     cache->unloadAnimations();
-    for (const char* name : {"slashLight_diamond.vsz", "circleLight.vsz"}) {
-        vsz_layout layout;
-        layout.objects.resize(1);
-        layout.objects[0].name = "part";
-        layout.objects[0].keys.resize(4);
-        const std::vector<uint8_t> bytes = writeVSZData(layout);
-        ASSERT_TRUE(
-            FileUtils::writeFileAtomically((root_ / "bundle" / name).string(), bytes.data(), bytes.size()));
-    }
+    ASSERT_NO_FATAL_FAILURE(writeLightAnimations(4));
     VSZAnimationData* sweep = cache->getAnimationDataForName("slashLight_diamond.vsz");
     VSZAnimationData* circle = cache->getAnimationDataForName("circleLight.vsz");
     ASSERT_TRUE(sweep && circle);
