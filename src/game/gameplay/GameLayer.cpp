@@ -404,6 +404,7 @@ bool GameLayer::destroyData() {
     coins_.clear(); // their bodies went with the scene's clean-up, before the world
     spareCoinLights_.clear();
     coinGlows_.clear();
+    spareCoinSprites_.clear();
     movingPlatform_ = lastTower_ = nullptr;
     tapAreas_.clear();
     if (player_) {

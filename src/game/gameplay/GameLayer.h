@@ -206,6 +206,11 @@ class GameLayer : public WendmoorsMenu,
     };
     CoinGlow* freeCoinGlow(const std::string& frameName);
     void keepCoinGlow(const std::string& frameName, CCSprite* sprite, CCAction* effect);
+    // A coin's picture (a sprite of its value's frame in the front layer's batch), kept like its
+    // lights once the coin leaves. takeCoinSprite gives one of that value off the stage that
+    // nothing else holds, shown again, or nothing; the new owner places and adds it.
+    Ref<CCSprite> takeCoinSprite(int value);
+    void keepCoinSprite(int value, Ref<CCSprite> sprite);
     unsigned tickCount() const { return tickCount_; }
     float delta() const override { return delta_; }
     float currentTime() const { return time_; }
@@ -351,6 +356,7 @@ class GameLayer : public WendmoorsMenu,
     CCSpriteBatchNode* gameObjectFrontBatchNode_ = nullptr;
     std::vector<Ref<VSZAnimationNode>> spareCoinLights_;
     std::vector<CoinGlow> coinGlows_;
+    std::vector<std::pair<int, Ref<CCSprite>>> spareCoinSprites_;
     bool keepsCoinLights_ = true;
 
     std::vector<Ref<PhysicsObject>> physicsObjects_;

@@ -38,6 +38,25 @@ constexpr size_t kMostSpareCoinLights = 64;
 constexpr size_t kMostCoinGlows = 16;
 } // namespace
 
+Ref<CCSprite> GameLayer::takeCoinSprite(int value) {
+    for (size_t i = spareCoinSprites_.size(); i-- > 0;) {
+        // The autorelease pool holds a sprite made this frame until the frame ends.
+        if (spareCoinSprites_[i].first != value || spareCoinSprites_[i].second->retainCount() != 1) continue;
+        Ref<CCSprite> sprite = std::move(spareCoinSprites_[i].second);
+        spareCoinSprites_.erase(spareCoinSprites_.begin() + std::ptrdiff_t(i));
+        sprite->setVisible(true);
+        return sprite;
+    }
+    return nullptr;
+}
+
+void GameLayer::keepCoinSprite(int value, Ref<CCSprite> sprite) {
+    if (!keepsCoinLights_ || !sprite || sprite->parent() || spareCoinSprites_.size() >= kMostSpareCoinLights)
+        return;
+    spareCoinSprites_.reserve(kMostSpareCoinLights);
+    spareCoinSprites_.emplace_back(value, std::move(sprite));
+}
+
 Ref<VSZAnimationNode> GameLayer::takeCoinLight(VSZAnimationData* data) {
     for (size_t i = spareCoinLights_.size(); i-- > 0;) {
         // One still held elsewhere (its update registration, dropped at the end of the tick)

@@ -6,6 +6,7 @@
 //
 // Units: node positions are scene pixels of the run's logic layer, body positions metres, speeds
 // metres per second, times seconds of the run clock. A unit is 43 x deviceScale pixels.
+#include "foundation/Dictionary.h"
 #include "foundation/Geometry.h"
 #include "foundation/WeakRef.h"
 #include "game/gameplay/RunnerInterface.h"
@@ -188,6 +189,9 @@ class Player : public PhysicsObject, public RunnerInterface, public VSZAnimation
 
     b2Vec2 initialSpeed_ = b2Vec2(0, 0);
     int numCoins_ = 0;
+    // The table a coin's notification carries, filled again for the next coin unless an
+    // observer kept it: a run catches a coin every few ticks.
+    Ref<Dictionary> coinInfo_;
     Ref<VSZAnimationNode> playerAnimNode_;
     Ref<CCTexture2D> playerTexture_;
     Ref<VSZAnimationNode> sfxDeathAnim_;

@@ -151,7 +151,10 @@ bool Coin::initWithWorld(b2World* world, CGPoint position, int value, Object* de
         grazeSoundId_ = 0;
         fadeDuration_ = 0;
     } else if (front && front->backBatchNode()) {
-        visual_ = CCSprite::spriteWithSpriteFrameName(coinValueToSpriteFrameName(value));
+        // The run keeps the pictures of coins gone from view for the next ones.
+        if (run) visual_ = run->takeCoinSprite(value);
+        if (!visual_) visual_ = CCSprite::spriteWithSpriteFrameName(coinValueToSpriteFrameName(value));
+        visualValue_ = value; // a copy's value may change after: its picture stays this one
         if (visual_) {
             visual_->setPosition(position);
             front->backBatchNode()->addChild(visual_.get());
@@ -436,6 +439,7 @@ void Coin::stopAllActions() {
 void Coin::dropVisuals() {
     if (visual_) {
         visual_->removeFromParentAndCleanup(true);
+        if (GameLayer* run = gameLayer()) run->keepCoinSprite(visualValue_, std::move(visual_));
         visual_ = nullptr;
     }
     if (isHazard()) {

@@ -106,6 +106,7 @@ class Coin : public PhysicsObject, public CoinInterface {
     b2Fixture* grazeFixture_ = nullptr;
     int state_ = Waiting;
     Ref<CCSprite> visual_;
+    int visualValue_ = Bronze; // the value whose frame visual_ shows
     b2Vec2 initialPos_{0, 0};
     float timeToBeSucked_ = 0;
     bool grazed_ = false;

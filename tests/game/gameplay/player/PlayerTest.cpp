@@ -324,6 +324,38 @@ TEST_F(PlayerTest, CoinsCountAndAHazardKillsWithoutCounting) {
     EXPECT_EQ(player->numCoins(), 33);
 }
 
+TEST_F(PlayerTest, EachCoinsNotificationCarriesItsOwnAmountEvenWhenAnObserverKeptAnEarlierOne) {
+    std::vector<Ref<Dictionary>> kept;
+    std::vector<int> seen;
+    NotificationCenter::defaultCenter()->addObserver(this, "COLLECT_COIN", [&](const Notification& n) {
+        ASSERT_TRUE(n.userInfo);
+        seen.push_back(n.userInfo->intForKey("coins"));
+        if (seen.size() == 1)
+            kept.push_back(n.userInfo); // only the first is held on to
+        else
+            n.userInfo->set("stale", Value(1)); // an observer that writes into the table
+    });
+    const int amounts[] = {3, 25, 7, 1};
+    for (int amount : amounts) {
+        player->incrementCoinCount(amount);
+        ASSERT_FALSE(seen.empty());
+        EXPECT_EQ(seen.back(), amount);
+    }
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0]->intForKey("coins"), 3) << "a table an observer kept is not filled again";
+    EXPECT_EQ(kept[0]->intForKey("value"), 3);
+    EXPECT_FALSE(kept[0]->contains("stale"));
+    Ref<Dictionary> last;
+    NotificationCenter::defaultCenter()->removeObserver(this);
+    NotificationCenter::defaultCenter()->addObserver(this, "COLLECT_COIN",
+                                                     [&](const Notification& n) { last = n.userInfo; });
+    player->incrementCoinCount(9);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->count(), 2u) << "what an earlier observer wrote does not reach the next coin's";
+    EXPECT_EQ(last->intForKey("value"), 9);
+    EXPECT_EQ(player->numCoins(), 45);
+}
+
 TEST_F(PlayerTest, AMagnetAddsACategoryOneSensorThatWidensTheReach) {
     player->activateMagnetWithReach(2.0f);
     ASSERT_NE(player->magnet(), nullptr);

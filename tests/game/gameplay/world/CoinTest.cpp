@@ -205,6 +205,30 @@ TEST_F(CoinTest, AKeptCoinLightComesBackAsNewAndOnlyOnceNothingElseHoldsIt) {
     cache->unloadAnimations();
 }
 
+// The run keeps the pictures of coins that left for the next coins: a kept one must go only to
+// a coin of the same value, only off the stage and once nothing else holds it, and shown again
+// (a coin hides its picture while out of view).
+TEST_F(CoinTest, AKeptCoinPictureGoesOnlyToACoinOfItsValueOffTheStageOnceNothingElseHoldsIt) {
+    Ref<CCTexture2D> texture = makeRef<CCTexture2D>();
+    Ref<CCSprite> picture = CCSprite::spriteWithTexture(texture.get(), CGRectMake(0, 0, 8, 8));
+    CCSprite* kept = picture.get(); // alive throughout: the test or the run holds it
+    Ref<CCNode> stage = makeRef<CCNode>();
+    stage->addChild(picture.get());
+    run->keepCoinSprite(Coin::Platinum, picture);
+    AutoreleasePool::drainCurrent(); // the frame that made it is over
+    EXPECT_EQ(run->takeCoinSprite(Coin::Platinum), nullptr) << "still on the stage: not kept";
+    picture->setVisible(false);
+    picture->removeFromParentAndCleanup(true);
+    run->keepCoinSprite(Coin::Platinum, picture);
+    EXPECT_EQ(run->takeCoinSprite(Coin::Platinum), nullptr) << "still held elsewhere";
+    picture = nullptr;
+    EXPECT_EQ(run->takeCoinSprite(Coin::Gold), nullptr) << "a picture of another value";
+    Ref<CCSprite> again = run->takeCoinSprite(Coin::Platinum);
+    ASSERT_EQ(again.get(), kept);
+    EXPECT_TRUE(again->visible());
+    EXPECT_EQ(run->takeCoinSprite(Coin::Platinum), nullptr) << "handed out once";
+}
+
 // A kept pick-up glow is free only once its effect has taken it off the stage and let go of it:
 // handing out one still shown, or still held by a running effect, would move a glow mid-effect.
 TEST_F(CoinTest, AKeptPickUpGlowIsFreeOnlyOffTheStageAndHeldByNothingElse) {
