@@ -92,7 +92,7 @@ GameLayer::GameLayer() {
 }
 
 GameLayer::~GameLayer() {
-    keepsCoinLights_ = false;
+    keepsCoinVisuals_ = false;
     NotificationCenter::defaultCenter()->removeObserver(this);
     clearCoins();
     destroyData();
@@ -381,7 +381,7 @@ void GameLayer::endGame() {
 bool GameLayer::destroyData() {
     if (!pickingMapAlive_) return false;
     pickingMapAlive_ = false;
-    keepsCoinLights_ = false;
+    keepsCoinVisuals_ = false;
     if (auto progression = GameServices::shared().runProgressionHooks.make())
         progression->runWillTearDown(this);
     NotificationCenter::defaultCenter()->post(events::levelUnloadStarted, this);

@@ -357,7 +357,7 @@ class GameLayer : public WendmoorsMenu,
     std::vector<Ref<VSZAnimationNode>> spareCoinLights_;
     std::vector<CoinGlow> coinGlows_;
     std::vector<std::pair<int, Ref<CCSprite>>> spareCoinSprites_;
-    bool keepsCoinLights_ = true;
+    bool keepsCoinVisuals_ = true;
 
     std::vector<Ref<PhysicsObject>> physicsObjects_;
     std::vector<Ref<PhysicsObject>> platforms_;

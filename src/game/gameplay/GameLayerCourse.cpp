@@ -33,7 +33,7 @@ void GameLayer::createETTutorial(CCNode* tile) {
 
 namespace {
 // More than the course ever shows at once: the rest would only wait.
-constexpr size_t kMostSpareCoinLights = 64;
+constexpr size_t kMostSpareCoinVisuals = 64;
 // Glows last a third of a second: a handful covers a magnet's stream of pick-ups.
 constexpr size_t kMostCoinGlows = 16;
 } // namespace
@@ -51,9 +51,10 @@ Ref<CCSprite> GameLayer::takeCoinSprite(int value) {
 }
 
 void GameLayer::keepCoinSprite(int value, Ref<CCSprite> sprite) {
-    if (!keepsCoinLights_ || !sprite || sprite->parent() || spareCoinSprites_.size() >= kMostSpareCoinLights)
+    if (!keepsCoinVisuals_ || !sprite || sprite->parent() ||
+        spareCoinSprites_.size() >= kMostSpareCoinVisuals)
         return;
-    spareCoinSprites_.reserve(kMostSpareCoinLights);
+    spareCoinSprites_.reserve(kMostSpareCoinVisuals);
     spareCoinSprites_.emplace_back(value, std::move(sprite));
 }
 
@@ -74,9 +75,9 @@ Ref<VSZAnimationNode> GameLayer::takeCoinLight(VSZAnimationData* data) {
 void GameLayer::keepCoinLight(Ref<VSZAnimationNode> light) {
     // Only a light off the stage, while the run goes on. The scheduler may still hold it until
     // the end of the tick in which it left: takeCoinLight waits for that.
-    if (!keepsCoinLights_ || !light || light->parent() || spareCoinLights_.size() >= kMostSpareCoinLights)
+    if (!keepsCoinVisuals_ || !light || light->parent() || spareCoinLights_.size() >= kMostSpareCoinVisuals)
         return;
-    spareCoinLights_.reserve(kMostSpareCoinLights);
+    spareCoinLights_.reserve(kMostSpareCoinVisuals);
     spareCoinLights_.push_back(std::move(light));
 }
 
@@ -89,7 +90,7 @@ GameLayer::CoinGlow* GameLayer::freeCoinGlow(const std::string& frameName) {
 }
 
 void GameLayer::keepCoinGlow(const std::string& frameName, CCSprite* sprite, CCAction* effect) {
-    if (!keepsCoinLights_ || !sprite || !effect || coinGlows_.size() >= kMostCoinGlows) return;
+    if (!keepsCoinVisuals_ || !sprite || !effect || coinGlows_.size() >= kMostCoinGlows) return;
     coinGlows_.reserve(kMostCoinGlows);
     coinGlows_.push_back(CoinGlow{frameName, Ref<CCSprite>(sprite), Ref<CCAction>(effect)});
 }
