@@ -112,10 +112,11 @@ void HorizontalStrechFrame::replaceSprite(int tag, CCSprite* sprite) {
 }
 
 void HorizontalStrechFrame::positionSprites() {
-    CCSprite* left = leftSprite();
-    CCSprite* center = centerSprite();
-    CCSprite* right = rightSprite();
-    float w = contentSize().width, h = contentSize().height;
+    layoutPieces(leftSprite(), centerSprite(), rightSprite(), contentSize());
+}
+
+void HorizontalStrechFrame::layoutPieces(CCSprite* left, CCSprite* center, CCSprite* right, CGSize size) {
+    float w = size.width, h = size.height;
     auto verticalScale = [h](CCSprite* s) {
         return s->contentSize().height > 0 ? h / s->contentSize().height : 0;
     };

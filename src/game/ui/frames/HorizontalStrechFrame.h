@@ -26,6 +26,11 @@ class HorizontalStrechFrame : public CCSpriteBatchNode, public CCRGBAProtocol {
     void setupFromHorizontalStrechFrame(HorizontalStrechFrame* other);
     void createSprites();
     void positionSprites();
+    // Lays out the pieces of a picture of `size` as positionSprites does, in the picture's own
+    // space: the ends scaled to its height, the centre filling the width between them, or hidden
+    // when the ends alone are wider (each end then taking half). Any piece may be missing. For
+    // pieces that are drawn by another batch (a tower's) and never need a frame node of their own.
+    static void layoutPieces(CCSprite* left, CCSprite* center, CCSprite* right, CGSize size);
 
     CCSprite* leftSprite() const;
     CCSprite* centerSprite() const;
