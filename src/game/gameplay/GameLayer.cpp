@@ -20,6 +20,7 @@
 #include "game/gameplay/world/ChildLayerForColliders.h"
 #include "game/gameplay/world/CourseGenerator.h"
 #include "game/gameplay/world/LevelEntity.h"
+#include "game/gameplay/world/TowerParts.h"
 #include "game/shell/GameServices.h"
 #include "game/shell/Manager.h"
 #include "game/shell/Utils.h"
@@ -382,6 +383,7 @@ bool GameLayer::destroyData() {
     if (!pickingMapAlive_) return false;
     pickingMapAlive_ = false;
     keepsCoinVisuals_ = false;
+    towerParts_.reset();
     if (auto progression = GameServices::shared().runProgressionHooks.make())
         progression->runWillTearDown(this);
     NotificationCenter::defaultCenter()->post(events::levelUnloadStarted, this);

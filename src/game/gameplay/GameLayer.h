@@ -36,6 +36,7 @@ class ChildLayer;
 class ContactManager;
 class CourseGenerator;
 class GameHUD;
+class TowerParts;
 class TravelCounterInterface;
 class VSZAnimationData;
 class VSZAnimationNode;
@@ -211,6 +212,9 @@ class GameLayer : public WendmoorsMenu,
     // nothing else holds, shown again, or nothing; the new owner places and adds it.
     Ref<CCSprite> takeCoinSprite(int value);
     void keepCoinSprite(int value, Ref<CCSprite> sprite);
+    // What towers that left leave for the next ones (their sprites, batch nodes and animations);
+    // none once the run is being torn down, when towers free their parts as they go.
+    TowerParts* towerParts() const { return towerParts_.get(); }
     unsigned tickCount() const { return tickCount_; }
     float delta() const override { return delta_; }
     float currentTime() const { return time_; }
@@ -358,6 +362,7 @@ class GameLayer : public WendmoorsMenu,
     std::vector<CoinGlow> coinGlows_;
     std::vector<std::pair<int, Ref<CCSprite>>> spareCoinSprites_;
     bool keepsCoinVisuals_ = true;
+    std::unique_ptr<TowerParts> towerParts_;
 
     std::vector<Ref<PhysicsObject>> physicsObjects_;
     std::vector<Ref<PhysicsObject>> platforms_;

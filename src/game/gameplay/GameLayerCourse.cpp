@@ -4,6 +4,7 @@
 #include "game/gameplay/animation/VSZAnimationNode.h"
 #include "game/gameplay/world/CourseGenerator.h"
 #include "game/gameplay/world/TowerClasses.h"
+#include "game/gameplay/world/TowerParts.h"
 #include "orrery/actions/CCAction.h"
 #include "orrery/sprites/CCSprite.h"
 
@@ -19,6 +20,8 @@ void GameLayer::setupCourse() {
     generator->resetCoinVariables();
     installTowerMaker(generator->towerMaker());
     course_ = Ref<Object>(generator.get());
+    towerParts_ = std::make_unique<TowerParts>();
+    prepareTowerParts(*towerParts_);
 }
 
 void GameLayer::spawnCourse() {

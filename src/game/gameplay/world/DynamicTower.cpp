@@ -56,8 +56,7 @@ void DynamicTower::createVisuals() {
     cleanupVisuals();
     CCTexture2D* texture = TowerResources::textureOfResource("towers");
     if (texture) {
-        visuals_ = CCSpriteBatchNode::batchNodeWithTexture(
-            texture, unsigned(towerBatchCapacity(unitSize_.width, unitSize_.height)));
+        visuals_ = makeVisualsBatch(texture);
         if (CCNode* front = frontLayer()) front->addChild(visuals_.get(), 0);
         TowerDescriptor* design =
             ThemeManager::sharedThemeManager()->getTowerDescForTheme(1, int(std::trunc(unitSize_.width)), 1);

@@ -11,6 +11,7 @@
 #include "game/gameplay/physics/Box2DAdapter.h"
 #include "game/gameplay/world/ChildLayer.h"
 #include "game/gameplay/world/LiftPlatformTile.h"
+#include "game/gameplay/world/TowerParts.h"
 #include "game/gameplay/world/TowerResources.h"
 #include "game/shell/Manager.h"
 #include "game/shell/Utils.h"
@@ -37,6 +38,10 @@ constexpr int kPlayerStateFall = 3;
 float unitPixels() {
     return GameLayer::kUnitPixels * deviceScale;
 }
+
+// Names longer than a string's inline room that towers ask for during the run's tick.
+const std::string kRedAreaExtraWidth = "redAreaExtraWidth";
+const std::string kPerfectLandingReward = "perfectLandingReward";
 } // namespace
 
 Tower::~Tower() {
@@ -65,9 +70,15 @@ bool Tower::initWithWorld(b2World* world, CGPoint position, float width, float h
     towerWorldHeight_ = height + metresToPixels(p.y);
     setPosition(CGPointMake(metresToPixels(p.x), metresToPixels(p.y)));
     perfectLandingBaseSprite_ = nullptr;
-    VSZAnimationData* landing = TowerResources::animationData("perfectLanding.vsz");
-    perfectLandingAnimation_ =
-        landing ? VSZAnimationNode::nodeWithAnimationData(landing, false) : VSZAnimationNode::node();
+    static const std::string landingFile = "perfectLanding.vsz";
+    VSZAnimationData* landing = TowerResources::animationData(landingFile);
+    TowerParts* parts = runParts();
+    if (!landing)
+        perfectLandingAnimation_ = VSZAnimationNode::node();
+    else if (parts)
+        perfectLandingAnimation_ = parts->takeAnimation(landing); // stopped below, at frame 0
+    else
+        perfectLandingAnimation_ = VSZAnimationNode::nodeWithAnimationData(landing, false);
     perfectLandingAnimation_->setTexture(TowerResources::textureOfResource("perfectLanding"));
     perfectLandingAnimation_->setDelegate(this);
     if (CCNode* front = frontLayer()) front->addChild(perfectLandingAnimation_.get(), kPerfectLandingZ);
@@ -171,8 +182,13 @@ void Tower::addContact(RealB2Contact* record) {
 }
 
 void Tower::playerLanded() {
-    Ref<Dictionary> info = Dictionary::create({{eventKeys::tower, Value(static_cast<Object*>(this))}});
+    TowerParts* parts = runParts();
+    Ref<Dictionary> info = parts
+                               ? parts->landingInfo(this)
+                               : Dictionary::create({{eventKeys::tower, Value(static_cast<Object*>(this))}});
     NotificationCenter::defaultCenter()->post(events::LANDED_ON_TOWER, nullptr, info);
+    info = nullptr;
+    if (parts) parts->landingPosted();
     disableElectrocution_ = true;
 }
 
@@ -182,7 +198,7 @@ float Tower::getRedAreaLeftBound() {
     LiftPlatformTile* tile = platform_ ? platform_->getFirstET() : nullptr;
     if (type_ != TowerTypeElectrified || !tile || !tile->active()) return -1;
     GameLayer* gl = GameLayer::current();
-    float extra = GlobalVariables::sharedGlobalVariables()->getGameValue("redAreaExtraWidth",
+    float extra = GlobalVariables::sharedGlobalVariables()->getGameValue(kRedAreaExtraWidth,
                                                                          gl ? gl->difficultyTime() : 0);
     return tile->leftBound() - extra;
 }
@@ -191,7 +207,7 @@ float Tower::getRedAreaRightBound() {
     LiftPlatformTile* tile = platform_ ? platform_->getLastET() : nullptr;
     if (type_ != TowerTypeElectrified || !tile || !tile->active()) return -1;
     GameLayer* gl = GameLayer::current();
-    float extra = GlobalVariables::sharedGlobalVariables()->getGameValue("redAreaExtraWidth",
+    float extra = GlobalVariables::sharedGlobalVariables()->getGameValue(kRedAreaExtraWidth,
                                                                          gl ? gl->difficultyTime() : 0);
     return tile->rightBound() + extra;
 }
@@ -233,7 +249,7 @@ void Tower::setupPerfectLandingAnimation() {
     float time = gl ? gl->difficultyTime() : 0;
     AnimationTrack* difficulty = TowerResources::tuningTrackNamed("difficultyTrack");
     float d = difficulty ? difficulty->valueForX(time) : 0;
-    AnimationTrack* reward = TowerResources::tuningTrackNamed("perfectLandingReward");
+    AnimationTrack* reward = TowerResources::tuningTrackNamed(kPerfectLandingReward);
     perfectLandingLevel_ = reward ? reward->areaNumberForX(d) : 0;
     perfectLandingIdleAnim_ = VSZAnimationNode::node();
     perfectLandingIdleAnim_->setTexture(TowerResources::textureOfResource("Portal"));
@@ -248,7 +264,8 @@ void Tower::setupPerfectLandingAnimation() {
 void Tower::setupAmplifierAnimation() {
     GameLayer* gl = GameLayer::current();
     if (!gl || !gl->amplifierEnabled()) return;
-    VSZAnimationData* data = TowerResources::animationData("targetParticles.vsz");
+    static const std::string particlesFile = "targetParticles.vsz";
+    VSZAnimationData* data = TowerResources::animationData(particlesFile);
     amplifierAnim_ = data ? VSZAnimationNode::nodeWithAnimationData(data, true) : VSZAnimationNode::node();
     amplifierAnim_->setTexture(TowerResources::textureOfResource("Portal"));
     amplifierAnim_->setDelegate(this);
@@ -269,7 +286,9 @@ void Tower::changePerfectLandingStateTo(int state) {
             perfectLandingAnimation_->play();
         }
     } else if (state == 0 && perfectLandingIdleAnim_) {
-        std::string name = "idlePerfectLandingLv" + std::to_string(perfectLandingLevel_ + 1) + ".vsz";
+        // One buffer for every tower's name: towers of this kind come into view during the tick.
+        static std::string name;
+        name.assign("idlePerfectLandingLv").append(std::to_string(perfectLandingLevel_ + 1)).append(".vsz");
         if (VSZAnimationData* data = TowerResources::animationData(name)) {
             perfectLandingIdleAnim_->playNewAnimationData(data);
             perfectLandingIdleAnim_->play();
@@ -357,10 +376,12 @@ void Tower::recreateElectrocussionField() {
 }
 
 void Tower::destroyLiftHazards() {
+    TowerParts* parts = runParts();
     for (Ref<VSZAnimationNode>* hazard : {&liftHazardLeft_, &liftHazardRight_}) {
         if (!*hazard) continue;
         (*hazard)->removeFromParentAndCleanup(true);
         (*hazard)->stop();
+        if (parts) parts->keepAnimation(std::move(*hazard));
         *hazard = nullptr;
     }
 }
@@ -426,11 +447,13 @@ void Tower::updateSpriteTransformation() {
 void Tower::cleanup() {
     PhysicsObject::cleanup();
     cleanupVisuals();
+    TowerParts* parts = runParts();
     for (Ref<VSZAnimationNode>* animation :
          {&perfectLandingAnimation_, &perfectLandingIdleAnim_, &amplifierAnim_}) {
         if (!*animation) continue;
         (*animation)->setDelegate(nullptr);
         (*animation)->removeFromParentAndCleanup(true);
+        if (parts) parts->keepAnimation(std::move(*animation));
         *animation = nullptr;
     }
     if (platform_) {

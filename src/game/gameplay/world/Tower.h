@@ -19,6 +19,7 @@ namespace pello {
 
 class AreaDescriptor;
 class PlatformDescriptor;
+class TowerParts;
 class VisualDescriptor;
 
 class Tower : public PhysicsObject, public VSZAnimationProtocol {
@@ -107,7 +108,11 @@ class Tower : public PhysicsObject, public VSZAnimationProtocol {
 
     // Art (TowerVisuals.cpp).
     virtual void createVisuals();
+    // The art leaves the stage; while the run plays, its batch and sprites go back to the run's
+    // parts for the next towers.
     void cleanupVisuals();
+    // The current run's kept parts, or none (no run, or one being torn down).
+    static TowerParts* runParts();
     static int towerBatchCapacity(float unitWidth, float unitHeight);
     virtual CGPoint createVisualsWithTerminatorDesc(VisualDescriptor* terminator, AreaDescriptor* area,
                                                     PlatformDescriptor* platform);
@@ -143,6 +148,8 @@ class Tower : public PhysicsObject, public VSZAnimationProtocol {
     Ref<PhysicsObject> makeEmpty() const override { return create(); }
     // The run's front layer, where the art and animations live; none without a run.
     CCNode* frontLayer() const;
+    // An empty batch for the art, of the capacity the tower's size asks for.
+    Ref<CCSpriteBatchNode> makeVisualsBatch(CCTexture2D* texture);
 
     Ref<LiftPlatform> platform_;
     CGSize unitSize_ = CGSizeZero;

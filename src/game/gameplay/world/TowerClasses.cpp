@@ -6,12 +6,29 @@
 #include "game/gameplay/world/DynamicTower.h"
 #include "game/gameplay/world/LiftPlatform.h"
 #include "game/gameplay/world/Tower.h"
+#include "game/gameplay/world/TowerParts.h"
+#include "game/gameplay/world/TowerResources.h"
 
 namespace pello {
 
 void registerTowerClasses() {
     registerClassNamed<Tower>("Tower");
     registerClassNamed<LiftPlatform>("LiftPlatform");
+}
+
+namespace {
+// A landing tower (48 x 8 units) has some two hundred sprites; a batch and three animations (its
+// lift's two hazards and the perfect-landing flash) go with every tower.
+constexpr std::size_t kPreparedTowerSprites = 1024;
+constexpr std::size_t kPreparedTowerBatches = 12;
+constexpr std::size_t kPreparedTowerAnimations = 40;
+} // namespace
+
+void prepareTowerParts(TowerParts& parts) {
+    uint32_t capacity = uint32_t(Tower::towerBatchCapacity(CourseGenerator::kLandingTowerWidthUnits,
+                                                           CourseGenerator::kLandingTowerHeightUnits));
+    parts.prepare(kPreparedTowerSprites, TowerResources::textureOfResource("towers"), kPreparedTowerBatches,
+                  capacity, kPreparedTowerAnimations);
 }
 
 void installTowerMaker(CourseGenerator::TowerMaker& maker) {

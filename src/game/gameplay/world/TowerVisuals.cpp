@@ -8,6 +8,7 @@
 #include "game/gameplay/world/ChildLayer.h"
 #include "game/gameplay/world/ThemeManager.h"
 #include "game/gameplay/world/Tower.h"
+#include "game/gameplay/world/TowerParts.h"
 #include "game/gameplay/world/TowerResources.h"
 #include "game/shell/Manager.h"
 #include "game/shell/Utils.h"
@@ -39,7 +40,8 @@ CGPoint minus(CGPoint a, CGPoint b) {
 
 // A sprite of the frame named by the art's name and a suffix, of the batch's texture, or none
 // (logged) when the sheets lack it. The name is put together in one buffer kept for every tower:
-// a tower makes dozens of sprites as it comes into view, during the run's tick.
+// a tower makes dozens of sprites as it comes into view, during the run's tick, and takes them
+// from those that towers which left gave back.
 Ref<CCSprite> towerSprite(CCSpriteBatchNode* batch, const std::string& artName, const char* suffix) {
     static std::string frameName;
     frameName.assign(artName).append(suffix);
@@ -48,7 +50,15 @@ Ref<CCSprite> towerSprite(CCSpriteBatchNode* batch, const std::string& artName, 
         logLine(LogLevel::Warning, "Tower: no frame \"%s\" in the towers sheet; left out", frameName.c_str());
         return nullptr;
     }
-    return CCSprite::spriteWithSpriteFrame(frame);
+    TowerParts* parts = Tower::runParts();
+    return parts ? parts->takeSprite(frame) : CCSprite::spriteWithSpriteFrame(frame);
+}
+
+// Gives sprites that were taken but not used back to the run, or lets them go.
+void giveBackTowerSprites(std::initializer_list<CCSprite*> sprites) {
+    if (TowerParts* parts = Tower::runParts())
+        for (CCSprite* sprite : sprites)
+            if (sprite) parts->keepSprite(Ref<CCSprite>(sprite));
 }
 
 // A descriptor's height in art units, never 0, so that the rows of a column always end.
@@ -74,10 +84,26 @@ int Tower::towerBatchCapacity(float unitWidth, float unitHeight) {
     return std::trunc(unitWidth * k * 3) < 100 ? 90 : 300;
 }
 
+TowerParts* Tower::runParts() {
+    GameLayer* gl = GameLayer::current();
+    return gl ? gl->towerParts() : nullptr;
+}
+
+Ref<CCSpriteBatchNode> Tower::makeVisualsBatch(CCTexture2D* texture) {
+    auto capacity = unsigned(towerBatchCapacity(unitSize_.width, unitSize_.height));
+    TowerParts* parts = runParts();
+    return parts ? parts->takeBatch(texture, capacity)
+                 : CCSpriteBatchNode::batchNodeWithTexture(texture, capacity);
+}
+
 void Tower::cleanupVisuals() {
     if (!visuals_) return;
-    visuals_->removeAllChildrenWithCleanup(true);
-    visuals_->removeFromParentAndCleanup(true);
+    if (TowerParts* parts = runParts()) {
+        parts->keepBatch(std::move(visuals_));
+    } else {
+        visuals_->removeAllChildrenWithCleanup(true);
+        visuals_->removeFromParentAndCleanup(true);
+    }
     visuals_ = nullptr;
     perfectLandingBaseSprite_ = baseLeft_ = baseRight_ = nullptr;
     leftGlow_ = midGlow_ = rightGlow_ = nullptr;
@@ -90,8 +116,7 @@ void Tower::createVisuals() {
     if (!texture) {
         logLine(LogLevel::Warning, "Tower: the \"towers\" sheet is not loaded; the tower has no art");
     } else {
-        visuals_ = CCSpriteBatchNode::batchNodeWithTexture(
-            texture, unsigned(towerBatchCapacity(unitSize_.width, unitSize_.height)));
+        visuals_ = makeVisualsBatch(texture);
         if (CCNode* front = frontLayer()) front->addChild(visuals_.get());
         int theme = gl ? gl->currTheme() : 1;
         TowerDescriptor* design =
@@ -302,20 +327,23 @@ void Tower::addPlatformNode(CCNode* node) {
 
 void Tower::createElectrocutionFieldVisualsWithWidth(float width) {
     float ds = deviceScale;
-    CCSpriteFrame* glowFrame =
-        CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("EletrocutionBase.png");
+    static const std::string glowName = "EletrocutionBase.png"; // longer than a string's inline room
+    CCSpriteFrame* glowFrame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(glowName);
     if (visuals_ && glowFrame) {
-        Ref<HorizontalStrechFrame> frame =
-            HorizontalStrechFrame::horizontalStrechFrameWithPrefix("EletrocutionBase");
-        frame->setupPosition(CGPointMake(position().x, getUpBound() + 5 * ds), CGPointZero, nullptr,
-                             CGSizeMake(width, glowFrame->rect().size.height));
-        Ref<CCSprite> left(frame->leftSprite()), mid(frame->centerSprite()), right(frame->rightSprite());
-        if (left && mid && right && left->texture() == visuals_->texture()) {
-            for (CCSprite* piece : {left.get(), mid.get(), right.get()}) {
-                frame->removeChild(piece, true);
+        // The glow's three pieces laid out as a stretch frame would, drawn by the tower's batch.
+        static const std::string glowArt = "EletrocutionBase";
+        Ref<CCSprite> left = towerSprite(visuals_.get(), glowArt, "Left.png");
+        Ref<CCSprite> mid = towerSprite(visuals_.get(), glowArt, "Center.png");
+        Ref<CCSprite> right = towerSprite(visuals_.get(), glowArt, "Right.png");
+        if (left && mid && right) {
+            HorizontalStrechFrame::layoutPieces(left.get(), mid.get(), right.get(),
+                                                CGSizeMake(width, glowFrame->rect().size.height));
+            left->setTag(HorizontalStrechFrame::kLeft);
+            mid->setTag(HorizontalStrechFrame::kCenter);
+            right->setTag(HorizontalStrechFrame::kRight);
+            for (CCSprite* piece : {left.get(), mid.get(), right.get()})
                 visuals_->addChild(piece, kGlowZ);
-            }
-            CGPoint at = frame->position();
+            CGPoint at = CGPointMake(position().x, getUpBound() + 5 * ds);
             left->setPosition(at);
             mid->setPosition(CGPointMake(at.x + left->contentSize().width, at.y));
             right->setPosition(CGPointMake(mid->position().x + mid->contentSize().width * mid->scaleX() +
@@ -324,18 +352,24 @@ void Tower::createElectrocutionFieldVisualsWithWidth(float width) {
             leftGlow_ = left.get();
             midGlow_ = mid.get();
             rightGlow_ = right.get();
+        } else {
+            giveBackTowerSprites({left.get(), mid.get(), right.get()});
         }
     }
     destroyLiftHazards();
-    std::string path = Manager::sharedManager()->liftHazardVSZPath();
-    VSZAnimationData* data = TowerResources::animationData(path.empty() ? "liftHazard.vsz" : path);
+    // Looked up by reference: the path is a whole file path, and every tower asks during the tick.
+    static const std::string defaultHazard = "liftHazard.vsz";
+    const std::string& path = Manager::sharedManager()->liftHazardVSZPath();
+    VSZAnimationData* data = TowerResources::animationData(path.empty() ? defaultHazard : path);
     CCNode* front = frontLayer();
     if (!data || !platform_) return;
     CCTexture2D* sfx = TowerResources::textureOfResource("SFX");
     float liftX = platform_->position().x, liftY = platform_->position().y;
     float rightX = rightGlow_ ? rightGlow_->position().x : liftX + width;
+    TowerParts* parts = runParts();
     auto makeHazard = [&](CGPoint at, bool mirrored) {
-        Ref<VSZAnimationNode> hazard = VSZAnimationNode::nodeWithAnimationData(data, true);
+        Ref<VSZAnimationNode> hazard =
+            parts ? parts->takeAnimation(data) : VSZAnimationNode::nodeWithAnimationData(data, true);
         hazard->setTexture(sfx);
         hazard->setPosition(at);
         hazard->setSpeed(0.8f + 0.4f * float(Random::random()) / 2147483648.0f);
@@ -355,18 +389,21 @@ void Tower::createElectrocutionFieldVisualsWithWidth(float width) {
 }
 
 void Tower::createPerfectLandingAreaVisuals() {
-    CCSpriteFrame* baseFrame =
-        CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("PerfectLandingBase.png");
+    static const std::string baseName = "PerfectLandingBase.png"; // longer than a string's inline room
+    CCSpriteFrame* baseFrame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(baseName);
     if (visuals_ && baseFrame && platform_) {
         float ds = deviceScale;
-        Ref<HorizontalStrechFrame> frame =
-            HorizontalStrechFrame::horizontalStrechFrameWithPrefix("PerfectLandingBase");
-        frame->setupPosition(CGPointZero, CGPointZero, nullptr, baseFrame->originalSizeInPixels(),
-                             kPerfectLandingZ);
-        Ref<CCSprite> centre(frame->centerSprite()), left(frame->leftSprite()), right(frame->rightSprite());
-        if (centre && left && right && centre->texture() == visuals_->texture()) {
-            for (CCSprite* piece : {centre.get(), left.get(), right.get()})
-                frame->removeChild(piece, true);
+        // The base's three pieces laid out as a stretch frame would, drawn by the tower's batch.
+        static const std::string baseArt = "PerfectLandingBase";
+        Ref<CCSprite> left = towerSprite(visuals_.get(), baseArt, "Left.png");
+        Ref<CCSprite> centre = towerSprite(visuals_.get(), baseArt, "Center.png");
+        Ref<CCSprite> right = towerSprite(visuals_.get(), baseArt, "Right.png");
+        if (centre && left && right) {
+            HorizontalStrechFrame::layoutPieces(left.get(), centre.get(), right.get(),
+                                                baseFrame->originalSizeInPixels());
+            left->setTag(HorizontalStrechFrame::kLeft);
+            centre->setTag(HorizontalStrechFrame::kCenter);
+            right->setTag(HorizontalStrechFrame::kRight);
             perfectLandingBaseSprite_ = centre.get();
             baseLeft_ = left.get();
             baseRight_ = right.get();
@@ -380,6 +417,8 @@ void Tower::createPerfectLandingAreaVisuals() {
             scalePerfectLanding(nullptr); // the ends go to the centre's two ends
             addPlatformVisual(left.get(), kPerfectLandingZ);
             addPlatformVisual(right.get(), kPerfectLandingZ);
+        } else {
+            giveBackTowerSprites({left.get(), centre.get(), right.get()});
         }
     }
     setupPerfectLandingAnimation();

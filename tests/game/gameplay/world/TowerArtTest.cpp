@@ -1,6 +1,7 @@
 #include "TowerTestSupport.h"
 
 #include "foundation/PropertyList.h"
+#include "foundation/Text.h"
 #include "game/gameplay/world/ChildLayer.h"
 #include "game/gameplay/world/TowerResources.h"
 #include "game/shell/resources/ResourceManager.h"
@@ -11,9 +12,11 @@
 #include "orrery/sprites/CCSpriteFrame.h"
 #include "orrery/sprites/CCSpriteFrameCache.h"
 #include "orrery/support/CCArray.h"
+#include "orrery/textures/CCTextureAtlas.h"
 #include "platform/Screenshot.h"
 
 #include <filesystem>
+#include <set>
 
 namespace {
 
@@ -158,6 +161,63 @@ TEST_F(TowerArtTest, EveryDesignOfEveryThemeBuildsATowerWithinItsBatch) {
             EXPECT_GT(tower->visuals()->children()->count(), 10u);
             EXPECT_FALSE(spritesAt(tower, 900).empty());
         }
+    }
+}
+
+// What a tower's batch draws, in drawing order: each quad's corners, colours and texture
+// coordinates, with the sprite's z order and tag.
+static std::vector<std::string> drawnTowerArt(Tower* tower) {
+    std::vector<std::string> out;
+    CCSpriteBatchNode* batch = tower->visuals();
+    batch->visit(); // brings every moved sprite's quad up to date
+    CCTextureAtlas* atlas = batch->textureAtlas();
+    for (uint32_t i = 0; i < atlas->totalQuads(); ++i) {
+        const ccV3F_C4B_T2F_Quad& q = atlas->quads()[i];
+        std::string line;
+        for (const ccV3F_C4B_T2F* c : {&q.bl, &q.br, &q.tl, &q.tr})
+            line += Text::format("(%a %a %a %d %d %d %d %a %a)", double(c->vertices.x), double(c->vertices.y),
+                                 double(c->vertices.z), c->colors.r, c->colors.g, c->colors.b, c->colors.a,
+                                 double(c->texCoords.u), double(c->texCoords.v));
+        auto* sprite = static_cast<CCSprite*>(batch->descendants()->objectAtIndex(i));
+        out.push_back(line + Text::format(" z %d tag %d", sprite->zOrder(), sprite->tag()));
+    }
+    return out;
+}
+
+// A tower that leaves the run gives its batch and sprites to the next tower; that tower must draw
+// exactly what it would draw with new ones, whatever the one that left did to them (its lift raised,
+// its glow shown, the perfect-landing pad used up).
+TEST_F(TowerArtTest, ATowerThatLeftGivesItsArtToTheNextWhichDrawsTheSameAsWithNewArt) {
+    useDesign(0);
+    for (int type : {Tower::TowerTypeNormal, Tower::TowerTypePerfectLanding}) {
+        SCOPED_TRACE(type);
+        // The picture of unused parts (made ahead at level load, as new ones are).
+        Tower* first = addTower(100, 9, 6, type);
+        std::vector<std::string> fresh = drawnTowerArt(first);
+        ASSERT_FALSE(fresh.empty());
+        first->platform()->changeGravity();
+        tick(10); // the lift rises with its riding art, the glow shows
+        first->notifyUnperfectLanding();
+        CCSpriteBatchNode* batch = first->visuals();
+        std::set<CCNode*> art;
+        for (Object* child : *batch->children())
+            art.insert(static_cast<CCNode*>(child));
+        // It leaves as the run culls it.
+        run_->unregisterPlatform(first->platform());
+        run_->unregisterPhysicsObject(first);
+        towers_.clear();
+        pool_.drain();
+        EXPECT_EQ(batch->parent(), nullptr);
+
+        Tower* next = addTower(100, 9, 6, type);
+        EXPECT_EQ(next->visuals(), batch) << "the batch of the tower that left";
+        for (Object* child : *next->visuals()->children())
+            EXPECT_TRUE(art.count(static_cast<CCNode*>(child))) << "a sprite of the tower that left";
+        EXPECT_EQ(drawnTowerArt(next), fresh);
+        run_->unregisterPlatform(next->platform());
+        run_->unregisterPhysicsObject(next);
+        towers_.clear();
+        pool_.drain();
     }
 }
 
