@@ -83,6 +83,8 @@ class LiftPlatform : public PhysicsObject, public LiftInterface {
     void updateSpriteTransformation() override;
     std::size_t ridingNodeCount() const { return visuals_.size(); }
     void removeAllRidingNodes() { visuals_.clear(); }
+    // Room for that many riding nodes, made once by the tower that knows how many its art has.
+    void reserveRidingNodes(std::size_t count) { visuals_.reserve(count); }
 
     // Bounds.
     float getLeftBound() override;

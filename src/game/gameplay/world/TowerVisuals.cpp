@@ -19,6 +19,7 @@
 #include "orrery/sprites/CCSpriteFrame.h"
 #include "orrery/sprites/CCSpriteFrameCache.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace pello {
@@ -29,6 +30,9 @@ constexpr int kGlowZ = 901;
 constexpr int kLiftTerminatorZ = 1001;
 constexpr float kAreaCentreOnlyLimit = -2.9f;
 constexpr float kPlatformNoCentreLimit = -2.0f;
+// The riding nodes a tower adds beyond its lift's columns: the two terminators, the perfect-landing
+// base's three pieces and its animations.
+constexpr std::size_t kRidingExtrasRoom = 8;
 
 float artUnit() {
     return Tower::kArtUnit * deviceScale;
@@ -242,6 +246,8 @@ CGPoint Tower::createVisualsWithPlatformDesc(PlatformDescriptor* desc) {
     float pw = desc->artUnitSize().width;
     int n = pw + t > 0 ? int(std::trunc(width / (pw + t))) : 0;
     float rest = width - float(n) * (pw + t);
+    // Each column rides with its three pieces and a terminator; the type extras add a few more.
+    platform_->reserveRidingNodes(std::size_t(std::max(n, 1)) * 4 + kRidingExtrasRoom);
     if (n == 0) {
         float w = createPlatformFromDesc(desc, c, 1000 - visualDepth_, -rest);
         c.x += w * a;
