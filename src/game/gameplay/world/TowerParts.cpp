@@ -92,6 +92,11 @@ Ref<VSZAnimationNode> TowerParts::takeAnimation(VSZAnimationData* data) {
 
 void TowerParts::keepBatch(Ref<CCSpriteBatchNode> batch) {
     if (!batch) return;
+    if (!batch->textureAtlas()) {
+        // Made without a texture: it holds no sprite and could never draw a tower.
+        batch->removeFromParentAndCleanup(true);
+        return;
+    }
     if (CCArray* children = batch->children())
         for (Object* child : *children)
             keepSprite(Ref<CCSprite>(static_cast<CCSprite*>(child)));
