@@ -248,7 +248,8 @@ TEST_F(TowerPartsTest, AKeptBatchComesBackEmptyAndItsSpritesComeBackOnTheirOwn) 
     batch->setPosition(CGPointMake(5, 5));
     batch->setVisible(false); // the tower hides its art out of view
     CCSpriteBatchNode* kept = batch.get();
-    CCSprite* keptA = a.get();
+    CCSprite* keptA = a.get(); // both alive throughout: the test or the store holds them
+    CCSprite* keptB = b.get();
     parts().keepBatch(batch);
     EXPECT_EQ(kept->parent(), nullptr) << "off the stage";
     EXPECT_EQ(a->parent(), nullptr);
@@ -266,8 +267,11 @@ TEST_F(TowerPartsTest, AKeptBatchComesBackEmptyAndItsSpritesComeBackOnTheirOwn) 
     EXPECT_EQ(again->blendFunc().src, fresh->blendFunc().src);
     EXPECT_EQ(again->blendFunc().dst, fresh->blendFunc().dst);
     EXPECT_EQ(parts().spareSprites(), 2u);
-    Ref<CCSprite> sprite = parts().takeSprite(first_.get());
-    EXPECT_TRUE(sprite.get() == keptA || parts().spareSprites() == 1u);
+    for (int i = 0; i < 2; ++i) {
+        Ref<CCSprite> sprite = parts().takeSprite(first_.get());
+        EXPECT_TRUE(sprite.get() == keptA || sprite.get() == keptB) << "a sprite of the batch";
+    }
+    EXPECT_EQ(parts().spareSprites(), 0u);
 }
 
 // A lift hazard is mirrored, stretched, sped up and hidden by its tower; the next tower's must start
