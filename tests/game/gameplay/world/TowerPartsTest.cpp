@@ -1,5 +1,6 @@
 #include "game/gameplay/world/TowerParts.h"
 #include "foundation/Text.h"
+#include "game/gameplay/GameplayEvents.h"
 #include "game/gameplay/animation/VSZAnimationNode.h"
 #include "orrery/actions/CCActionMotion.h"
 #include "orrery/sprites/CCSprite.h"
@@ -311,4 +312,22 @@ TEST_F(TowerPartsTest, PreparedPartsAreHandedOutBeforeAnyIsMade) {
     EXPECT_EQ(parts().spareSprites(), 2u);
     EXPECT_EQ(parts().spareBatches(), 0u);
     EXPECT_EQ(parts().spareAnimations(), 1u);
+}
+
+// The landing's table is filled again for every landing: between landings it must hold no tower
+// (a tower that left would live on in it), and a table an observer kept must stay as it was posted.
+TEST_F(TowerPartsTest, TheLandingTableHoldsNoTowerBetweenLandingsAndAKeptOneStaysAsPosted) {
+    Ref<CCNode> first = makeRef<CCNode>(), second = makeRef<CCNode>();
+    Ref<Dictionary> info = parts().landingInfo(first.get());
+    EXPECT_EQ(info->valueForKey(eventKeys::tower).object(), first.get());
+    info = nullptr;
+    parts().landingPosted();
+    EXPECT_EQ(first->retainCount(), 1u) << "the table let the tower go";
+
+    Ref<Dictionary> kept = parts().landingInfo(first.get()); // an observer keeps this one
+    parts().landingPosted();
+    Ref<Dictionary> next = parts().landingInfo(second.get());
+    EXPECT_NE(next.get(), kept.get());
+    EXPECT_EQ(kept->valueForKey(eventKeys::tower).object(), first.get()) << "as it was posted";
+    EXPECT_EQ(next->valueForKey(eventKeys::tower).object(), second.get());
 }
