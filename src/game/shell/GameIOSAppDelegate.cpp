@@ -237,7 +237,7 @@ void GameIOSAppDelegate::removeStartupFlicker() {
     glEnable(GL_TEXTURE_2D);
 }
 
-void GameIOSAppDelegate::applicationWillResignActive(Application*) {
+void GameIOSAppDelegate::applicationWillResignActive(Application* application) {
     if (MissionManagerInterface* missions = MissionManagerInterface::existingInstance()) missions->save();
     Manager* manager = Manager::sharedManager();
     Savegame* savegame = Savegame::sharedSavegame();
@@ -246,14 +246,17 @@ void GameIOSAppDelegate::applicationWillResignActive(Application*) {
         savegame->setCurrMoneyOnConsumables(consumables->getMoneySpentOnConsumables());
     savegame->writeSavegameInfo();
     // The application may be ended from here on without another word: what it wrote is on disk.
-    FileWriteQueue::shared().flush();
+    // Unless it is ending already: then the saves are written while the rest of the ending runs,
+    // and the termination waits for them.
+    const bool ending = application && application->isTerminating();
+    if (!ending) FileWriteQueue::shared().flush();
     if (GameLayerInterface* run = manager->gameLayer(); run && run->isPlayMode()) {
         GameHUDInterface* hud = run->gameHud();
         PauseSystem* pauses = run->pauseSystem();
         if (hud && run->canPauseGame() && !(pauses && pauses->isTimePaused())) hud->pauseGame();
         run->notifyResignActive();
     }
-    Manager::terminateManager();
+    Manager::terminateManager(!ending);
     CCDirector::sharedDirector()->pause();
 }
 
@@ -293,11 +296,14 @@ void GameIOSAppDelegate::applicationWillEnterForeground(Application*) {
 
 void GameIOSAppDelegate::applicationWillTerminate(Application*) {
     Savegame::sharedSavegame()->writeSavegameInfo();
-    Manager::terminateManager();
-    FileWriteQueue::shared().flush();
+    Manager::terminateManager(false);
     // The director ends while the window still holds the GL context that its textures and view
     // live in; the controller and the window go after it, or with the process when it ends now.
+    // It ends while the saves are written; they are on disk before this returns.
     if (CCDirector::hasSharedDirector()) CCDirector::sharedDirector()->end();
+    FileWriteQueue::shared().flush();
+    // A write that failed is tried once more, as when the resignation waited for its own.
+    if (UserDefaults::standard()->lastSaveFailed()) Manager::terminateManager();
     if (settings_.processEndsAtTerminate) return;
     if (viewController_) viewController_->setView(nullptr);
     viewController_ = nullptr;
