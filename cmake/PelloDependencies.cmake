@@ -38,6 +38,34 @@ foreach(library OPENAL CURL CAIRO)
     set(PELLO_${library} PkgConfig::${library})
   endif()
 endforeach()
+# libpng, libjpeg, libwebp and FreeType (with the Brotli decoder it reads fonts with) are linked from
+# their static archives: the bare GL context loads none of them, and each shared library costs the
+# start a file to map, relocate and search before main. zlib follows them as an archive too, so that
+# it comes after them on every link line; a program that links the shared zlib (as the engine does,
+# and Mesa loads it anyway) takes its symbols from there.
+# The sanitizer build links Cairo, which brings the shared ones: it keeps them shared, so that the
+# process holds one copy of each.
+option(PELLO_STATIC_MEDIA_LIBRARIES "Link libpng, libjpeg, libwebp and FreeType statically" ON)
+if(PELLO_SANITIZE OR NOT PELLO_LAZY_LIBRARIES)
+  set(PELLO_STATIC_MEDIA_LIBRARIES OFF)
+endif()
+if(PELLO_STATIC_MEDIA_LIBRARIES)
+  foreach(archive png16 jpeg webp freetype brotlidec brotlicommon z)
+    find_library(PELLO_STATIC_${archive} NAMES lib${archive}.a)
+    if(NOT PELLO_STATIC_${archive})
+      message(STATUS "No static lib${archive}.a: the media libraries are linked shared")
+      set(PELLO_STATIC_MEDIA_LIBRARIES OFF)
+    endif()
+  endforeach()
+endif()
+if(PELLO_STATIC_MEDIA_LIBRARIES)
+  set(pello_static_png ${PELLO_STATIC_png16} ${PELLO_STATIC_z} m)
+  set_property(TARGET PkgConfig::PNG PROPERTY INTERFACE_LINK_LIBRARIES ${pello_static_png})
+  set_property(TARGET PkgConfig::JPEG PROPERTY INTERFACE_LINK_LIBRARIES ${PELLO_STATIC_jpeg})
+  set_property(TARGET PkgConfig::WEBP PROPERTY INTERFACE_LINK_LIBRARIES ${PELLO_STATIC_webp} m)
+  set_property(TARGET PkgConfig::FREETYPE PROPERTY INTERFACE_LINK_LIBRARIES ${PELLO_STATIC_freetype}
+                                                   ${PELLO_STATIC_brotlidec} ${PELLO_STATIC_brotlicommon} ${pello_static_png})
+endif()
 # libcrypto: the cipher benchmark's reference.
 find_package(OpenSSL REQUIRED)
 find_package(box2d REQUIRED)

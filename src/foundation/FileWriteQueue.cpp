@@ -53,12 +53,19 @@ bool FileWriteQueue::flush() {
 
 void FileWriteQueue::waitFor(const std::string& path) {
     std::unique_lock<std::mutex> lock(mutex_);
-    idle_.wait(lock, [&] {
-        if (busy_ && running_ == path) return false;
-        for (const Job& job : queue_)
-            if (job.path == path) return false;
-        return true;
-    });
+    idle_.wait(lock, [&] { return !isPendingLocked(path); });
+}
+
+bool FileWriteQueue::isPending(const std::string& path) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return isPendingLocked(path);
+}
+
+bool FileWriteQueue::isPendingLocked(const std::string& path) const {
+    if (busy_ && running_ == path) return true;
+    for (const Job& job : queue_)
+        if (job.path == path) return true;
+    return false;
 }
 
 void FileWriteQueue::run() {

@@ -42,8 +42,11 @@ class FileWriteQueue {
     bool flush();
     // Waits until no write of `path` is queued or running.
     void waitFor(const std::string& path);
+    // Whether a write of `path` is queued or running now.
+    bool isPending(const std::string& path);
 
   private:
+    bool isPendingLocked(const std::string& path) const;
     struct Job {
         std::string path;
         Data bytes;

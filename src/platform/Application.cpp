@@ -94,6 +94,7 @@ void Application::significantTimeChange() {
 
 void Application::terminate() {
     if (state_ == State::Terminated || state_ == State::NotRunning) return;
+    terminating_ = true;
     resignActive();
     state_ = State::Terminated;
     if (delegate_) delegate_->applicationWillTerminate(this);

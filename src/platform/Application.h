@@ -42,6 +42,9 @@ class Application : public GLSurface::Listener {
     void attachSurface(GLSurface* surface);
 
     State state() const { return state_; }
+    // True from the start of terminate(): the resignation it begins with is the application's last,
+    // and the termination that follows it can still write.
+    bool isTerminating() const { return terminating_; }
     ApplicationDelegate* delegate() const { return delegate_; }
 
     // The moves of the lifecycle; each does nothing from a state where it does not apply.
@@ -60,6 +63,7 @@ class Application : public GLSurface::Listener {
   private:
     ApplicationDelegate* delegate_;
     State state_ = State::NotRunning;
+    bool terminating_ = false;
     GLSurface* surface_ = nullptr;
     int pollSource_ = 0;
 };

@@ -153,7 +153,13 @@ void PostmanImpl::willResignActive() {
     if (showBadge_) IconBadge::setApplicationIconBadgeNumber(nrOfUnreadMessages());
     UserDefaults* defaults = UserDefaults::standard();
     defaults->setObject("HAS_CLICK_NEWSFEED_PREVIOUS_SESSION_KEY", hasClickedOnNewsfeed_);
-    defaults->synchronize();
+    // An application that is ending waits for all its queued writes once the rest of its ending
+    // has run beside them.
+    Application* application = Application::sharedApplication();
+    if (application && application->isTerminating())
+        defaults->synchronizeInBackground();
+    else
+        defaults->synchronize();
 }
 
 bool PostmanImpl::hasClickedNewsfeedPreviousSession() const {

@@ -115,6 +115,9 @@ bool GameIOSAppDelegate::createWindowAndView() {
 bool GameIOSAppDelegate::didFinishLaunchingWithOptions(Application* application, Dictionary* launchOptions) {
     // A build that forgot a service would lose a feature without a word: it does not start.
     if (!GameServices::shared().checkComplete(&launchError_)) return false;
+    // Set before the launch image's pixels are prepared in that format.
+    const bool lowEnd = Manager::isLowEndDeviceClass();
+    CCTexture2D::setDefaultAlphaPixelFormat(lowEnd ? CCTextureFormat::RGBA4444 : CCTextureFormat::RGBA8888);
     startDecodingLaunchImage();
     if (!createWindowAndView()) return false;
     StartupTrace::mark("view-made");
@@ -122,7 +125,6 @@ bool GameIOSAppDelegate::didFinishLaunchingWithOptions(Application* application,
     CCDirectorIOS* shared = director();
     if (Utils::isRetinaDisplay()) shared->setContentScaleFactor(2.0f);
 
-    bool lowEnd = Manager::isLowEndDeviceClass();
     viewController_ = RootViewController::create(lowEnd);
     viewController_->setWantsFullScreenLayout(true);
     shared->setDeviceOrientation(viewController_->autorotation() == 2 ? kCCDeviceOrientationPortrait
@@ -131,7 +133,6 @@ bool GameIOSAppDelegate::didFinishLaunchingWithOptions(Application* application,
     shared->setNotificationNode(CCScene::node());
     viewController_->setView(shared->openGLView());
 
-    CCTexture2D::setDefaultAlphaPixelFormat(lowEnd ? CCTextureFormat::RGBA4444 : CCTextureFormat::RGBA8888);
     // Where the launch image's file is known without the resource manager (its pixels are being
     // decoded already), it shows before the services start and the game data is read.
     const bool launchImageFirst = !decodingLaunchImage_.empty();
@@ -182,19 +183,25 @@ void GameIOSAppDelegate::startDecodingLaunchImage() {
         ccRemoveResolutionSuffix(SplashLoader::launchImagePath(nullptr)));
     if (!Paths::fileExists(path)) return;
     decodingLaunchImage_ = path;
-    // Reading and decoding touch no game state; the texture is made on the main thread.
-    launchImageDecode_ = std::async(std::launch::async, [path] { return ImageDecoder::decodeFile(path); });
+    // Reading, decoding and preparing the pixels (padding, coverage map) touch no game state; the
+    // texture is made on the main thread.
+    launchImageDecode_ =
+        std::async(std::launch::async, [path, format = CCTexture2D::defaultAlphaPixelFormat()] {
+            std::optional<CCTexturePixels> pixels;
+            if (std::optional<Image> image = ImageDecoder::decodeFile(path))
+                pixels = CCTexture2D::preparePixels(std::move(*image), format);
+            return pixels;
+        });
 }
 
 Ref<CCSprite> GameIOSAppDelegate::launchImageSprite(const std::string& path) {
-    std::optional<Image> decoded;
     if (launchImageDecode_.valid()) {
-        decoded = launchImageDecode_.get();
+        launchImagePixels_ = launchImageDecode_.get();
         std::string key = ccRemoveResolutionSuffix(path);
         // The same file as the texture cache would read for this name: the splash finds it there.
-        if (decoded && CCFileUtils::fullPathFromRelativePath(key) == decodingLaunchImage_) {
+        if (launchImagePixels_ && CCFileUtils::fullPathFromRelativePath(key) == decodingLaunchImage_) {
             if (CCTexture2D* texture =
-                    CCTextureCache::sharedTextureCache()->addCGImage(std::move(*decoded), key))
+                    CCTextureCache::sharedTextureCache()->addPreparedPixels(*launchImagePixels_, key))
                 return CCSprite::spriteWithTexture(texture);
         }
     }
@@ -213,6 +220,7 @@ void GameIOSAppDelegate::removeStartupFlicker() {
     Ref<CCSprite> sprite = launchImageSprite(image);
     StartupTrace::mark("launch-image-loaded");
     if (!sprite) {
+        launchImagePixels_.reset();
         logLine(LogLevel::Warning, "GameIOSAppDelegate: no launch image %s to draw", image.c_str());
         return;
     }
@@ -221,6 +229,7 @@ void GameIOSAppDelegate::removeStartupFlicker() {
     sprite->visit();
     StartupTrace::mark("launch-image-drawn");
     director()->openGLView()->swapBuffers();
+    launchImagePixels_.reset();
     startupImage_ = image;
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_COLOR_ARRAY);
@@ -228,7 +237,7 @@ void GameIOSAppDelegate::removeStartupFlicker() {
     glEnable(GL_TEXTURE_2D);
 }
 
-void GameIOSAppDelegate::applicationWillResignActive(Application*) {
+void GameIOSAppDelegate::applicationWillResignActive(Application* application) {
     if (MissionManagerInterface* missions = MissionManagerInterface::existingInstance()) missions->save();
     Manager* manager = Manager::sharedManager();
     Savegame* savegame = Savegame::sharedSavegame();
@@ -237,14 +246,17 @@ void GameIOSAppDelegate::applicationWillResignActive(Application*) {
         savegame->setCurrMoneyOnConsumables(consumables->getMoneySpentOnConsumables());
     savegame->writeSavegameInfo();
     // The application may be ended from here on without another word: what it wrote is on disk.
-    FileWriteQueue::shared().flush();
+    // Unless it is ending already: then the saves are written while the rest of the ending runs,
+    // and the termination waits for them.
+    const bool ending = application && application->isTerminating();
+    if (!ending) FileWriteQueue::shared().flush();
     if (GameLayerInterface* run = manager->gameLayer(); run && run->isPlayMode()) {
         GameHUDInterface* hud = run->gameHud();
         PauseSystem* pauses = run->pauseSystem();
         if (hud && run->canPauseGame() && !(pauses && pauses->isTimePaused())) hud->pauseGame();
         run->notifyResignActive();
     }
-    Manager::terminateManager();
+    Manager::terminateManager(!ending);
     CCDirector::sharedDirector()->pause();
 }
 
@@ -284,11 +296,14 @@ void GameIOSAppDelegate::applicationWillEnterForeground(Application*) {
 
 void GameIOSAppDelegate::applicationWillTerminate(Application*) {
     Savegame::sharedSavegame()->writeSavegameInfo();
-    Manager::terminateManager();
-    FileWriteQueue::shared().flush();
+    Manager::terminateManager(false);
     // The director ends while the window still holds the GL context that its textures and view
     // live in; the controller and the window go after it, or with the process when it ends now.
+    // It ends while the saves are written; they are on disk before this returns.
     if (CCDirector::hasSharedDirector()) CCDirector::sharedDirector()->end();
+    FileWriteQueue::shared().flush();
+    // A write that failed is tried once more, as when the resignation waited for its own.
+    if (UserDefaults::standard()->lastSaveFailed()) Manager::terminateManager();
     if (settings_.processEndsAtTerminate) return;
     if (viewController_) viewController_->setView(nullptr);
     viewController_ = nullptr;

@@ -4,9 +4,9 @@
 // and resumes the game as the application leaves and regains the foreground.
 #include "foundation/Dictionary.h"
 #include "foundation/Value.h"
+#include "orrery/textures/CCTexture2D.h"
 #include "platform/ApplicationDelegate.h"
 #include "platform/GLSurface.h"
-#include "platform/ImageDecoder.h"
 
 #include <future>
 #include <memory>
@@ -84,9 +84,12 @@ class GameIOSAppDelegate : public ApplicationDelegate {
     Ref<RootViewController> viewController_;
     std::string launchError_;
     std::string startupImage_;
-    // The launch image, read and decoded on a second thread while the GL context is made.
+    // The launch image, read, decoded and prepared for GL on a second thread while the GL context
+    // is made; its pixels are let go once the first frame is shown (freeing 4 MB takes the kernel
+    // about a millisecond).
     std::string decodingLaunchImage_;
-    std::future<std::optional<Image>> launchImageDecode_;
+    std::future<std::optional<CCTexturePixels>> launchImageDecode_;
+    std::optional<CCTexturePixels> launchImagePixels_;
 };
 
 } // namespace pello

@@ -109,8 +109,8 @@ bool Manager::is16BitPreferredDeviceClass() {
     return is16BitPreferredDeviceModel(Utils::machineModel());
 }
 
-void Manager::terminateManager() {
-    sharedManager()->save();
+void Manager::terminateManager(bool untilWritten) {
+    sharedManager()->save(untilWritten);
 }
 
 void Manager::init() {
@@ -165,8 +165,11 @@ std::string Manager::getRealFontName(const std::string& alias) const {
     return file.isNil() ? kDefaultFont : file.stringValue(kDefaultFont);
 }
 
-void Manager::save() {
-    UserDefaults::standard()->synchronize();
+void Manager::save(bool untilWritten) {
+    if (untilWritten)
+        UserDefaults::standard()->synchronize();
+    else
+        UserDefaults::standard()->synchronizeInBackground();
 }
 
 bool Manager::checkGameCenterCalls() const {

@@ -46,8 +46,9 @@ class Manager : public GameSingleton<Manager> {
     static bool isLowEndDeviceClass();
     static bool is16BitPreferredDeviceClass();
     static CGSize sharedPlayArea() { return sharedManager()->playArea(); }
-    // Writes the user defaults to storage.
-    static void terminateManager();
+    // Writes the user defaults to storage; with `untilWritten` false it only queues the write, for
+    // an ending that waits for every queued write later.
+    static void terminateManager(bool untilWritten = true);
 
     // The current run, or none. Not held: the run registers itself when it builds its scene and
     // clears the registration when it tears its data down.
@@ -86,7 +87,7 @@ class Manager : public GameSingleton<Manager> {
 
     // The alias's font file; an unknown alias gives "cooperblackstd.ttf".
     std::string getRealFontName(const std::string& alias) const;
-    void save();
+    void save(bool untilWritten = true);
 
     // Game service.
     bool checkGameCenterCalls() const;

@@ -267,6 +267,16 @@ CCTexture2D* CCTextureCache::addCGImage(Image&& image, const std::string& key) {
     return texture.get();
 }
 
+CCTexture2D* CCTextureCache::addPreparedPixels(const CCTexturePixels& pixels, const std::string& key) {
+    PELLO_ASSERT(!key.empty(), kCCTextureCacheSource, "TextureCache: key MUST not be nill");
+    std::lock_guard<std::mutex> lock(dictLock_);
+    if (CCTexture2D* cached = lookup(key)) return cached;
+    auto texture = makeRef<CCTexture2D>();
+    if (!texture->initWithPixels(pixels)) return nullptr;
+    store(key, texture);
+    return texture.get();
+}
+
 CCTexture2D* CCTextureCache::addPVRTCImage(const std::string& path, int bpp, bool hasAlpha, int width) {
     PELLO_ASSERT(!path.empty(), kCCTextureCacheSource, "TextureCache: fileimage MUST not be nill");
     PELLO_ASSERT(bpp == 2 || bpp == 4, kCCTextureCacheSource, "TextureCache: bpp must be either 2 or 4");

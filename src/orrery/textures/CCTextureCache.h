@@ -40,6 +40,9 @@ class CCTextureCache : public Object, public EngineSingleton<CCTextureCache> {
     CCTexture2D* addCGImage(const Image& image, const std::string& key);
     // The same, taking the image's pixels over instead of copying them.
     CCTexture2D* addCGImage(Image&& image, const std::string& key);
+    // The texture cached under `key`, else one made from pixels already prepared for GL (on
+    // another thread: only the upload is left), and cached under `key`.
+    CCTexture2D* addPreparedPixels(const CCTexturePixels& pixels, const std::string& key);
     CCTexture2D* addPVRTCImage(const std::string& path, int bpp, bool hasAlpha, int width);
     CCTexture2D* addPVRImage(const std::string& path);
     CCTexture2D* textureForKey(const std::string& key) const;

@@ -2,6 +2,10 @@
 // paying back coins spent on an unfinished consumables screen, and the rotating controller.
 #include "game/shell/ScreenTestSupport.h"
 
+#include "foundation/FileWriteQueue.h"
+#include "foundation/PropertyList.h"
+#include "foundation/UserDefaults.h"
+
 #include "game/shell/GameIOSAppDelegate.h"
 #include "game/shell/data/Savegame.h"
 #include "game/shell/interfaces/ConsumablesMenuInterface.h"
@@ -194,6 +198,25 @@ TEST_F(AppDelegateTest, WindowFocusSavesAndPausesRegainingResumesClosingSavesAnd
 
     application.surfaceFocusChanged(true);
     EXPECT_EQ(application.state(), Application::State::Terminated) << "nothing wakes an ended application";
+}
+
+// Ending from the active state resigns first; that resignation leaves its saves to the
+// termination, which returns only once they are on disk.
+TEST_F(AppDelegateTest, TerminatingWhileActiveReturnsWithEverySaveOnDisk) {
+    AlreadyLaunched launched(delegate);
+    Application application(&launched);
+    ASSERT_TRUE(application.launch());
+    director->runWithScene(CCScene::node());
+    frame();
+    Savegame::sharedSavegame()->setCoinCount(779);
+    UserDefaults::standard()->setObject("TerminationProbe", int64_t(31));
+    application.terminate();
+    ASSERT_EQ(application.state(), Application::State::Terminated);
+    EXPECT_FALSE(FileWriteQueue::anyPending()) << "no write is left queued";
+    std::optional<Value> stored = PropertyList::readFile(UserDefaults::standard()->filePath());
+    ASSERT_TRUE(stored && stored->dictionary());
+    EXPECT_EQ(stored->dictionary()->integerForKey("TerminationProbe"), 31);
+    EXPECT_EQ(storedCoinCount(), 779);
 }
 
 TEST_F(AppDelegateTest, CoinsSpentOnAnUnfinishedConsumablesScreenArePaidBackElsewhere) {

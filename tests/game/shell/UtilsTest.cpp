@@ -1,6 +1,8 @@
 #include "game/shell/ResourceTestSupport.h"
 #include "game/shell/ShellTestSupport.h"
 
+#include "foundation/FileUtils.h"
+#include "foundation/FileWriteQueue.h"
 #include "foundation/Log.h"
 #include "game/shell/Manager.h"
 #include "game/shell/Utils.h"
@@ -19,8 +21,10 @@
 #include "support/LogCapture.h"
 
 #include <climits>
+#include <condition_variable>
 #include <filesystem>
 #include <functional>
+#include <mutex>
 
 using namespace pello;
 
@@ -118,6 +122,48 @@ TEST_F(UtilsTest, AnEncipheredFileIsWrittenOnlyWhenItsBytesChange) {
         EXPECT_EQ(read->intForKey("version"), step.version);
     }
     FileUtils::setBeforeRenameHookForTesting(nullptr);
+}
+
+// The ending saves the achievements while the savegame's write may still be queued: a write queued
+// for another file does not make an unchanged file be written again; one queued for the file itself
+// does, as it would land after the look.
+TEST_F(UtilsTest, AnUnchangedEncipheredFileIsLeftAloneWhileOnlyOtherFilesAreBeingWritten) {
+    const std::string path = documentsPath("achievement.plist_b");
+    const std::string other = documentsPath("other.plist");
+    struct Case {
+        const char* queued;
+        bool alsoQueuedForTheFile;
+        int writes;
+    };
+    const Case cases[] = {{"another file's write", false, 0}, {"a write of the file itself", true, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.queued);
+        ASSERT_TRUE(Utils::writeDictionary(Dictionary::create({{"version", 1}}), path));
+        std::mutex lock;
+        std::condition_variable opened;
+        bool open = false;
+        int renames = 0;
+        FileUtils::setBeforeRenameHookForTesting([&](const std::string& target) {
+            std::unique_lock<std::mutex> guard(lock);
+            if (target == other) opened.wait(guard, [&] { return open; });
+            if (target == path + "_b") ++renames;
+            return true;
+        });
+        FileWriteQueue::shared().write(other, Data{'h', 'e', 'l', 'd'});
+        if (c.alsoQueuedForTheFile) FileWriteQueue::shared().write(path + "_b", Data{'o', 'l', 'd'});
+        EXPECT_TRUE(Utils::writeDictionaryInBackground(Dictionary::create({{"version", 1}}).get(), path));
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            open = true;
+        }
+        opened.notify_all();
+        EXPECT_TRUE(FileWriteQueue::shared().flush());
+        FileUtils::setBeforeRenameHookForTesting(nullptr);
+        EXPECT_EQ(renames, c.writes);
+        Ref<Dictionary> read = Utils::dictionaryWithContentsOfFile(path + "_b");
+        ASSERT_TRUE(read) << "the file holds the values asked for last";
+        EXPECT_EQ(read->intForKey("version"), 1);
+    }
 }
 
 TEST_F(UtilsTest, ResourceSearchPrefersCachesThenDocumentsThenTheBundle) {

@@ -41,18 +41,40 @@ TEST_F(TextureCacheTest, OnePathOneTextureTwoSpellingsTwoKeys) {
     EXPECT_EQ(cache->textureForKey("./a.png"), second);
 }
 
+// The launch hands over a picture decoded ahead, as the image or as pixels already prepared on
+// its decoding thread; either way loading the name later finds that texture.
 TEST_F(TextureCacheTest, AnImageDecodedAheadAndGivenUnderItsNameIsWhatLoadingTheNameFinds) {
     // Wide and not as high as a power of two: the texture pads it below.
     writePng("wide.png", 16, 12, {9, 8, 7, 255});
-    std::optional<Image> decoded = ImageDecoder::decodeFile((bundle_ / "wide.png").string());
-    ASSERT_TRUE(decoded);
-    auto* cache = CCTextureCache::sharedTextureCache();
-    CCTexture2D* given = cache->addCGImage(std::move(*decoded), "wide.png");
-    ASSERT_TRUE(given);
-    EXPECT_EQ(cache->addImage("wide.png"), given) << "the file is not read a second time";
-    EXPECT_EQ(given->pixelsWide(), 16u);
-    EXPECT_EQ(given->pixelsHigh(), 16u);
-    EXPECT_EQ(given->contentSize().height, 12);
+    struct Case {
+        const char* handOver;
+        CCTexture2D* (*give)(Image&& image, const std::string& key);
+    } cases[] = {
+        {"image",
+         [](Image&& image, const std::string& key) {
+             return CCTextureCache::sharedTextureCache()->addCGImage(std::move(image), key);
+         }},
+        {"prepared pixels",
+         [](Image&& image, const std::string& key) -> CCTexture2D* {
+             std::optional<CCTexturePixels> pixels =
+                 CCTexture2D::preparePixels(std::move(image), CCTextureFormat::RGBA8888);
+             return pixels ? CCTextureCache::sharedTextureCache()->addPreparedPixels(*pixels, key) : nullptr;
+         }},
+    };
+    for (const Case& c : cases) {
+        auto* cache = CCTextureCache::sharedTextureCache();
+        cache->removeAllTextures();
+        std::optional<Image> decoded = ImageDecoder::decodeFile((bundle_ / "wide.png").string());
+        ASSERT_TRUE(decoded);
+        Image again = *decoded;
+        CCTexture2D* given = c.give(std::move(*decoded), "wide.png");
+        ASSERT_TRUE(given) << c.handOver;
+        EXPECT_EQ(cache->addImage("wide.png"), given) << c.handOver << ": the file is not read a second time";
+        EXPECT_EQ(c.give(std::move(again), "wide.png"), given) << c.handOver << ": the cached one is kept";
+        EXPECT_EQ(given->pixelsWide(), 16u) << c.handOver;
+        EXPECT_EQ(given->pixelsHigh(), 16u) << c.handOver;
+        EXPECT_EQ(given->contentSize().height, 12) << c.handOver;
+    }
 }
 
 // Each damaged file is refused with a line naming it; a missing one is its caller's to report.
@@ -248,6 +270,9 @@ TEST_F(TextureCacheTest, PreparedPixelsTooFewForTheirSizeAreNotUploaded) {
     pixels->data.resize(pixels->data.size() - 1);
     auto texture = makeRef<CCTexture2D>();
     EXPECT_FALSE(texture->initWithPixels(*pixels));
+    auto* cache = CCTextureCache::sharedTextureCache();
+    EXPECT_FALSE(cache->addPreparedPixels(*pixels, "short.png"));
+    EXPECT_FALSE(cache->textureForKey("short.png")) << "nothing is cached for a refused upload";
 }
 
 TEST_F(TextureCacheTest, OpaqueImagesAreNotPremultiplied) {

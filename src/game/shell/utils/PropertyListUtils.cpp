@@ -29,9 +29,10 @@ std::optional<Value> readPropertyListFile(const std::string& path) {
 
 // The achievements are saved at every resign and again at the end, mostly unchanged; a file that
 // already holds the bytes costs no write and no wait on the disk. (The cipher is deterministic.)
-// Only when no write is queued: a queued one would land after this look.
+// Only when no write of the file is queued: a queued one would land after this look. Writes of
+// other files do not matter (the savegame's, queued by the same resignation, may still run).
 bool holdsBytesAlready(const std::string& path, const Data& bytes) {
-    if (FileWriteQueue::anyPending()) return false;
+    if (FileWriteQueue::anyPending() && FileWriteQueue::shared().isPending(path)) return false;
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
     if (error || size != bytes.size()) return false;
