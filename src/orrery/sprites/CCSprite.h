@@ -111,12 +111,12 @@ class CCSprite : public CCNode, public CCRGBAProtocol, public CCTextureProtocol 
     void setBlendFunc(ccBlendFunc blendFunc) override { blendFunc_ = blendFunc; }
 
     // Batch bookkeeping.
-    bool dirty() const { return dirty_; }
-    void setDirty(bool dirty) { dirty_ = dirty; }
+    bool dirty() const { return spriteDirty_; }
+    void setDirty(bool dirty) { spriteDirty_ = dirty; }
     uint32_t atlasIndex() const { return atlasIndex_; }
     void setAtlasIndex(uint32_t index) { atlasIndex_ = index; }
-    bool usesBatchNode() const { return usesBatchNode_; }
-    void setUsesBatchNode(bool uses) { usesBatchNode_ = uses; }
+    bool usesBatchNode() const { return spriteUsesBatchNode_; }
+    void setUsesBatchNode(bool uses) { spriteUsesBatchNode_ = uses; }
     CCTextureAtlas* textureAtlas() const { return textureAtlas_; }
     void setTextureAtlas(CCTextureAtlas* atlas) { textureAtlas_ = atlas; }
     CCSpriteBatchNode* batchNode() const { return batchNode_; }
@@ -151,23 +151,23 @@ class CCSprite : public CCNode, public CCRGBAProtocol, public CCTextureProtocol 
     void setLocalCorners();
     void markDirtyAfterGeometryChange();
     void zeroQuadCorners();
+    bool transformThroughParentSprites(CGAffineTransform* result);
 
+    // What a batched sprite's transform reads besides the node's first line, then the quad it
+    // writes: together after the node's parent pointer.
     CCTextureAtlas* textureAtlas_ = nullptr; // not held: the batch node's atlas
-    uint32_t atlasIndex_ = kCCSpriteIndexNotInitialized;
     CCSpriteBatchNode* batchNode_ = nullptr; // not held: the batch node holds this sprite
+    uint32_t atlasIndex_ = kCCSpriteIndexNotInitialized;
     int honorParentTransform_ = kCCHonorParentTransformAll;
-    bool dirty_ = false;
-    bool recursiveDirty_ = false;
-    bool hasChildren_ = false;
+    CGPoint offsetPositionInPixels_;
+    CGRect rectInPixels_;
+    ccV3F_C4B_T2F_Quad quad_;
+
     ccBlendFunc blendFunc_;
     Ref<CCTexture2D> texture_;
-    bool usesBatchNode_ = false;
     CGRect rect_;
-    CGRect rectInPixels_;
     bool rectRotated_ = false;
-    CGPoint offsetPositionInPixels_;
     CGPoint unflippedOffsetPositionFromCenter_;
-    ccV3F_C4B_T2F_Quad quad_;
     GLubyte opacity_ = 255;
     ccColor3B color_ = ccWHITE;
     ccColor3B colorUnmodified_ = ccWHITE;
