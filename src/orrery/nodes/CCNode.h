@@ -168,11 +168,14 @@ class CCNode : public Object {
     bool isInverseDirty_ : 1 = true;
     bool isTransformGLDirty_ : 1 = true;
     // CCSprite's: its quad must be recomputed; so must its children's; it draws through a batch
-    // node; it has sprite children.
+    // node; it has sprite children; its corners are kept in the atlas only; its colours or
+    // texture coordinates changed since the atlas last took them.
     bool spriteDirty_ : 1 = false;
     bool spriteRecursiveDirty_ : 1 = false;
     bool spriteUsesBatchNode_ : 1 = false;
     bool spriteHasChildren_ : 1 = false;
+    bool spriteCornersInAtlas_ : 1 = false;
+    bool spriteQuadChanged_ : 1 = false;
     bool isRunning_ = false;
     // Compared by a batched sprite's transform with its batch node.
     CCNode* parent_ = nullptr; // not held: the parent holds this node

@@ -44,10 +44,8 @@ CGPoint apply(const CGAffineTransform& m, float x, float y) {
     return CGPoint{m.a * x + m.c * y + m.tx, m.b * x + m.d * y + m.ty};
 }
 
-// A corner of the sprite's own quad and the same corner in its batch's atlas.
-inline void placeCorner(ccV3F_C4B_T2F& own, ccV3F_C4B_T2F& drawn, CGPoint p, float z) {
-    const ccVertex3F vertex{p.x, p.y, z};
-    own.vertices = vertex;
+// A corner in the atlas with the sprite's colour and texture coordinates.
+inline void placeCorner(ccV3F_C4B_T2F& drawn, const ccV3F_C4B_T2F& own, const ccVertex3F& vertex) {
     drawn.vertices = vertex;
     drawn.colors = own.colors;
     drawn.texCoords = own.texCoords;
@@ -192,6 +190,7 @@ std::string CCSprite::description() const {
 }
 
 void CCSprite::useSelfRender() {
+    spriteCornersInAtlas_ = false;
     atlasIndex_ = kCCSpriteIndexNotInitialized;
     spriteUsesBatchNode_ = false;
     textureAtlas_ = nullptr;
@@ -201,6 +200,9 @@ void CCSprite::useSelfRender() {
 }
 
 void CCSprite::useBatchNode(CCSpriteBatchNode* batchNode) {
+    // Every caller inserts the sprite (or writes its quad) next, dirty: its corners are computed
+    // again before anything draws them.
+    spriteCornersInAtlas_ = false;
     spriteUsesBatchNode_ = true;
     textureAtlas_ = batchNode->textureAtlas();
     batchNode_ = batchNode;
@@ -239,6 +241,7 @@ void CCSprite::updateTextureCoords(CGRect rect) {
     CCTexture2D* texture =
         spriteUsesBatchNode_ ? (textureAtlas_ ? textureAtlas_->texture() : nullptr) : texture_.get();
     if (!texture) return;
+    spriteQuadChanged_ = true;
     const float atlasWidth = float(texture->pixelsWide());
     const float atlasHeight = float(texture->pixelsHigh());
     float left, right, top, bottom;
@@ -359,10 +362,14 @@ void CCSprite::updateColor() {
     const ccColor4B colour{color_.r, color_.g, color_.b, opacity_};
     quad_.bl.colors = quad_.br.colors = quad_.tl.colors = quad_.tr.colors = colour;
     if (spriteUsesBatchNode_) {
-        if (atlasIndex_ != kCCSpriteIndexNotInitialized)
+        if (atlasIndex_ == kCCSpriteIndexNotInitialized) {
+            spriteDirty_ = spriteQuadChanged_ = true;
+        } else if (spriteCornersInAtlas_) {
+            ccV3F_C4B_T2F_Quad& drawn = textureAtlas_->quadToUpdate(atlasIndex_);
+            drawn.tl.colors = drawn.bl.colors = drawn.tr.colors = drawn.br.colors = colour;
+        } else {
             textureAtlas_->updateQuad(quad_, atlasIndex_);
-        else
-            spriteDirty_ = true;
+        }
     }
 }
 
@@ -402,10 +409,56 @@ void CCSprite::getTransformValues(ccTransformValues* values) const {
     values->visible = visible_;
 }
 
-void CCSprite::zeroQuadCorners() {
-    quad_.bl.vertices = quad_.br.vertices = quad_.tl.vertices = quad_.tr.vertices = ccVertex3F{0, 0, 0};
-    textureAtlas_->updateQuad(quad_, atlasIndex_);
+// Inlined into the frame's path of a moving sprite.
+[[gnu::always_inline]] inline void CCSprite::placeQuadInAtlas(const ccVertex3F& tl, const ccVertex3F& bl,
+                                                              const ccVertex3F& tr, const ccVertex3F& br) {
+    ccV3F_C4B_T2F_Quad& drawn = textureAtlas_->quadToUpdate(atlasIndex_);
+    if (spriteCornersInAtlas_ && !spriteQuadChanged_) {
+        // The common frame: only the corners moved.
+        drawn.tl.vertices = tl;
+        drawn.bl.vertices = bl;
+        drawn.tr.vertices = tr;
+        drawn.br.vertices = br;
+    } else {
+        placeCorner(drawn.tl, quad_.tl, tl);
+        placeCorner(drawn.bl, quad_.bl, bl);
+        placeCorner(drawn.tr, quad_.tr, tr);
+        placeCorner(drawn.br, quad_.br, br);
+    }
+    spriteCornersInAtlas_ = true;
+    spriteQuadChanged_ = false;
     spriteDirty_ = spriteRecursiveDirty_ = false;
+}
+
+void CCSprite::zeroQuadCorners() {
+    const ccVertex3F origin{0, 0, 0};
+    placeQuadInAtlas(origin, origin, origin, origin);
+}
+
+ccV3F_C4B_T2F_Quad CCSprite::quad() const {
+    ccV3F_C4B_T2F_Quad result = quad_;
+    if (spriteCornersInAtlas_ && textureAtlas_ && atlasIndex_ < textureAtlas_->capacity()) {
+        const ccV3F_C4B_T2F_Quad& drawn = textureAtlas_->quads()[atlasIndex_];
+        result.tl.vertices = drawn.tl.vertices;
+        result.bl.vertices = drawn.bl.vertices;
+        result.tr.vertices = drawn.tr.vertices;
+        result.br.vertices = drawn.br.vertices;
+    }
+    return result;
+}
+
+void CCSprite::setTextureAtlas(CCTextureAtlas* atlas) {
+    if (atlas == textureAtlas_) return;
+    // The corners kept in the old atlas come back to the sprite's own quad.
+    if (spriteCornersInAtlas_) {
+        const ccV3F_C4B_T2F_Quad kept = quad();
+        quad_.tl.vertices = kept.tl.vertices;
+        quad_.bl.vertices = kept.bl.vertices;
+        quad_.tr.vertices = kept.tr.vertices;
+        quad_.br.vertices = kept.br.vertices;
+        spriteCornersInAtlas_ = false;
+    }
+    textureAtlas_ = atlas;
 }
 
 // The transform to the batch node's space through the sprites between, out of the way of a
@@ -476,14 +529,8 @@ void CCSprite::updateTransform() {
     const float x2 = x1 + rectInPixels_.size.width, y2 = y1 + rectInPixels_.size.height;
     const CGPoint bl = apply(matrix, x1, y1), br = apply(matrix, x2, y1);
     const CGPoint tl = apply(matrix, x1, y2), tr = apply(matrix, x2, y2);
-    // Each corner goes into the atlas from registers, in memory order: copying the whole quad
-    // after writing its corners would read back stores still on their way.
-    ccV3F_C4B_T2F_Quad& drawn = textureAtlas_->quadToUpdate(atlasIndex_);
-    placeCorner(quad_.tl, drawn.tl, tl, vertexZ_);
-    placeCorner(quad_.bl, drawn.bl, bl, vertexZ_);
-    placeCorner(quad_.tr, drawn.tr, tr, vertexZ_);
-    placeCorner(quad_.br, drawn.br, br, vertexZ_);
-    spriteDirty_ = spriteRecursiveDirty_ = false;
+    placeQuadInAtlas({tl.x, tl.y, vertexZ_}, {bl.x, bl.y, vertexZ_}, {tr.x, tr.y, vertexZ_},
+                     {br.x, br.y, vertexZ_});
 }
 
 void CCSprite::markDirtyAfterGeometryChange() {
