@@ -111,13 +111,8 @@ void CCNode::setScale(float scale) {
     setTransformDirty();
 }
 
-void CCNode::setPosition(CGPoint position) {
-    position_ = positionInPixels_ = position;
-    setTransformDirty();
-}
-
 void CCNode::setPositionInPixels(CGPoint position) {
-    position_ = positionInPixels_ = position;
+    position_ = position;
     setTransformDirty();
 }
 
@@ -342,8 +337,7 @@ CGAffineTransform CCNode::nodeToParentTransform() {
         const bool hasAnchor = anchorPointInPixels_.x != 0 || anchorPointInPixels_.y != 0;
         if (!isRelativeAnchorPoint_ && hasAnchor)
             translate(m, anchorPointInPixels_.x, anchorPointInPixels_.y);
-        if (positionInPixels_.x != 0 || positionInPixels_.y != 0)
-            translate(m, positionInPixels_.x, positionInPixels_.y);
+        if (position_.x != 0 || position_.y != 0) translate(m, position_.x, position_.y);
         if (rotation_ != 0) {
             float radians = -CC_DEGREES_TO_RADIANS(rotation_);
             float c = cosf(radians), s = sinf(radians);

@@ -40,8 +40,13 @@ class CCNode : public Object {
     float scale() const;
     virtual void setScale(float scale);
     const CGPoint& position() const { return position_; }
-    virtual void setPosition(CGPoint position);
-    const CGPoint& positionInPixels() const { return positionInPixels_; }
+    // Inline: a batched sprite's setter calls it for every move.
+    virtual void setPosition(CGPoint position) {
+        position_ = position;
+        setTransformDirty();
+    }
+    // Points and pixels are the same numbers: one field holds both.
+    const CGPoint& positionInPixels() const { return position_; }
     virtual void setPositionInPixels(CGPoint position);
     float skewX() const { return skewX_; }
     virtual void setSkewX(float degrees);
@@ -147,34 +152,48 @@ class CCNode : public Object {
     void endVisit();
     void setTransformDirty() { isTransformDirty_ = isInverseDirty_ = isTransformGLDirty_ = true; }
 
+    // What a moving sprite's frame reads and writes sits in the node's first cache line, behind the
+    // object's header: the geometry the transform is made of, the node's dirty bits and a
+    // batched sprite's own flags (kept here for CCSprite so that moving it touches no other line).
     float rotation_ = 0;
     float scaleX_ = 1;
     float scaleY_ = 1;
     CGPoint position_;
-    CGPoint positionInPixels_;
     float skewX_ = 0;
     float skewY_ = 0;
-    bool visible_ = true;
     CGPoint anchorPointInPixels_;
-    CGPoint anchorPoint_;
+    float vertexZ_ = 0;
+    bool visible_ = true;
+    bool isTransformDirty_ : 1 = true;
+    bool isInverseDirty_ : 1 = true;
+    bool isTransformGLDirty_ : 1 = true;
+    // CCSprite's: its quad must be recomputed; so must its children's; it draws through a batch
+    // node; it has sprite children; its corners are kept in the atlas only; its colours or
+    // texture coordinates changed since the atlas last took them.
+    bool spriteDirty_ : 1 = false;
+    bool spriteRecursiveDirty_ : 1 = false;
+    bool spriteUsesBatchNode_ : 1 = false;
+    bool spriteHasChildren_ : 1 = false;
+    bool spriteCornersInAtlas_ : 1 = false;
+    bool spriteQuadChanged_ : 1 = false;
+    bool isRunning_ = false;
+    // Compared by a batched sprite's transform with its batch node.
+    CCNode* parent_ = nullptr; // not held: the parent holds this node
+
+    // Read while drawing or touching, not while moving.
     bool isRelativeAnchorPoint_ = true;
+    int zOrder_ = 0;
+    int tag_ = kCCInvalidTag;
+    CGPoint anchorPoint_;
     CGSize contentSize_;
     CGSize contentSizeInPixels_;
     CGAffineTransform transform_;
     CGAffineTransform inverse_;
     GLfloat transformGL_[16] = {};
-    float vertexZ_ = 0;
     Ref<CCCamera> camera_;
     Ref<CCGridBase> grid_;
-    int zOrder_ = 0;
     Ref<CCArray> children_;
-    CCNode* parent_ = nullptr; // not held: the parent holds this node
-    int tag_ = kCCInvalidTag;
     void* userData_ = nullptr; // not held
-    bool isRunning_ = false;
-    bool isTransformDirty_ : 1 = true;
-    bool isInverseDirty_ : 1 = true;
-    bool isTransformGLDirty_ : 1 = true;
 
   private:
     void insertChild(CCNode* child, int z);

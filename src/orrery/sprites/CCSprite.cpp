@@ -43,6 +43,13 @@ void reportMissingSpriteFrame(const std::string& name) {
 CGPoint apply(const CGAffineTransform& m, float x, float y) {
     return CGPoint{m.a * x + m.c * y + m.tx, m.b * x + m.d * y + m.ty};
 }
+
+// A corner in the atlas with the sprite's colour and texture coordinates.
+inline void placeCorner(ccV3F_C4B_T2F& drawn, const ccV3F_C4B_T2F& own, const ccVertex3F& vertex) {
+    drawn.vertices = vertex;
+    drawn.colors = own.colors;
+    drawn.texCoords = own.texCoords;
+}
 } // namespace
 
 Ref<CCSprite> CCSprite::sprite() {
@@ -87,7 +94,7 @@ CCSprite::CCSprite() {
 CCSprite::~CCSprite() = default;
 
 bool CCSprite::init() {
-    dirty_ = recursiveDirty_ = false;
+    spriteDirty_ = spriteRecursiveDirty_ = false;
     useSelfRender();
     opacityModifyRGB_ = true;
     opacity_ = 255;
@@ -100,7 +107,7 @@ bool CCSprite::init() {
     anchorPoint_ = CGPoint{0.5f, 0.5f};
     offsetPositionInPixels_ = CGPointZero;
     honorParentTransform_ = kCCHonorParentTransformAll;
-    hasChildren_ = false;
+    spriteHasChildren_ = false;
     const ccColor4B white{255, 255, 255, 255};
     quad_.bl.colors = quad_.br.colors = quad_.tl.colors = quad_.tr.colors = white;
     setTextureRectInPixels(CGRectZero, false, CGSizeZero);
@@ -183,16 +190,20 @@ std::string CCSprite::description() const {
 }
 
 void CCSprite::useSelfRender() {
+    spriteCornersInAtlas_ = false;
     atlasIndex_ = kCCSpriteIndexNotInitialized;
-    usesBatchNode_ = false;
+    spriteUsesBatchNode_ = false;
     textureAtlas_ = nullptr;
     batchNode_ = nullptr;
-    dirty_ = recursiveDirty_ = false;
+    spriteDirty_ = spriteRecursiveDirty_ = false;
     setLocalCorners();
 }
 
 void CCSprite::useBatchNode(CCSpriteBatchNode* batchNode) {
-    usesBatchNode_ = true;
+    // Every caller inserts the sprite (or writes its quad) next, dirty: its corners are computed
+    // again before anything draws them.
+    spriteCornersInAtlas_ = false;
+    spriteUsesBatchNode_ = true;
     textureAtlas_ = batchNode->textureAtlas();
     batchNode_ = batchNode;
 }
@@ -220,16 +231,17 @@ void CCSprite::setTextureRectInPixels(CGRect rect, bool rotated, CGSize untrimme
     if (flipY_) offset.y = -offset.y;
     offsetPositionInPixels_.x = offset.x + (contentSizeInPixels_.width - rectInPixels_.size.width) / 2;
     offsetPositionInPixels_.y = offset.y + (contentSizeInPixels_.height - rectInPixels_.size.height) / 2;
-    if (usesBatchNode_)
-        dirty_ = true;
+    if (spriteUsesBatchNode_)
+        spriteDirty_ = true;
     else
         setLocalCorners();
 }
 
 void CCSprite::updateTextureCoords(CGRect rect) {
     CCTexture2D* texture =
-        usesBatchNode_ ? (textureAtlas_ ? textureAtlas_->texture() : nullptr) : texture_.get();
+        spriteUsesBatchNode_ ? (textureAtlas_ ? textureAtlas_->texture() : nullptr) : texture_.get();
     if (!texture) return;
+    spriteQuadChanged_ = true;
     const float atlasWidth = float(texture->pixelsWide());
     const float atlasHeight = float(texture->pixelsHigh());
     float left, right, top, bottom;
@@ -349,17 +361,21 @@ void CCSprite::setOpacityModifyRGB(bool modify) {
 void CCSprite::updateColor() {
     const ccColor4B colour{color_.r, color_.g, color_.b, opacity_};
     quad_.bl.colors = quad_.br.colors = quad_.tl.colors = quad_.tr.colors = colour;
-    if (usesBatchNode_) {
-        if (atlasIndex_ != kCCSpriteIndexNotInitialized)
+    if (spriteUsesBatchNode_) {
+        if (atlasIndex_ == kCCSpriteIndexNotInitialized) {
+            spriteDirty_ = spriteQuadChanged_ = true;
+        } else if (spriteCornersInAtlas_) {
+            ccV3F_C4B_T2F_Quad& drawn = textureAtlas_->quadToUpdate(atlasIndex_);
+            drawn.tl.colors = drawn.bl.colors = drawn.tr.colors = drawn.br.colors = colour;
+        } else {
             textureAtlas_->updateQuad(quad_, atlasIndex_);
-        else
-            dirty_ = true;
+        }
     }
 }
 
 void CCSprite::updateBlendFunc() {
     PELLO_ASSERT(
-        !usesBatchNode_, kCCSpriteSource,
+        !spriteUsesBatchNode_, kCCSpriteSource,
         "CCSprite: updateBlendFunc doesn't work when the sprite is rendered using a CCSpriteBatchNode");
     if (texture_ && texture_->hasPremultipliedAlpha()) {
         blendFunc_ = {GL_ONE, GL_ONE_MINUS_SRC_ALPHA};
@@ -371,21 +387,21 @@ void CCSprite::updateBlendFunc() {
 }
 
 void CCSprite::setTexture(CCTexture2D* texture) {
-    PELLO_ASSERT(!usesBatchNode_, kCCSpriteSource,
+    PELLO_ASSERT(!spriteUsesBatchNode_, kCCSpriteSource,
                  "CCSprite: setTexture doesn't work when the sprite is rendered using a CCSpriteBatchNode");
     texture_ = texture;
     updateBlendFunc();
 }
 
 void CCSprite::setDirtyRecursively(bool dirty) {
-    dirty_ = recursiveDirty_ = dirty;
-    if (hasChildren_ && children_)
+    spriteDirty_ = spriteRecursiveDirty_ = dirty;
+    if (spriteHasChildren_ && children_)
         for (Object* child : *children_)
             static_cast<CCSprite*>(child)->setDirtyRecursively(true);
 }
 
 void CCSprite::getTransformValues(ccTransformValues* values) const {
-    values->pos = positionInPixels_;
+    values->pos = position_;
     values->scale = CGPoint{scaleX_, scaleY_};
     values->rotation = rotation_;
     values->skew = CGPoint{skewX_, skewY_};
@@ -393,16 +409,94 @@ void CCSprite::getTransformValues(ccTransformValues* values) const {
     values->visible = visible_;
 }
 
+// Inlined into the frame's path of a moving sprite.
+[[gnu::always_inline]] inline void CCSprite::placeQuadInAtlas(const ccVertex3F& tl, const ccVertex3F& bl,
+                                                              const ccVertex3F& tr, const ccVertex3F& br) {
+    ccV3F_C4B_T2F_Quad& drawn = textureAtlas_->quadToUpdate(atlasIndex_);
+    if (spriteCornersInAtlas_ && !spriteQuadChanged_) {
+        // The common frame: only the corners moved.
+        drawn.tl.vertices = tl;
+        drawn.bl.vertices = bl;
+        drawn.tr.vertices = tr;
+        drawn.br.vertices = br;
+    } else {
+        placeCorner(drawn.tl, quad_.tl, tl);
+        placeCorner(drawn.bl, quad_.bl, bl);
+        placeCorner(drawn.tr, quad_.tr, tr);
+        placeCorner(drawn.br, quad_.br, br);
+    }
+    spriteCornersInAtlas_ = true;
+    spriteQuadChanged_ = false;
+    spriteDirty_ = spriteRecursiveDirty_ = false;
+}
+
 void CCSprite::zeroQuadCorners() {
-    quad_.bl.vertices = quad_.br.vertices = quad_.tl.vertices = quad_.tr.vertices = ccVertex3F{0, 0, 0};
-    textureAtlas_->updateQuad(quad_, atlasIndex_);
-    dirty_ = recursiveDirty_ = false;
+    const ccVertex3F origin{0, 0, 0};
+    placeQuadInAtlas(origin, origin, origin, origin);
+}
+
+ccV3F_C4B_T2F_Quad CCSprite::quad() const {
+    ccV3F_C4B_T2F_Quad result = quad_;
+    if (spriteCornersInAtlas_ && textureAtlas_ && atlasIndex_ < textureAtlas_->capacity()) {
+        const ccV3F_C4B_T2F_Quad& drawn = textureAtlas_->quads()[atlasIndex_];
+        result.tl.vertices = drawn.tl.vertices;
+        result.bl.vertices = drawn.bl.vertices;
+        result.tr.vertices = drawn.tr.vertices;
+        result.br.vertices = drawn.br.vertices;
+    }
+    return result;
+}
+
+void CCSprite::setTextureAtlas(CCTextureAtlas* atlas) {
+    if (atlas == textureAtlas_) return;
+    // The corners kept in the old atlas come back to the sprite's own quad.
+    if (spriteCornersInAtlas_) {
+        const ccV3F_C4B_T2F_Quad kept = quad();
+        quad_.tl.vertices = kept.tl.vertices;
+        quad_.bl.vertices = kept.bl.vertices;
+        quad_.tr.vertices = kept.tr.vertices;
+        quad_.br.vertices = kept.br.vertices;
+        spriteCornersInAtlas_ = false;
+    }
+    textureAtlas_ = atlas;
+}
+
+// The transform to the batch node's space through the sprites between, out of the way of a
+// sprite placed directly in its batch. False when one of them is hidden.
+[[gnu::noinline]] bool CCSprite::transformThroughParentSprites(CGAffineTransform* result) {
+    CGAffineTransform& matrix = *result;
+    matrix = CGAffineTransformIdentity;
+    int flags = kCCHonorParentTransformAll;
+    for (CCNode* p = this; p && p != static_cast<CCNode*>(batchNode_); p = p->parent()) {
+        auto* sprite = dynamic_cast<CCSprite*>(p);
+        PELLO_ASSERT(sprite != nullptr, kCCSpriteSource,
+                     "CCSprite should be a CCSprite subclass. Probably you initialized an sprite with a "
+                     "batchnode, but you didn't add it to the batch node.");
+        ccTransformValues tv;
+        sprite->getTransformValues(&tv);
+        if (!tv.visible) return false;
+        CGAffineTransform node = CGAffineTransformIdentity;
+        if (flags & kCCHonorParentTransformTranslate)
+            node = CGAffineTransformTranslate(node, tv.pos.x, tv.pos.y);
+        if (flags & kCCHonorParentTransformRotate)
+            node = CGAffineTransformRotate(node, -tv.rotation * kDegreesToRadians);
+        if (flags & kCCHonorParentTransformSkew) {
+            CGAffineTransform skew{
+                1, std::tan(tv.skew.y * kDegreesToRadians), std::tan(tv.skew.x * kDegreesToRadians), 1, 0, 0};
+            node = CGAffineTransformConcat(skew, node);
+        }
+        if (flags & kCCHonorParentTransformScale) node = CGAffineTransformScale(node, tv.scale.x, tv.scale.y);
+        node = CGAffineTransformTranslate(node, -tv.ap.x, -tv.ap.y);
+        matrix = CGAffineTransformConcat(matrix, node);
+        flags = sprite->honorParentTransform_;
+    }
+    return true;
 }
 
 void CCSprite::updateTransform() {
-    PELLO_ASSERT(usesBatchNode_, kCCSpriteSource,
+    PELLO_ASSERT(spriteUsesBatchNode_, kCCSpriteSource,
                  "updateTransform is only valid when CCSprite is being renderd using an CCSpriteBatchNode");
-    if (!dirty_) return;
+    if (!spriteDirty_) return;
     if (!visible_) {
         zeroQuadCorners();
         return;
@@ -416,8 +510,8 @@ void CCSprite::updateTransform() {
             c = std::cos(radians);
             s = std::sin(radians);
         }
-        matrix = CGAffineTransform{c * scaleX_, s * scaleX_,         -s * scaleY_,
-                                   c * scaleY_, positionInPixels_.x, positionInPixels_.y};
+        matrix =
+            CGAffineTransform{c * scaleX_, s * scaleX_, -s * scaleY_, c * scaleY_, position_.x, position_.y};
         if (skewX_ != 0 || skewY_ != 0) {
             CGAffineTransform skew{
                 1, std::tan(skewY_ * kDegreesToRadians), std::tan(skewX_ * kDegreesToRadians), 1, 0, 0};
@@ -427,54 +521,22 @@ void CCSprite::updateTransform() {
         const float ax = -anchorPointInPixels_.x, ay = -anchorPointInPixels_.y;
         matrix.tx = ax * matrix.a + ay * matrix.c + matrix.tx;
         matrix.ty = ax * matrix.b + ay * matrix.d + matrix.ty;
-    } else {
-        matrix = CGAffineTransformIdentity;
-        int flags = kCCHonorParentTransformAll;
-        for (CCNode* p = this; p && p != static_cast<CCNode*>(batchNode_); p = p->parent()) {
-            auto* sprite = dynamic_cast<CCSprite*>(p);
-            PELLO_ASSERT(sprite != nullptr, kCCSpriteSource,
-                         "CCSprite should be a CCSprite subclass. Probably you initialized an sprite with a "
-                         "batchnode, but you didn't add it to the batch node.");
-            ccTransformValues tv;
-            sprite->getTransformValues(&tv);
-            if (!tv.visible) {
-                zeroQuadCorners();
-                return;
-            }
-            CGAffineTransform node = CGAffineTransformIdentity;
-            if (flags & kCCHonorParentTransformTranslate)
-                node = CGAffineTransformTranslate(node, tv.pos.x, tv.pos.y);
-            if (flags & kCCHonorParentTransformRotate)
-                node = CGAffineTransformRotate(node, -tv.rotation * kDegreesToRadians);
-            if (flags & kCCHonorParentTransformSkew) {
-                CGAffineTransform skew{
-                    1, std::tan(tv.skew.y * kDegreesToRadians), std::tan(tv.skew.x * kDegreesToRadians), 1, 0,
-                    0};
-                node = CGAffineTransformConcat(skew, node);
-            }
-            if (flags & kCCHonorParentTransformScale)
-                node = CGAffineTransformScale(node, tv.scale.x, tv.scale.y);
-            node = CGAffineTransformTranslate(node, -tv.ap.x, -tv.ap.y);
-            matrix = CGAffineTransformConcat(matrix, node);
-            flags = sprite->honorParentTransform_;
-        }
+    } else if (!transformThroughParentSprites(&matrix)) {
+        zeroQuadCorners();
+        return;
     }
     const float x1 = offsetPositionInPixels_.x, y1 = offsetPositionInPixels_.y;
     const float x2 = x1 + rectInPixels_.size.width, y2 = y1 + rectInPixels_.size.height;
     const CGPoint bl = apply(matrix, x1, y1), br = apply(matrix, x2, y1);
     const CGPoint tl = apply(matrix, x1, y2), tr = apply(matrix, x2, y2);
-    quad_.bl.vertices = {bl.x, bl.y, vertexZ_};
-    quad_.br.vertices = {br.x, br.y, vertexZ_};
-    quad_.tl.vertices = {tl.x, tl.y, vertexZ_};
-    quad_.tr.vertices = {tr.x, tr.y, vertexZ_};
-    textureAtlas_->updateQuad(quad_, atlasIndex_);
-    dirty_ = recursiveDirty_ = false;
+    placeQuadInAtlas({tl.x, tl.y, vertexZ_}, {bl.x, bl.y, vertexZ_}, {tr.x, tr.y, vertexZ_},
+                     {br.x, br.y, vertexZ_});
 }
 
 void CCSprite::markDirtyAfterGeometryChange() {
-    if (usesBatchNode_ && !recursiveDirty_) {
-        dirty_ = recursiveDirty_ = true;
-        if (hasChildren_) setDirtyRecursively(true);
+    if (spriteUsesBatchNode_ && !spriteRecursiveDirty_) {
+        spriteDirty_ = spriteRecursiveDirty_ = true;
+        if (spriteHasChildren_) setDirtyRecursively(true);
     }
 }
 
@@ -519,7 +581,7 @@ void CCSprite::setAnchorPoint(CGPoint anchor) {
     markDirtyAfterGeometryChange();
 }
 void CCSprite::setIsRelativeAnchorPoint(bool relative) {
-    PELLO_ASSERT(!usesBatchNode_, kCCSpriteSource, "relativeTransformAnchor is invalid in CCSprite");
+    PELLO_ASSERT(!spriteUsesBatchNode_, kCCSpriteSource, "relativeTransformAnchor is invalid in CCSprite");
     CCNode::setIsRelativeAnchorPoint(relative);
 }
 void CCSprite::setVisible(bool visible) {
@@ -530,7 +592,7 @@ void CCSprite::setVisible(bool visible) {
 void CCSprite::addChild(CCNode* child, int z, int tag) {
     PELLO_ASSERT(child != nullptr, kCCSpriteSource, "Argument must be non-nil");
     CCNode::addChild(child, z, tag);
-    if (usesBatchNode_) {
+    if (spriteUsesBatchNode_) {
         auto* sprite = dynamic_cast<CCSprite*>(child);
         PELLO_ASSERT(sprite != nullptr, kCCSpriteSource,
                      "CCSprite only supports CCSprites as children when using CCSpriteBatchNode");
@@ -540,7 +602,7 @@ void CCSprite::addChild(CCNode* child, int z, int tag) {
         uint32_t index = batchNode_->atlasIndexForChild(sprite, z);
         batchNode_->insertChild(sprite, index);
     }
-    hasChildren_ = true;
+    spriteHasChildren_ = true;
 }
 
 void CCSprite::reorderChild(CCNode* child, int z) {
@@ -548,7 +610,7 @@ void CCSprite::reorderChild(CCNode* child, int z) {
     PELLO_ASSERT(children_ && children_->containsObject(child), kCCSpriteSource,
                  "Child doesn't belong to Sprite");
     if (z == child->zOrder()) return;
-    if (usesBatchNode_) {
+    if (spriteUsesBatchNode_) {
         Ref<CCNode> keep(child);
         removeChild(child, false);
         addChild(child, z, child->tag());
@@ -558,22 +620,22 @@ void CCSprite::reorderChild(CCNode* child, int z) {
 }
 
 void CCSprite::removeChild(CCNode* child, bool cleanup) {
-    if (usesBatchNode_ && child) batchNode_->removeSpriteFromAtlas(static_cast<CCSprite*>(child));
+    if (spriteUsesBatchNode_ && child) batchNode_->removeSpriteFromAtlas(static_cast<CCSprite*>(child));
     CCNode::removeChild(child, cleanup);
-    hasChildren_ = children_ && children_->count() > 0;
+    spriteHasChildren_ = children_ && children_->count() > 0;
 }
 
 void CCSprite::removeAllChildrenWithCleanup(bool cleanup) {
-    if (usesBatchNode_ && children_)
+    if (spriteUsesBatchNode_ && children_)
         for (Object* child : *children_)
             batchNode_->removeSpriteFromAtlas(static_cast<CCSprite*>(child));
     CCNode::removeAllChildrenWithCleanup(cleanup);
-    hasChildren_ = false;
+    spriteHasChildren_ = false;
 }
 
 void CCSprite::draw() {
     CCNode::draw();
-    PELLO_ASSERT(!usesBatchNode_, kCCSpriteSource,
+    PELLO_ASSERT(!spriteUsesBatchNode_, kCCSpriteSource,
                  "If CCSprite is being rendered by CCSpriteBatchNode, CCSprite#draw SHOULD NOT be called");
     const bool newBlend = blendFunc_.src != CC_BLEND_SRC || blendFunc_.dst != CC_BLEND_DST;
     if (newBlend) glBlendFunc(blendFunc_.src, blendFunc_.dst);

@@ -94,7 +94,8 @@ class CCSprite : public CCNode, public CCRGBAProtocol, public CCTextureProtocol 
     const CGRect& textureRectInPixels() const { return rectInPixels_; }
     bool textureRectRotated() const { return rectRotated_; }
     const CGPoint& offsetPositionInPixels() const { return offsetPositionInPixels_; }
-    ccV3F_C4B_T2F_Quad quad() const { return quad_; }
+    // The quad as drawn: a batched sprite's corners are those its batch's atlas holds.
+    ccV3F_C4B_T2F_Quad quad() const;
 
     // Colour, opacity, blending, texture.
     ccColor3B color() const override;
@@ -111,14 +112,18 @@ class CCSprite : public CCNode, public CCRGBAProtocol, public CCTextureProtocol 
     void setBlendFunc(ccBlendFunc blendFunc) override { blendFunc_ = blendFunc; }
 
     // Batch bookkeeping.
-    bool dirty() const { return dirty_; }
-    void setDirty(bool dirty) { dirty_ = dirty; }
+    bool dirty() const { return spriteDirty_; }
+    // Marking a sprite dirty from outside sends its whole quad to the atlas at the next update.
+    void setDirty(bool dirty) {
+        spriteDirty_ = dirty;
+        if (dirty) spriteQuadChanged_ = true;
+    }
     uint32_t atlasIndex() const { return atlasIndex_; }
     void setAtlasIndex(uint32_t index) { atlasIndex_ = index; }
-    bool usesBatchNode() const { return usesBatchNode_; }
-    void setUsesBatchNode(bool uses) { usesBatchNode_ = uses; }
+    bool usesBatchNode() const { return spriteUsesBatchNode_; }
+    void setUsesBatchNode(bool uses) { spriteUsesBatchNode_ = uses; }
     CCTextureAtlas* textureAtlas() const { return textureAtlas_; }
-    void setTextureAtlas(CCTextureAtlas* atlas) { textureAtlas_ = atlas; }
+    void setTextureAtlas(CCTextureAtlas* atlas);
     CCSpriteBatchNode* batchNode() const { return batchNode_; }
     void setBatchNode(CCSpriteBatchNode* batchNode) { batchNode_ = batchNode; }
     int honorParentTransform() const { return honorParentTransform_; }
@@ -151,23 +156,27 @@ class CCSprite : public CCNode, public CCRGBAProtocol, public CCTextureProtocol 
     void setLocalCorners();
     void markDirtyAfterGeometryChange();
     void zeroQuadCorners();
+    bool transformThroughParentSprites(CGAffineTransform* result);
+    void placeQuadInAtlas(const ccVertex3F& tl, const ccVertex3F& bl, const ccVertex3F& tr,
+                          const ccVertex3F& br);
 
+    // What a batched sprite's transform reads besides the node's first line. The quad's corners
+    // are the sprite's own while it draws itself or waits for its first update in a batch; from
+    // then on they live in the atlas alone (so a moving sprite's frame does not touch this quad),
+    // and its colours and texture coordinates go to the atlas when they change.
     CCTextureAtlas* textureAtlas_ = nullptr; // not held: the batch node's atlas
-    uint32_t atlasIndex_ = kCCSpriteIndexNotInitialized;
     CCSpriteBatchNode* batchNode_ = nullptr; // not held: the batch node holds this sprite
+    uint32_t atlasIndex_ = kCCSpriteIndexNotInitialized;
     int honorParentTransform_ = kCCHonorParentTransformAll;
-    bool dirty_ = false;
-    bool recursiveDirty_ = false;
-    bool hasChildren_ = false;
+    CGPoint offsetPositionInPixels_;
+    CGRect rectInPixels_;
+    ccV3F_C4B_T2F_Quad quad_;
+
     ccBlendFunc blendFunc_;
     Ref<CCTexture2D> texture_;
-    bool usesBatchNode_ = false;
     CGRect rect_;
-    CGRect rectInPixels_;
     bool rectRotated_ = false;
-    CGPoint offsetPositionInPixels_;
     CGPoint unflippedOffsetPositionFromCenter_;
-    ccV3F_C4B_T2F_Quad quad_;
     GLubyte opacity_ = 255;
     ccColor3B color_ = ccWHITE;
     ccColor3B colorUnmodified_ = ccWHITE;

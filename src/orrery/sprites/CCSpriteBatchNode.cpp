@@ -97,9 +97,9 @@ void CCSpriteBatchNode::removeChildAtIndex(uint32_t index, bool cleanup) {
 }
 
 void CCSpriteBatchNode::removeAllChildrenWithCleanup(bool cleanup) {
-    if (children_)
-        for (Object* child : *children_)
-            static_cast<CCSprite*>(child)->useSelfRender();
+    // The children's sprite children too: none keeps pointing into the emptied atlas.
+    for (Object* sprite : *descendants_)
+        static_cast<CCSprite*>(sprite)->useSelfRender();
     CCNode::removeAllChildrenWithCleanup(cleanup);
     descendants_->removeAllObjects();
     textureAtlas_->removeAllQuads();

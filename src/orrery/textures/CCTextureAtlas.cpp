@@ -93,10 +93,7 @@ void CCTextureAtlas::initIndices() {
 }
 
 void CCTextureAtlas::updateQuad(const ccV3F_C4B_T2F_Quad& quad, uint32_t index) {
-    PELLO_ASSERT(index < capacity_, kCCTextureAtlasSource, "updateQuadWithTexture: Invalid index");
-    totalQuads_ = std::max(index + 1, totalQuads_);
-    quads_[index] = quad;
-    dirty_ = true;
+    quadToUpdate(index) = quad;
 }
 
 void CCTextureAtlas::insertQuad(const ccV3F_C4B_T2F_Quad& quad, uint32_t index) {

@@ -3,6 +3,7 @@
 // The quads live in main memory, where their owners write them, and in a GL vertex buffer, to
 // which the drawn range is uploaded while the dirty flag is set; a static index buffer holds the
 // fixed triangle pattern for the whole capacity.
+#include "foundation/Assert.h"
 #include "foundation/Ref.h"
 #include "orrery/support/ccTypes.h"
 #include "orrery/textures/CCTexture2D.h"
@@ -28,6 +29,14 @@ class CCTextureAtlas : public Object {
     bool initWithTexture(CCTexture2D* texture, uint32_t capacity);
 
     void updateQuad(const ccV3F_C4B_T2F_Quad& quad, uint32_t index);
+    // The quad at index, for its owner to write in place as updateQuad would copy it: it joins
+    // the drawn range and the buffer is uploaded again.
+    ccV3F_C4B_T2F_Quad& quadToUpdate(uint32_t index) {
+        PELLO_ASSERT(index < capacity_, "libs/Orrery/CCTextureAtlas", "updateQuadWithTexture: Invalid index");
+        if (index >= totalQuads_) totalQuads_ = index + 1;
+        dirty_ = true;
+        return quads_[index];
+    }
     void insertQuad(const ccV3F_C4B_T2F_Quad& quad, uint32_t index);
     void insertQuadFromIndex(uint32_t oldIndex, uint32_t newIndex);
     void removeQuadAtIndex(uint32_t index);

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <string>
 
 namespace {
 Ref<CCTexture2D> blankTexture(uint32_t side = 64) {
@@ -221,4 +223,199 @@ TEST_F(BatchNodeTest, AFrameNameNoSheetHoldsGivesAnEmptySpriteTheBatchTakes) {
     batch->addChild(second, 0);
     EXPECT_EQ(atlasOrder(batch).size(), 3u);
     batch->visit();
+}
+
+namespace {
+// A batch at the origin holding a sprite between two others, and a self-rendered twin of the
+// sprite that receives the same changes of its own (its quad gives the corners in its own space,
+// the colours and the texture coordinates the batch must draw).
+struct QuadScene {
+    Ref<CCSpriteBatchNode> batch;
+    Ref<CCSprite> before, subject, after, twin;
+};
+
+struct QuadCase {
+    const char* name;
+    void (*own)(CCSprite*);        // applied to the subject and to its twin
+    void (*structure)(QuadScene&); // applied to the batch's tree
+};
+
+bool shownInBatch(CCNode* node, CCNode* batch) {
+    for (; node && node != batch; node = node->parent())
+        if (!node->visible()) return false;
+    return true;
+}
+
+ccVertex3F place(const CGAffineTransform& t, const ccVertex3F& v, float z) {
+    return {t.a * v.x + t.c * v.y + t.tx, t.b * v.x + t.d * v.y + t.ty, z};
+}
+
+void expectNear(const ccVertex3F& actual, const ccVertex3F& expected, const std::string& what) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-3) << what;
+    EXPECT_NEAR(actual.y, expected.y, 1e-3) << what;
+    EXPECT_NEAR(actual.z, expected.z, 1e-3) << what;
+}
+
+// Every sprite's quad in the atlas where its node's transform to the batch puts it (at the origin
+// while it or a sprite above it is hidden), and the sprite's quad is the one drawn.
+void expectAtlasFollowsTheTree(CCSpriteBatchNode* batch, const std::string& name) {
+    const ccV3F_C4B_T2F_Quad* quads = batch->textureAtlas()->quads();
+    for (Object* object : *batch->descendants()) {
+        auto* sprite = static_cast<CCSprite*>(object);
+        const ccV3F_C4B_T2F_Quad& drawn = quads[sprite->atlasIndex()];
+        const float x1 = sprite->offsetPositionInPixels().x, y1 = sprite->offsetPositionInPixels().y;
+        const float x2 = x1 + sprite->textureRectInPixels().size.width;
+        const float y2 = y1 + sprite->textureRectInPixels().size.height;
+        const bool shown = shownInBatch(sprite, batch);
+        const CGAffineTransform t = sprite->nodeToWorldTransform();
+        const float z = shown ? sprite->vertexZ() : 0;
+        auto expected = [&](float x, float y) {
+            return shown ? place(t, {x, y, 0}, z) : ccVertex3F{0, 0, 0};
+        };
+        const std::string what = name + ", atlas index " + std::to_string(sprite->atlasIndex());
+        expectNear(drawn.bl.vertices, expected(x1, y1), what + " bl");
+        expectNear(drawn.br.vertices, expected(x2, y1), what + " br");
+        expectNear(drawn.tl.vertices, expected(x1, y2), what + " tl");
+        expectNear(drawn.tr.vertices, expected(x2, y2), what + " tr");
+        const ccV3F_C4B_T2F_Quad own = sprite->quad();
+        EXPECT_EQ(std::memcmp(&own, &drawn, sizeof own), 0) << what << ": the sprite's quad is the one drawn";
+    }
+}
+
+void expectSameColoursAndTexture(const ccV3F_C4B_T2F_Quad& actual, const ccV3F_C4B_T2F_Quad& expected,
+                                 const std::string& what) {
+    const ccV3F_C4B_T2F* a[] = {&actual.tl, &actual.bl, &actual.tr, &actual.br};
+    const ccV3F_C4B_T2F* e[] = {&expected.tl, &expected.bl, &expected.tr, &expected.br};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(a[i]->colors, e[i]->colors) << what << " corner " << i;
+        EXPECT_EQ(a[i]->texCoords, e[i]->texCoords) << what << " corner " << i;
+    }
+}
+
+void move(CCSprite* s) {
+    s->setPosition(CGPointMake(70, 20));
+}
+} // namespace
+
+// A batched sprite's quad follows every kind of change, made before its first drawing or between
+// two, directly in the batch or under another sprite, and as it leaves the batch and comes back.
+TEST_F(BatchNodeTest, TheAtlasFollowsEveryChangeOfASprite) {
+    const QuadCase cases[] = {
+        {"position", move, nullptr},
+        {"rotation", [](CCSprite* s) { s->setRotation(30); }, nullptr},
+        {"scale", [](CCSprite* s) { s->setScale(1.5f); }, nullptr},
+        {"scale x and y",
+         [](CCSprite* s) {
+             s->setScaleX(2);
+             s->setScaleY(0.5f);
+         },
+         nullptr},
+        {"skew x", [](CCSprite* s) { s->setSkewX(20); }, nullptr},
+        {"skew y", [](CCSprite* s) { s->setSkewY(-15); }, nullptr},
+        {"anchor", [](CCSprite* s) { s->setAnchorPoint(CGPointMake(0.25f, 1)); }, nullptr},
+        {"vertex z", [](CCSprite* s) { s->setVertexZ(3); }, nullptr},
+        {"flip x", [](CCSprite* s) { s->setFlipX(true); }, nullptr},
+        {"flip y", [](CCSprite* s) { s->setFlipY(true); }, nullptr},
+        {"texture rectangle", [](CCSprite* s) { s->setTextureRect(CGRectMake(16, 8, 8, 16)); }, nullptr},
+        {"colour", [](CCSprite* s) { s->setColor(ccc3(10, 200, 30)); }, nullptr},
+        {"opacity", [](CCSprite* s) { s->setOpacity(100); }, nullptr},
+        {"opacity without premultiplying",
+         [](CCSprite* s) {
+             s->setOpacityModifyRGB(false);
+             s->setOpacity(100);
+         },
+         nullptr},
+        {"moved and coloured",
+         [](CCSprite* s) {
+             move(s);
+             s->setColor(ccc3(1, 2, 3));
+             s->setFlipY(true);
+         },
+         nullptr},
+        {"hidden", [](CCSprite* s) { s->setVisible(false); }, nullptr},
+        {"moved, drawn, then coloured and flipped", nullptr,
+         [](QuadScene& scene) {
+             move(scene.subject);
+             scene.batch->draw();
+             for (CCSprite* s : {scene.subject.get(), scene.twin.get()}) {
+                 s->setColor(ccc3(90, 80, 70));
+                 s->setFlipX(true);
+             }
+         }},
+        {"hidden, drawn, then shown and moved", nullptr,
+         [](QuadScene& scene) {
+             scene.subject->setVisible(false);
+             scene.batch->draw();
+             scene.subject->setVisible(true);
+             move(scene.subject);
+         }},
+        {"z order", nullptr, [](QuadScene& scene) { scene.batch->reorderChild(scene.subject, 5); }},
+        {"out of the batch and back", nullptr,
+         [](QuadScene& scene) {
+             Ref<CCSprite> keep = scene.subject;
+             scene.batch->removeChild(keep, false);
+             // Drawing itself again: its corners in its own space.
+             const ccV3F_C4B_T2F_Quad alone = keep->quad(), twin = scene.twin->quad();
+             EXPECT_FALSE(keep->usesBatchNode());
+             EXPECT_EQ(std::memcmp(&alone, &twin, sizeof alone), 0) << "out of the batch";
+             move(keep);
+             keep->setColor(ccc3(5, 6, 7));
+             scene.twin->setColor(ccc3(5, 6, 7));
+             scene.batch->addChild(keep, 1);
+         }},
+        {"under a sprite that moves", nullptr,
+         [](QuadScene& scene) {
+             Ref<CCSprite> keep = scene.subject;
+             scene.batch->removeChild(keep, false);
+             scene.before->addChild(keep, 1);
+             scene.batch->draw();
+             scene.before->setPosition(CGPointMake(100, 90));
+             scene.before->setRotation(45);
+         }},
+        {"under a sprite that hides", nullptr,
+         [](QuadScene& scene) {
+             Ref<CCSprite> keep = scene.subject;
+             scene.batch->removeChild(keep, false);
+             scene.before->addChild(keep, -1);
+             scene.batch->draw();
+             scene.before->setVisible(false);
+         }},
+        {"under a sprite that hides, then shows again", nullptr,
+         [](QuadScene& scene) {
+             Ref<CCSprite> keep = scene.subject;
+             scene.batch->removeChild(keep, false);
+             scene.before->addChild(keep, -1);
+             scene.before->setVisible(false);
+             scene.batch->draw();
+             scene.before->setVisible(true);
+             move(keep);
+         }},
+    };
+    for (const QuadCase& c : cases) {
+        // Changed before the first drawing, and between two.
+        for (const bool drawnFirst : {false, true}) {
+            const std::string name = std::string(c.name) + (drawnFirst ? ", after a drawing" : ", first");
+            QuadScene scene;
+            scene.batch = CCSpriteBatchNode::batchNodeWithTexture(blankTexture());
+            scene.before = spriteOf(scene.batch, 12);
+            scene.subject = CCSprite::spriteWithTexture(scene.batch->texture(), CGRectMake(0, 0, 16, 8));
+            scene.twin = CCSprite::spriteWithTexture(scene.batch->texture(), CGRectMake(0, 0, 16, 8));
+            scene.after = spriteOf(scene.batch, 20);
+            scene.before->setPosition(CGPointMake(10, 10));
+            scene.subject->setPosition(CGPointMake(40, 30));
+            scene.after->setPosition(CGPointMake(60, 50));
+            scene.batch->addChild(scene.before);
+            scene.batch->addChild(scene.subject);
+            scene.batch->addChild(scene.after);
+            if (drawnFirst) scene.batch->draw();
+            if (c.own) {
+                c.own(scene.subject);
+                c.own(scene.twin);
+            }
+            if (c.structure) c.structure(scene);
+            scene.batch->draw();
+            expectAtlasFollowsTheTree(scene.batch, name);
+            expectSameColoursAndTexture(scene.subject->quad(), scene.twin->quad(), name);
+        }
+    }
 }

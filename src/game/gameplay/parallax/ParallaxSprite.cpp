@@ -18,11 +18,11 @@ void ParallaxSprite::setTextureRectInPixels(CGRect rect, bool rotated, CGSize un
 
 void ParallaxSprite::cutToTheLeftOf(float x) {
     // A quad inside a batch atlas is not the sprite's own; parallax tiles draw themselves.
-    if (!usesBatchNode_) internalCutToTheLeftOf(x);
+    if (!spriteUsesBatchNode_) internalCutToTheLeftOf(x);
 }
 
 void ParallaxSprite::cutToTheRightOf(float x) {
-    if (!usesBatchNode_) internalCutToTheRightOf(x);
+    if (!spriteUsesBatchNode_) internalCutToTheRightOf(x);
 }
 
 void ParallaxSprite::internalCutToTheLeftOf(float x) {
