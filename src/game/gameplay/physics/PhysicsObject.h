@@ -68,7 +68,10 @@ class PhysicsObject : public GameObject {
     virtual void addContact(RealB2Contact* contact);
     virtual void removeContact(RealB2Contact* contact);
     virtual void contact(RealB2Contact*) {}
-    const std::vector<Ref<RealB2Contact>>* objectContacts() const { return objectContacts_.get(); }
+    // The touching contacts, or none before the first contact came.
+    const std::vector<Ref<RealB2Contact>>* objectContacts() const {
+        return receivedContacts_ ? &objectContacts_ : nullptr;
+    }
 
     // Bounds in scene pixels from the position, the anchor point and the content size.
     virtual float getLeftBound();
@@ -109,7 +112,8 @@ class PhysicsObject : public GameObject {
     float restitution_ = 0;
     float density_ = 0;
     float friction_ = 0;
-    std::unique_ptr<std::vector<Ref<RealB2Contact>>> objectContacts_;
+    std::vector<Ref<RealB2Contact>> objectContacts_;
+    bool receivedContacts_ = false;
     std::vector<CCNode*> mountedNodes_; // not held: nodes of the scene
     std::vector<CGPoint> mountedPositionOffsets_;
     std::vector<float> mountedRotationOffsets_;
