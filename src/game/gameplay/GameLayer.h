@@ -211,6 +211,14 @@ class GameLayer : public WendmoorsMenu,
     // nothing else holds, shown again, or nothing; the new owner places and adds it.
     Ref<CCSprite> takeCoinSprite(int value);
     void keepCoinSprite(int value, Ref<CCSprite> sprite);
+    // Effects' actions made again at every event (a lift's delayed loop sound, ...), kept for
+    // reuse: freeKeptAction gives one of that kind and setting (a duration) that nothing else
+    // holds any more (no action manager runs it, no pool or sequence holds it), or nothing;
+    // keepAction keeps a new one. Running an action again starts it afresh. Nothing is kept once
+    // the run is torn down.
+    enum class KeptActionKind { LiftLoopSound, FadeAwayAndRemove };
+    CCAction* freeKeptAction(KeptActionKind kind, float setting);
+    void keepAction(KeptActionKind kind, float setting, CCAction* action);
     unsigned tickCount() const { return tickCount_; }
     float delta() const override { return delta_; }
     float currentTime() const { return time_; }
@@ -320,6 +328,8 @@ class GameLayer : public WendmoorsMenu,
     std::string levelFileForLog() const;
     void runTick(float dt);
     void postTravelEvents();
+    // The user info {value} of a travel notification.
+    Ref<Dictionary> valueInfo(int value);
     void cullOldestTower();
     void cullOldestCoin();
     PhysicsObject* getTutorialTowerToTheLeftOfX(float x) const;
@@ -357,6 +367,13 @@ class GameLayer : public WendmoorsMenu,
     std::vector<Ref<VSZAnimationNode>> spareCoinLights_;
     std::vector<CoinGlow> coinGlows_;
     std::vector<std::pair<int, Ref<CCSprite>>> spareCoinSprites_;
+    struct KeptAction {
+        KeptActionKind kind;
+        float setting;
+        Ref<CCAction> action;
+    };
+    std::vector<KeptAction> keptActions_;
+    Ref<Dictionary> valueInfo_; // the travel notifications' table, see valueInfo
     bool keepsCoinVisuals_ = true;
 
     std::vector<Ref<PhysicsObject>> physicsObjects_;
