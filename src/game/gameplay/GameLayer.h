@@ -216,9 +216,29 @@ class GameLayer : public WendmoorsMenu,
     // holds any more (no action manager runs it, no pool or sequence holds it), or nothing;
     // keepAction keeps a new one. Running an action again starts it afresh. Nothing is kept once
     // the run is torn down.
-    enum class KeptActionKind { LiftLoopSound, FadeAwayAndRemove };
+    enum class KeptActionKind {
+        LiftLoopSound,
+        FadeAwayAndRemove,
+        ButtonRestore,
+        ButtonDim,
+        HighlightEnd,
+        WarningFadeIn,
+        WarningSlowPulse,
+        WarningSignPulse,
+        WarningStripePulse,
+        WarningFadeOut
+    };
     CCAction* freeKeptAction(KeptActionKind kind, float setting);
     void keepAction(KeptActionKind kind, float setting, CCAction* action);
+    // The current run's free kept action, else make()'s new one, which the run keeps.
+    template <class Make>
+    static Ref<CCAction> keptOrNewAction(KeptActionKind kind, float setting, Make make) {
+        GameLayer* run = current();
+        if (CCAction* kept = run ? run->freeKeptAction(kind, setting) : nullptr) return Ref<CCAction>(kept);
+        Ref<CCAction> made(make().get());
+        if (run) run->keepAction(kind, setting, made.get());
+        return made;
+    }
     unsigned tickCount() const { return tickCount_; }
     float delta() const override { return delta_; }
     float currentTime() const { return time_; }

@@ -73,25 +73,42 @@ void HazardWarning::setupWarningWithImageName(const std::string& frameName, CGPo
     warningSprite_ = sprite.get();
 }
 
+namespace {
+// The warning whose sign (a child) runs an action: the signs' actions are the run's kept ones,
+// bound to no warning.
+HazardWarning* warningOfSign(CCNode* sign) {
+    return dynamic_cast<HazardWarning*>(sign ? sign->parent() : nullptr);
+}
+
+Ref<CCAction> pulseTo(float half, CCFiniteTimeAction* after = nullptr) {
+    return Ref<CCAction>(
+        CCSequence::actions({CCScaleTo::actionWithDuration(half, HazardWarning::kPulseScale).get(),
+                             CCScaleTo::actionWithDuration(half, 1.0f).get(), after})
+            .get());
+}
+} // namespace
+
 void HazardWarning::setupFirstWarning() {
     state_ = 0;
     setupWarningWithImageName(kFirstSign);
     warningSprite_->setOpacity(0);
     warningSprite_->runAction(
-        CCSequence::actions(
-            {CCFadeIn::actionWithDuration(kFadeInSeconds).get(),
-             CCCallFunc::actionWithTarget(this, CC_SELECTOR(this, HazardWarning::setupFirstWarningLoop))
-                 .get()})
-            .get());
+        GameLayer::keptOrNewAction(GameLayer::KeptActionKind::WarningFadeIn, kFadeInSeconds, [] {
+            return CCSequence::actions({CCFadeIn::actionWithDuration(kFadeInSeconds).get(),
+                                        CCCallBlockN::actionWithBlock([](CCNode* sign) {
+                                            if (HazardWarning* warning = warningOfSign(sign))
+                                                warning->setupFirstWarningLoop();
+                                        }).get()});
+        }).get());
 }
 
 void HazardWarning::setupFirstWarningLoop() {
     if (!warningSprite_) return;
-    Ref<CCFiniteTimeAction> pulse =
-        CCSequence::actions({CCScaleTo::actionWithDuration(kSlowPulseHalf, kPulseScale).get(),
-                             CCScaleTo::actionWithDuration(kSlowPulseHalf, 1.0f).get()});
     warningSprite_->runAction(
-        CCRepeatForever::actionWithAction(static_cast<CCActionInterval*>(pulse.get())).get());
+        GameLayer::keptOrNewAction(GameLayer::KeptActionKind::WarningSlowPulse, kSlowPulseHalf, [] {
+            Ref<CCAction> pulse = pulseTo(kSlowPulseHalf);
+            return CCRepeatForever::actionWithAction(static_cast<CCActionInterval*>(pulse.get()));
+        }).get());
 }
 
 void HazardWarning::setupIntenseWarning() {
@@ -113,16 +130,19 @@ void HazardWarning::setupIntenseWarning() {
 void HazardWarning::setupIntenseWarningLoop() {
     if (!warningSprite_ || !warningFx_) return;
     warningSprite_->stopAllActions();
-    float t = intenseWarningDuration_;
-    Ref<CCFiniteTimeAction> pulse = CCSequence::actions(
-        {CCScaleTo::actionWithDuration(t, kPulseScale).get(), CCScaleTo::actionWithDuration(t, 1.0f).get(),
-         CCCallFunc::actionWithTarget(this, CC_SELECTOR(this, HazardWarning::setupIntenseWarningLoop))
-             .get()});
+    const float t = intenseWarningDuration_;
+    // The pulse that ends the sign's pulse is still running here: the run hands out another.
+    Ref<CCAction> pulse = GameLayer::keptOrNewAction(GameLayer::KeptActionKind::WarningSignPulse, t, [t] {
+        return pulseTo(t, CCCallBlockN::actionWithBlock([](CCNode* sign) {
+                              if (HazardWarning* warning = warningOfSign(sign))
+                                  warning->setupIntenseWarningLoop();
+                          }).get());
+    });
     pulse->setTag(kPulseActionTag);
     warningSprite_->runAction(pulse.get());
-    warningFx_->runAction(CCSequence::actions({CCScaleTo::actionWithDuration(t, kPulseScale).get(),
-                                               CCScaleTo::actionWithDuration(t, 1.0f).get()})
-                              .get());
+    warningFx_->runAction(GameLayer::keptOrNewAction(GameLayer::KeptActionKind::WarningStripePulse, t, [t] {
+                              return pulseTo(t);
+                          }).get());
     ++timeToUpdateScale_;
     // The first two pulses are slow, every later one fast.
     if (timeToUpdateScale_ >= kSlowIntensePulses) intenseWarningDuration_ = kFastPulseHalf;
@@ -153,11 +173,13 @@ void HazardWarning::updateWithBounds(float rightBound, float zoom) {
     if (left - kFadeUnits * unit < rightBound) {
         fading_ = true;
         unscheduleUpdate();
-        runAction(
-            CCSequence::actions(
-                {CCFadeOut::actionWithDuration(kFadeOutSeconds).get(),
-                 CCCallFunc::actionWithTarget(this, CC_SELECTOR(this, HazardWarning::removeWarning)).get()})
-                .get());
+        runAction(GameLayer::keptOrNewAction(GameLayer::KeptActionKind::WarningFadeOut, kFadeOutSeconds, [] {
+                      return CCSequence::actions({CCFadeOut::actionWithDuration(kFadeOutSeconds).get(),
+                                                  CCCallBlockN::actionWithBlock([](CCNode* node) {
+                                                      if (auto* warning = dynamic_cast<HazardWarning*>(node))
+                                                          warning->removeWarning();
+                                                  }).get()});
+                  }).get());
     }
 }
 
