@@ -95,14 +95,12 @@ void PhysicsObject::processContacts() {
 }
 
 void PhysicsObject::addContact(RealB2Contact* record) {
-    // Room for the usual two at the first contact: one allocation for an object's whole life.
-    if (!receivedContacts_) objectContacts_.reserve(2);
     receivedContacts_ = true;
     objectContacts_.push_back(Ref<RealB2Contact>(record));
 }
 
 void PhysicsObject::removeContact(RealB2Contact* record) {
-    std::erase_if(objectContacts_, [record](const Ref<RealB2Contact>& r) { return r.get() == record; });
+    objectContacts_.eraseIf([record](const Ref<RealB2Contact>& r) { return r.get() == record; });
 }
 
 float PhysicsObject::getLeftBound() {

@@ -8,6 +8,7 @@
 // Units: a Box2D metre is 48 x physicsScale scene pixels. Body angles are radians counter-
 // clockwise; node rotations are degrees clockwise.
 #include "foundation/WeakRef.h"
+#include "game/gameplay/physics/ContactList.h"
 #include "game/gameplay/physics/RealB2Contact.h"
 #include "game/shell/GameObject.h"
 
@@ -69,9 +70,7 @@ class PhysicsObject : public GameObject {
     virtual void removeContact(RealB2Contact* contact);
     virtual void contact(RealB2Contact*) {}
     // The touching contacts, or none before the first contact came.
-    const std::vector<Ref<RealB2Contact>>* objectContacts() const {
-        return receivedContacts_ ? &objectContacts_ : nullptr;
-    }
+    const ContactList* objectContacts() const { return receivedContacts_ ? &objectContacts_ : nullptr; }
 
     // Bounds in scene pixels from the position, the anchor point and the content size.
     virtual float getLeftBound();
@@ -112,7 +111,7 @@ class PhysicsObject : public GameObject {
     float restitution_ = 0;
     float density_ = 0;
     float friction_ = 0;
-    std::vector<Ref<RealB2Contact>> objectContacts_;
+    ContactList objectContacts_;
     bool receivedContacts_ = false;
     std::vector<CCNode*> mountedNodes_; // not held: nodes of the scene
     std::vector<CGPoint> mountedPositionOffsets_;
