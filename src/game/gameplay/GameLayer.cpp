@@ -18,6 +18,7 @@
 #include "game/gameplay/physics/MyDestructionListener.h"
 #include "game/gameplay/physics/PhysicsObject.h"
 #include "game/gameplay/world/ChildLayerForColliders.h"
+#include "game/gameplay/world/Coin.h"
 #include "game/gameplay/world/CourseGenerator.h"
 #include "game/gameplay/world/LevelEntity.h"
 #include "game/shell/GameServices.h"
@@ -138,6 +139,7 @@ bool GameLayer::initGameScene() {
     pickingMapAlive_ = true;
     pauseSystem_ = PauseSystem::create();
     setupCourse();
+    Coin::keepPickUpGlows(this);
     createHud();
     return true;
 }
