@@ -37,6 +37,12 @@ HazardWarning::~HazardWarning() {
 }
 
 void HazardWarning::initWithHazard(PhysicsObject* hazard) {
+    // A kept warning: its last signs and state go.
+    removeAllChildrenWithCleanup(true);
+    warningSprite_ = warningFx_ = nullptr;
+    intenseWarningDuration_ = kFirstPulseHalf;
+    state_ = 0;
+    fading_ = false;
     hazard_ = hazard;
     setupFirstWarning();
     scheduleUpdate();
@@ -56,8 +62,27 @@ Ref<CCSprite> HazardWarning::spriteOfFrame(const std::string& frameName) {
     return CCSprite::sprite();
 }
 
+Ref<CCSprite> HazardWarning::signOfFrame(const std::string& frameName) {
+    Ref<CCSprite>* keptSign = frameName == kFirstSign     ? &firstSign_
+                              : frameName == kIntenseSign ? &intenseSign_
+                              : frameName == kStripe      ? &stripe_
+                                                          : nullptr;
+    // Another frame, or the kept one still shown: a sprite of its own.
+    if (!keptSign || (*keptSign && (*keptSign)->parent())) return spriteOfFrame(frameName);
+    Ref<CCSprite>& kept = *keptSign;
+    if (!kept) {
+        kept = spriteOfFrame(frameName);
+        return kept;
+    }
+    // What its last showing changed: the pulses' scale, the fades' opacity.
+    kept->setScale(1.0f);
+    kept->setOpacity(255);
+    kept->setVisible(true);
+    return kept;
+}
+
 void HazardWarning::setupWarningWithImageName(const std::string& frameName) {
-    Ref<CCSprite> sprite = spriteOfFrame(frameName);
+    Ref<CCSprite> sprite = signOfFrame(frameName);
     float y = 0;
     if (PhysicsObject* marker = hazard_.get()) y = marker->position().y + 0.5f * marker->contentSize().height;
     float x = Utils::winSize().width - 0.75f * sprite->contentSize().width;
@@ -67,7 +92,7 @@ void HazardWarning::setupWarningWithImageName(const std::string& frameName) {
 }
 
 void HazardWarning::setupWarningWithImageName(const std::string& frameName, CGPoint position) {
-    Ref<CCSprite> sprite = spriteOfFrame(frameName);
+    Ref<CCSprite> sprite = signOfFrame(frameName);
     sprite->setPosition(position);
     addChild(sprite.get());
     warningSprite_ = sprite.get();
@@ -115,7 +140,7 @@ void HazardWarning::setupIntenseWarning() {
     state_ = 1;
     intenseWarningDuration_ = kFirstPulseHalf;
     CGPoint at = warningSprite_ ? warningSprite_->position() : CGPointZero;
-    Ref<CCSprite> stripe = spriteOfFrame(kStripe);
+    Ref<CCSprite> stripe = signOfFrame(kStripe);
     stripe->setPosition(at);
     stripe->setScaleY(kStripeStartScaleY);
     addChild(stripe.get());

@@ -144,6 +144,93 @@ TEST_F(HazardWarningTest, IntensePulsesLastPointFourTwoSecondsTwiceThenPointOneS
     }
 }
 
+// The HUD keeps the warnings that left the screen for the next hazards: a kept one must start
+// again exactly as a new one does, however its last showing ended, and one still on the screen
+// (still fading) is never taken.
+TEST_F(HazardWarningTest, AKeptWarningStartsAgainAsANewOneHoweverItsLastShowingEnded) {
+    // What a warning shows and is, as its stages go.
+    struct Look {
+        int state, children, timeToUpdateScale;
+        unsigned soundId;
+        bool fading, hasFx;
+        float scaleX, scaleY, fxScaleX, fxScaleY, pulseHalf;
+        int opacity;
+        bool operator==(const Look&) const = default;
+    };
+    auto look = [](HazardWarning* warning) {
+        CCSprite* sign = warning->warningSprite();
+        CCSprite* fx = warning->warningFx();
+        return Look{warning->state(),
+                    int(warning->children() ? warning->children()->count() : 0),
+                    warning->timeToUpdateScale(),
+                    warning->warningSoundId(),
+                    warning->fading(),
+                    fx != nullptr,
+                    sign ? sign->scaleX() : -1,
+                    sign ? sign->scaleY() : -1,
+                    fx ? fx->scaleX() : -1,
+                    fx ? fx->scaleY() : -1,
+                    warning->intenseWarningDuration(),
+                    sign ? int(sign->opacity()) : -1};
+    };
+    // A new warning's first frame and its first frame once intense.
+    Ref<HazardWarning> fresh = warn();
+    const Look newLook = look(fresh.get());
+    fresh->updateWithBounds(boundWithMarkerAhead(10, 0), 1.0f);
+    const Look newIntenseLook = look(fresh.get());
+    fresh->removeWarning();
+    fresh = nullptr;
+    frame();
+
+    enum Ending { FadedAway, RemovedWhileFirst, RemovedWhilePulsing };
+    for (Ending ending : {FadedAway, RemovedWhileFirst, RemovedWhilePulsing}) {
+        SCOPED_TRACE(ending == FadedAway           ? "faded away"
+                     : ending == RemovedWhileFirst ? "removed first"
+                                                   : "removed pulsing");
+        HazardWarning* earlier = warn(); // alive while the HUD holds it
+        if (ending != RemovedWhileFirst) {
+            earlier->updateWithBounds(boundWithMarkerAhead(10, 0), 1.0f);
+            for (int i = 0; i < 40; ++i)
+                frame();
+        }
+        if (ending == FadedAway) {
+            earlier->updateWithBounds(boundWithMarkerAhead(1, 10), 1.0f);
+            ASSERT_TRUE(earlier->fading());
+            HazardWarning* meanwhile = warn();
+            EXPECT_NE(meanwhile, earlier) << "still fading on the screen";
+            meanwhile->removeWarning();
+            runFor(0.5);
+            ASSERT_FALSE(earlier->parent());
+        } else {
+            hud->removeAllWarnings();
+            frame();
+        }
+        Ref<PhysicsObject> otherMarker = PhysicsObject::create();
+        otherMarker->setContentSize(CGSizeMake(60, 60));
+        otherMarker->setAnchorPoint(CGPointZero);
+        otherMarker->setPosition(marker->position());
+        std::swap(marker, otherMarker);
+        const std::size_t spare = hud->spareWarningCount();
+        ASSERT_GT(spare, 0u);
+        Ref<HazardWarning> again = warn();
+        std::swap(marker, otherMarker);
+        EXPECT_EQ(hud->spareWarningCount(), spare - 1) << "a kept warning is taken";
+        EXPECT_EQ(again->hazard(), otherMarker.get());
+        EXPECT_TRUE(shows(again->warningSprite(), "WarningSign.png"));
+        EXPECT_EQ(look(again.get()), newLook);
+        again->updateWithBounds(boundWithMarkerAhead(10, 0), 1.0f);
+        EXPECT_TRUE(shows(again->warningSprite(), "WarningSign2.png"));
+        EXPECT_TRUE(shows(again->warningFx(), "WarningStripe.png"));
+        Look intense = look(again.get());
+        intense.soundId = newIntenseLook.soundId; // every play has a source of its own
+        EXPECT_NE(again->warningSoundId(), 0u);
+        EXPECT_EQ(intense, newIntenseLook);
+        again->removeWarning();
+        again = nullptr;
+        frame();
+    }
+}
+
 TEST_F(HazardWarningTest, TheSignFollowsTheMarkersHeightThroughTheZoom) {
     Ref<HazardWarning> warning = warn();
     float x = warning->warningSprite()->position().x;
