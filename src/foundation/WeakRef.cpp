@@ -12,11 +12,15 @@ using Flags = std::unordered_map<const Object*, std::shared_ptr<bool>>;
 // contact record): the entries of those that went are kept with their flags for the next watched
 // object.
 constexpr std::size_t kMostSpareEntries = 256;
+// Made at the first watch, with the buckets for as many: more objects watched at once than a
+// run's coins and towers in view, so that watching a new one allocates nothing later on.
+constexpr std::size_t kFirstSpareEntries = 128;
 
 struct Table {
     std::mutex mutex;
     Flags flags;
     std::vector<Flags::node_type> spare;
+    bool madeFirstSpares = false;
     // Read without the lock on every object's end: most objects are never watched.
     std::atomic<std::size_t> size{0};
 };
@@ -35,6 +39,17 @@ std::shared_ptr<const bool> flagFor(const Object* object) {
     std::lock_guard<std::mutex> lock(t.mutex);
     auto found = t.flags.find(object);
     if (found != t.flags.end()) return found->second;
+    if (!t.madeFirstSpares) {
+        t.madeFirstSpares = true;
+        t.flags.reserve(kFirstSpareEntries);
+        t.spare.reserve(kMostSpareEntries);
+        // Under a key no watched object has (null), taken out again at once.
+        while (t.spare.size() < kFirstSpareEntries) {
+            auto [made, inserted] = t.flags.try_emplace(nullptr, std::make_shared<bool>(true));
+            if (!inserted) break;
+            t.spare.push_back(t.flags.extract(made));
+        }
+    }
     Flags::iterator it;
     if (!t.spare.empty()) {
         Flags::node_type entry = std::move(t.spare.back());
