@@ -44,6 +44,29 @@ void NotificationCenter::post(std::string name, Object* sender, Ref<Dictionary> 
     post(Notification{std::move(name), sender, std::move(userInfo)});
 }
 
+void NotificationCenter::post(const char* name, Object* sender, Ref<Dictionary> userInfo) {
+    // A deque, so that a deeper post adding a notification leaves this one where it is.
+    thread_local std::deque<Notification> kept;
+    thread_local std::size_t depth = 0;
+    if (kept.size() <= depth) kept.resize(depth + 1);
+    Notification& notification = kept[depth];
+    notification.name.assign(name ? name : "");
+    notification.sender = sender;
+    notification.userInfo = std::move(userInfo);
+    struct KeptScope {
+        Notification& notification;
+        std::size_t& depth;
+        // Also when a handler throws: the kept notification holds no user info past its post.
+        ~KeptScope() {
+            notification.sender = nullptr;
+            notification.userInfo = nullptr;
+            --depth;
+        }
+    } scope{notification, depth};
+    ++depth;
+    post(notification);
+}
+
 namespace {
 std::mutex traceMutex;
 std::shared_ptr<NotificationTrace::Hook>& traceHook() {

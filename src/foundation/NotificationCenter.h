@@ -30,6 +30,9 @@ class NotificationCenter {
     void removeObserver(const void* observer, const std::string& name, const Object* sender = nullptr);
 
     void post(std::string name, Object* sender = nullptr, Ref<Dictionary> userInfo = nullptr);
+    // The same for a fixed name: the notification is one kept per nesting depth of this thread's
+    // posts, its name's buffer with it, so a long name costs no allocation at every post.
+    void post(const char* name, Object* sender = nullptr, Ref<Dictionary> userInfo = nullptr);
     void post(const Notification& notification);
     // Whether a post of this name and sender would reach anything: an observer or the trace. A
     // sender whose notification costs allocations to build asks first.

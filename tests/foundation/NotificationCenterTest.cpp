@@ -102,3 +102,43 @@ TEST_F(NotificationCenterTest, WouldDeliverAnswersWhetherAPostReachesAnObserverO
     NotificationTrace::setHook(nullptr);
     EXPECT_FALSE(center.wouldDeliver("Tock"));
 }
+
+// A post by a fixed name reuses one notification per nesting depth: each post must see only its
+// own name, sender and user info, and the info must not stay held once its post is over.
+TEST_F(NotificationCenterTest, AReusedNotificationCarriesOnlyItsOwnPost) {
+    auto sender = makeRef<Object>();
+    Ref<Dictionary> info = Dictionary::create({{"coins", 3}});
+    center.addObserver(&a, "", [&](const Notification& n) {
+        calls.push_back(n.name + (n.sender ? "+sender" : "") + (n.userInfo ? "+info" : ""));
+        if (n.name == "ALongNameThatNeedsItsOwnBuffer") {
+            center.post("Nested");
+            // The nested post took a notification of its own: this one is as it was.
+            calls.push_back("after:" + n.name + (n.sender ? "+sender" : "") + (n.userInfo ? "+info" : ""));
+        }
+    });
+    struct Case {
+        const char* name;
+        Object* sender;
+        bool withInfo;
+        std::vector<std::string> seen;
+    };
+    const Case cases[] = {
+        {"ALongNameThatNeedsItsOwnBuffer",
+         sender.get(),
+         true,
+         {"ALongNameThatNeedsItsOwnBuffer+sender+info", "Nested",
+          "after:ALongNameThatNeedsItsOwnBuffer+sender+info"}},
+        {"Short", nullptr, false, {"Short"}},
+        {"ALongNameThatNeedsItsOwnBuffer",
+         nullptr,
+         false,
+         {"ALongNameThatNeedsItsOwnBuffer", "Nested", "after:ALongNameThatNeedsItsOwnBuffer"}},
+        {"", nullptr, false, {""}},
+    };
+    for (const Case& each : cases) {
+        calls.clear();
+        center.post(each.name, each.sender, each.withInfo ? info : nullptr);
+        EXPECT_EQ(calls, each.seen) << each.name;
+    }
+    EXPECT_EQ(info->retainCount(), 1u);
+}

@@ -51,3 +51,32 @@ TEST(WeakRefTest, CopiesShareTheFlagAndTheTableForgetsFreedObjects) {
     WeakRef<Object> empty;
     EXPECT_FALSE(empty.expired()) << "never set: not expired";
 }
+
+// The table keeps the entries of freed objects for the next watched ones: a weak reference to a
+// freed object must read nothing however many objects are watched after it, and the new ones
+// must read as alive.
+TEST(WeakRefTest, KeptEntriesNeverReviveAFreedObject) {
+    for (bool oldReferenceKept : {true, false}) {
+        SCOPED_TRACE(oldReferenceKept ? "the old weak reference is still held" : "the old one was dropped");
+        std::vector<WeakRef<Object>> gone;
+        for (int i = 0; i < 8; ++i) {
+            Ref<Object> object = makeRef<Object>();
+            gone.emplace_back(object.get());
+        }
+        if (!oldReferenceKept) gone.clear();
+        std::vector<Ref<Object>> alive;
+        std::vector<WeakRef<Object>> watching;
+        for (int i = 0; i < 8; ++i) {
+            alive.push_back(makeRef<Object>());
+            watching.emplace_back(alive.back().get());
+        }
+        for (const WeakRef<Object>& each : gone) {
+            EXPECT_FALSE(each.get());
+            EXPECT_TRUE(each.expired());
+        }
+        for (std::size_t i = 0; i < alive.size(); ++i) {
+            EXPECT_EQ(watching[i].get(), alive[i].get());
+            EXPECT_FALSE(watching[i].expired());
+        }
+    }
+}

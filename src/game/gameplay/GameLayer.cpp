@@ -18,6 +18,7 @@
 #include "game/gameplay/physics/MyDestructionListener.h"
 #include "game/gameplay/physics/PhysicsObject.h"
 #include "game/gameplay/world/ChildLayerForColliders.h"
+#include "game/gameplay/world/Coin.h"
 #include "game/gameplay/world/CourseGenerator.h"
 #include "game/gameplay/world/LevelEntity.h"
 #include "game/gameplay/world/TowerParts.h"
@@ -30,6 +31,7 @@
 #include "game/shell/resources/ImageResource.h"
 #include "game/shell/resources/ResourceManager.h"
 #include "game/shell/sound/SoundUtils.h"
+#include "orrery/actions/CCAction.h"
 #include "orrery/director/CCDirector.h"
 #include "orrery/director/EAGLView.h"
 #include "orrery/sprites/CCSpriteBatchNode.h"
@@ -138,6 +140,7 @@ bool GameLayer::initGameScene() {
     pickingMapAlive_ = true;
     pauseSystem_ = PauseSystem::create();
     setupCourse();
+    Coin::keepPickUpGlows(this);
     createHud();
     return true;
 }
@@ -407,6 +410,7 @@ bool GameLayer::destroyData() {
     spareCoinLights_.clear();
     coinGlows_.clear();
     spareCoinSprites_.clear();
+    keptActions_.clear();
     movingPlatform_ = lastTower_ = nullptr;
     tapAreas_.clear();
     if (player_) {
@@ -587,6 +591,29 @@ void GameLayer::ccTouchesEnded(const TouchSet& touches, UIEvent* event) {
     if (auto* controls = dynamic_cast<CCStandardTouchDelegate*>(controls_.get()))
         controls->ccTouchesEnded(touches, event);
     tapAreasTouchesEnded(touches, event);
+}
+
+// --- Kept effect actions: what an event's effect runs is made once and run again at the next
+// such event, instead of new actions at every event of a long run.
+
+namespace {
+// More than ever run at once: effects of one kind overlap by a few at most.
+constexpr size_t kMostKeptActions = 32;
+} // namespace
+
+CCAction* GameLayer::freeKeptAction(KeptActionKind kind, float setting) {
+    // Held only here: no action manager runs it and no autorelease pool still lists it, so
+    // starting it cannot disturb a run in progress.
+    for (const KeptAction& kept : keptActions_)
+        if (kept.kind == kind && kept.setting == setting && kept.action->retainCount() == 1)
+            return kept.action.get();
+    return nullptr;
+}
+
+void GameLayer::keepAction(KeptActionKind kind, float setting, CCAction* action) {
+    if (!action || keptActions_.size() >= kMostKeptActions) return;
+    keptActions_.reserve(kMostKeptActions);
+    keptActions_.push_back(KeptAction{kind, setting, Ref<CCAction>(action)});
 }
 
 } // namespace pello

@@ -215,6 +215,34 @@ class GameLayer : public WendmoorsMenu,
     // What towers that left leave for the next ones (their sprites, batch nodes and animations);
     // none once the run is being torn down, when towers free their parts as they go.
     TowerParts* towerParts() const { return towerParts_.get(); }
+    // Effects' actions made again at every event (a lift's delayed loop sound, ...), kept for
+    // reuse: freeKeptAction gives one of that kind and setting (a duration) that nothing else
+    // holds any more (no action manager runs it, no pool or sequence holds it), or nothing;
+    // keepAction keeps a new one. Running an action again starts it afresh. Nothing is kept once
+    // the run is torn down.
+    enum class KeptActionKind {
+        LiftLoopSound,
+        FadeAwayAndRemove,
+        ButtonRestore,
+        ButtonDim,
+        HighlightEnd,
+        WarningFadeIn,
+        WarningSlowPulse,
+        WarningSignPulse,
+        WarningStripePulse,
+        WarningFadeOut
+    };
+    CCAction* freeKeptAction(KeptActionKind kind, float setting);
+    void keepAction(KeptActionKind kind, float setting, CCAction* action);
+    // The current run's free kept action, else make()'s new one, which the run keeps.
+    template <class Make>
+    static Ref<CCAction> keptOrNewAction(KeptActionKind kind, float setting, Make make) {
+        GameLayer* run = current();
+        if (CCAction* kept = run ? run->freeKeptAction(kind, setting) : nullptr) return Ref<CCAction>(kept);
+        Ref<CCAction> made(make().get());
+        if (run) run->keepAction(kind, setting, made.get());
+        return made;
+    }
     unsigned tickCount() const { return tickCount_; }
     float delta() const override { return delta_; }
     float currentTime() const { return time_; }
@@ -324,6 +352,8 @@ class GameLayer : public WendmoorsMenu,
     std::string levelFileForLog() const;
     void runTick(float dt);
     void postTravelEvents();
+    // The user info {value} of a travel notification.
+    Ref<Dictionary> valueInfo(int value);
     void cullOldestTower();
     void cullOldestCoin();
     PhysicsObject* getTutorialTowerToTheLeftOfX(float x) const;
@@ -361,6 +391,13 @@ class GameLayer : public WendmoorsMenu,
     std::vector<Ref<VSZAnimationNode>> spareCoinLights_;
     std::vector<CoinGlow> coinGlows_;
     std::vector<std::pair<int, Ref<CCSprite>>> spareCoinSprites_;
+    struct KeptAction {
+        KeptActionKind kind;
+        float setting;
+        Ref<CCAction> action;
+    };
+    std::vector<KeptAction> keptActions_;
+    Ref<Dictionary> valueInfo_; // the travel notifications' table, see valueInfo
     bool keepsCoinVisuals_ = true;
     std::unique_ptr<TowerParts> towerParts_;
 

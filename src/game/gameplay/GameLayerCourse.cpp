@@ -37,8 +37,9 @@ void GameLayer::createETTutorial(CCNode* tile) {
 namespace {
 // More than the course ever shows at once: the rest would only wait.
 constexpr size_t kMostSpareCoinVisuals = 64;
-// Glows last a third of a second: a handful covers a magnet's stream of pick-ups.
-constexpr size_t kMostCoinGlows = 16;
+// Glows last a third of a second: those made with the run (Coin::keepPickUpGlows) and a few
+// more cover a magnet's stream of pick-ups.
+constexpr size_t kMostCoinGlows = 24;
 } // namespace
 
 Ref<CCSprite> GameLayer::takeCoinSprite(int value) {

@@ -31,10 +31,18 @@ constexpr float kLongTravelUnits = 5000.0f;
 // Frame times are floats: a frame of exactly 1/60 s must count as one whole tick.
 constexpr float kTickTolerance = 1e-6f;
 
-Ref<Dictionary> valueInfo(int value) {
-    return Dictionary::create({{eventKeys::value, Value(value)}});
-}
 } // namespace
+
+Ref<Dictionary> GameLayer::valueInfo(int value) {
+    // The table of the last such post, filled again unless an observer kept it.
+    if (!valueInfo_ || valueInfo_->retainCount() != 1) {
+        valueInfo_ = Dictionary::create({{eventKeys::value, Value(value)}});
+    } else {
+        valueInfo_->removeAll(); // whatever an observer added goes; the entries' room stays
+        valueInfo_->set(eventKeys::value, Value(value));
+    }
+    return valueInfo_;
+}
 
 void GameLayer::frameTick(float dt) {
     if (!(dt > 0.0f)) return;

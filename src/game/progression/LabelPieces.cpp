@@ -1,6 +1,7 @@
 #include "game/progression/LabelPieces.h"
 
 #include "foundation/Log.h"
+#include "game/gameplay/GameLayer.h"
 #include "game/gameplay/support/RemoveFromParentAction.h"
 #include "game/progression/FeedbackLabel.h"
 #include "game/shell/Manager.h"
@@ -41,9 +42,18 @@ Ref<CCSprite> LabelPieces::effectSprite(const char* image) {
 void LabelPieces::fadeAway(CCNode* piece) {
     if (!piece) return;
     piece->stopAllActions();
-    piece->runAction(CCSequence::actions({CCFadeTo::actionWithDuration(0.2f, 0).get(),
-                                          RemoveFromParentAction::action().get()})
-                         .get());
+    // The fade acts on whichever piece runs it: a run keeps it for the next label's pieces.
+    constexpr float kFadeSeconds = 0.2f;
+    constexpr auto kind = GameLayer::KeptActionKind::FadeAwayAndRemove;
+    GameLayer* run = GameLayer::current();
+    Ref<CCAction> fade(run ? run->freeKeptAction(kind, kFadeSeconds) : nullptr);
+    if (!fade) {
+        fade = CCSequence::actions({CCFadeTo::actionWithDuration(kFadeSeconds, 0).get(),
+                                    RemoveFromParentAction::action().get()})
+                   .get();
+        if (run) run->keepAction(kind, kFadeSeconds, fade.get());
+    }
+    piece->runAction(fade.get());
 }
 
 void LabelPieces::place(CCNode* parent, CCNode* piece, int z, int tag) {

@@ -310,3 +310,56 @@ TEST_F(ActionIntervalDeathTest, ActionsWithoutReverseStop) {
     EXPECT_DEATH(CCSpawn::actionOne(nullptr, nullptr), "Spawn: arguments must be non-nil");
     EXPECT_DEATH(CCReverseTime::actionWithAction(nullptr), "CCReverseTime: action should not be nil");
 }
+
+// Effects keep their actions and run them again: a run of a used sequence must play exactly as a
+// new one's, whether the earlier run finished, was removed half-way or was removed before its
+// first step.
+TEST_F(ActionIntervalTest, ASequenceRunAgainPlaysAsANewOne) {
+    auto makeSequence = [this] {
+        return CCSequence::actions({CCScaleTo::actionWithDuration(0.25f, 2.0f).get(),
+                                    CCCallBlockN::actionWithBlock([this](CCNode* node) {
+                                        log.push_back("done at scale " + std::to_string(node->scale()));
+                                    }).get(),
+                                    CCScaleTo::actionWithDuration(0.25f, 0.5f).get()});
+    };
+    // What a new sequence does on a node of scale 1: each frame's scale, then the end.
+    auto play = [this](CCNode* node, CCAction* action) {
+        node->setScale(1);
+        node->runAction(action);
+        std::vector<std::string> seen;
+        for (int i = 0; i < 10 && node->numberOfRunningActions() > 0; ++i) {
+            frame(0.1f);
+            seen.push_back(std::to_string(node->scale()));
+        }
+        seen.insert(seen.end(), log.begin(), log.end());
+        log.clear();
+        return seen;
+    };
+    auto node = makeRef<CCNode>();
+    node->onEnter();
+    Ref<CCFiniteTimeAction> fresh = makeSequence();
+    const std::vector<std::string> expected = play(node.get(), fresh.get());
+    ASSERT_FALSE(expected.empty());
+    struct Case {
+        const char* earlierRun;
+        int framesBeforeRemoval; // -1: the earlier run finished
+    };
+    for (const Case& each :
+         {Case{"finished", -1}, Case{"removed half-way", 3}, Case{"removed unstepped", 0}}) {
+        SCOPED_TRACE(each.earlierRun);
+        Ref<CCFiniteTimeAction> kept = makeSequence();
+        if (each.framesBeforeRemoval < 0) {
+            play(node.get(), kept.get());
+        } else {
+            node->setScale(1);
+            node->runAction(kept.get());
+            for (int i = 0; i < each.framesBeforeRemoval; ++i)
+                frame(0.1f);
+            node->stopAllActions();
+            pool_->drain(); // the event that removed it is over
+            log.clear();
+        }
+        EXPECT_EQ(kept->retainCount(), 1u) << "nothing else holds it once it ended";
+        EXPECT_EQ(play(node.get(), kept.get()), expected);
+    }
+}

@@ -76,14 +76,16 @@ void VSZAnimationCache::addAnimationData(VSZAnimationData* data, const std::stri
     animations_[key] = data;
 }
 
-VSZAnimationData* VSZAnimationCache::getAnimationDataForName(const std::string& name) {
+VSZAnimationData* VSZAnimationCache::getAnimationDataForName(std::string_view name) {
     const std::string_view key = keyViewForName(name);
     auto found = animations_.find(key);
     if (found != animations_.end()) return found->second.get();
     if (missing_.find(key) != missing_.end()) return nullptr;
-    Ref<VSZAnimationData> data = VSZAnimationData::create(Utils::sharedResourcePath(name), kDefaultFps);
+    Ref<VSZAnimationData> data =
+        VSZAnimationData::create(Utils::sharedResourcePath(std::string(name)), kDefaultFps);
     if (!data) {
-        logLine("Animation %s is not in the resources; it is not looked for again", name.c_str());
+        logLine("Animation %s is not in the resources; it is not looked for again",
+                std::string(name).c_str());
         missing_.emplace(key);
         return nullptr;
     }

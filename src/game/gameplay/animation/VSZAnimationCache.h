@@ -29,7 +29,8 @@ class VSZAnimationCache : public GameSingleton<VSZAnimationCache>, public Animat
     // The cached data for the name or path; on a miss, loads the file found for it at 30 frames
     // per second and keeps it. Nothing when no file exists: that name is then remembered as
     // missing (logged once) and not searched for again until it is added or the cache unloads.
-    VSZAnimationData* getAnimationDataForName(const std::string& name);
+    // A view: a name spelled out by the caller costs no string of its own on a lookup.
+    VSZAnimationData* getAnimationDataForName(std::string_view name);
     void unloadAnimations() override;
     void dump() const {}
     float conversionRatio() const { return ratio_; }

@@ -154,12 +154,17 @@ void AutoTapArea::endHL() {
         removeColor();
         return;
     }
-    buttonVisualsHL_->runAction(
-        CCSequence::actions(
-            {CCScaleTo::actionWithDuration(kHighlightSeconds, kHighlightRestScale).get(),
-             CCCallFunc::actionWithTarget(this, VoidSelector(this, "removeColor", [this] { removeColor(); }))
-                 .get()})
-            .get());
+    // Kept by the run: the colour goes from the area whose highlight runs it.
+    Ref<CCAction> end =
+        GameLayer::keptOrNewAction(GameLayer::KeptActionKind::HighlightEnd, kHighlightSeconds, [] {
+            return CCSequence::actions(
+                {CCScaleTo::actionWithDuration(kHighlightSeconds, kHighlightRestScale).get(),
+                 CCCallBlockN::actionWithBlock([](CCNode* highlight) {
+                     auto* area = dynamic_cast<AutoTapArea*>(highlight ? highlight->parent() : nullptr);
+                     if (area) area->removeColor();
+                 }).get()});
+        });
+    buttonVisualsHL_->runAction(end.get());
 }
 
 void AutoTapArea::removeColor() {
@@ -197,11 +202,17 @@ void AutoTapArea::canJump(bool can) {
     if (can) {
         canJump_ = true;
         if (buttonVisuals_ && buttonVisuals_->opacity() != 255)
-            buttonVisuals_->runAction(CCFadeTo::actionWithDuration(kRestoreSeconds, 255).get());
+            buttonVisuals_->runAction(
+                GameLayer::keptOrNewAction(GameLayer::KeptActionKind::ButtonRestore, kRestoreSeconds, [] {
+                    return CCFadeTo::actionWithDuration(kRestoreSeconds, 255);
+                }).get());
         return;
     }
     if (buttonVisuals_ && buttonVisuals_->opacity() != kDimmedOpacity)
-        buttonVisuals_->runAction(CCFadeTo::actionWithDuration(kDimSeconds, kDimmedOpacity).get());
+        buttonVisuals_->runAction(
+            GameLayer::keptOrNewAction(GameLayer::KeptActionKind::ButtonDim, kDimSeconds, [] {
+                return CCFadeTo::actionWithDuration(kDimSeconds, kDimmedOpacity);
+            }).get());
     markDisable_ = true;
 }
 

@@ -122,6 +122,7 @@ GameHUD::GameHUD() {
 
 GameHUD::~GameHUD() {
     warnings_.clear();
+    spareWarnings_.clear();
 }
 
 ExternalSpriteButtonMenuItem* GameHUD::createButton(int tag, CGPoint point, CGSize size) {
@@ -237,13 +238,37 @@ void GameHUD::setDistance(float distance) {
 
 void GameHUD::warnAboutHazard(PhysicsObject* marker) {
     if (!marker) return;
-    Ref<HazardWarning> warning = HazardWarning::warningWithHazard(marker);
+    Ref<HazardWarning> warning;
+    // One off the screen that nothing else holds any more (its fade's action manager entry goes
+    // at the end of the frame it ended in) starts again as a new one would.
+    for (auto it = spareWarnings_.begin(); it != spareWarnings_.end(); ++it)
+        if (!(*it)->parent() && (*it)->retainCount() == 1) {
+            warning = std::move(*it);
+            spareWarnings_.erase(it);
+            break;
+        }
+    if (warning)
+        warning->initWithHazard(marker);
+    else
+        warning = HazardWarning::warningWithHazard(marker);
     warnings_.push_back(warning);
     addChild(warning.get(), 0);
 }
 
+namespace {
+// More than ever show at once.
+constexpr std::size_t kMostSpareWarnings = 4;
+} // namespace
+
 void GameHUD::removeWarning(HazardWarning* warning) {
-    std::erase_if(warnings_, [warning](const Ref<HazardWarning>& w) { return w.get() == warning; });
+    auto it = std::find_if(warnings_.begin(), warnings_.end(),
+                           [warning](const Ref<HazardWarning>& w) { return w.get() == warning; });
+    if (it == warnings_.end()) return;
+    if (spareWarnings_.size() < kMostSpareWarnings) {
+        spareWarnings_.reserve(kMostSpareWarnings);
+        spareWarnings_.push_back(*it);
+    }
+    warnings_.erase(it);
 }
 
 void GameHUD::removeAllWarnings() {

@@ -59,6 +59,7 @@ class GameHUD : public CCNode, public GameHUDInterface {
     void removeWarning(HazardWarning* warning);
     void removeAllWarnings();
     const std::vector<Ref<HazardWarning>>& warnings() const { return warnings_; }
+    std::size_t spareWarningCount() const { return spareWarnings_.size(); }
 
     void buttonClicked(Object* sender);
     void pauseGame(Object* sender);
@@ -105,6 +106,9 @@ class GameHUD : public CCNode, public GameHUDInterface {
     CCSprite* skillFrame_ = nullptr; // held by sprites_
     CCSprite* skillIcon_ = nullptr;  // a child of the HUD
     std::vector<Ref<HazardWarning>> warnings_;
+    // Warnings gone from the screen, kept for the next hazards: each hazard cluster of a long run
+    // would otherwise make a new node and signs.
+    std::vector<Ref<HazardWarning>> spareWarnings_;
     CCLayerColor* flash_ = nullptr; // a child while it runs
     WeakRef<GameLayer> run_;
 };

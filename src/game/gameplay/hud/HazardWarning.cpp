@@ -37,6 +37,12 @@ HazardWarning::~HazardWarning() {
 }
 
 void HazardWarning::initWithHazard(PhysicsObject* hazard) {
+    // A kept warning: its last signs and state go.
+    removeAllChildrenWithCleanup(true);
+    warningSprite_ = warningFx_ = nullptr;
+    intenseWarningDuration_ = kFirstPulseHalf;
+    state_ = 0;
+    fading_ = false;
     hazard_ = hazard;
     setupFirstWarning();
     scheduleUpdate();
@@ -56,8 +62,27 @@ Ref<CCSprite> HazardWarning::spriteOfFrame(const std::string& frameName) {
     return CCSprite::sprite();
 }
 
+Ref<CCSprite> HazardWarning::signOfFrame(const std::string& frameName) {
+    Ref<CCSprite>* keptSign = frameName == kFirstSign     ? &firstSign_
+                              : frameName == kIntenseSign ? &intenseSign_
+                              : frameName == kStripe      ? &stripe_
+                                                          : nullptr;
+    // Another frame, or the kept one still shown: a sprite of its own.
+    if (!keptSign || (*keptSign && (*keptSign)->parent())) return spriteOfFrame(frameName);
+    Ref<CCSprite>& kept = *keptSign;
+    if (!kept) {
+        kept = spriteOfFrame(frameName);
+        return kept;
+    }
+    // What its last showing changed: the pulses' scale, the fades' opacity.
+    kept->setScale(1.0f);
+    kept->setOpacity(255);
+    kept->setVisible(true);
+    return kept;
+}
+
 void HazardWarning::setupWarningWithImageName(const std::string& frameName) {
-    Ref<CCSprite> sprite = spriteOfFrame(frameName);
+    Ref<CCSprite> sprite = signOfFrame(frameName);
     float y = 0;
     if (PhysicsObject* marker = hazard_.get()) y = marker->position().y + 0.5f * marker->contentSize().height;
     float x = Utils::winSize().width - 0.75f * sprite->contentSize().width;
@@ -67,38 +92,55 @@ void HazardWarning::setupWarningWithImageName(const std::string& frameName) {
 }
 
 void HazardWarning::setupWarningWithImageName(const std::string& frameName, CGPoint position) {
-    Ref<CCSprite> sprite = spriteOfFrame(frameName);
+    Ref<CCSprite> sprite = signOfFrame(frameName);
     sprite->setPosition(position);
     addChild(sprite.get());
     warningSprite_ = sprite.get();
 }
+
+namespace {
+// The warning whose sign (a child) runs an action: the signs' actions are the run's kept ones,
+// bound to no warning.
+HazardWarning* warningOfSign(CCNode* sign) {
+    return dynamic_cast<HazardWarning*>(sign ? sign->parent() : nullptr);
+}
+
+Ref<CCAction> pulseTo(float half, CCFiniteTimeAction* after = nullptr) {
+    return Ref<CCAction>(
+        CCSequence::actions({CCScaleTo::actionWithDuration(half, HazardWarning::kPulseScale).get(),
+                             CCScaleTo::actionWithDuration(half, 1.0f).get(), after})
+            .get());
+}
+} // namespace
 
 void HazardWarning::setupFirstWarning() {
     state_ = 0;
     setupWarningWithImageName(kFirstSign);
     warningSprite_->setOpacity(0);
     warningSprite_->runAction(
-        CCSequence::actions(
-            {CCFadeIn::actionWithDuration(kFadeInSeconds).get(),
-             CCCallFunc::actionWithTarget(this, CC_SELECTOR(this, HazardWarning::setupFirstWarningLoop))
-                 .get()})
-            .get());
+        GameLayer::keptOrNewAction(GameLayer::KeptActionKind::WarningFadeIn, kFadeInSeconds, [] {
+            return CCSequence::actions({CCFadeIn::actionWithDuration(kFadeInSeconds).get(),
+                                        CCCallBlockN::actionWithBlock([](CCNode* sign) {
+                                            if (HazardWarning* warning = warningOfSign(sign))
+                                                warning->setupFirstWarningLoop();
+                                        }).get()});
+        }).get());
 }
 
 void HazardWarning::setupFirstWarningLoop() {
     if (!warningSprite_) return;
-    Ref<CCFiniteTimeAction> pulse =
-        CCSequence::actions({CCScaleTo::actionWithDuration(kSlowPulseHalf, kPulseScale).get(),
-                             CCScaleTo::actionWithDuration(kSlowPulseHalf, 1.0f).get()});
     warningSprite_->runAction(
-        CCRepeatForever::actionWithAction(static_cast<CCActionInterval*>(pulse.get())).get());
+        GameLayer::keptOrNewAction(GameLayer::KeptActionKind::WarningSlowPulse, kSlowPulseHalf, [] {
+            Ref<CCAction> pulse = pulseTo(kSlowPulseHalf);
+            return CCRepeatForever::actionWithAction(static_cast<CCActionInterval*>(pulse.get()));
+        }).get());
 }
 
 void HazardWarning::setupIntenseWarning() {
     state_ = 1;
     intenseWarningDuration_ = kFirstPulseHalf;
     CGPoint at = warningSprite_ ? warningSprite_->position() : CGPointZero;
-    Ref<CCSprite> stripe = spriteOfFrame(kStripe);
+    Ref<CCSprite> stripe = signOfFrame(kStripe);
     stripe->setPosition(at);
     stripe->setScaleY(kStripeStartScaleY);
     addChild(stripe.get());
@@ -113,16 +155,19 @@ void HazardWarning::setupIntenseWarning() {
 void HazardWarning::setupIntenseWarningLoop() {
     if (!warningSprite_ || !warningFx_) return;
     warningSprite_->stopAllActions();
-    float t = intenseWarningDuration_;
-    Ref<CCFiniteTimeAction> pulse = CCSequence::actions(
-        {CCScaleTo::actionWithDuration(t, kPulseScale).get(), CCScaleTo::actionWithDuration(t, 1.0f).get(),
-         CCCallFunc::actionWithTarget(this, CC_SELECTOR(this, HazardWarning::setupIntenseWarningLoop))
-             .get()});
+    const float t = intenseWarningDuration_;
+    // The pulse that ends the sign's pulse is still running here: the run hands out another.
+    Ref<CCAction> pulse = GameLayer::keptOrNewAction(GameLayer::KeptActionKind::WarningSignPulse, t, [t] {
+        return pulseTo(t, CCCallBlockN::actionWithBlock([](CCNode* sign) {
+                              if (HazardWarning* warning = warningOfSign(sign))
+                                  warning->setupIntenseWarningLoop();
+                          }).get());
+    });
     pulse->setTag(kPulseActionTag);
     warningSprite_->runAction(pulse.get());
-    warningFx_->runAction(CCSequence::actions({CCScaleTo::actionWithDuration(t, kPulseScale).get(),
-                                               CCScaleTo::actionWithDuration(t, 1.0f).get()})
-                              .get());
+    warningFx_->runAction(GameLayer::keptOrNewAction(GameLayer::KeptActionKind::WarningStripePulse, t, [t] {
+                              return pulseTo(t);
+                          }).get());
     ++timeToUpdateScale_;
     // The first two pulses are slow, every later one fast.
     if (timeToUpdateScale_ >= kSlowIntensePulses) intenseWarningDuration_ = kFastPulseHalf;
@@ -153,11 +198,13 @@ void HazardWarning::updateWithBounds(float rightBound, float zoom) {
     if (left - kFadeUnits * unit < rightBound) {
         fading_ = true;
         unscheduleUpdate();
-        runAction(
-            CCSequence::actions(
-                {CCFadeOut::actionWithDuration(kFadeOutSeconds).get(),
-                 CCCallFunc::actionWithTarget(this, CC_SELECTOR(this, HazardWarning::removeWarning)).get()})
-                .get());
+        runAction(GameLayer::keptOrNewAction(GameLayer::KeptActionKind::WarningFadeOut, kFadeOutSeconds, [] {
+                      return CCSequence::actions({CCFadeOut::actionWithDuration(kFadeOutSeconds).get(),
+                                                  CCCallBlockN::actionWithBlock([](CCNode* node) {
+                                                      if (auto* warning = dynamic_cast<HazardWarning*>(node))
+                                                          warning->removeWarning();
+                                                  }).get()});
+                  }).get());
     }
 }
 

@@ -28,6 +28,7 @@ class HazardWarning : public DelegateToChildrenNode {
     HazardWarning() = default;
     ~HazardWarning() override;
 
+    // Also a kept warning's new start: it shows its new hazard as a new warning would.
     void initWithHazard(PhysicsObject* hazard);
     void setupWarningWithImageName(const std::string& frameName);
     void setupWarningWithImageName(const std::string& frameName, CGPoint position);
@@ -57,10 +58,14 @@ class HazardWarning : public DelegateToChildrenNode {
   private:
     // A sprite of the frame, or an empty one when the frame is missing (logged).
     static Ref<CCSprite> spriteOfFrame(const std::string& frameName);
+    // The kept sign of the frame (made at its first use), looking as a new sprite of it does.
+    Ref<CCSprite> signOfFrame(const std::string& frameName);
 
     Ref<PhysicsObject> hazard_;
     CCSprite* warningSprite_ = nullptr; // children, held by this node
     CCSprite* warningFx_ = nullptr;
+    // The signs this warning shows, kept for its next hazard; each shows once in a warning's life.
+    Ref<CCSprite> firstSign_, intenseSign_, stripe_;
     float intenseWarningDuration_ = kFirstPulseHalf;
     int state_ = 0;
     int timeToUpdateScale_ = 0;

@@ -87,25 +87,20 @@ void PhysicsObject::updateSpriteTransformation() {
 }
 
 void PhysicsObject::processContacts() {
-    if (!objectContacts_) return;
     // A handler may end a contact: walk by index over what is there.
-    for (std::size_t i = 0; i < objectContacts_->size(); ++i) {
-        Ref<RealB2Contact> record = (*objectContacts_)[i];
+    for (std::size_t i = 0; i < objectContacts_.size(); ++i) {
+        Ref<RealB2Contact> record = objectContacts_[i];
         contact(record.get());
     }
 }
 
 void PhysicsObject::addContact(RealB2Contact* record) {
-    if (!objectContacts_) {
-        objectContacts_ = std::make_unique<std::vector<Ref<RealB2Contact>>>();
-        objectContacts_->reserve(2);
-    }
-    objectContacts_->push_back(Ref<RealB2Contact>(record));
+    receivedContacts_ = true;
+    objectContacts_.push_back(Ref<RealB2Contact>(record));
 }
 
 void PhysicsObject::removeContact(RealB2Contact* record) {
-    if (!objectContacts_) return;
-    std::erase_if(*objectContacts_, [record](const Ref<RealB2Contact>& r) { return r.get() == record; });
+    objectContacts_.eraseIf([record](const Ref<RealB2Contact>& r) { return r.get() == record; });
 }
 
 float PhysicsObject::getLeftBound() {

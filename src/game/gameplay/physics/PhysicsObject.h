@@ -8,6 +8,7 @@
 // Units: a Box2D metre is 48 x physicsScale scene pixels. Body angles are radians counter-
 // clockwise; node rotations are degrees clockwise.
 #include "foundation/WeakRef.h"
+#include "game/gameplay/physics/ContactList.h"
 #include "game/gameplay/physics/RealB2Contact.h"
 #include "game/shell/GameObject.h"
 
@@ -68,7 +69,8 @@ class PhysicsObject : public GameObject {
     virtual void addContact(RealB2Contact* contact);
     virtual void removeContact(RealB2Contact* contact);
     virtual void contact(RealB2Contact*) {}
-    const std::vector<Ref<RealB2Contact>>* objectContacts() const { return objectContacts_.get(); }
+    // The touching contacts, or none before the first contact came.
+    const ContactList* objectContacts() const { return receivedContacts_ ? &objectContacts_ : nullptr; }
 
     // Bounds in scene pixels from the position, the anchor point and the content size.
     virtual float getLeftBound();
@@ -109,7 +111,8 @@ class PhysicsObject : public GameObject {
     float restitution_ = 0;
     float density_ = 0;
     float friction_ = 0;
-    std::unique_ptr<std::vector<Ref<RealB2Contact>>> objectContacts_;
+    ContactList objectContacts_;
+    bool receivedContacts_ = false;
     std::vector<CCNode*> mountedNodes_; // not held: nodes of the scene
     std::vector<CGPoint> mountedPositionOffsets_;
     std::vector<float> mountedRotationOffsets_;

@@ -61,7 +61,7 @@ void GravitySuit::updateSuitPosition(CGPoint position) {
     if (suitAnimNode_) suitAnimNode_->setPosition(position);
 }
 
-void GravitySuit::playAnimationWithName(const std::string& name) {
+void GravitySuit::playAnimationWithName(std::string_view name) {
     animOffset_ = CGPointZero;
     if (!suitAnimNode_) return;
     suitAnimNode_->playNewAnimationData(

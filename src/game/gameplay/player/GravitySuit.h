@@ -8,6 +8,7 @@
 #include "orrery/nodes/CCNode.h"
 
 #include <string>
+#include <string_view>
 
 class CCTexture2D;
 
@@ -25,7 +26,7 @@ class GravitySuit : public CCNode, public VSZAnimationProtocol {
     void changeSuitStateTo(int state);
     void updateVisibility();
     void updateSuitPosition(CGPoint position);
-    void playAnimationWithName(const std::string& name);
+    void playAnimationWithName(std::string_view name);
     void vszAnimationEnded(VSZAnimationNode* node) override;
     bool isActive() const { return state_ != Hidden; }
     int state() const { return state_; }

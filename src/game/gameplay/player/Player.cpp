@@ -505,7 +505,7 @@ void Player::warpPolygonXandYToAttachedPlatformWithDuration(bool warpX, bool war
     warpPolygonPosFrom(warpStartPos_, warpEndPos_, warpX, warpY, factor);
 }
 
-void Player::playAnimationWithName(const std::string& name) {
+void Player::playAnimationWithName(std::string_view name) {
     animOffset_ = CGPointZero;
     if (!playerAnimNode_) return;
     playerAnimNode_->playNewAnimationData(

@@ -17,6 +17,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 class CCSprite;
 class CCLabelTTF;
@@ -113,7 +114,7 @@ class Player : public PhysicsObject, public RunnerInterface, public VSZAnimation
     void warpPolygonXandYToAttachedPlatformWithDuration(bool warpX, bool warpY, float duration);
 
     // Looks.
-    void playAnimationWithName(const std::string& name);
+    void playAnimationWithName(std::string_view name);
     void vszAnimationEnded(VSZAnimationNode* node) override;
     CGPoint visualPosition() const;
     int animZOrder() const;

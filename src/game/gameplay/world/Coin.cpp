@@ -22,6 +22,7 @@
 #include "orrery/actions/CCActionMotion.h"
 #include "orrery/sprites/CCSprite.h"
 #include "orrery/sprites/CCSpriteBatchNode.h"
+#include "orrery/sprites/CCSpriteFrameCache.h"
 
 #include <algorithm>
 #include <cmath>
@@ -376,6 +377,34 @@ void Coin::updateHazard(float now) {
     }
 }
 
+namespace {
+const std::string kGlow = "glowEffect.png", kJewelGlow = "glowEffectSpecial.png";
+
+// Grows, then grows on while fading, then takes the glow off the stage.
+Ref<CCFiniteTimeAction> pickUpGlowEffect() {
+    return CCSequence::actions({CCScaleTo::actionWithDuration(0.2f, 4.0f).get(),
+                                CCSpawn::actions({CCScaleTo::actionWithDuration(0.2f, 6.0f).get(),
+                                                  CCFadeOut::actionWithDuration(0.2f).get()})
+                                    .get(),
+                                RemoveFromParentAction::actionWithCleanup(true).get()});
+}
+} // namespace
+
+void Coin::keepPickUpGlows(GameLayer* run) {
+    // As many as a burst of caught coins shows at once (a pattern run through, a magnet's
+    // stream), made with the run: each one first made during play would cost its allocations
+    // in the middle of the run.
+    constexpr std::pair<const std::string*, int> kKept[] = {{&kGlow, 16}, {&kJewelGlow, 2}};
+    if (!run) return;
+    for (const auto& [frameName, count] : kKept) {
+        CCSpriteFrame* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(*frameName);
+        for (int i = 0; frame && i < count; ++i) {
+            Ref<CCSprite> glow = CCSprite::spriteWithSpriteFrame(frame);
+            run->keepCoinGlow(*frameName, glow.get(), pickUpGlowEffect().get());
+        }
+    }
+}
+
 void Coin::playPickUpEffect() {
     SoundUtils* sound = SoundUtils::sharedSoundUtils();
     if (value_ == Jewel) {
@@ -396,7 +425,6 @@ void Coin::playPickUpEffect() {
     GameLayer* run = gameLayer();
     auto* front = run ? dynamic_cast<ChildLayerForTextures*>(run->frontLayer()) : nullptr;
     if (front && front->frontBatchNode()) {
-        static const std::string kGlow = "glowEffect.png", kJewelGlow = "glowEffectSpecial.png";
         const std::string& frameName = value_ == Jewel ? kJewelGlow : kGlow;
         // The run's kept glow when one is free: the effect ends by taking it off the stage, so
         // it comes back grown and faded and starts again from a new sprite's look.
@@ -410,12 +438,7 @@ void Coin::playPickUpEffect() {
         } else if (Ref<CCSprite> glow = CCSprite::spriteWithSpriteFrameName(frameName)) {
             glow->setPosition(position());
             front->frontBatchNode()->addChild(glow.get());
-            Ref<CCFiniteTimeAction> effect =
-                CCSequence::actions({CCScaleTo::actionWithDuration(0.2f, 4.0f).get(),
-                                     CCSpawn::actions({CCScaleTo::actionWithDuration(0.2f, 6.0f).get(),
-                                                       CCFadeOut::actionWithDuration(0.2f).get()})
-                                         .get(),
-                                     RemoveFromParentAction::actionWithCleanup(true).get()});
+            Ref<CCFiniteTimeAction> effect = pickUpGlowEffect();
             glow->runAction(effect.get());
             run->keepCoinGlow(frameName, glow.get(), effect.get());
         }

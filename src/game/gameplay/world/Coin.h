@@ -33,6 +33,8 @@ class Coin : public PhysicsObject, public CoinInterface {
     static Ref<Coin> coinWithWorld(b2World* world, CGPoint position, int value, Object* delegate);
     // A coin without body or visuals: the marker of a hazard cluster for the HUD's warning.
     static Ref<Coin> coinWithPosition(CGPoint position, int value);
+    // Makes the pick-up glows that the run keeps for caught coins (GameLayer::keepCoinGlow).
+    static void keepPickUpGlows(GameLayer* run);
 
     Coin() = default;
     ~Coin() override;

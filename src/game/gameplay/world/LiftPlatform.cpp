@@ -525,11 +525,23 @@ void LiftPlatform::startUpSounds() {
     if (auto* sound =
             dynamic_cast<SoundResource*>(ResourceManager::sharedResourceManager()->getResource("liftStart")))
         duration = sound->duration();
-    Ref<CCFiniteTimeAction> sequence = CCSequence::actions(
-        {CCDelayTime::actionWithDuration(duration).get(),
-         CCCallFunc::actionWithTarget(this, CC_SELECTOR(this, LiftPlatform::playLoopSound)).get()});
+    // The delay and the loop's start on whichever lift runs it: the run keeps it for the next
+    // raised lift once this one is done with it.
+    GameLayer* gl = run();
+    constexpr auto kind = GameLayer::KeptActionKind::LiftLoopSound;
+    Ref<CCAction> sequence(gl ? gl->freeKeptAction(kind, duration) : nullptr);
+    if (!sequence) {
+        sequence = CCSequence::actions({CCDelayTime::actionWithDuration(duration).get(),
+                                        CCCallBlockN::actionWithBlock(&LiftPlatform::playLoopSoundOf).get()})
+                       .get();
+        if (gl) gl->keepAction(kind, duration, sequence.get());
+    }
     sequence->setTag(kSoundActionTag);
     runAction(sequence.get());
+}
+
+void LiftPlatform::playLoopSoundOf(CCNode* node) {
+    if (auto* lift = dynamic_cast<LiftPlatform*>(node)) lift->playLoopSound();
 }
 
 void LiftPlatform::playLoopSound() {

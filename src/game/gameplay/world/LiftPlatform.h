@@ -105,6 +105,8 @@ class LiftPlatform : public PhysicsObject, public LiftInterface {
     // Sounds.
     void startUpSounds();
     void playLoopSound();
+    // The loop's start for the kept sound sequence, on the lift it runs on.
+    static void playLoopSoundOf(CCNode* node);
     void stopUpSounds();
     void stopUpSoundsWithFade();
     void startDownSounds();

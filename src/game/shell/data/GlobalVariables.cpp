@@ -27,7 +27,7 @@ constexpr const char* kSlotNames[] = {
 #undef PELLO_SLOT_NAME
 };
 
-long slotIndex(const std::string& name) {
+long slotIndex(std::string_view name) {
     for (std::size_t i = 0; i < std::size(kSlotNames); ++i)
         if (name == kSlotNames[i]) return static_cast<long>(i);
     return -1;
@@ -383,12 +383,12 @@ bool GlobalVariables::setTrackForSlot(const std::string& name, AnimationTrack* t
     return true;
 }
 
-AnimationTrack* GlobalVariables::ruleTrack(const std::string& slot) {
+AnimationTrack* GlobalVariables::ruleTrack(std::string_view slot) {
     long index = slotIndex(slot);
     if (index < 0) {
-        if (loggedUnknownSlots_.insert(slot).second)
-            logLine(LogLevel::Warning, "GlobalVariables: unknown rule slot \"%s\" asked for; it gives 0",
-                    slot.c_str());
+        if (loggedUnknownSlots_.insert(std::string(slot)).second)
+            logLine(LogLevel::Warning, "GlobalVariables: unknown rule slot \"%.*s\" asked for; it gives 0",
+                    int(slot.size()), slot.data());
         return nullptr;
     }
     return tracks_[static_cast<std::size_t>(index)];
@@ -407,21 +407,21 @@ float GlobalVariables::toLocal(const AnimationTrack* track, float value, bool co
     return value;
 }
 
-float GlobalVariables::getGameValue(const std::string& slot, float time, bool difficultyInfluence,
+float GlobalVariables::getGameValue(std::string_view slot, float time, bool difficultyInfluence,
                                     bool convertToLocal) {
     float x = difficultyInput(time, difficultyInfluence);
     AnimationTrack* track = ruleTrack(slot);
     return toLocal(track, track ? track->valueForX(x) : 0.0f, convertToLocal);
 }
 
-float GlobalVariables::getGameValueMin(const std::string& slot, float time, bool difficultyInfluence,
+float GlobalVariables::getGameValueMin(std::string_view slot, float time, bool difficultyInfluence,
                                        bool convertToLocal) {
     float x = difficultyInput(time, difficultyInfluence);
     AnimationTrack* track = ruleTrack(slot);
     return toLocal(track, track ? track->minValueForX(x) : 0.0f, convertToLocal);
 }
 
-float GlobalVariables::getGameValueMax(const std::string& slot, float time, bool difficultyInfluence,
+float GlobalVariables::getGameValueMax(std::string_view slot, float time, bool difficultyInfluence,
                                        bool convertToLocal) {
     float x = difficultyInput(time, difficultyInfluence);
     AnimationTrack* track = ruleTrack(slot);

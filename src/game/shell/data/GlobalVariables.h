@@ -11,6 +11,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pello {
@@ -136,14 +137,14 @@ class GlobalVariables : public GameSingletonWithInstances<GlobalVariables> {
     void unloadProperties();
 
     // Rule values. An unknown slot name is logged (once per name) and gives 0.
-    float getGameValue(const std::string& slot, float time, bool difficultyInfluence, bool convertToLocal);
-    float getGameValue(const std::string& slot, float time) { return getGameValue(slot, time, true, true); }
-    float getGameValueMin(const std::string& slot, float time, bool difficultyInfluence, bool convertToLocal);
-    float getGameValueMin(const std::string& slot, float time) {
+    float getGameValue(std::string_view slot, float time, bool difficultyInfluence, bool convertToLocal);
+    float getGameValue(std::string_view slot, float time) { return getGameValue(slot, time, true, true); }
+    float getGameValueMin(std::string_view slot, float time, bool difficultyInfluence, bool convertToLocal);
+    float getGameValueMin(std::string_view slot, float time) {
         return getGameValueMin(slot, time, true, true);
     }
-    float getGameValueMax(const std::string& slot, float time, bool difficultyInfluence, bool convertToLocal);
-    float getGameValueMax(const std::string& slot, float time) {
+    float getGameValueMax(std::string_view slot, float time, bool difficultyInfluence, bool convertToLocal);
+    float getGameValueMax(std::string_view slot, float time) {
         return getGameValueMax(slot, time, true, true);
     }
 
@@ -195,7 +196,7 @@ class GlobalVariables : public GameSingletonWithInstances<GlobalVariables> {
     // The enciphered bundle table of that name (type "plist"), or nothing.
     static Ref<Dictionary> readBundleTable(const std::string& name);
     Ref<Dictionary> readGlobalsTable();
-    AnimationTrack* ruleTrack(const std::string& slot);
+    AnimationTrack* ruleTrack(std::string_view slot);
     float difficultyInput(float time, bool difficultyInfluence) const;
     float toLocal(const AnimationTrack* track, float value, bool convertToLocal) const;
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace pello;
@@ -116,4 +117,47 @@ TEST(PhysicsObjectTest, TheDelegateIsNotHeldAndReadsAsNothingOnceGone) {
         EXPECT_EQ(creator->retainCount(), 1u);
     }
     EXPECT_EQ(object->delegate(), nullptr);
+}
+
+// The list keeps its first contacts in place and moves to the heap past them: on either side of
+// that limit it must keep the delivery order, and a removed record must not stay held (a record
+// still held is never reused by the contact queue).
+TEST(PhysicsObjectTest, ContactListKeepsOrderAndLetsRemovedRecordsGoInPlaceAndOnTheHeap) {
+    struct Case {
+        std::size_t added;
+        std::vector<std::size_t> removed;
+    };
+    const Case cases[] = {
+        {2, {0}},
+        {ContactList::kInPlace, {1, 3}},
+        {ContactList::kInPlace, {0, 1, 2, 3}},
+        {ContactList::kInPlace + 1, {0, ContactList::kInPlace}},
+        {ContactList::kInPlace + 3, {2, 5}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(::testing::Message() << each.added << " added");
+        Ref<PhysicsObject> object = PhysicsObject::create();
+        std::vector<Ref<RealB2Contact>> records;
+        for (std::size_t i = 0; i < each.added; ++i) {
+            records.push_back(RealB2Contact::create());
+            object->addContact(records.back().get());
+        }
+        for (std::size_t index : each.removed)
+            object->removeContact(records[index].get());
+        std::vector<RealB2Contact*> expected;
+        for (std::size_t i = 0; i < each.added; ++i) {
+            bool removed = std::find(each.removed.begin(), each.removed.end(), i) != each.removed.end();
+            if (!removed) expected.push_back(records[i].get());
+            EXPECT_EQ(records[i]->retainCount(), removed ? 1u : 2u) << "record " << i;
+        }
+        const ContactList* list = object->objectContacts();
+        ASSERT_TRUE(list);
+        std::vector<RealB2Contact*> seen;
+        for (std::size_t i = 0; i < list->size(); ++i)
+            seen.push_back((*list)[i].get());
+        EXPECT_EQ(seen, expected);
+        // Added again after the removals: at the end, as a new contact is.
+        object->addContact(records[0].get());
+        EXPECT_EQ((*list)[list->size() - 1].get(), records[0].get());
+    }
 }

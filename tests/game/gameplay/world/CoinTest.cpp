@@ -10,6 +10,8 @@
 #include "orrery/director/CCScheduler.h"
 #include "orrery/nodes/CCLayerColor.h"
 #include "orrery/sprites/CCSprite.h"
+#include "orrery/sprites/CCSpriteFrame.h"
+#include "orrery/sprites/CCSpriteFrameCache.h"
 #include "orrery/support/CCArray.h"
 
 #include "game/gameplay/world/WorldTestSupport.h"
@@ -260,6 +262,49 @@ TEST_F(CoinTest, AKeptPickUpGlowIsFreeOnlyOffTheStageAndHeldByNothingElse) {
     EXPECT_EQ(free->sprite.get(), kept);
     EXPECT_EQ(free->effect.get(), keptEffect);
     stage->onExit();
+}
+
+// The glows made with the run stand for new ones: each must look as a new sprite of its frame
+// does, off the stage with its effect unstarted, and be handed out only once at a time.
+TEST_F(CoinTest, TheGlowsMadeWithTheRunLookNewAndAreHandedOutOnceEach) {
+    Ref<CCTexture2D> texture = makeRef<CCTexture2D>();
+    CCSpriteFrameCache* frames = CCSpriteFrameCache::sharedSpriteFrameCache();
+    struct Case {
+        const char* frameName;
+        CGRect rect;
+    };
+    const Case cases[] = {{"glowEffect.png", CGRectMake(0, 0, 8, 8)},
+                          {"glowEffectSpecial.png", CGRectMake(8, 0, 4, 4)}};
+    for (const Case& each : cases)
+        frames->addSpriteFrame(CCSpriteFrame::frameWithTexture(texture.get(), each.rect).get(),
+                               each.frameName);
+    Coin::keepPickUpGlows(run);
+    AutoreleasePool::drainCurrent(); // the frame that built the run is over
+    Ref<CCNode> stage = makeRef<CCNode>();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.frameName);
+        Ref<CCSprite> fresh = CCSprite::spriteWithSpriteFrameName(each.frameName);
+        std::vector<CCSprite*> handedOut;
+        while (GameLayer::CoinGlow* glow = run->freeCoinGlow(each.frameName)) {
+            CCSprite* sprite = glow->sprite.get();
+            ASSERT_EQ(std::count(handedOut.begin(), handedOut.end(), sprite), 0) << "handed out twice";
+            handedOut.push_back(sprite);
+            EXPECT_EQ(sprite->parent(), nullptr);
+            EXPECT_TRUE(sprite->isFrameDisplayed(frames->spriteFrameByName(each.frameName)));
+            EXPECT_EQ(sprite->scale(), fresh->scale());
+            EXPECT_EQ(sprite->opacity(), fresh->opacity());
+            EXPECT_EQ(sprite->visible(), fresh->visible());
+            EXPECT_EQ(glow->effect->target(), nullptr) << "the effect never ran";
+            // Shown, as a caught coin shows it: no longer free.
+            stage->addChild(sprite);
+            if (handedOut.size() > 64) break;
+        }
+        EXPECT_GE(handedOut.size(), 2u);
+        for (CCSprite* sprite : handedOut)
+            sprite->removeFromParentAndCleanup(true);
+    }
+    for (const Case& each : cases)
+        frames->removeSpriteFrameByName(each.frameName);
 }
 
 TEST_F(CoinTest, GrazingPostsOnlyOnLeavingTheSensorWhileInTheAir) {

@@ -142,3 +142,28 @@ TEST_F(LiftLandingTest, ReachingALiftIsSolvedWithAndWithoutGravity) {
         EXPECT_EQ(lift->willCollideWithPlayer(runner), c.reaches);
     }
 }
+
+// A raise runs the lift's delayed loop sound; the run keeps that sequence for later raises, and
+// must never hand one that a lift still runs to another lift.
+TEST_F(LiftLandingTest, ALiftsSoundSequenceGoesToAnotherLiftOnlyOnceNoLiftRunsIt) {
+    std::vector<LiftPlatform*> lifts;
+    for (float x : {100.0f, 600.0f, 1100.0f, 1600.0f})
+        lifts.push_back(addTower(x, 8, 5)->platform());
+    auto raise = [&](LiftPlatform* lift) {
+        lift->changeGravity();
+        AutoreleasePool::drainCurrent(); // the event that raised it is over
+        return lift->getActionByTag(LiftPlatform::kSoundActionTag);
+    };
+    CCAction* first = raise(lifts[0]);
+    CCAction* second = raise(lifts[1]);
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first, second) << "the first lift still runs its sequence";
+    lifts[0]->stopUpSounds(); // the first lift lands back: its sequence is free
+    CCAction* third = raise(lifts[2]);
+    EXPECT_EQ(third, first) << "the free sequence is run again";
+    EXPECT_EQ(third->target(), lifts[2]) << "on the lift that took it";
+    CCAction* fourth = raise(lifts[3]);
+    EXPECT_NE(fourth, first);
+    EXPECT_NE(fourth, second);
+    EXPECT_EQ(lifts[1]->getActionByTag(LiftPlatform::kSoundActionTag), second);
+}
