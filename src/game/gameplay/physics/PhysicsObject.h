@@ -7,6 +7,7 @@
 //
 // Units: a Box2D metre is 48 x physicsScale scene pixels. Body angles are radians counter-
 // clockwise; node rotations are degrees clockwise.
+#include "foundation/RecycledStorage.h"
 #include "foundation/WeakRef.h"
 #include "game/gameplay/physics/ContactList.h"
 #include "game/gameplay/physics/RealB2Contact.h"
@@ -28,6 +29,11 @@ class PhysicsObject : public GameObject {
     static constexpr uint16 kMaskAll = 0xFFFF;
 
     static Ref<PhysicsObject> create() { return makeRef<PhysicsObject>(); }
+    // Coins, towers, lifts and hazards come and go all through a run: their memory is recycled.
+    static void* operator new(std::size_t size) { return RecycledStorage::allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept {
+        RecycledStorage::deallocate(block, size);
+    }
     PhysicsObject() = default;
     ~PhysicsObject() override;
 
