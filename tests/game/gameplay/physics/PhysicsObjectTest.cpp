@@ -1,5 +1,7 @@
 #include "PhysicsTestSupport.h"
 
+#include "foundation/RecycledStorage.h"
+#include "foundation/WeakRef.h"
 #include "game/shell/Manager.h"
 
 #include <gtest/gtest.h>
@@ -160,4 +162,33 @@ TEST(PhysicsObjectTest, ContactListKeepsOrderAndLetsRemovedRecordsGoInPlaceAndOn
         object->addContact(records[0].get());
         EXPECT_EQ((*list)[list->size() - 1].get(), records[0].get());
     }
+}
+
+// A piece that leaves gives its memory to the next piece of its class, never its identity: what
+// watched the old one sees it gone, and the new one starts with nothing of the old one's.
+TEST(PhysicsObjectTest, ARecycledPieceIsANewObject) {
+    PhysicsStage stage;
+    Ref<BoxObject> old = BoxObject::make(stage.physics.world(), b2_dynamicBody, b2Vec2(0, 0), b2Vec2(1, 1), 1,
+                                         PhysicsObject::kCategoryWorld, true);
+    old->setRestitution(0.75f);
+    old->setDelegate(old.get());
+    WeakRef<BoxObject> watcher(old.get());
+    const std::size_t spareBefore = RecycledStorage::spareBlocks(sizeof(BoxObject));
+    stage.physics.world()->DestroyBody(old->body());
+    old->setBody(nullptr);
+    old = nullptr;
+    EXPECT_FALSE(watcher.get());
+    if (RecycledStorage::recycles()) {
+        EXPECT_EQ(RecycledStorage::spareBlocks(sizeof(BoxObject)), spareBefore + 1)
+            << "the block went back under the object's own size, not its base's";
+    }
+
+    Ref<BoxObject> next = makeRef<BoxObject>();
+    if (RecycledStorage::recycles()) {
+        EXPECT_EQ(RecycledStorage::spareBlocks(sizeof(BoxObject)), spareBefore);
+    }
+    EXPECT_FALSE(watcher.get()) << "a weak reference to the freed piece does not reach the new one";
+    EXPECT_FALSE(next->body());
+    EXPECT_FALSE(next->delegate());
+    EXPECT_EQ(next->restitution(), makeRef<BoxObject>()->restitution());
 }
