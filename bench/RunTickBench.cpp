@@ -189,6 +189,8 @@ struct RunStage {
         if (beat == 20) run->changeGravityOfMovingPlatform();
         if (beat == 24) run->notifyPlayerJump();
         CCDirector::sharedDirector()->drawScene();
+        // The run loop ends each frame by draining the pool.
+        pool.drain();
         ++tick;
     }
     // Bodies and scene nodes: what a tick works through.
@@ -225,7 +227,6 @@ const BusiestStretch& busiestStretch() {
                 stage.play();
                 loads.push_back(stage.load());
                 bodyCounts.push_back(stage.run->world()->GetBodyCount());
-                if (i % 60 == 59) stage.pool.drain();
             }
         }
         long window = 0;
@@ -259,11 +260,8 @@ void BM_RunTick(benchmark::State& state) {
         state.SkipWithError(stage.error.c_str());
         return;
     }
-    while (stage.tick < start) {
+    while (stage.tick < start)
         stage.play();
-        if (stage.tick % 60 == 0) stage.pool.drain();
-    }
-    stage.pool.drain();
     double bodies = 0, nodes = 0, towers = 0, coins = 0;
     long allocated = 0, ticksAllocating = 0, bodySum = 0;
     const bool recordCallers = std::getenv("PELLO_ALLOC_CALLERS") != nullptr;

@@ -27,11 +27,16 @@ void AutoreleasePool::add(Object* object) {
 
 void AutoreleasePool::drain() {
     // Releasing can autorelease more objects into this same pool: keep going until empty.
+    // The two lists take turns and keep their room, so that a frame's pending releases make no
+    // allocation once a busy frame has been seen.
     while (!objects_.empty()) {
-        std::vector<Object*> batch;
+        std::vector<Object*> batch = std::move(spare_);
+        batch.clear();
         batch.swap(objects_);
         for (Object* object : batch)
             object->release();
+        batch.clear();
+        if (batch.capacity() > spare_.capacity()) spare_.swap(batch);
     }
 }
 

@@ -27,6 +27,7 @@ class AutoreleasePool {
     struct ThreadRoot {};
     explicit AutoreleasePool(ThreadRoot);
     std::vector<Object*> objects_;
+    std::vector<Object*> spare_; // the other list of drain(), empty between drains
     AutoreleasePool* previous_ = nullptr;
     bool pushed_ = false;
 };

@@ -1,5 +1,6 @@
 #include "foundation/RecycledStorage.h"
 
+#include <algorithm>
 #include <array>
 #include <mutex>
 #include <new>
@@ -85,6 +86,19 @@ void deallocate(void* block, std::size_t size) noexcept {
         }
     }
     ::operator delete(block, size);
+}
+
+void prepare(std::size_t size, std::size_t count) {
+    if (!kRecycles || size < sizeof(SpareBlock)) return;
+    Store& s = store();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    SizeClass* kind = s.find(size, true);
+    if (!kind) return;
+    count = std::min(count, kMostSpareBlocks);
+    while (kind->count < count) {
+        kind->spare = ::new (::operator new(size)) SpareBlock{kind->spare};
+        ++kind->count;
+    }
 }
 
 std::size_t spareBlocks(std::size_t size) {

@@ -15,6 +15,9 @@ inline constexpr std::size_t kMostSpareBlocks = 256;
 
 void* allocate(std::size_t size);
 void deallocate(void* block, std::size_t size) noexcept;
+// Makes spare blocks of `size` until `count` wait (at most kMostSpareBlocks): a screen that will
+// make that many objects at once makes their memory while it loads.
+void prepare(std::size_t size, std::size_t count);
 // How many blocks of `size` wait for their next object.
 std::size_t spareBlocks(std::size_t size);
 // Whether blocks are recycled in this build (not under a sanitizer).

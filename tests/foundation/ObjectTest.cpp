@@ -77,3 +77,34 @@ TEST(ValueTest, LenientReaders) {
     EXPECT_TRUE(d->boolForKey("flag"));
     EXPECT_EQ(d->keys(), (std::vector<std::string>{"real", "negative", "text", "flag"}));
 }
+
+namespace {
+// Autoreleases a successor as it dies: the drain must release what its releases add.
+struct Chained : Object {
+    Chained(int* deaths, int successors) : deaths_(deaths), successors_(successors) {}
+    ~Chained() override {
+        ++*deaths_;
+        if (successors_ > 0) makeAutoreleased<Chained>(deaths_, successors_ - 1);
+    }
+    int* deaths_;
+    int successors_;
+};
+} // namespace
+
+TEST(ObjectTest, EveryDrainReleasesAllItsObjectsAndThoseTheirReleasesAdd) {
+    AutoreleasePool event;
+    int deaths = 0;
+    // Rounds of different sizes: the pool's lists change turns and sizes between drains.
+    const struct {
+        int objects;
+        int successors;
+    } rounds[] = {{1, 0}, {40, 2}, {3, 5}, {100, 0}, {0, 0}, {7, 1}};
+    for (const auto& round : rounds) {
+        deaths = 0;
+        for (int i = 0; i < round.objects; ++i)
+            makeAutoreleased<Chained>(&deaths, round.successors);
+        event.drain();
+        EXPECT_EQ(deaths, round.objects * (round.successors + 1)) << round.objects << " objects";
+        EXPECT_EQ(event.size(), 0u);
+    }
+}

@@ -35,3 +35,23 @@ TEST(RecycledStorageTest, FreedBlocksWaitForTheirOwnSizeUpToTheLimit) {
         RecycledStorage::deallocate(block, kOddSize);
     EXPECT_EQ(RecycledStorage::spareBlocks(kOddSize), RecycledStorage::kMostSpareBlocks);
 }
+
+TEST(RecycledStorageTest, PreparedBlocksAreHandedOutWholeAndTopUpToTheLimit) {
+    if (!RecycledStorage::recycles()) GTEST_SKIP() << "sanitizer builds hand every block to the heap";
+    const std::size_t size = kOddSize + 40;
+    RecycledStorage::prepare(size, 5);
+    EXPECT_EQ(RecycledStorage::spareBlocks(size), 5u);
+    RecycledStorage::prepare(size, 3);
+    EXPECT_EQ(RecycledStorage::spareBlocks(size), 5u) << "preparing fewer than wait frees none";
+    RecycledStorage::prepare(size, RecycledStorage::kMostSpareBlocks + 10);
+    EXPECT_EQ(RecycledStorage::spareBlocks(size), RecycledStorage::kMostSpareBlocks);
+    std::vector<void*> blocks;
+    for (std::size_t i = 0; i < RecycledStorage::kMostSpareBlocks; ++i)
+        blocks.push_back(RecycledStorage::allocate(size));
+    EXPECT_EQ(RecycledStorage::spareBlocks(size), 0u);
+    for (void* block : blocks)
+        std::fill_n(static_cast<unsigned char*>(block), size, 0x5A);
+    for (void* block : blocks)
+        RecycledStorage::deallocate(block, size);
+    EXPECT_EQ(RecycledStorage::spareBlocks(size), RecycledStorage::kMostSpareBlocks);
+}

@@ -6,6 +6,7 @@
 #include "foundation/Log.h"
 #include "foundation/NotificationCenter.h"
 #include "foundation/Paths.h"
+#include "foundation/RecycledStorage.h"
 #include "game/gameplay/CustomCCScene.h"
 #include "game/gameplay/GameplayEvents.h"
 #include "game/gameplay/LiftInterface.h"
@@ -20,7 +21,9 @@
 #include "game/gameplay/world/ChildLayerForColliders.h"
 #include "game/gameplay/world/Coin.h"
 #include "game/gameplay/world/CourseGenerator.h"
+#include "game/gameplay/world/HazardMother.h"
 #include "game/gameplay/world/LevelEntity.h"
+#include "game/gameplay/world/Tower.h"
 #include "game/gameplay/world/TowerParts.h"
 #include "game/shell/GameServices.h"
 #include "game/shell/Manager.h"
@@ -44,6 +47,11 @@ namespace pello {
 
 namespace {
 constexpr unsigned kObjectCapacity = 30;
+// The course's pieces alive at once in its busiest stretch, with room to spare: their memory is
+// made with the run, so that a new peak of them allocates nothing in a tick.
+constexpr std::size_t kPreparedCoinBlocks = 128;
+constexpr std::size_t kPreparedHazardMotherBlocks = 16;
+constexpr std::size_t kPreparedTowerBlocks = 12;
 constexpr float kGroundY = 10000.0f / 48.0f;
 } // namespace
 
@@ -140,6 +148,9 @@ bool GameLayer::initGameScene() {
     pickingMapAlive_ = true;
     pauseSystem_ = PauseSystem::create();
     setupCourse();
+    RecycledStorage::prepare(sizeof(Coin), kPreparedCoinBlocks);
+    RecycledStorage::prepare(sizeof(HazardMother), kPreparedHazardMotherBlocks);
+    RecycledStorage::prepare(sizeof(Tower), kPreparedTowerBlocks);
     Coin::keepPickUpGlows(this);
     createHud();
     return true;
