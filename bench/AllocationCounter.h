@@ -68,8 +68,8 @@ inline void printCallers() {
                 ++times;
             }
         std::fprintf(stderr, "%d allocation(s) from:\n", times);
-        // Frame 0 is the recorder, frame 1 operator new.
-        for (int f = 2; f < recordedStacks[i].depth; ++f) {
+        // Frame 0 is operator new (the recorder is inlined into it), frame 1 its caller.
+        for (int f = 1; f < recordedStacks[i].depth; ++f) {
             void* address = recordedStacks[i].frames[f];
             Dl_info info{};
             if (dladdr(address, &info) && info.dli_fname) {

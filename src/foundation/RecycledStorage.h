@@ -23,4 +23,15 @@ std::size_t spareBlocks(std::size_t size);
 // Whether blocks are recycled in this build (not under a sanitizer).
 bool recycles();
 
+// An allocator over these blocks, for the small shared records that come and go with the pieces
+// (std::allocate_shared).
+template <class T> struct Allocator {
+    using value_type = T;
+    Allocator() = default;
+    template <class U> Allocator(const Allocator<U>&) noexcept {}
+    T* allocate(std::size_t n) { return static_cast<T*>(RecycledStorage::allocate(n * sizeof(T))); }
+    void deallocate(T* block, std::size_t n) noexcept { RecycledStorage::deallocate(block, n * sizeof(T)); }
+    template <class U> bool operator==(const Allocator<U>&) const noexcept { return true; }
+};
+
 } // namespace RecycledStorage

@@ -151,7 +151,9 @@ bool GameLayer::initGameScene() {
     RecycledStorage::prepare(sizeof(Coin), kPreparedCoinBlocks);
     RecycledStorage::prepare(sizeof(HazardMother), kPreparedHazardMotherBlocks);
     RecycledStorage::prepare(sizeof(Tower), kPreparedTowerBlocks);
+    VSZAnimationProtocol::prepareLinks(kPreparedTowerBlocks + kPreparedHazardMotherBlocks);
     Coin::keepPickUpGlows(this);
+    Coin::keepLights(this);
     createHud();
     return true;
 }

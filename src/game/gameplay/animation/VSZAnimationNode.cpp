@@ -5,7 +5,17 @@
 #include "orrery/director/CCGL.h"
 #include "orrery/textures/CCTexture2D.h"
 
+#include <vector>
+
 namespace pello {
+
+void VSZAnimationProtocol::prepareLinks(std::size_t count) {
+    // Links made and dropped leave their blocks waiting for the delegates to come.
+    std::vector<std::shared_ptr<VSZAnimationProtocol*>> links;
+    links.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        links.push_back(makeLink(nullptr));
+}
 
 Ref<VSZAnimationNode> VSZAnimationNode::vszAnimationNodeWithAnimationName(const std::string& name) {
     VSZAnimationData* data = VSZAnimationCache::sharedVSZAnimationCache()->getAnimationDataForName(name);

@@ -2,6 +2,9 @@
 // What a vector-animation node tells its delegate. A node does not hold its delegate: it keeps a
 // weak link that this base class breaks when the delegate goes, so a node whose delegate is gone
 // skips the call.
+#include "foundation/RecycledStorage.h"
+
+#include <cstddef>
 #include <memory>
 
 namespace pello {
@@ -22,8 +25,17 @@ class VSZAnimationProtocol {
 
     std::weak_ptr<VSZAnimationProtocol*> weakLink() const { return alive_; }
 
+    // Towers and hazards are delegates that come and go all through a run: their links' memory is
+    // recycled, and a run makes `count` spare links while it loads.
+    static void prepareLinks(std::size_t count);
+
   private:
-    std::shared_ptr<VSZAnimationProtocol*> alive_ = std::make_shared<VSZAnimationProtocol*>(this);
+    static std::shared_ptr<VSZAnimationProtocol*> makeLink(VSZAnimationProtocol* delegate) {
+        return std::allocate_shared<VSZAnimationProtocol*>(
+            RecycledStorage::Allocator<VSZAnimationProtocol*>(), delegate);
+    }
+
+    std::shared_ptr<VSZAnimationProtocol*> alive_ = makeLink(this);
 };
 
 } // namespace pello

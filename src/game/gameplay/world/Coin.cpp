@@ -38,6 +38,7 @@ constexpr float kReferenceWidth = 1024.0f;
 // The run's coin art; the cache keys them by file name, so only a first request searches the folders.
 constexpr const char* kCoinSweep = "slashLight_diamond.vsz";
 constexpr const char* kJewelLight = "circleLight.vsz";
+const std::string kJewelLightName = kJewelLight;
 constexpr unsigned kNoSound = ~0u;
 
 // The sweep's name is longer than a short string's inline room: made once, not per coin shown.
@@ -402,6 +403,18 @@ void Coin::keepPickUpGlows(GameLayer* run) {
             Ref<CCSprite> glow = CCSprite::spriteWithSpriteFrame(frame);
             run->keepCoinGlow(*frameName, glow.get(), pickUpGlowEffect().get());
         }
+    }
+}
+
+void Coin::keepLights(GameLayer* run) {
+    // As many sweeps as the course shows at its busiest, and the jewels' few: each one first
+    // made during play would cost its allocations in the middle of the run.
+    const std::pair<const std::string*, int> kKept[] = {{&coinSweepName(), 60}, {&kJewelLightName, 2}};
+    VSZAnimationCache* cache = VSZAnimationCache::sharedVSZAnimationCache();
+    for (const auto& [name, count] : kKept) {
+        VSZAnimationData* data = run ? cache->getAnimationDataForName(*name) : nullptr;
+        for (int i = 0; data && i < count; ++i)
+            run->keepCoinLight(VSZAnimationNode::nodeWithAnimationData(data, true));
     }
 }
 

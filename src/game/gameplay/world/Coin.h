@@ -35,6 +35,8 @@ class Coin : public PhysicsObject, public CoinInterface {
     static Ref<Coin> coinWithPosition(CGPoint position, int value);
     // Makes the pick-up glows that the run keeps for caught coins (GameLayer::keepCoinGlow).
     static void keepPickUpGlows(GameLayer* run);
+    // The coins' and jewels' lights, made with the run (GameLayer::keepCoinLight).
+    static void keepLights(GameLayer* run);
 
     Coin() = default;
     ~Coin() override;

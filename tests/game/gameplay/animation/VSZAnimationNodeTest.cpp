@@ -174,6 +174,30 @@ TEST(VSZAnimationNode, DelegatesHearSetToNodeAndAGoneDelegateIsSkipped) {
     EXPECT_EQ(node->frameIndex(), 0u);
 }
 
+TEST(VSZAnimationNode, ADelegateMadeAfterOthersWentIsHeardOnlyByItsOwnNode) {
+    // Delegates' links are recycled: a new one may take a gone one's memory, never its nodes.
+    VSZAnimationProtocol::prepareLinks(4);
+    for (int gone : {1, 3, 6}) {
+        std::vector<Ref<VSZAnimationNode>> orphans;
+        for (int i = 0; i < gone; ++i) {
+            auto delegate = std::make_unique<EndCounter>();
+            orphans.push_back(VSZAnimationNode::nodeWithAnimationData(animation(2, 10), true));
+            orphans.back()->setDelegate(delegate.get());
+        }
+        auto fresh = std::make_unique<EndCounter>();
+        Ref<VSZAnimationNode> own = VSZAnimationNode::nodeWithAnimationData(animation(2, 10), true);
+        own->setDelegate(fresh.get());
+        for (int i = 0; i < 3; ++i) {
+            own->update(0.11f);
+            for (const Ref<VSZAnimationNode>& orphan : orphans)
+                orphan->update(0.11f);
+        }
+        EXPECT_EQ(fresh->ends, 1) << gone << " gone delegates";
+        for (const Ref<VSZAnimationNode>& orphan : orphans)
+            EXPECT_EQ(orphan->delegate(), nullptr) << gone << " gone delegates";
+    }
+}
+
 class VSZAnimationNodeRunTest : public ShellTest {
   protected:
     void TearDown() override {
