@@ -136,9 +136,9 @@ void ComboSystem::initTimer() {
 }
 
 void ComboSystem::stopTimer() {
-    if (CCScheduler::hasInstance())
-        CCScheduler::sharedScheduler()->unscheduleSelector(CC_SELECTOR(this, ComboSystem::finishedCombo),
-                                                           this);
+    // By the timer's name, made once: a selector made per call would allocate its callable.
+    static const std::string kTimerName = ccSelectorName("ComboSystem::finishedCombo", true);
+    if (CCScheduler::hasInstance()) CCScheduler::sharedScheduler()->unscheduleSelector(kTimerName, this);
 }
 
 void ComboSystem::finishedCombo(float) {
