@@ -19,8 +19,9 @@ namespace pello {
 
 namespace {
 constexpr const char* kFirstSign = "WarningSign.png";
-constexpr const char* kIntenseSign = "WarningSign2.png";
-constexpr const char* kStripe = "WarningStripe.png";
+// Longer than a short string's inline room: made once, not each time a warning turns intense.
+const std::string kIntenseSign = "WarningSign2.png";
+const std::string kStripe = "WarningStripe.png";
 constexpr const char* kSound = "warningLoop";
 constexpr float kStripeStartScaleY = 0.05f;
 constexpr int kSlowIntensePulses = 2;
