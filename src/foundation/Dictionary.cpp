@@ -11,6 +11,17 @@ Ref<Dictionary> Dictionary::create(std::initializer_list<Entry> entries) {
     return d;
 }
 
+Dictionary* Dictionary::refill(Ref<Dictionary>& kept, std::initializer_list<Entry> entries) {
+    if (!kept || kept->retainCount() != 1) {
+        kept = create(entries);
+        return kept.get();
+    }
+    kept->removeAll(); // whatever an observer added goes
+    for (const auto& [key, value] : entries)
+        kept->set(key, value);
+    return kept.get();
+}
+
 long Dictionary::position(const std::string& key) const {
     if (entries_.size() > kIndexedFrom) {
         auto it = index_.find(key);

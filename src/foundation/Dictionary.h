@@ -16,6 +16,10 @@ class Dictionary : public Object {
     Dictionary() = default;
     static Ref<Dictionary> create() { return makeRef<Dictionary>(); }
     static Ref<Dictionary> create(std::initializer_list<Entry> entries);
+    // A table posted again and again (a notification's): `kept` emptied and filled with `entries`,
+    // keeping its room, unless something else still holds it (an observer kept the last one),
+    // when a new table takes its place.
+    static Dictionary* refill(Ref<Dictionary>& kept, std::initializer_list<Entry> entries);
 
     std::size_t count() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }

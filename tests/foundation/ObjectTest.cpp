@@ -108,3 +108,21 @@ TEST(ObjectTest, EveryDrainReleasesAllItsObjectsAndThoseTheirReleasesAdd) {
         EXPECT_EQ(event.size(), 0u);
     }
 }
+
+// A posted table is filled again in place only while nothing else holds it: an observer that kept
+// the last one keeps it as it was posted.
+TEST(ValueTest, ARefilledTableIsNewOnlyWhenSomebodyKeptTheLastOne) {
+    Ref<Dictionary> kept;
+    Dictionary* first = Dictionary::refill(kept, {{"value", Value(1)}});
+    first->set("added by an observer", Value(true));
+    Dictionary* again = Dictionary::refill(kept, {{"value", Value(2)}});
+    EXPECT_EQ(again, first) << "nobody else held it: the same table, filled again";
+    EXPECT_EQ(again->count(), 1u) << "what an observer added goes";
+    EXPECT_EQ(again->integerForKey("value"), 2);
+
+    Ref<Dictionary> observer = kept;
+    Dictionary* fresh = Dictionary::refill(kept, {{"value", Value(3)}});
+    EXPECT_NE(fresh, observer.get());
+    EXPECT_EQ(observer->integerForKey("value"), 2) << "the kept table stays as it was posted";
+    EXPECT_EQ(fresh->integerForKey("value"), 3);
+}

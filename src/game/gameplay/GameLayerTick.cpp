@@ -35,12 +35,7 @@ constexpr float kTickTolerance = 1e-6f;
 
 Ref<Dictionary> GameLayer::valueInfo(int value) {
     // The table of the last such post, filled again unless an observer kept it.
-    if (!valueInfo_ || valueInfo_->retainCount() != 1) {
-        valueInfo_ = Dictionary::create({{eventKeys::value, Value(value)}});
-    } else {
-        valueInfo_->removeAll(); // whatever an observer added goes; the entries' room stays
-        valueInfo_->set(eventKeys::value, Value(value));
-    }
+    Dictionary::refill(valueInfo_, {{eventKeys::value, Value(value)}});
     return valueInfo_;
 }
 

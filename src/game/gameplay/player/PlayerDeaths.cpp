@@ -38,13 +38,7 @@ void Player::incrementCoinCount(int coins) {
 
 void Player::incrementCoinCount(int coins, const char* notificationName) {
     numCoins_ += coins;
-    if (!coinInfo_ || coinInfo_->retainCount() != 1) {
-        coinInfo_ = Dictionary::create({{eventKeys::coins, Value(coins)}, {eventKeys::value, Value(coins)}});
-    } else {
-        coinInfo_->removeAll(); // whatever an observer added goes; the entries' room stays
-        coinInfo_->set(eventKeys::coins, Value(coins));
-        coinInfo_->set(eventKeys::value, Value(coins));
-    }
+    Dictionary::refill(coinInfo_, {{eventKeys::coins, Value(coins)}, {eventKeys::value, Value(coins)}});
     NotificationCenter::defaultCenter()->post(notificationName, nullptr, coinInfo_);
 }
 

@@ -121,12 +121,7 @@ void TowerParts::keepAnimation(Ref<VSZAnimationNode> node) {
 }
 
 Ref<Dictionary> TowerParts::landingInfo(Object* tower) {
-    if (!landingInfo_ || landingInfo_->retainCount() != 1) {
-        landingInfo_ = Dictionary::create({{eventKeys::tower, Value(tower)}});
-    } else {
-        landingInfo_->removeAll(); // whatever an observer added goes; the entries' room stays
-        landingInfo_->set(eventKeys::tower, Value(tower));
-    }
+    Dictionary::refill(landingInfo_, {{eventKeys::tower, Value(tower)}});
     return landingInfo_;
 }
 
