@@ -43,14 +43,14 @@ void reportAllocations(benchmark::State& state, long before) {
 }
 
 // A display-link director on a 1024 x 768 off-screen surface whose wall clock advances by exactly
-// 1/60 s at every reading.
+// 1/60 s at every reading. It draws into the game's 16-bit colour unless told otherwise.
 struct HeadlessDirector {
     std::unique_ptr<GLSurface> surface;
     Ref<EAGLView> view;
     CCDirectorIOS* director = nullptr;
     double seconds = 1000;
 
-    bool start(std::string* error) {
+    bool start(std::string* error, const char* colourFormat = kEAGLColorFormatRGB565) {
         Device::setCurrent(Device::defaultProfile());
         surface = GLSurface::createHeadless(1024, 768, error);
         if (!surface) return false;
@@ -63,7 +63,7 @@ struct HeadlessDirector {
             now.tv_usec = int32_t(micros % 1000000);
             return true;
         });
-        view = EAGLView::create(surface.get(), CGRectMake(0, 0, 1024, 768));
+        view = EAGLView::create(surface.get(), CGRectMake(0, 0, 1024, 768), colourFormat);
         if (!view) {
             *error = "no view";
             return false;
@@ -171,7 +171,9 @@ Ref<CCScene> makeYardstickScene(unsigned count) {
 void BM_YardstickSpritesFullFrame(benchmark::State& state) {
     HeadlessDirector host;
     std::string error;
-    if (!host.start(&error)) {
+    // The yardstick's window has 8 bits a channel; blending into the game's 16-bit colour costs
+    // llvmpipe about 5% more a frame, which is no part of the engine's cost beyond the draw call.
+    if (!host.start(&error, kEAGLColorFormatRGBA8)) {
         state.SkipWithError(error.c_str());
         return;
     }
