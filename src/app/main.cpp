@@ -15,6 +15,7 @@
 #include "platform/CommandLine.h"
 #include "platform/ControlChannel.h"
 #include "platform/FrameLimit.h"
+#include "platform/GLSurface.h"
 #include "platform/Journal.h"
 #include "platform/RemoteNotifications.h"
 #include "platform/Services.h"
@@ -105,6 +106,7 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    if (options.headless) GLSurface::prepareHeadlessInBackground();
     Device::setCurrent(options.device);
     if (!options.bundle.empty()) {
         Paths::setBundle(options.bundle);

@@ -25,6 +25,10 @@ class GLSurface {
     // at the picture and each frame should cost little.
     static std::unique_ptr<GLSurface> createHeadless(int pixelWidth, int pixelHeight, CGSize points,
                                                      std::string* error);
+    // Starts opening the off-screen display (loading the driver and its compiler, most of the
+    // time a first context takes) on a thread of its own, so that the program's other start-up
+    // work overlaps it; a headless surface made later waits for it. Once per process.
+    static void prepareHeadlessInBackground();
     // A window of the given size in points, `scale` pixels to a point (SDL, ES 1.1 context through
     // EGL). Nothing, with `error` set, when there is no display or no context.
     // `pixels`, when not zero, is the window's size in place of points times scale: touches still

@@ -7,6 +7,8 @@
 #include <EGL/eglext.h>
 
 #include <cstring>
+#include <future>
+#include <mutex>
 
 namespace {
 struct EGLState {
@@ -73,6 +75,13 @@ void* lookup(const char* name) {
     return reinterpret_cast<void*>(eglGetProcAddress(name));
 }
 } // namespace
+
+void GLSurface::prepareHeadlessInBackground() {
+    // Joined at exit, should the program end before it needs the display.
+    static std::future<void> preparing;
+    static std::once_flag once;
+    std::call_once(once, [] { preparing = std::async(std::launch::async, [] { eglState(); }); });
+}
 
 std::unique_ptr<GLSurface> GLSurface::createHeadless(int pixelWidth, int pixelHeight, std::string* error) {
     return createHeadless(pixelWidth, pixelHeight, {float(pixelWidth), float(pixelHeight)}, error);
