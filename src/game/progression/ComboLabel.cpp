@@ -127,10 +127,10 @@ void ComboLabel::changeFeedbackTo(const std::string& text) {
     displayAtPos(position_);
 }
 
-void ComboLabel::comboEnded(int streakLevel) {
+void ComboLabel::comboEnded(Dictionary* streakInfo) {
     NotificationCenter* center = NotificationCenter::defaultCenter();
     center->post(events::END_STREAK);
-    center->post(events::COMBO_STREAK, nullptr, Dictionary::create({{eventKeys::value, Value(streakLevel)}}));
+    center->post(events::COMBO_STREAK, nullptr, streakInfo);
     removeFeedback();
 }
 

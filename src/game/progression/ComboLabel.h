@@ -30,8 +30,9 @@ class ComboLabel : public CCNode, public VSZAnimationProtocol {
     void displayAtPos(CGPoint position);
     // The streak's next award: the new text, played again.
     void changeFeedbackTo(const std::string& text);
-    // The streak's window ran out at `streakLevel` awards: posts "END_STREAK" and "COMBO_STREAK".
-    void comboEnded(int streakLevel);
+    // The streak's window ran out: posts "END_STREAK" and "COMBO_STREAK" with `streakInfo` (the
+    // streak's level under "value"; the combo system fills one table again for every streak).
+    void comboEnded(Dictionary* streakInfo);
     void removeFeedback();
     void removeSelf() { removeFeedback(); }
     bool isRemoving() const { return isRemoving_; }

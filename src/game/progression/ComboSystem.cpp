@@ -79,6 +79,8 @@ void ComboSystem::updateComboValues() {
     comboDuration_ = truncated(tuningValue(kDurationTrack));
 }
 
+ComboSystem::ComboSystem() : streakInfo_(Dictionary::create({{eventKeys::value, Value(0)}})) {}
+
 void ComboSystem::initCombo() {
     if (currComboLevel_ < std::numeric_limits<int>::max()) ++currComboLevel_;
     comboMode_ = true;
@@ -146,7 +148,8 @@ void ComboSystem::finishedCombo(float) {
     stopTimer();
     if (stopped_) return;
     Ref<ComboSystem> keep(this);
-    if (comboLabel_ && !comboLabel_->isRemoving()) comboLabel_->comboEnded(getStreak());
+    if (comboLabel_ && !comboLabel_->isRemoving())
+        comboLabel_->comboEnded(Dictionary::refill(streakInfo_, {{eventKeys::value, Value(getStreak())}}));
     comboMode_ = false;
     currComboLevel_ = 0;
     totalComboCoins_ = 0;
@@ -157,7 +160,7 @@ void ComboSystem::stopActivity() {
     center->post(events::END_STREAK);
     if (comboMode_)
         center->post(events::COMBO_STREAK, nullptr,
-                     Dictionary::create({{eventKeys::value, Value(getStreak())}}));
+                     Dictionary::refill(streakInfo_, {{eventKeys::value, Value(getStreak())}}));
     stopped_ = true;
     stopTimer();
 }

@@ -4,6 +4,7 @@
 // open for "comboDuration" seconds after its last award. Every award of a streak after its first
 // gets the flat "comboBonus"; the first award shows a feedback label, the later ones the streak's
 // combo label. One combo system per run, made by the run's game layer (GameServices::comboSystem).
+#include "foundation/Dictionary.h"
 #include "foundation/Object.h"
 #include "game/progression/ComboLabel.h"
 #include "game/progression/FeedbackLabel.h"
@@ -21,7 +22,7 @@ class ComboSystem : public Object, public ComboSystemInterface {
     static constexpr const char* kBonusTrack = "comboBonus";
     static constexpr const char* kDurationTrack = "comboDuration";
 
-    ComboSystem() = default;
+    ComboSystem();
     ~ComboSystem() override;
 
     void startActivity() override { stopped_ = false; }
@@ -60,6 +61,9 @@ class ComboSystem : public Object, public ComboSystemInterface {
     bool comboMode_ = false;
     Ref<FeedbackLabel> textToDisplay_;
     Ref<ComboLabel> comboLabel_;
+    // The table every "COMBO_STREAK" carries, made with the system and filled again for each
+    // streak (Dictionary::refill).
+    Ref<Dictionary> streakInfo_;
     bool stopped_ = false;
 };
 

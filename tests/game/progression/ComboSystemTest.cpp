@@ -182,3 +182,32 @@ TEST_F(ComboSystemTest, TheRunsEndPostsTheStreakOnlyWhenOneIsOpenAndStopsAwards)
     seconds(4);
     EXPECT_EQ(streakEvents.size(), 2u) << "the pending window never fires";
 }
+
+// One table carries every streak's level: each post must carry its own streak's, and a table an
+// observer kept from an earlier streak must stay as it was posted.
+TEST_F(ComboSystemTest, EachStreakPostsItsOwnLevelAndAKeptTableStaysAsPosted) {
+    Ref<Dictionary> kept;
+    int keeper = 0;
+    NotificationCenter::defaultCenter()->addObserver(&keeper, events::COMBO_STREAK,
+                                                     [&](const Notification& n) {
+                                                         if (!kept) kept = n.userInfo;
+                                                     });
+    award();
+    award();
+    seconds(3.1);
+    for (int i = 0; i < 3; ++i)
+        award();
+    seconds(3.1);
+    combo_->stopActivity();
+    NotificationCenter::defaultCenter()->removeObserver(&keeper);
+    EXPECT_EQ(streakEvents, (std::vector<Event>{{events::COMBO_X, 2},
+                                                {events::END_STREAK, -1},
+                                                {events::COMBO_STREAK, 2},
+                                                {events::COMBO_X, 2},
+                                                {events::COMBO_X, 1},
+                                                {events::END_STREAK, -1},
+                                                {events::COMBO_STREAK, 3},
+                                                {events::END_STREAK, -1}}));
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->valueForKey("value").intValue(-1), 2) << "the first streak's table, as posted";
+}

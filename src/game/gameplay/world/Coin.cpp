@@ -10,6 +10,7 @@
 #include "game/gameplay/support/RemoveFromParentAction.h"
 #include "game/gameplay/world/ChildLayerForTextures.h"
 #include "game/gameplay/world/CoinCatcher.h"
+#include "game/gameplay/world/TowerParts.h"
 #include "game/shell/Manager.h"
 #include "game/shell/Utils.h"
 #include "game/shell/data/GlobalVariables.h"
@@ -144,7 +145,9 @@ bool Coin::initWithWorld(b2World* world, CGPoint position, int value, Object* de
         // By file name: the cache resolves the path only on a miss.
         VSZAnimationData* data =
             VSZAnimationCache::sharedVSZAnimationCache()->getAnimationDataForName("flyingHazard.vsz");
-        hazardAnim_ = VSZAnimationNode::nodeWithAnimationData(data, true);
+        // Hazards come in clusters every few seconds: their animations come from the run's store.
+        hazardAnim_ =
+            run ? run->takeCourseAnimation(data) : VSZAnimationNode::nodeWithAnimationData(data, true);
         if (hazardAnim_) {
             if (CCTexture2D* texture = textureOfResource("flyingHazard")) hazardAnim_->setTexture(texture);
             hazardAnim_->setPosition(position);
@@ -155,6 +158,12 @@ bool Coin::initWithWorld(b2World* world, CGPoint position, int value, Object* de
     } else if (front && front->backBatchNode()) {
         // The run keeps the pictures of coins gone from view for the next ones.
         if (run) visual_ = run->takeCoinSprite(value);
+        // Else a spare sprite of the towers' store, made over as this coin's: a value first seen
+        // in the middle of the run costs no allocation either.
+        if (!visual_ && run && run->towerParts())
+            visual_ =
+                run->towerParts()->takeSprite(CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(
+                    coinValueToSpriteFrameName(value)));
         if (!visual_) visual_ = CCSprite::spriteWithSpriteFrameName(coinValueToSpriteFrameName(value));
         visualValue_ = value; // a copy's value may change after: its picture stays this one
         if (visual_) {
@@ -481,6 +490,7 @@ void Coin::dropVisuals() {
     if (isHazard()) {
         if (hazardAnim_) {
             hazardAnim_->removeFromParentAndCleanup(true);
+            if (GameLayer* run = gameLayer()) run->keepCourseAnimation(std::move(hazardAnim_));
             hazardAnim_ = nullptr;
         }
         fadeGraze(0.0f, kHiddenFadeSeconds);

@@ -1,5 +1,6 @@
 #include "game/gameplay/world/HazardMother.h"
 
+#include "foundation/Log.h"
 #include "foundation/NotificationCenter.h"
 #include "game/gameplay/GameLayer.h"
 #include "game/gameplay/GameplayEvents.h"
@@ -18,7 +19,8 @@
 #include "orrery/actions/CCActionInterval.h"
 #include "orrery/nodes/CCLayerColor.h"
 
-#include <string>
+#include <algorithm>
+#include <charconv>
 #include <string_view>
 
 namespace pello {
@@ -30,7 +32,7 @@ constexpr int kPortalZ = 4;
 
 // By file name: the cache keys by it and resolves the path only on a miss, so a hazard made in
 // the run searches no folders.
-VSZAnimationData* animationData(const std::string& file) {
+VSZAnimationData* animationData(std::string_view file) {
     return VSZAnimationCache::sharedVSZAnimationCache()->getAnimationDataForName(file);
 }
 
@@ -79,13 +81,13 @@ void HazardMother::createBullseyeToYGU(float units, Coin* top) {
         topAnim->setScaleY(-1.0f);
     }
     topCoinPosition_ = animPosition(top);
-    rayAnim_ = VSZAnimationNode::nodeWithAnimationData(animationData("portalIdle.vsz"), true);
+    rayAnim_ = takeAnimation(animationData("portalIdle.vsz"));
     if (rayAnim_) {
         if (CCTexture2D* texture = textureOfResource("Portal")) rayAnim_->setTexture(texture);
         rayAnim_->setDelegate(this);
         positionRayAnim();
     }
-    targetAnims_.clear();
+    destroyTargetAnims();
     createTargetAnimsWithPercentage(0.55f);
 }
 
@@ -112,9 +114,14 @@ Ref<VSZAnimationNode> HazardMother::createIdleAnimWithPercentage(float percentag
     AnimationTrack* difficulty = globals->trackForSlot("difficulty");
     if (reward && difficulty && run)
         area = reward->areaNumberForX(difficulty->valueForX(run->difficultyTime()));
-    std::string file = "portalIdleLv" + std::to_string(area + 1) + ".vsz";
-    Ref<VSZAnimationNode> node = VSZAnimationNode::nodeWithAnimationData(animationData(file), true);
-    if (!node) node = VSZAnimationNode::nodeWithAnimationData(animationData("portalIdleLv1.vsz"), true);
+    // Named in place: a std::string of it would be made for every cluster.
+    char file[40];
+    constexpr std::string_view prefix = "portalIdleLv", suffix = ".vsz";
+    char* end = std::copy(prefix.begin(), prefix.end(), file);
+    end = std::to_chars(end, file + sizeof file - suffix.size(), area + 1).ptr;
+    end = std::copy(suffix.begin(), suffix.end(), end);
+    VSZAnimationData* data = animationData(std::string_view(file, std::size_t(end - file)));
+    Ref<VSZAnimationNode> node = takeAnimation(data ? data : animationData("portalIdleLv1.vsz"));
     if (!node) return nullptr;
     if (CCTexture2D* texture = textureOfResource("Portal")) node->setTexture(texture);
     placeTarget(percentage, node.get());
@@ -122,8 +129,7 @@ Ref<VSZAnimationNode> HazardMother::createIdleAnimWithPercentage(float percentag
 }
 
 Ref<VSZAnimationNode> HazardMother::createAmplifierAnimWithPercentage(float percentage) {
-    Ref<VSZAnimationNode> node =
-        VSZAnimationNode::nodeWithAnimationData(animationData("targetParticles.vsz"), true);
+    Ref<VSZAnimationNode> node = takeAnimation(animationData("targetParticles.vsz"));
     if (!node) return nullptr;
     if (CCTexture2D* texture = textureOfResource("Portal")) node->setTexture(texture);
     placeTarget(percentage, node.get());
@@ -135,7 +141,12 @@ void HazardMother::createTargetAnimsWithPercentage(float percentage) {
     CCNode* front = run ? run->frontLayer() : nullptr;
     auto add = [&](Ref<VSZAnimationNode> node) {
         if (!node) return;
-        targetAnims_.push_back(node);
+        if (targetAnimCount_ == kMostTargetAnims) {
+            logLine(LogLevel::Warning, "Hazards: a cluster has no room for another target; it is not shown");
+            letGoAnimation(std::move(node));
+            return;
+        }
+        targetAnims_[targetAnimCount_++] = node;
         if (front) front->addChild(node.get(), kPortalZ);
         node->setVisible(visible());
     };
@@ -152,7 +163,7 @@ void HazardMother::changeMidCoin(Coin* middle) {
     }
     CGPoint centre = animPosition(this);
     CGPoint mid = animPosition(middle);
-    for (const Ref<VSZAnimationNode>& target : targetAnims_)
+    for (const Ref<VSZAnimationNode>& target : targetAnims())
         target->setPosition(CGPointMake(mid.x, (centre.y + mid.y) * 0.5f));
     float span = kUnit * deviceScale * ygu_;
     if (span != 0.0f)
@@ -187,7 +198,7 @@ void HazardMother::bullseye() {
             rayAnim_->parent()->reorderChild(rayAnim_.get(), runner->animZOrder() + 1);
     }
     if (!run) return;
-    playerEffect_ = VSZAnimationNode::nodeWithAnimationData(animationData("portalPlayer.vsz"), true);
+    playerEffect_ = takeAnimation(animationData("portalPlayer.vsz"));
     if (playerEffect_ && run->frontLayer()) {
         if (rayAnim_) {
             playerEffect_->setTexture(rayAnim_->texture());
@@ -210,7 +221,7 @@ void HazardMother::bullseye() {
 void HazardMother::setAssetVisibility(bool visible) {
     Coin::setAssetVisibility(visible);
     if (rayAnim_) rayAnim_->setVisible(visible);
-    for (const Ref<VSZAnimationNode>& target : targetAnims_)
+    for (const Ref<VSZAnimationNode>& target : targetAnims())
         target->setVisible(visible);
 }
 
@@ -232,32 +243,43 @@ void HazardMother::vszAnimationEnded(VSZAnimationNode* node) {
     }
 }
 
-void HazardMother::destroyRayAnim() {
-    if (!rayAnim_) return;
-    Ref<VSZAnimationNode> node = rayAnim_;
-    rayAnim_ = nullptr;
+// A cluster comes every few seconds: its animations come from the run's store and go back to it.
+Ref<VSZAnimationNode> HazardMother::takeAnimation(VSZAnimationData* data) {
+    GameLayer* run = gameLayer();
+    return run ? run->takeCourseAnimation(data) : VSZAnimationNode::nodeWithAnimationData(data, true);
+}
+
+void HazardMother::letGoAnimation(Ref<VSZAnimationNode> node) {
+    if (!node) return;
+    if (GameLayer* run = gameLayer()) {
+        run->keepCourseAnimation(std::move(node));
+        return;
+    }
     node->setDelegate(nullptr);
     node->stop();
     node->removeFromParentAndCleanup(true);
+}
+
+void HazardMother::destroyRayAnim() {
+    Ref<VSZAnimationNode> node = std::move(rayAnim_);
+    rayAnim_ = nullptr;
+    letGoAnimation(std::move(node));
 }
 
 void HazardMother::destroyPlayerEffect() {
-    if (!playerEffect_) return;
-    Ref<VSZAnimationNode> node = playerEffect_;
+    Ref<VSZAnimationNode> node = std::move(playerEffect_);
     playerEffect_ = nullptr;
-    node->setDelegate(nullptr);
-    node->stop();
-    node->removeFromParentAndCleanup(true);
+    letGoAnimation(std::move(node));
 }
 
 void HazardMother::destroyTargetAnims() {
-    std::vector<Ref<VSZAnimationNode>> targets;
-    targets.swap(targetAnims_);
-    for (const Ref<VSZAnimationNode>& node : targets) {
-        node->setDelegate(nullptr);
-        node->stop();
-        node->removeFromParentAndCleanup(true);
-    }
+    // Emptied first: letting one go may reach back here (its delegate, a removal).
+    std::array<Ref<VSZAnimationNode>, kMostTargetAnims> targets;
+    std::size_t count = std::exchange(targetAnimCount_, 0);
+    for (std::size_t i = 0; i < count; ++i)
+        targets[i] = std::move(targetAnims_[i]);
+    for (std::size_t i = 0; i < count; ++i)
+        letGoAnimation(std::move(targets[i]));
 }
 
 void HazardMother::cleanup() {

@@ -5,7 +5,9 @@
 #include "game/gameplay/animation/VSZAnimationProtocol.h"
 #include "game/gameplay/world/Coin.h"
 
-#include <vector>
+#include <array>
+#include <cstddef>
+#include <span>
 
 namespace pello {
 
@@ -29,7 +31,9 @@ class HazardMother : public Coin, public VSZAnimationProtocol {
     float ygu() const { return ygu_; }
     b2Fixture* bulseyeFixture() const { return bulseyeFixture_; }
     VSZAnimationNode* rayAnim() const { return rayAnim_.get(); }
-    const std::vector<Ref<VSZAnimationNode>>& targetAnims() const { return targetAnims_; }
+    std::span<const Ref<VSZAnimationNode>> targetAnims() const {
+        return {targetAnims_.data(), targetAnimCount_};
+    }
 
     void addContact(RealB2Contact* contact) override;
     void setAssetVisibility(bool visible) override;
@@ -51,12 +55,17 @@ class HazardMother : public Coin, public VSZAnimationProtocol {
     void destroyRayAnim();
     void destroyPlayerEffect();
     void destroyTargetAnims();
+    Ref<VSZAnimationNode> takeAnimation(VSZAnimationData* data);
+    void letGoAnimation(Ref<VSZAnimationNode> node);
     CGPoint animPosition(Coin* coin) const;
 
     b2Fixture* bulseyeFixture_ = nullptr;
     Ref<VSZAnimationNode> rayAnim_;
     Ref<VSZAnimationNode> playerEffect_;
-    std::vector<Ref<VSZAnimationNode>> targetAnims_;
+    // In place, not on the heap: the bullseye's idle and amplifier, and a middle coin's two more.
+    static constexpr std::size_t kMostTargetAnims = 4;
+    std::array<Ref<VSZAnimationNode>, kMostTargetAnims> targetAnims_;
+    std::size_t targetAnimCount_ = 0;
     CGPoint topCoinPosition_ = CGPointZero;
     bool isPortalOpen_ = false;
     float ygu_ = 0;

@@ -386,10 +386,24 @@ void LiftPlatform::addNode(CCNode* node) {
     visuals_.push_back({Ref<CCNode>(node), node->position().y - getUpBound()});
 }
 
+RidingList LiftPlatform::takeRidingList() {
+    RidingList list;
+    list.swap(visuals_);
+    list.clear();
+    return list;
+}
+
+void LiftPlatform::useRidingList(RidingList list) {
+    // Only in place of an empty list: the nodes already riding stay.
+    if (!visuals_.empty() || list.capacity() <= visuals_.capacity()) return;
+    list.clear();
+    visuals_.swap(list);
+}
+
 void LiftPlatform::updateSpriteTransformation() {
     PhysicsObject::updateSpriteTransformation();
     float up = getUpBound();
-    for (const RidingVisual& v : visuals_)
+    for (const RidingNode& v : visuals_)
         v.visual->setPosition(CGPointMake(v.visual->position().x, up + v.offset));
 }
 

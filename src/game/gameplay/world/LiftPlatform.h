@@ -10,6 +10,7 @@
 #include "foundation/WeakRef.h"
 #include "game/gameplay/LiftInterface.h"
 #include "game/gameplay/physics/PhysicsObject.h"
+#include "game/gameplay/world/RidingList.h"
 
 #include <vector>
 
@@ -85,6 +86,11 @@ class LiftPlatform : public PhysicsObject, public LiftInterface {
     void removeAllRidingNodes() { visuals_.clear(); }
     // Room for that many riding nodes, made once by the tower that knows how many its art has.
     void reserveRidingNodes(std::size_t count) { visuals_.reserve(count); }
+    // The list and its room, handed over for a later lift (emptied: it holds no node), and a
+    // kept one taken in place of an empty list.
+    RidingList takeRidingList();
+    void useRidingList(RidingList list);
+    std::size_t ridingRoom() const { return visuals_.capacity(); }
 
     // Bounds.
     float getLeftBound() override;
@@ -120,10 +126,6 @@ class LiftPlatform : public PhysicsObject, public LiftInterface {
     void setEditorPosition(CGPoint position, float rotation) override;
 
   private:
-    struct RidingVisual {
-        Ref<CCNode> visual;
-        float offset;
-    };
     RunnerInterface* runner() const;
     PhysicsObject* playerObject() const;
     bool isTowerDynamic() const;
@@ -136,7 +138,7 @@ class LiftPlatform : public PhysicsObject, public LiftInterface {
     int collisionType_ = kNotColliding;
     int state_ = 0;
     float lastChangedGravityTime_ = 0;
-    std::vector<RidingVisual> visuals_;
+    RidingList visuals_;
     bool firstHit_ = true;
     std::vector<Ref<Object>> tiles_; // each a LiftPlatformTile
     unsigned startId_ = 0, loopId_ = 0, downId_ = 0;

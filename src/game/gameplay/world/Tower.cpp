@@ -459,6 +459,7 @@ void Tower::cleanup() {
     if (platform_) {
         Ref<LiftPlatform> lift = platform_;
         platform_ = nullptr;
+        if (parts) parts->keepRidingList(lift->takeRidingList());
         lift->prepareDeletion();
         lift->removeFromParentAndCleanup(true);
     }

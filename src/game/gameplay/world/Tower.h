@@ -114,6 +114,9 @@ class Tower : public PhysicsObject, public VSZAnimationProtocol {
     // The current run's kept parts, or none (no run, or one being torn down).
     static TowerParts* runParts();
     static int towerBatchCapacity(float unitWidth, float unitHeight);
+    // Room enough for the riding art of a lift this many units wide (its columns are a unit wide
+    // at the least).
+    static std::size_t ridingRoom(float unitWidth);
     virtual CGPoint createVisualsWithTerminatorDesc(VisualDescriptor* terminator, AreaDescriptor* area,
                                                     PlatformDescriptor* platform);
     float createTerminatorFromDesc(VisualDescriptor* desc, CGPoint position, int z, bool simplify);

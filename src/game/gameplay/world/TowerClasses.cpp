@@ -21,14 +21,17 @@ namespace {
 // lift's two hazards and the perfect-landing flash) go with every tower.
 constexpr std::size_t kPreparedTowerSprites = 1024;
 constexpr std::size_t kPreparedTowerBatches = 12;
+// Hazard clusters take their animations from the same store: a few per cluster.
 constexpr std::size_t kPreparedTowerAnimations = 40;
+constexpr std::size_t kPreparedHazardAnimations = 48;
 } // namespace
 
 void prepareTowerParts(TowerParts& parts) {
     uint32_t capacity = uint32_t(Tower::towerBatchCapacity(CourseGenerator::kLandingTowerWidthUnits,
                                                            CourseGenerator::kLandingTowerHeightUnits));
     parts.prepare(kPreparedTowerSprites, TowerResources::textureOfResource("towers"), kPreparedTowerBatches,
-                  capacity, kPreparedTowerAnimations);
+                  capacity, kPreparedTowerAnimations + kPreparedHazardAnimations, kPreparedTowerBatches,
+                  Tower::ridingRoom(CourseGenerator::kLandingTowerWidthUnits));
 }
 
 void installTowerMaker(CourseGenerator::TowerMaker& maker) {

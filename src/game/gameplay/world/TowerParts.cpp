@@ -120,6 +120,21 @@ void TowerParts::keepAnimation(Ref<VSZAnimationNode> node) {
     animations_.push_back(std::move(node));
 }
 
+RidingList TowerParts::takeRidingList() {
+    if (ridingLists_.empty()) return {};
+    RidingList list = std::move(ridingLists_.back());
+    ridingLists_.pop_back();
+    return list;
+}
+
+void TowerParts::keepRidingList(RidingList list) {
+    // Its nodes are let go here: a kept sprite waits until nothing but the store holds it.
+    list.clear();
+    if (list.capacity() == 0 || ridingLists_.size() >= kMostSpareRidingLists) return;
+    ridingLists_.reserve(kMostSpareRidingLists);
+    ridingLists_.push_back(std::move(list));
+}
+
 Ref<Dictionary> TowerParts::landingInfo(Object* tower) {
     Dictionary::refill(landingInfo_, {{eventKeys::tower, Value(tower)}});
     return landingInfo_;
@@ -134,10 +149,16 @@ void TowerParts::landingPosted() {
 }
 
 void TowerParts::prepare(std::size_t sprites, CCTexture2D* texture, std::size_t batches, uint32_t capacity,
-                         std::size_t animations) {
+                         std::size_t animations, std::size_t ridingLists, std::size_t ridingRoom) {
     sprites_.reserve(kMostSpareSprites);
     batches_.reserve(kMostSpareBatches);
     animations_.reserve(kMostSpareAnimations);
+    ridingLists_.reserve(kMostSpareRidingLists);
+    while (ridingRoom > 0 && ridingLists_.size() < std::min(ridingLists, kMostSpareRidingLists)) {
+        RidingList list;
+        list.reserve(ridingRoom);
+        ridingLists_.push_back(std::move(list));
+    }
     while (sprites_.size() < std::min(sprites, kMostSpareSprites))
         sprites_.push_back(makeRef<CCSprite>());
     if (texture)

@@ -88,6 +88,10 @@ int Tower::towerBatchCapacity(float unitWidth, float unitHeight) {
     return std::trunc(unitWidth * k * 3) < 100 ? 90 : 300;
 }
 
+std::size_t Tower::ridingRoom(float unitWidth) {
+    return std::size_t(std::max(unitWidth, 1.0f)) * 4 + kRidingExtrasRoom;
+}
+
 TowerParts* Tower::runParts() {
     GameLayer* gl = GameLayer::current();
     return gl ? gl->towerParts() : nullptr;
@@ -231,6 +235,9 @@ float Tower::createAreaFromDesc(AreaDescriptor* desc, CGPoint position, int z, f
 CGPoint Tower::createVisualsWithPlatformDesc(PlatformDescriptor* desc) {
     if (!platform_) return CGPointZero;
     platform_->removeAllRidingNodes();
+    // A kept list from a lift that left, with its room, before the first node rides.
+    TowerParts* parts = runParts();
+    if (parts && platform_->ridingRoom() == 0) platform_->useRidingList(parts->takeRidingList());
     float a = artUnit();
     float width = artWidth();
     CGPoint c = CGPointMake(position().x, getUpBound());

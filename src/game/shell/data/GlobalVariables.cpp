@@ -371,7 +371,7 @@ bool GlobalVariables::isTrackSlotName(const std::string& name) {
     return slotIndex(name) >= 0;
 }
 
-AnimationTrack* GlobalVariables::trackForSlot(const std::string& name) const {
+AnimationTrack* GlobalVariables::trackForSlot(std::string_view name) const {
     long index = slotIndex(name);
     return index < 0 ? nullptr : tracks_[static_cast<std::size_t>(index)].get();
 }

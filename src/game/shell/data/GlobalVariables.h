@@ -150,7 +150,7 @@ class GlobalVariables : public GameSingletonWithInstances<GlobalVariables> {
 
     // Slots by name; nothing (and false) for a name that is not a slot.
     static bool isTrackSlotName(const std::string& name);
-    AnimationTrack* trackForSlot(const std::string& name) const;
+    AnimationTrack* trackForSlot(std::string_view name) const;
     bool setTrackForSlot(const std::string& name, AnimationTrack* track);
 
     Dictionary* oldValues() const { return oldValues_; }

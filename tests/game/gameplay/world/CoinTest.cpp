@@ -5,6 +5,7 @@
 #include "game/gameplay/animation/VSZLayout.h"
 #include "game/gameplay/support/RemoveFromParentAction.h"
 #include "game/gameplay/world/HazardMother.h"
+#include "game/gameplay/world/TowerParts.h"
 #include "orrery/actions/CCActionInterval.h"
 #include "orrery/actions/CCActionMotion.h"
 #include "orrery/director/CCScheduler.h"
@@ -366,4 +367,34 @@ TEST_F(CoinTest, AClusterCentreAnnouncesItsEndWhenItLeavesTheRun) {
     Ref<HazardMother> keep(mother);
     run->unregisterPhysicsObject(mother);
     EXPECT_EQ(countPosted(events::HAZARD_DESTROYED), 1);
+}
+
+// A cluster comes every few seconds: its animations (the flying hazards', the beam's, the
+// targets') come from the run's store and go back to it when the cluster leaves, for the next one.
+TEST_F(CoinTest, AClustersAnimationsComeFromTheRunsStoreAndGoBackWhenItLeaves) {
+    setTrack("numHazards", 3);
+    setTrack("gridUnitsHeight", 4);
+    setTrack("clusterMotherOffsetY", 0);
+    run->course()->addOffsetedCoinPointToSequence(CGPointMake(0, 100));
+    run->course()->addOffsetedCoinPointToSequence(CGPointMake(5000, 100));
+    run->course()->setDistanceToSpawnNewCoins(600);
+    TowerParts* store = run->towerParts();
+    ASSERT_TRUE(store);
+    const std::size_t before = store->spareAnimations();
+    run->course()->createHazard();
+    auto* mother = dynamic_cast<HazardMother*>(run->coins().front().get());
+    ASSERT_TRUE(mother && mother->rayAnim());
+    EXPECT_FALSE(mother->targetAnims().empty());
+    const std::size_t taken = before - store->spareAnimations();
+    EXPECT_GE(taken, 3u + 1u + mother->targetAnims().size()) << "three hazards, the beam and the targets";
+
+    std::vector<Ref<PhysicsObject>> cluster = run->coins();
+    for (const Ref<PhysicsObject>& coin : cluster)
+        run->unregisterPhysicsObject(coin.get());
+    cluster.clear();
+    EXPECT_EQ(store->spareAnimations(), before) << "every animation went back";
+    tick(run); // the scheduler lets go of what left during the tick
+    pool_.drain();
+    run->course()->createHazard();
+    EXPECT_EQ(store->spareAnimations(), before - taken) << "the next cluster took as many again";
 }

@@ -2,6 +2,7 @@
 #include "foundation/Text.h"
 #include "game/gameplay/GameplayEvents.h"
 #include "game/gameplay/animation/VSZAnimationNode.h"
+#include "game/gameplay/world/LiftPlatform.h"
 #include "orrery/actions/CCActionMotion.h"
 #include "orrery/sprites/CCSprite.h"
 #include "orrery/sprites/CCSpriteBatchNode.h"
@@ -312,6 +313,43 @@ TEST_F(TowerPartsTest, PreparedPartsAreHandedOutBeforeAnyIsMade) {
     EXPECT_EQ(parts().spareSprites(), 2u);
     EXPECT_EQ(parts().spareBatches(), 0u);
     EXPECT_EQ(parts().spareAnimations(), 1u);
+}
+
+// A lift's riding list goes back to the store when its tower leaves. It must come back empty with
+// its room, and let its nodes go at once: a kept sprite still held by a list nobody uses would
+// never be handed out again.
+TEST_F(TowerPartsTest, ALiftsRidingListComesBackEmptyWithItsRoomAndLetsItsNodesGo) {
+    parts().prepare(0, nullptr, 0, 0, 0, 1, 50);
+    EXPECT_EQ(parts().spareRidingLists(), 1u);
+    Ref<LiftPlatform> lift = LiftPlatform::create();
+    lift->useRidingList(parts().takeRidingList());
+    EXPECT_GE(lift->ridingRoom(), 50u);
+    EXPECT_EQ(parts().spareRidingLists(), 0u);
+
+    Ref<CCSprite> sprite = parts().takeSprite(first_.get());
+    CCSprite* riding = sprite.get();
+    lift->addNode(riding);
+    parts().keepSprite(std::move(sprite));
+    pool_.drain();
+    Ref<CCSprite> other = parts().takeSprite(first_.get());
+    EXPECT_NE(other.get(), riding) << "still riding: not handed out";
+
+    parts().keepRidingList(lift->takeRidingList());
+    EXPECT_EQ(lift->ridingNodeCount(), 0u);
+    EXPECT_EQ(parts().takeSprite(second_.get()).get(), riding) << "the kept list let it go";
+
+    Ref<LiftPlatform> next = LiftPlatform::create();
+    next->useRidingList(parts().takeRidingList());
+    EXPECT_GE(next->ridingRoom(), 50u) << "the list came back with its room";
+    EXPECT_EQ(next->ridingNodeCount(), 0u);
+    // A lift with art riding already keeps its own list.
+    next->addNode(other.get());
+    next->useRidingList(RidingList(8));
+    EXPECT_EQ(next->ridingNodeCount(), 1u);
+
+    EXPECT_EQ(parts().takeRidingList().capacity(), 0u) << "none kept: a new list";
+    parts().keepRidingList({});
+    EXPECT_EQ(parts().spareRidingLists(), 0u) << "a list without room is not worth keeping";
 }
 
 // The landing's table is filled again for every landing: between landings it must hold no tower
