@@ -27,7 +27,8 @@ class GLSurface {
                                                      std::string* error);
     // Starts opening the off-screen display (loading the driver and its compiler, most of the
     // time a first context takes) on a thread of its own, so that the program's other start-up
-    // work overlaps it; a headless surface made later waits for it. Once per process.
+    // work overlaps it; a headless surface made later waits for it. Once per process; sanitizer
+    // builds open it when first needed.
     static void prepareHeadlessInBackground();
     // A window of the given size in points, `scale` pixels to a point (SDL, ES 1.1 context through
     // EGL). Nothing, with `error` set, when there is no display or no context.

@@ -77,10 +77,14 @@ void* lookup(const char* name) {
 } // namespace
 
 void GLSurface::prepareHeadlessInBackground() {
+#if !defined(__SANITIZE_ADDRESS__)
     // Joined at exit, should the program end before it needs the display.
     static std::future<void> preparing;
     static std::once_flag once;
     std::call_once(once, [] { preparing = std::async(std::launch::async, [] { eglState(); }); });
+#endif
+    // The leak checker's thread tracer misreads the dynamic TLS the driver sets up from another
+    // thread and crashes at exit: sanitizer builds open the display when they first need it.
 }
 
 std::unique_ptr<GLSurface> GLSurface::createHeadless(int pixelWidth, int pixelHeight, std::string* error) {
