@@ -43,6 +43,15 @@ class CoinTest : public WorldTest {
         mother->setIsMother(true);
         return mother;
     }
+    // Clusters of `hazards` four grid units high, the course's coin line flat ahead of them.
+    void tuneClusters(int hazards) {
+        setTrack("numHazards", float(hazards));
+        setTrack("gridUnitsHeight", 4);
+        setTrack("clusterMotherOffsetY", 0);
+        run->course()->addOffsetedCoinPointToSequence(CGPointMake(0, 100));
+        run->course()->addOffsetedCoinPointToSequence(CGPointMake(5000, 100));
+        run->course()->setDistanceToSpawnNewCoins(600);
+    }
     // The coins' sweep and circle lights, one part of `keys` frames each, in the test's bundle.
     void writeLightAnimations(std::size_t keys) {
         for (const char* name : {"slashLight_diamond.vsz", "circleLight.vsz"}) {
@@ -330,12 +339,7 @@ TEST_F(CoinTest, GrazingPostsOnlyOnLeavingTheSensorWhileInTheAir) {
 }
 
 TEST_F(CoinTest, TheBullseyePaysOncePerClusterWithItsFlashAndOnlyForTheBody) {
-    setTrack("numHazards", 2);
-    setTrack("gridUnitsHeight", 4);
-    setTrack("clusterMotherOffsetY", 0);
-    run->course()->addOffsetedCoinPointToSequence(CGPointMake(0, 100));
-    run->course()->addOffsetedCoinPointToSequence(CGPointMake(5000, 100));
-    run->course()->setDistanceToSpawnNewCoins(600);
+    tuneClusters(2);
     run->course()->createHazard();
     auto* mother = dynamic_cast<HazardMother*>(run->coins().front().get());
     ASSERT_TRUE(mother && mother->bulseyeFixture());
@@ -372,12 +376,7 @@ TEST_F(CoinTest, AClusterCentreAnnouncesItsEndWhenItLeavesTheRun) {
 // A cluster comes every few seconds: its animations (the flying hazards', the beam's, the
 // targets') come from the run's store and go back to it when the cluster leaves, for the next one.
 TEST_F(CoinTest, AClustersAnimationsComeFromTheRunsStoreAndGoBackWhenItLeaves) {
-    setTrack("numHazards", 3);
-    setTrack("gridUnitsHeight", 4);
-    setTrack("clusterMotherOffsetY", 0);
-    run->course()->addOffsetedCoinPointToSequence(CGPointMake(0, 100));
-    run->course()->addOffsetedCoinPointToSequence(CGPointMake(5000, 100));
-    run->course()->setDistanceToSpawnNewCoins(600);
+    tuneClusters(3);
     TowerParts* store = run->towerParts();
     ASSERT_TRUE(store);
     const std::size_t before = store->spareAnimations();
