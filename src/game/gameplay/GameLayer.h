@@ -215,10 +215,6 @@ class GameLayer : public WendmoorsMenu,
     // What towers that left leave for the next ones (their sprites, batch nodes and animations);
     // none once the run is being torn down, when towers free their parts as they go.
     TowerParts* towerParts() const { return towerParts_.get(); }
-    // An animation node for a course piece (a hazard cluster's), from the towers' store while the
-    // run keeps one, else new; and one taken off the stage, kept there for the next piece.
-    Ref<VSZAnimationNode> takeCourseAnimation(VSZAnimationData* data);
-    void keepCourseAnimation(Ref<VSZAnimationNode> node);
     // Effects' actions made again at every event (a lift's delayed loop sound, ...), kept for
     // reuse: freeKeptAction gives one of that kind and setting (a duration) that nothing else
     // holds any more (no action manager runs it, no pool or sequence holds it), or nothing;

@@ -85,19 +85,6 @@ void GameLayer::keepCoinLight(Ref<VSZAnimationNode> light) {
     spareCoinLights_.push_back(std::move(light));
 }
 
-Ref<VSZAnimationNode> GameLayer::takeCourseAnimation(VSZAnimationData* data) {
-    return towerParts_ ? towerParts_->takeAnimation(data)
-                       : VSZAnimationNode::nodeWithAnimationData(data, true);
-}
-
-void GameLayer::keepCourseAnimation(Ref<VSZAnimationNode> node) {
-    if (!node) return;
-    node->setDelegate(nullptr);
-    node->stop();
-    node->removeFromParentAndCleanup(true);
-    if (towerParts_) towerParts_->keepAnimation(std::move(node));
-}
-
 GameLayer::CoinGlow* GameLayer::freeCoinGlow(const std::string& frameName) {
     for (CoinGlow& glow : coinGlows_)
         if (glow.frameName == frameName && !glow.sprite->parent() && glow.sprite->retainCount() == 1 &&

@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace pello {
 
@@ -145,9 +146,7 @@ bool Coin::initWithWorld(b2World* world, CGPoint position, int value, Object* de
         // By file name: the cache resolves the path only on a miss.
         VSZAnimationData* data =
             VSZAnimationCache::sharedVSZAnimationCache()->getAnimationDataForName("flyingHazard.vsz");
-        // Hazards come in clusters every few seconds: their animations come from the run's store.
-        hazardAnim_ =
-            run ? run->takeCourseAnimation(data) : VSZAnimationNode::nodeWithAnimationData(data, true);
+        hazardAnim_ = takeHazardAnimation(data);
         if (hazardAnim_) {
             if (CCTexture2D* texture = textureOfResource("flyingHazard")) hazardAnim_->setTexture(texture);
             hazardAnim_->setPosition(position);
@@ -259,6 +258,21 @@ void Coin::createCoinAnim() {
             if (front) front->addChild(diamondAnimation_.get(), 5);
         }
     }
+}
+
+Ref<VSZAnimationNode> Coin::takeHazardAnimation(VSZAnimationData* data) {
+    GameLayer* run = gameLayer();
+    TowerParts* parts = run ? run->towerParts() : nullptr;
+    return parts ? parts->takeAnimation(data) : VSZAnimationNode::nodeWithAnimationData(data, true);
+}
+
+void Coin::letGoHazardAnimation(Ref<VSZAnimationNode> node) {
+    if (!node) return;
+    node->setDelegate(nullptr);
+    node->stop();
+    node->removeFromParentAndCleanup(true);
+    GameLayer* run = gameLayer();
+    if (TowerParts* parts = run ? run->towerParts() : nullptr) parts->keepAnimation(std::move(node));
 }
 
 void Coin::dropAnimation(Ref<VSZAnimationNode>& animation) {
@@ -488,11 +502,7 @@ void Coin::dropVisuals() {
         visual_ = nullptr;
     }
     if (isHazard()) {
-        if (hazardAnim_) {
-            hazardAnim_->removeFromParentAndCleanup(true);
-            if (GameLayer* run = gameLayer()) run->keepCourseAnimation(std::move(hazardAnim_));
-            hazardAnim_ = nullptr;
-        }
+        letGoHazardAnimation(std::exchange(hazardAnim_, nullptr));
         fadeGraze(0.0f, kHiddenFadeSeconds);
         grazeSoundId_ = 0;
     } else {

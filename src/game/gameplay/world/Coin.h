@@ -96,6 +96,10 @@ class Coin : public PhysicsObject, public CoinInterface {
     CoinCatcher* catcher() const;
     void fadeGraze(float gain, float seconds);
     static CCTexture2D* textureOfResource(const std::string& name);
+    // Hazards come in clusters every few seconds: their animations come from the run's store
+    // (TowerParts) while it keeps one, else new, and go back to it when they leave.
+    Ref<VSZAnimationNode> takeHazardAnimation(VSZAnimationData* data);
+    void letGoHazardAnimation(Ref<VSZAnimationNode> node);
 
   private:
     void createCoinBodyAt(CGPoint position);

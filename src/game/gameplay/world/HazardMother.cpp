@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <charconv>
 #include <string_view>
+#include <utility>
 
 namespace pello {
 
@@ -81,7 +82,7 @@ void HazardMother::createBullseyeToYGU(float units, Coin* top) {
         topAnim->setScaleY(-1.0f);
     }
     topCoinPosition_ = animPosition(top);
-    rayAnim_ = takeAnimation(animationData("portalIdle.vsz"));
+    rayAnim_ = takeHazardAnimation(animationData("portalIdle.vsz"));
     if (rayAnim_) {
         if (CCTexture2D* texture = textureOfResource("Portal")) rayAnim_->setTexture(texture);
         rayAnim_->setDelegate(this);
@@ -121,7 +122,7 @@ Ref<VSZAnimationNode> HazardMother::createIdleAnimWithPercentage(float percentag
     end = std::to_chars(end, file + sizeof file - suffix.size(), area + 1).ptr;
     end = std::copy(suffix.begin(), suffix.end(), end);
     VSZAnimationData* data = animationData(std::string_view(file, std::size_t(end - file)));
-    Ref<VSZAnimationNode> node = takeAnimation(data ? data : animationData("portalIdleLv1.vsz"));
+    Ref<VSZAnimationNode> node = takeHazardAnimation(data ? data : animationData("portalIdleLv1.vsz"));
     if (!node) return nullptr;
     if (CCTexture2D* texture = textureOfResource("Portal")) node->setTexture(texture);
     placeTarget(percentage, node.get());
@@ -129,7 +130,7 @@ Ref<VSZAnimationNode> HazardMother::createIdleAnimWithPercentage(float percentag
 }
 
 Ref<VSZAnimationNode> HazardMother::createAmplifierAnimWithPercentage(float percentage) {
-    Ref<VSZAnimationNode> node = takeAnimation(animationData("targetParticles.vsz"));
+    Ref<VSZAnimationNode> node = takeHazardAnimation(animationData("targetParticles.vsz"));
     if (!node) return nullptr;
     if (CCTexture2D* texture = textureOfResource("Portal")) node->setTexture(texture);
     placeTarget(percentage, node.get());
@@ -143,7 +144,7 @@ void HazardMother::createTargetAnimsWithPercentage(float percentage) {
         if (!node) return;
         if (targetAnimCount_ == kMostTargetAnims) {
             logLine(LogLevel::Warning, "Hazards: a cluster has no room for another target; it is not shown");
-            letGoAnimation(std::move(node));
+            letGoHazardAnimation(std::move(node));
             return;
         }
         targetAnims_[targetAnimCount_++] = node;
@@ -198,7 +199,7 @@ void HazardMother::bullseye() {
             rayAnim_->parent()->reorderChild(rayAnim_.get(), runner->animZOrder() + 1);
     }
     if (!run) return;
-    playerEffect_ = takeAnimation(animationData("portalPlayer.vsz"));
+    playerEffect_ = takeHazardAnimation(animationData("portalPlayer.vsz"));
     if (playerEffect_ && run->frontLayer()) {
         if (rayAnim_) {
             playerEffect_->setTexture(rayAnim_->texture());
@@ -243,33 +244,12 @@ void HazardMother::vszAnimationEnded(VSZAnimationNode* node) {
     }
 }
 
-// A cluster comes every few seconds: its animations come from the run's store and go back to it.
-Ref<VSZAnimationNode> HazardMother::takeAnimation(VSZAnimationData* data) {
-    GameLayer* run = gameLayer();
-    return run ? run->takeCourseAnimation(data) : VSZAnimationNode::nodeWithAnimationData(data, true);
-}
-
-void HazardMother::letGoAnimation(Ref<VSZAnimationNode> node) {
-    if (!node) return;
-    if (GameLayer* run = gameLayer()) {
-        run->keepCourseAnimation(std::move(node));
-        return;
-    }
-    node->setDelegate(nullptr);
-    node->stop();
-    node->removeFromParentAndCleanup(true);
-}
-
 void HazardMother::destroyRayAnim() {
-    Ref<VSZAnimationNode> node = std::move(rayAnim_);
-    rayAnim_ = nullptr;
-    letGoAnimation(std::move(node));
+    letGoHazardAnimation(std::exchange(rayAnim_, nullptr));
 }
 
 void HazardMother::destroyPlayerEffect() {
-    Ref<VSZAnimationNode> node = std::move(playerEffect_);
-    playerEffect_ = nullptr;
-    letGoAnimation(std::move(node));
+    letGoHazardAnimation(std::exchange(playerEffect_, nullptr));
 }
 
 void HazardMother::destroyTargetAnims() {
@@ -279,7 +259,7 @@ void HazardMother::destroyTargetAnims() {
     for (std::size_t i = 0; i < count; ++i)
         targets[i] = std::move(targetAnims_[i]);
     for (std::size_t i = 0; i < count; ++i)
-        letGoAnimation(std::move(targets[i]));
+        letGoHazardAnimation(std::move(targets[i]));
 }
 
 void HazardMother::cleanup() {

@@ -55,8 +55,6 @@ class HazardMother : public Coin, public VSZAnimationProtocol {
     void destroyRayAnim();
     void destroyPlayerEffect();
     void destroyTargetAnims();
-    Ref<VSZAnimationNode> takeAnimation(VSZAnimationData* data);
-    void letGoAnimation(Ref<VSZAnimationNode> node);
     CGPoint animPosition(Coin* coin) const;
 
     b2Fixture* bulseyeFixture_ = nullptr;
