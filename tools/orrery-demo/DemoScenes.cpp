@@ -1,6 +1,9 @@
 #include "DemoScenes.h"
 
+#include "orrery/director/CCDirector.h"
 #include "orrery/nodes/CCScene.h"
+
+#include <algorithm>
 
 // One line per scene: name, factory (defined in scenes/), what it shows.
 #define PELLO_DEMO_SCENES(X)                                                                                 \
@@ -61,4 +64,17 @@ const DemoScene* DemoScenes::named(const std::string& name) {
     for (const DemoScene& scene : all())
         if (name == scene.name) return &scene;
     return nullptr;
+}
+
+Ref<CCScene> DemoScenes::onScreen(Ref<CCScene> scene) {
+    CCDirector* director = CCDirector::sharedDirector();
+    const CGSize points = director->winSize(), pixels = director->displaySizeInPixels();
+    const float longest = std::max(points.width, points.height);
+    const float scale = longest > 0 ? std::max(pixels.width, pixels.height) / longest : 1;
+    if (!scene || scale == 1) return scene;
+    Ref<CCScene> outer = CCScene::node();
+    scene->setAnchorPoint(CGPointZero);
+    scene->setScale(scale);
+    outer->addChild(scene.get());
+    return outer;
 }

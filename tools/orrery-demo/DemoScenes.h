@@ -24,4 +24,8 @@ namespace DemoScenes {
 const std::vector<DemoScene>& all();
 // Nothing when no scene has that name.
 const DemoScene* named(const std::string& name);
+// The scenes are laid out in the window's points, and the scene's units are the surface's
+// pixels: on a double-density screen `scene` goes into a scene of its own, scaled up to fill the
+// window (a transition moves and scales the outer one).
+Ref<CCScene> onScreen(Ref<CCScene> scene);
 } // namespace DemoScenes

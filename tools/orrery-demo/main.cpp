@@ -104,7 +104,8 @@ int main(int argc, char** argv) {
                          : ("no scene named \"" + sceneName + "\"; --list prints the names").c_str());
         return 2;
     }
-    CCDirectorHost host(options, "orrery-demo", "Pellodrome", scene->make);
+    CCDirectorHost host(options, "orrery-demo", "Pellodrome",
+                        [scene] { return DemoScenes::onScreen(scene->make()); });
     const int code = host.run();
     // A scene refused its input (a map it cannot show): say why, as for a bad option.
     if (!DemoOptions::sceneError.empty()) {

@@ -103,21 +103,21 @@ void drawProgress(const Drawing& d, PickerViewController* picker, float top, flo
 
 namespace InvitePanels {
 
-Ref<OverlayPanel> forController(UIViewController* controller, CGSize size) {
-    if (auto* picker = dynamic_cast<PickerViewController*>(controller)) return forPicker(picker, size);
+Ref<OverlayPanel> forController(UIViewController* controller, CGSize size, float scale) {
+    if (auto* picker = dynamic_cast<PickerViewController*>(controller)) return forPicker(picker, size, scale);
     if (auto* composer = dynamic_cast<MFMessageComposeViewController*>(controller))
-        return forComposer(composer, size);
-    if (auto* dialog = dynamic_cast<SocialDialogView*>(controller)) return forDialog(dialog, size);
+        return forComposer(composer, size, scale);
+    if (auto* dialog = dynamic_cast<SocialDialogView*>(controller)) return forDialog(dialog, size, scale);
     return nullptr;
 }
 
 // From the top: the bar (Cancel, title, Done), the search field, the list with its section index,
 // the select-50 strip, the progress area; a cover while loading.
-Ref<OverlayPanel> forPicker(PickerViewController* picker, CGSize size) {
+Ref<OverlayPanel> forPicker(PickerViewController* picker, CGSize size, float scale) {
     Ref<OverlayPanel> panel = makeAutoreleased<OverlayPanel>();
     panel->setContentSize(size);
     const PickerLayout& layout = picker->layout();
-    const float k = std::clamp(size.height / 768, 0.45f, 2.0f);
+    const float k = OverlayPanel::unitFor(size, scale);
     Drawing d{panel.get(), k};
     WeakRef<PickerViewController> weak(picker);
     auto act = [weak](std::function<void(PickerViewController*)> action) {
@@ -284,10 +284,10 @@ Ref<OverlayPanel> forPicker(PickerViewController* picker, CGSize size) {
 
 // A message being written: Cancel and Send (and Fail, to stand for a network that refuses it),
 // the recipients each with a place that takes it off, and the body in a bubble.
-Ref<OverlayPanel> forComposer(MFMessageComposeViewController* composer, CGSize size) {
+Ref<OverlayPanel> forComposer(MFMessageComposeViewController* composer, CGSize size, float scale) {
     Ref<OverlayPanel> panel = makeAutoreleased<OverlayPanel>();
     panel->setContentSize(size);
-    const float k = std::clamp(size.height / 768, 0.45f, 2.0f);
+    const float k = OverlayPanel::unitFor(size, scale);
     Drawing d{panel.get(), k};
     WeakRef<MFMessageComposeViewController> weak(composer);
     auto act = [weak](std::function<void(MFMessageComposeViewController*)> action) {
@@ -357,10 +357,10 @@ Ref<OverlayPanel> forComposer(MFMessageComposeViewController* composer, CGSize s
 
 // A dialog of the social network over the dimmed game: its heading on a blue band, its lines and
 // its buttons in a row.
-Ref<OverlayPanel> forDialog(SocialDialogView* dialog, CGSize size) {
+Ref<OverlayPanel> forDialog(SocialDialogView* dialog, CGSize size, float scale) {
     Ref<OverlayPanel> panel = makeAutoreleased<OverlayPanel>();
     panel->setContentSize(size);
-    const float k = std::clamp(size.height / 768, 0.45f, 2.0f);
+    const float k = OverlayPanel::unitFor(size, scale);
     Drawing d{panel.get(), k};
     d.box(0, 0, size.width, size.height, rgba(0, 0, 0, 120), 0);
     std::vector<std::string> lines = dialog->lines();

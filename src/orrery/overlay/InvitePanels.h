@@ -10,8 +10,8 @@ class SocialDialogView;
 
 namespace InvitePanels {
 // Nothing when the controller is none of these.
-Ref<OverlayPanel> forController(UIViewController* controller, CGSize size);
-Ref<OverlayPanel> forPicker(PickerViewController* picker, CGSize size);
-Ref<OverlayPanel> forComposer(MFMessageComposeViewController* composer, CGSize size);
-Ref<OverlayPanel> forDialog(SocialDialogView* dialog, CGSize size);
+Ref<OverlayPanel> forController(UIViewController* controller, CGSize size, float scale);
+Ref<OverlayPanel> forPicker(PickerViewController* picker, CGSize size, float scale);
+Ref<OverlayPanel> forComposer(MFMessageComposeViewController* composer, CGSize size, float scale);
+Ref<OverlayPanel> forDialog(SocialDialogView* dialog, CGSize size, float scale);
 } // namespace InvitePanels

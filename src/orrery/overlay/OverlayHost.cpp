@@ -42,6 +42,22 @@ CGPoint overlayWindowOrigin(UIView* view) {
     }
     return origin;
 }
+
+// The window as the scene's units measure it and the pixels per point. Scenes are drawn in the
+// surface's pixels, while the director's window sizes (winSize, winSizeInPixels alike) are in
+// points: the pixels come from the surface's size, which is never turned with the orientation.
+struct OverlayWindow {
+    CGSize pixels;
+    float scale;
+};
+OverlayWindow overlayWindow() {
+    CCDirector* director = CCDirector::sharedDirector();
+    const CGSize points = director->winSize();
+    const CGSize display = director->displaySizeInPixels();
+    const float longest = std::max(points.width, points.height);
+    const float scale = longest > 0 ? std::max(display.width, display.height) / longest : 1;
+    return {CGSizeMake(points.width * scale, points.height * scale), scale > 0 ? scale : 1};
+}
 } // namespace
 
 OverlayHost* OverlayHost::shared() {
@@ -71,10 +87,7 @@ std::vector<OverlayPanel*> OverlayHost::panels() const {
 }
 
 void OverlayHost::synchronise() {
-    CCDirector* director = CCDirector::sharedDirector();
-    CGSize window = director->winSizeInPixels();
-    CGSize points = director->winSize();
-    const float scale = points.width > 0 ? window.width / points.width : 1;
+    const auto [window, scale] = overlayWindow();
 
     // What should show, bottom to top: the presented chain with the web views in each
     // controller's view, then the alerts and sheets in the order they were shown.
@@ -115,11 +128,11 @@ void OverlayHost::synchronise() {
             }
             Ref<OverlayPanel> panel;
             if (w.kind == 0)
-                panel = OverlayPanel::forButtons(static_cast<ModalButtonsView*>(w.item), window);
+                panel = OverlayPanel::forButtons(static_cast<ModalButtonsView*>(w.item), window, scale);
             else if (w.kind == 1)
-                panel = OverlayPanel::forController(static_cast<UIViewController*>(w.item), window);
+                panel = OverlayPanel::forController(static_cast<UIViewController*>(w.item), window, scale);
             else if (w.kind == 2)
-                panel = OverlayPanel::forWebView(static_cast<UIWebView*>(w.item), w.size);
+                panel = OverlayPanel::forWebView(static_cast<UIWebView*>(w.item), w.size, scale);
             else
                 panel = OverlayPanel::forDrawnTree(static_cast<UIDrawnView*>(w.item), window, scale);
             next.push_back({Ref<Object>(w.item), w.revision, w.size, panel});
@@ -136,21 +149,16 @@ void OverlayHost::synchronise() {
 
 // Moves a controller along its slide and a web view to its frame and alpha, every frame.
 void OverlayHost::place(const Entry& entry) const {
-    CCDirector* director = CCDirector::sharedDirector();
-    CGSize window = director->winSizeInPixels();
+    const auto [window, scale] = overlayWindow();
     if (auto* controller = dynamic_cast<UIViewController*>(entry.item.get())) {
         entry.panel->setPosition(CGPointMake(0, -(1 - controller->presentationProgress()) * window.height));
     } else if (auto* drawn = dynamic_cast<UIDrawnView*>(entry.item.get())) {
         // The tree was built with its root at the window's top left: slide it to where it is.
-        CGSize points = director->winSize();
-        const float scale = points.width > 0 ? window.width / points.width : 1;
         const CGPoint origin = overlayWindowOrigin(drawn);
         entry.panel->setPosition(CGPointMake(origin.x * scale, -origin.y * scale));
         entry.panel->setAlphaOfDrawnParts(drawn->alpha());
         entry.panel->turnSpinners();
     } else if (auto* web = dynamic_cast<UIWebView*>(entry.item.get())) {
-        CGSize points = director->winSize();
-        const float scale = points.width > 0 ? window.width / points.width : 1;
         // View frames have their origin at the top left; the engine's at the bottom left.
         const CGPoint origin = overlayWindowOrigin(web);
         entry.panel->setPosition(CGPointMake(origin.x * scale, window.height - origin.y * scale -
@@ -216,7 +224,7 @@ void OverlayHost::ccTouchMoved(UITouch* touch, UIEvent*) {
     CGPoint point = touchPoint(touch);
     OverlayPanel* panel = touchedPanel_.get();
     if (dragAction_ && !dragging_ &&
-        std::hypot(point.x - touchStart_.x, point.y - touchStart_.y) > kDragSlop) {
+        std::hypot(point.x - touchStart_.x, point.y - touchStart_.y) > kDragSlop * overlayWindow().scale) {
         // A drag now: what it began on is no longer pressed and will not act.
         dragging_ = true;
         if (panel) panel->setPressed(touchedHit_, false);

@@ -5,8 +5,10 @@
 // each visit brings the drawing up to date with the stand-ins, rebuilding only what changed.
 // While anything is shown it is a targeted, swallowing touch handler at priority -1000, below
 // every game handler, so a tap reaches the topmost shown thing and nothing behind it; alerts,
-// sheets and presented controllers take every touch, a web view those inside its frame. A touch
-// that moves in a panel's drag area drags it instead of pressing what lies under it.
+// sheets, presented controllers and web views take every touch. Panels are built and placed in
+// the scene's units, the surface's pixels, from view frames in points, so that they cover the
+// same points on a single- and a double-density screen. A touch that moves in a panel's drag
+// area drags it instead of pressing what lies under it.
 #include "foundation/WeakRef.h"
 #include "orrery/overlay/OverlayPanel.h"
 #include "orrery/touch/CCTouchDelegateProtocol.h"
@@ -67,6 +69,6 @@ class OverlayHost : public CCNode, public CCTargetedTouchDelegate {
     // A touch that began in a panel's drag area: its action outlives a rebuilt panel.
     OverlayPanel::DragAction dragAction_;
     CGPoint touchStart_{};
-    float dragScale_ = 1; // the panel's units per point
+    float dragScale_ = 1; // the panel's units per scene unit
     bool dragging_ = false;
 };

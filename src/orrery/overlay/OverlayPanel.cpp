@@ -22,11 +22,6 @@ namespace {
 constexpr const char* kPanelFont = "DejaVuSans.ttf";
 constexpr const char* kPanelBoldFont = "DejaVuSans-Bold.ttf";
 
-// Lengths follow the window's height, a tablet's 768 pixels being 1.
-float unitFor(CGSize size) {
-    return std::clamp(size.height / 768, 0.45f, 2.0f);
-}
-
 ccColor4B panelRgba(int r, int g, int b, int a = 255) {
     return ccc4(GLubyte(r), GLubyte(g), GLubyte(b), GLubyte(a));
 }
@@ -52,6 +47,11 @@ float heightOf(const Ref<CCLabelTTF>& label) {
     return label ? label->contentSize().height : 0;
 }
 } // namespace
+
+float OverlayPanel::unitFor(CGSize size, float scale) {
+    if (scale <= 0) scale = 1;
+    return std::clamp(size.height / scale / 768, 0.45f, 2.0f) * scale;
+}
 
 void OverlayPanel::addHit(CGRect area, std::function<void()> action, CCNode* face) {
     hits_.push_back({area, std::move(action), face});
@@ -195,11 +195,11 @@ void OverlayPanel::setOpacityOfParts(unsigned char opacity) {
 // (side by side when two, else one under the other, the cancel button first as index 0 is).
 // An action sheet: the same parts at the bottom edge, the buttons stacked, the cancel button
 // last and set apart; a tap beside the sheet cancels it.
-Ref<OverlayPanel> OverlayPanel::forButtons(ModalButtonsView* view, CGSize size) {
+Ref<OverlayPanel> OverlayPanel::forButtons(ModalButtonsView* view, CGSize size, float scale) {
     Ref<OverlayPanel> panel = makeAutoreleased<OverlayPanel>();
     panel->setContentSize(size);
     const bool sheet = view->style() == ModalButtonsView::Style::Sheet;
-    const float k = unitFor(size);
+    const float k = unitFor(size, scale);
     const float gap = 18 * k;
     const float width = sheet ? std::min(size.width * 0.9f, 640 * k) : std::min(size.width * 0.8f, 520 * k);
     const float inner = width - 2 * gap;
@@ -279,11 +279,11 @@ Ref<OverlayPanel> OverlayPanel::forButtons(ModalButtonsView* view, CGSize size) 
 
 // A presented controller covers the window. The store sheet shows a bar with its Done button,
 // the item's page (a picture's place, its id) or, until loaded, a line saying it loads.
-Ref<OverlayPanel> OverlayPanel::forController(UIViewController* controller, CGSize size) {
-    if (Ref<OverlayPanel> invite = InvitePanels::forController(controller, size)) return invite;
+Ref<OverlayPanel> OverlayPanel::forController(UIViewController* controller, CGSize size, float scale) {
+    if (Ref<OverlayPanel> invite = InvitePanels::forController(controller, size, scale)) return invite;
     Ref<OverlayPanel> panel = makeAutoreleased<OverlayPanel>();
     panel->setContentSize(size);
-    const float k = unitFor(size);
+    const float k = unitFor(size, scale);
     auto* store = dynamic_cast<SKStoreProductViewController*>(controller);
     panel->addChild(CCLayerColor::layerWithColor(store ? panelRgba(242, 242, 247) : panelRgba(30, 30, 36),
                                                  size.width, size.height)
@@ -353,12 +353,12 @@ Ref<OverlayPanel> OverlayPanel::forController(UIViewController* controller, CGSi
 
 // A web view: a white page of its frame's size with the title and the text blocks in order; a
 // block that is a link's whole text shows as that link, in blue, as a place to tap, and the links
-// inside longer blocks follow them. What does not fit is left out (no scrolling).
-Ref<OverlayPanel> OverlayPanel::forWebView(UIWebView* webView, CGSize size) {
+// inside longer blocks follow them. What does not fit is left out (no scrolling). While it shows
+// it takes every touch, those beside its frame too: the game under a page is out of reach.
+Ref<OverlayPanel> OverlayPanel::forWebView(UIWebView* webView, CGSize size, float scale) {
     Ref<OverlayPanel> panel = makeAutoreleased<OverlayPanel>();
-    panel->modal_ = false;
     panel->setContentSize(size);
-    const float k = unitFor(size);
+    const float k = unitFor(size, scale);
     const float margin = 28 * k;
     const float width = size.width - 2 * margin;
     panel->addChild(CCLayerColor::layerWithColor(panelRgba(255, 255, 255), size.width, size.height).get(), 0);

@@ -22,19 +22,25 @@ class OverlayPanel : public CCNode {
         CCNode* face = nullptr; // what lights up while pressed (a child of the panel)
     };
 
-    // `size` is the window in pixels; `scale` the pixels per point of the views.
-    static Ref<OverlayPanel> forButtons(ModalButtonsView* view, CGSize size);
-    static Ref<OverlayPanel> forController(UIViewController* controller, CGSize size);
-    static Ref<OverlayPanel> forWebView(UIWebView* webView, CGSize frameSize);
-    // A tree of drawn views over the window (`size` in pixels, `scale` pixels per point): one
-    // texture per picture, a pressed picture as the face of its control.
+    // Panels are built in the scene's units, the surface's pixels: `size` is the window (a web
+    // view's frame) in pixels and `scale` the pixels per point, so that a panel covers the same
+    // points, laid out alike, on a single- and a double-density screen.
+    static Ref<OverlayPanel> forButtons(ModalButtonsView* view, CGSize size, float scale);
+    static Ref<OverlayPanel> forController(UIViewController* controller, CGSize size, float scale);
+    static Ref<OverlayPanel> forWebView(UIWebView* webView, CGSize frameSize, float scale);
+    // A tree of drawn views over the window: one texture per picture, a pressed picture as the
+    // face of its control.
     static Ref<OverlayPanel> forDrawnTree(UIDrawnView* root, CGSize size, float scale);
+    // The pixels that stand for one of the tablet's points in a window of `size` pixels: lengths
+    // follow the window's height in points (a tablet's 768 being 1), times `scale`.
+    static float unitFor(CGSize size, float scale);
 
     // The place under `point` (panel space), or -1.
     int hitAt(CGPoint point) const;
     const std::vector<Hit>& hits() const { return hits_; }
     void setPressed(int hit, bool pressed);
-    // Takes every touch (alerts, sheets, controllers) rather than those inside its size only.
+    // Takes every touch (alerts, sheets, controllers, web views, swallowing drawn trees) rather
+    // than those inside its size only.
     bool isModal() const { return modal_; }
     // What a tap on no place does (a sheet's tap beside it cancels it).
     const std::function<void()>& outsideAction() const { return outside_; }

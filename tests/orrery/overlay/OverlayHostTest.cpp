@@ -1,8 +1,9 @@
 // The overlay host: draws what the stand-ins show over the scene, takes every touch while an
-// alert, a sheet or a presented controller is up (the game's handlers get none), turns taps on
-// its buttons and links into the stand-ins' presses, and lets touches through again afterwards.
-// A picker's list scrolls under a dragging finger and its search field takes typed text. Drawn
-// trees slide without being drawn again, their spinners turn, and views draw in the tree's order.
+// alert, a sheet, a presented controller or a web view is up (the game's handlers get none), turns
+// taps on its buttons and links into the stand-ins' presses, and lets touches through again
+// afterwards. A picker's list scrolls under a dragging finger and its search field takes typed
+// text. Drawn trees slide without being drawn again, their spinners turn, and views draw in the
+// tree's order.
 #include "orrery/LayerTestStage.h"
 
 #include "foundation/RunLoop.h"
@@ -248,7 +249,7 @@ TEST_F(OverlayHostTest, ADrawnTreeSlidesWithoutBeingDrawnAgainAndItsSpinnerTurns
     EXPECT_FALSE(OverlayHost::shared()->isShowingAnything());
 }
 
-TEST_F(OverlayHostTest, AWebViewsLinksAreTappableAndTouchesOutsideItsFrameReachTheGame) {
+TEST_F(OverlayHostTest, AWebViewsLinksAreTappableAndItTakesEveryTouchWhileShown) {
     Ref<UIWebView> web = makeRef<UIWebView>(CGRectMake(0, 0, 512, 768));
     web->setDelegate(recorder.get());
     UIWindow::keyWindow()->rootViewController()->view()->addSubview(web.get());
@@ -266,12 +267,16 @@ TEST_F(OverlayHostTest, AWebViewsLinksAreTappableAndTouchesOutsideItsFrameReachT
     EXPECT_EQ(recorder->events,
               (std::vector<std::string>{"web http://web.test/mobile/moregames/appStore.php?id=12345"}));
     EXPECT_EQ(game->began, 0);
-    tap(CGPointMake(800, 400)); // right of the web view's frame
-    EXPECT_EQ(game->began, 1);
+    tap(CGPointMake(800, 400)); // right of the web view's frame: the game under the page is out of reach
+    EXPECT_EQ(game->began, 0);
+    frame();
+    EXPECT_EQ(recorder->events.size(), 1u) << "and nothing on the page acts";
     // An invisible web view is not drawn and takes nothing.
     web->setAlpha(0);
     frame();
     EXPECT_FALSE(OverlayHost::shared()->isShowingAnything());
+    tap(CGPointMake(800, 400));
+    EXPECT_EQ(game->began, 1);
 }
 
 // The list (window 1024 x 768, one pixel a point): bar 64, search 48, so the first header spans

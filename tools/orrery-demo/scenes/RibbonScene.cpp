@@ -60,7 +60,8 @@ class RibbonLayer : public CCLayer {
         touching_ = down;
         UITouch* touch = touches.anyObject();
         if (!touch || !streak_) return;
-        streak_->setPosition(CCDirector::sharedDirector()->convertToGL(touch->locationInView()));
+        // In the layer's units, which a double-density screen scales up.
+        streak_->setPosition(convertTouchToNodeSpace(touch));
     }
 
     CGSize size_;

@@ -1,6 +1,7 @@
 // Every scene transition in turn between two labelled scenes, one every two seconds
 // (ORRERY_DEMO_TRANSITION=CCTransitionFlipX shows only that one, back and forth). The first
 // starts on the second frame and lasts 1.5 s, so frame 48 is half way through it.
+#include "DemoScenes.h"
 #include "ExtrasDemoSupport.h"
 
 #include "orrery/director/CCDirector.h"
@@ -109,7 +110,7 @@ Ref<CCScene> sideScene(int side, const std::string& caption) {
         label->setPosition({win.width * 0.4f, win.height * 0.2f});
         scene->addChild(label.get());
     }
-    return scene;
+    return DemoScenes::onScreen(scene);
 }
 
 // Starts the next transition every two seconds; lives as long as the program.
