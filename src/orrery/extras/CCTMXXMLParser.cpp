@@ -103,13 +103,13 @@ struct CCTMXMapInfo::Reading {
 void CCTMXMapInfo::Reading::startElement(const std::string& name, const XML_Char** attributes) {
     CCTMXMapInfo& map = *info;
     if (name == "map") {
-        const char* orientation = attribute(attributes, "orientation");
-        if (orientation) {
-            if (std::strcmp(orientation, "orthogonal") == 0)
+        const char* shape = attribute(attributes, "orientation");
+        if (shape) {
+            if (std::strcmp(shape, "orthogonal") == 0)
                 map.orientation = CCTMXOrientationOrtho;
-            else if (std::strcmp(orientation, "isometric") == 0)
+            else if (std::strcmp(shape, "isometric") == 0)
                 map.orientation = CCTMXOrientationIso;
-            else if (std::strcmp(orientation, "hexagonal") == 0)
+            else if (std::strcmp(shape, "hexagonal") == 0)
                 map.orientation = CCTMXOrientationHex;
         }
         const char* infinite = attribute(attributes, "infinite");
