@@ -508,7 +508,8 @@ bool WebpageViewer::webViewShouldStartLoadWithRequest(UIWebView*, const std::str
     if (address == url_) return true;
     if (!attached_) return false;
     // Inside the page only the page's own host loads; anything else leaves through the opener.
-    if (LinkPolicy::hostOf(address) == LinkPolicy::hostOf(url_) && URLOpener::schemeOf(address) == "https") {
+    const std::optional<LinkPolicy::Origin> target = LinkPolicy::originOf(address);
+    if (target && target->scheme == "https" && target == LinkPolicy::originOf(url_)) {
         DevelopmentLog::line("WebpageViewer is attached and is going to load %s",
                              HttpClient::redactedURL(address).c_str());
         return true;
