@@ -95,9 +95,12 @@ TEST_F(LinkPolicyTest, OnlyAnAllowedHostOnItsOwnPortOpens) {
 
 TEST_F(LinkPolicyTest, OriginsCompareSchemeHostAndPort) {
     using Origin = LinkPolicy::Origin;
-    EXPECT_EQ(LinkPolicy::originOf("https://Web.Example.com:443/a"), (Origin{"https", "web.example.com", ""}));
-    EXPECT_EQ(LinkPolicy::originOf("https://web.example.com:4443/a"), (Origin{"https", "web.example.com", "4443"}));
-    EXPECT_NE(LinkPolicy::originOf("https://web.example.com/a"), LinkPolicy::originOf("http://web.example.com/a"));
+    EXPECT_EQ(LinkPolicy::originOf("https://Web.Example.com:443/a"),
+              (Origin{"https", "web.example.com", ""}));
+    EXPECT_EQ(LinkPolicy::originOf("https://web.example.com:4443/a"),
+              (Origin{"https", "web.example.com", "4443"}));
+    EXPECT_NE(LinkPolicy::originOf("https://web.example.com/a"),
+              LinkPolicy::originOf("http://web.example.com/a"));
     EXPECT_EQ(LinkPolicy::originOf("https://a@web.example.com/"), std::nullopt);
     EXPECT_EQ(LinkPolicy::hostOf("https://evil.example.com\\@web.example.com/"), "");
 }
