@@ -156,6 +156,13 @@ void SimpleFreeCoinsManagerImpl::logEvent(const std::string& name, Dictionary* p
                 params ? params->description().c_str() : "(null)");
 }
 
+// The host pays every reward; a module set up without one logs the reward and skips it.
+bool SimpleFreeCoinsManagerImpl::hasHostFor(const char* reward) const {
+    if (delegate_) return true;
+    logLine(LogLevel::Warning, "CoinsService: no host to pay the %s reward; skipped", reward);
+    return false;
+}
+
 // Status and the like offer.
 
 void SimpleFreeCoinsManagerImpl::checkIfAlreadyLoggedInOrLikedOrInvitesBefore() {
@@ -216,7 +223,9 @@ void SimpleFreeCoinsManagerImpl::likeButtonHandler() {
 void SimpleFreeCoinsManagerImpl::facebookLoginSuccessHandler() {
     if (alreadyLoggedIn_) return;
     load();
-    if (!saveData_->contains("HasLoggedOnFacebook")) {
+    if (saveData_->contains("HasLoggedOnFacebook")) {
+        logEvent("CoinsService FB login without reward", nullptr);
+    } else if (hasHostFor("Facebook login")) {
         delegate_->handleFacebookLogin();
         int coins =
             delegate_->getActualNumberOfFacebookLoginCoins(integerProperty("facebook-like-coin-reward"));
@@ -226,8 +235,6 @@ void SimpleFreeCoinsManagerImpl::facebookLoginSuccessHandler() {
                   fillOne("You have just been awarded %@ coins for logging into Facebook!",
                           convertRewardToFancyStringThisCoinValue(coins)),
                   "Ok");
-    } else {
-        logEvent("CoinsService FB login without reward", nullptr);
     }
     checkIfAlreadyLoggedInOrLikedOrInvitesBefore();
 }
@@ -253,8 +260,12 @@ void SimpleFreeCoinsManagerImpl::facebookLikeSuccessHandler() {
 
 void SimpleFreeCoinsManagerImpl::likeSuccess() {
     if (alreadyLiked_) return;
-    likeState_ = 6;
     likeButtonTapped_ = false;
+    if (!hasHostFor("Facebook like")) {
+        likeState_ = 5;
+        return;
+    }
+    likeState_ = 6;
     delegate_->handleFacebookLike();
     int coins = delegate_->getActualNumberOfFacebookLikeCoins(integerProperty("facebook-login-coin-reward"));
     logEvent("CoinsService FB like confirmed", Dictionary::create({{"coins", Value(coins)}}).get());
@@ -294,6 +305,11 @@ void SimpleFreeCoinsManagerImpl::adViewButtonHandler() {
 
 void SimpleFreeCoinsManagerImpl::handleCloseWithRewardFromAdProvider(const std::string& providerName) {
     enableSound();
+    if (!hasHostFor("video")) {
+        adViewState_ = 1;
+        updateCoinsUI();
+        return;
+    }
     delegate_->handleCloseWithReward();
     isAlertFromVideos_ = true;
     int coins = delegate_->getActualNumberOfVideoAdsCoins(integerProperty("video-ads-coin-reward"));
@@ -377,6 +393,11 @@ void SimpleFreeCoinsManagerImpl::openFacebookInvites() {
 }
 
 void SimpleFreeCoinsManagerImpl::openSendSMS() {
+    if (!hasHostFor("SMS invite")) {
+        invitesState_ = 1;
+        updateCoinsUI();
+        return;
+    }
     float reward = delegate_->getActualNumberOfSMSCoins(float(integerProperty("sms-coin-reward")));
     SMSInvitesRequest request;
     request.resourceBundlePathFormat = getResourceBundleFormatPath();
@@ -390,6 +411,10 @@ void SimpleFreeCoinsManagerImpl::openSendSMS() {
 }
 
 void SimpleFreeCoinsManagerImpl::handleSMSExitWithReward(int numberSent) {
+    if (!hasHostFor("SMS invite")) {
+        handleSMSExitWithoutReward();
+        return;
+    }
     delegate_->handleSMSCloseWithReward(numberSent);
     float reward = delegate_->getActualNumberOfSMSCoins(float(integerProperty("sms-coin-reward")));
     int coins = int(std::floor(reward * float(numberSent)));
@@ -409,6 +434,10 @@ void SimpleFreeCoinsManagerImpl::handleSMSExitWithoutReward() {
 }
 
 void SimpleFreeCoinsManagerImpl::handleFBInvitesExitWithReward(const std::vector<std::string>& invitedIds) {
+    if (!hasHostFor("Facebook invite")) {
+        handleFBInvitesExitWithoutReward();
+        return;
+    }
     social_->trackIds(invitedIds);
     int perFriend =
         int(delegate_->getActualNumberOfFBInviteCoins(float(integerProperty("fbinvites-coin-reward"))));
@@ -438,7 +467,7 @@ void SimpleFreeCoinsManagerImpl::expiredInvitesForThisTracker(const std::vector<
 
 void SimpleFreeCoinsManagerImpl::handleFacebookInvitesFriendAcceptance(
     const std::vector<std::string>& names) {
-    if (names.empty()) return;
+    if (names.empty() || !hasHostFor("accepted invite")) return;
     float reward = delegate_->getActualNumberOfFBInviteCoins(float(integerProperty("fbinvites-coin-reward")));
     int count = int(names.size());
     delegate_->handleFBInvitesWithReward(count);

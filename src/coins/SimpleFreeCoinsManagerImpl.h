@@ -150,6 +150,7 @@ class SimpleFreeCoinsManagerImpl : public GameSingleton<SimpleFreeCoinsManagerIm
     void facebookLikeFailureHandler(bool withError);
     void likeSuccess();
     int integerProperty(const std::string& name) const;
+    bool hasHostFor(const char* reward) const;
     void showAlert(const std::string& title, const std::string& message, const std::string& cancel,
                    const std::vector<std::string>& others = {});
     void pauseDirector();

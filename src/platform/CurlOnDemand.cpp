@@ -33,6 +33,16 @@ PELLO_FORWARD_TO(curlLibrary(), const char*, curl_easy_strerror, (CURLcode code)
 PELLO_FORWARD_TO(curlLibrary(), curl_slist*, curl_slist_append, (curl_slist * list, const char* text),
                  (list, text), nullptr)
 PELLO_FORWARD_TO(curlLibrary(), void, curl_slist_free_all, (curl_slist * list), (list), )
+// The URL parser, for the link policy's reading of addresses.
+PELLO_FORWARD_TO(curlLibrary(), CURLU*, curl_url, (void), (), nullptr)
+PELLO_FORWARD_TO(curlLibrary(), void, curl_url_cleanup, (CURLU * url), (url), )
+PELLO_FORWARD_TO(curlLibrary(), CURLUcode, curl_url_set,
+                 (CURLU * url, CURLUPart what, const char* part, unsigned int flags),
+                 (url, what, part, flags), CURLUE_OUT_OF_MEMORY)
+PELLO_FORWARD_TO(curlLibrary(), CURLUcode, curl_url_get,
+                 (CURLU * url, CURLUPart what, char** part, unsigned int flags), (url, what, part, flags),
+                 CURLUE_OUT_OF_MEMORY)
+PELLO_FORWARD_TO(curlLibrary(), void, curl_free, (void* p), (p), )
 
 // The option's number says which type its argument has, as libcurl itself reads it.
 extern "C" CURLcode curl_easy_setopt(CURL* easy, CURLoption option, ...) {

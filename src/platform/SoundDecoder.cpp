@@ -4,6 +4,7 @@
 
 #include <sndfile.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <cstring>
@@ -86,7 +87,8 @@ bool SoundDecoder::decodeFile(const std::string& path, Decoded& out, std::string
         return false;
     };
     struct stat info {};
-    if (::stat(path.c_str(), &info) == 0 && static_cast<uint64_t>(info.st_size) > kMaximumWholeFileSize)
+    if (::stat(path.c_str(), &info) != 0) info.st_size = 0;
+    if (static_cast<uint64_t>(info.st_size) > kMaximumWholeFileSize)
         return refuse(std::to_string(info.st_size) + " bytes, more than a sound file may hold");
     auto decoder = open(path);
     // A missing file or a sound of more channels is refused, not damaged: no reason to give.
@@ -94,33 +96,47 @@ bool SoundDecoder::decodeFile(const std::string& path, Decoded& out, std::string
         return ::access(path.c_str(), F_OK) == 0 ? refuse("not a sound the decoder can read") : false;
     if (decoder->channels() > 2) return false;
     const int64_t bytesPerFrame = 2 * decoder->channels();
-    const int64_t limit = std::numeric_limits<int32_t>::max() / bytesPerFrame;
-    int64_t capacity = decoder->frames();
-    // Some compressed files do not know their length up front: grow as the frames come.
-    bool lengthKnown = capacity > 0 && capacity <= limit;
-    if (!lengthKnown) capacity = decoder->sampleRate();
-    auto* samples = static_cast<int16_t*>(std::malloc(capacity * bytesPerFrame));
+    const int64_t limit = int64_t(kMaximumDecodedSize) / bytesPerFrame;
+    const int64_t claimed = decoder->frames();
+    if (claimed > limit)
+        return refuse("a header claiming " + std::to_string(claimed) +
+                      " frames, more than a sound may decode to");
+    // The header's length (like its rate) is a claim, not the frames there: the first buffer holds
+    // no more frames than the file has bytes, and grows as further frames come (compressed sounds,
+    // and those whose length is not known up front).
+    constexpr int64_t kFirstFrames = 4096;
+    const int64_t fileFrames = std::max<int64_t>(int64_t(info.st_size), kFirstFrames);
+    const int64_t capacityWanted = claimed > 0 ? std::min(claimed, fileFrames) : kFirstFrames;
+    int64_t capacity = std::clamp<int64_t>(capacityWanted, 1, limit);
+    auto* samples = static_cast<int16_t*>(std::malloc(std::size_t(capacity * bytesPerFrame)));
     if (!samples) return false;
     int64_t total = 0;
+    auto fail = [&](const std::string& reason) {
+        std::free(samples);
+        return reason.empty() ? false : refuse(reason);
+    };
     for (;;) {
-        int64_t got = decoder->read(samples + total * decoder->channels(), capacity - total);
-        if (got < 0) {
-            std::free(samples);
-            return refuse("damaged sound data");
-        }
-        total += got;
-        if (got == 0 || lengthKnown) break;
         if (total == capacity) {
-            if (capacity >= limit) break;
-            int64_t bigger = capacity * 2 > limit ? limit : capacity * 2;
-            auto* grown = static_cast<int16_t*>(std::realloc(samples, bigger * bytesPerFrame));
-            if (!grown) {
-                std::free(samples);
-                return false;
-            }
+            // Full: one frame more says whether the buffer has to grow.
+            int16_t next[2];
+            const int64_t more = decoder->read(next, 1);
+            if (more < 0) return fail("damaged sound data");
+            if (more == 0) break;
+            if (capacity >= limit)
+                return fail("more than " + std::to_string(kMaximumDecodedSize) + " bytes of samples");
+            const int64_t bigger = std::min(capacity * 2, limit);
+            auto* grown = static_cast<int16_t*>(std::realloc(samples, std::size_t(bigger * bytesPerFrame)));
+            if (!grown) return fail("");
             samples = grown;
             capacity = bigger;
+            std::memcpy(samples + total * decoder->channels(), next, std::size_t(bytesPerFrame));
+            ++total;
+            continue;
         }
+        const int64_t got = decoder->read(samples + total * decoder->channels(), capacity - total);
+        if (got < 0) return fail("damaged sound data");
+        if (got == 0) break;
+        total += got;
     }
     out.samples = samples;
     out.size = static_cast<int32_t>(total * bytesPerFrame);

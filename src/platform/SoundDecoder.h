@@ -36,8 +36,12 @@ class SoundDecoder {
     };
     // Far beyond any effect the game decodes whole; streamed music has no such bound.
     static constexpr uint64_t kMaximumWholeFileSize = 32u << 20;
+    // And the samples it decodes to, whatever its header claims: some six minutes of stereo at
+    // 44.1 kHz.
+    static constexpr uint64_t kMaximumDecodedSize = 64u << 20;
     // Decodes a whole file of one or two channels. Answers false (and no data) on any failure,
-    // a file of more channels or beyond kMaximumWholeFileSize included; for a damaged file (one
+    // a file of more channels, beyond kMaximumWholeFileSize or decoding (or claiming to decode)
+    // to more than kMaximumDecodedSize included; for a damaged file (one
     // that is there but cannot be decoded, or beyond the bound) `why` says what is wrong, and is
     // left empty for a missing file or a refused format.
     static bool decodeFile(const std::string& path, Decoded& out, std::string* why = nullptr);

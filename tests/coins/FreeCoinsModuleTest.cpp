@@ -1,5 +1,7 @@
 #include "FreeCoinsTestSupport.h"
+#include "coins/SocialGateway.h"
 #include "orrery/director/CCDirector.h"
+#include "platform/UIActionSheet.h"
 #include "support/LogCapture.h"
 
 #include <algorithm>
@@ -191,4 +193,83 @@ TEST_F(FreeCoinsModuleTest, EventsAddTheirCoinsToTheEarningsShownAtExit) {
     module->hide();
     EXPECT_EQ(host.events.back().name, "CoinsService Exit");
     EXPECT_EQ(host.events.back().params->intForKey("sum of earnings"), 47);
+}
+
+namespace {
+// A social network that agrees to everything at once, so that every reward flow reaches its payment.
+class AgreeingSocial : public SocialGateway {
+  public:
+    using SocialGateway::SocialGateway;
+    void startSession(const std::string&, const std::string&, Array*) override {}
+    bool isLoggedIn() override { return true; }
+    void tryLoginWithoutUX(Success success, Failure) override { MainQueue::post(success); }
+    void login(Success success, Failure) override { MainQueue::post(success); }
+    void checkIfUserLikedObject(const std::string&, std::function<void(bool)> success, Failure) override {
+        MainQueue::post([success] { success(false); });
+    }
+    void likePage(const std::string&, const std::string&, Success success, Failure) override {
+        MainQueue::post(success);
+    }
+    bool canDeviceSendSMS() override { return true; }
+    void showSMSInvites(const SMSInvitesRequest&) override { ++smsSheets; }
+    int smsSheets = 0;
+};
+} // namespace
+
+// The module accepts a set-up without a host, which alone pays rewards: each of its reward flows
+// then says so in the log and pays, records and congratulates nothing.
+TEST_F(FreeCoinsModuleTest, WithoutAHostEveryRewardIsLoggedAndSkipped) {
+    AgreeingSocial* social = nullptr;
+    SocialGateway::setFactory([&social](SocialFlowsHost* owner) {
+        auto made = makeRef<AgreeingSocial>(owner);
+        social = made.get();
+        return Ref<SocialGateway>(made);
+    });
+    SimpleFreeCoinsManagerImpl* module = SimpleFreeCoinsManagerImpl::sharedInstance();
+    ASSERT_TRUE(module->setup(nullptr, configuration().get(), Array::create().get(), nullptr));
+    ASSERT_TRUE(module->start());
+    wait(0);
+    ASSERT_NE(social, nullptr);
+    ASSERT_TRUE(module->smsEnabled());
+    struct Case {
+        const char* reward;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"Facebook login", [&] { module->likeButtonHandler(); }},
+        {"Facebook like",
+         [&] {
+             // Logged in before: the like is what remains to pay.
+             module->savedDictionary()->set("HasLoggedOnFacebook", Value(true));
+             module->checkIfAlreadyLoggedInOrLikedOrInvitesBefore();
+             wait(0);
+             module->likeButtonHandler();
+         }},
+        {"video", [&] { module->handleCloseWithRewardFromAdProvider("AdColony"); }},
+        {"SMS invite",
+         [&] {
+             module->sendInvitesButtonHandler();
+             auto* sheet =
+                 dynamic_cast<UIActionSheet*>(ModalButtonsView::topmost(ModalButtonsView::Style::Sheet));
+             ASSERT_NE(sheet, nullptr);
+             sheet->pressButtonAtIndex(1);
+         }},
+        {"SMS invite", [&] { module->handleSMSExitWithReward(3); }},
+        {"Facebook invite", [&] { module->handleFBInvitesExitWithReward({"601"}); }},
+        {"accepted invite", [&] { module->handleFacebookInvitesFriendAcceptance({"Ann"}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reward);
+        LogCapture log;
+        c.act();
+        wait(0);
+        EXPECT_TRUE(log.contains(std::string("no host to pay the ") + c.reward + " reward")) << log.text();
+        EXPECT_EQ(topAlert().find("Congratulations"), std::string::npos) << topAlert();
+    }
+    EXPECT_EQ(social->smsSheets, 0);
+    EXPECT_EQ(module->earningsSum(), 0);
+    EXPECT_FALSE(module->savedDictionary()->contains("HasLikedTheObjectOnFacebook"));
+    EXPECT_EQ(module->likeState(), 5);
+    EXPECT_EQ(module->adViewState(), 1);
+    EXPECT_EQ(module->invitesState(), 1);
 }

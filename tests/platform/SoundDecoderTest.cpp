@@ -57,6 +57,80 @@ TEST(SoundDecoder, RefusesMissingUnknownAndManyChannelFiles) {
     }
 }
 
+// A header's frame count is a claim: a 90-byte file saying it holds a gigabyte of samples is
+// refused unread, and one whose claim is within the bound but beyond its bytes gives the frames
+// it has.
+TEST(SoundDecoder, AHeaderClaimingMoreFramesThanTheFileHoldsIsNotBelieved) {
+    TemporaryFolder folder;
+    // Two 36-byte MPEG-2 layer III frames (8 kbit/s, 16 kHz, mono, 576 samples each) and the start
+    // of a third; the first carries a "Xing" header whose frame count is `frames`.
+    auto claimingMp3 = [](uint32_t frames) {
+        const std::vector<uint8_t> header = {0xFF, 0xF3, 0x18, 0xC0};
+        std::vector<uint8_t> bytes = header;
+        bytes.resize(13, 0);
+        bytes.insert(bytes.end(), {'X', 'i', 'n', 'g', 0, 0, 0, 1});
+        for (int shift = 24; shift >= 0; shift -= 8)
+            bytes.push_back(uint8_t(frames >> shift));
+        bytes.resize(36, 0);
+        for (int frame = 0; frame < 2; ++frame) {
+            bytes.insert(bytes.end(), header.begin(), header.end());
+            bytes.resize(bytes.size() + (frame == 0 ? 32 : 14), 0);
+        }
+        return bytes;
+    };
+    const std::vector<uint8_t> level = level16(23, 0.25);
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        bool decoded;
+    };
+    const Case cases[] = {
+        {"claims-1gb.mp3", claimingMp3(1u << 20), false},
+        {"claims-everything.mp3", claimingMp3(0xFFFFFFFFu), false},
+        {"claims-50mb.mp3", claimingMp3(45000), true},
+        // libsndfile measures a PCM file's data itself.
+        {"claims-2gb.wav", wavBytes({1, 1, kRate, 16}, level, 0x7FFFFFF0u), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = folder.write(c.name, c.bytes);
+        SoundDecoder::Decoded decoded;
+        std::string why;
+        EXPECT_EQ(SoundDecoder::decodeFile(path, decoded, &why), c.decoded) << why;
+        EXPECT_EQ(why.empty(), c.decoded) << why;
+        if (c.decoded) {
+            EXPECT_GT(decoded.size, 0);
+            EXPECT_LT(decoded.size, 8192);
+        } else {
+            EXPECT_NE(why.find("claiming"), std::string::npos) << why;
+        }
+        std::free(decoded.samples);
+    }
+}
+
+// A file within the bound on files whose samples are beyond the bound on samples is refused.
+TEST(SoundDecoder, ASoundOfMoreSamplesThanTheBoundIsRefused) {
+    TemporaryFolder folder;
+    SF_INFO info{};
+    info.samplerate = 8000;
+    info.channels = 1;
+    info.format = SF_FORMAT_WAV | SF_FORMAT_IMA_ADPCM; // 4 bits a sample: a quarter of what it decodes to
+    const std::string path = folder.file("long.wav");
+    SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+    ASSERT_NE(file, nullptr);
+    const std::vector<short> silence(1 << 16, 0);
+    const int64_t frames = SoundDecoder::kMaximumDecodedSize / 2 + (1 << 16);
+    for (int64_t written = 0; written < frames; written += int64_t(silence.size()))
+        sf_writef_short(file, silence.data(), sf_count_t(silence.size()));
+    sf_close(file);
+    ASSERT_LT(std::filesystem::file_size(path), SoundDecoder::kMaximumWholeFileSize);
+    SoundDecoder::Decoded decoded;
+    std::string why;
+    EXPECT_FALSE(SoundDecoder::decodeFile(path, decoded, &why));
+    EXPECT_EQ(decoded.samples, nullptr);
+    EXPECT_FALSE(why.empty());
+}
+
 TEST(SoundDecoder, StreamsChunksAndSeeks) {
     TemporaryFolder folder;
     std::string path = folder.write("ramp.wav", wavBytes({1, 1, 8000, 16}, level16(1000, 0.25)));

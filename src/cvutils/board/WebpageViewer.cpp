@@ -19,12 +19,16 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace pello {
@@ -110,13 +114,38 @@ void AsynchDataLoader::breakConnection() {
     removeTempFile();
 }
 
+std::string AsynchDataLoader::downloadFolder() {
+    static std::string emptied; // main thread only
+    const std::string folder = Paths::join(Paths::caches(), kFolderName);
+    std::error_code error;
+    const std::filesystem::file_type type = std::filesystem::symlink_status(folder, error).type();
+    if (type != std::filesystem::file_type::directory && type != std::filesystem::file_type::not_found)
+        std::filesystem::remove(folder, error); // a link goes itself, never what it points at
+    Paths::createDirectories(Paths::caches());
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+        logLine(LogLevel::Error, "AsynchDataLoader: no download folder: %s", std::strerror(errno));
+        return "";
+    }
+    if (std::filesystem::symlink_status(folder, error).type() != std::filesystem::file_type::directory) {
+        logLine(LogLevel::Error, "AsynchDataLoader: the download folder is not a folder");
+        return "";
+    }
+    if (emptied != folder) {
+        emptied = folder;
+        // What a run that ended mid-download left (the game leaves without unwinding).
+        for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+            std::filesystem::remove_all(entry.path(), error);
+    }
+    return folder;
+}
+
 void AsynchDataLoader::load(Finished finished) {
     done_ = std::move(finished);
     Reachability::setNetworkActivityIndicatorVisible(true);
-    const char* tmp = std::getenv("TMPDIR");
-    std::string folder = tmp && *tmp ? tmp : "/tmp";
-    std::string pattern = folder + (folder.back() == '/' ? "" : "/") + "XXXXXXX";
-    const int fd = mkstemp(pattern.data());
+    const std::string folder = downloadFolder();
+    std::string pattern = Paths::join(folder, "page-XXXXXX");
+    // Created here and now, exclusively: never an existing file or link.
+    const int fd = folder.empty() ? -1 : mkostemp(pattern.data(), O_CLOEXEC | O_NOFOLLOW);
     if (fd >= 0) {
         tempFileName_ = pattern;
         file_ = fdopen(fd, "wb");
@@ -164,14 +193,14 @@ void AsynchDataLoader::load(Finished finished) {
         Reachability::setNetworkActivityIndicatorVisible(false);
         self->connection_ = nullptr;
         auto done = std::move(self->done_);
-        if (!self->file_ || std::fflush(self->file_) != 0) {
+        if (!self->file_ || std::fflush(self->file_) != 0 || ::fsync(fileno(self->file_)) != 0) {
             self->removeTempFile();
             if (done) done(self.get(), nullptr);
             return;
         }
         const std::string path = self->tempFileName_;
         if (done) done(self.get(), &path);
-        // The owner has copied what it needs.
+        // The owner has moved or copied what it needs.
         self->removeTempFile();
     };
     connection_ = HttpConnection::start(request, std::move(handlers));
@@ -193,7 +222,10 @@ bool WebpageViewer::cacheExists() const {
         DevelopmentLog::line("WebpageViewer: Cached Page found but decided to IGNORE cache");
         return false;
     }
-    return Paths::fileExists(cacheFilePath());
+    // Only a file the game put there itself: never read through a link.
+    std::error_code error;
+    return std::filesystem::symlink_status(cacheFilePath(), error).type() ==
+           std::filesystem::file_type::regular;
 }
 
 bool WebpageViewer::cacheIsValid() const {
@@ -223,6 +255,8 @@ void WebpageViewer::setup(const std::string& appName, const std::string& address
     loadFailed_ = false;
     hasPreloaded_ = false;
     preloadedPage_.clear();
+    // Clears what an earlier run left mid-download, before anything is downloaded in this one.
+    AsynchDataLoader::downloadFolder();
     startRequest();
 }
 
@@ -276,15 +310,12 @@ void WebpageViewer::startDownload() {
 
 void WebpageViewer::downloadFinished(const std::string* tempFile) {
     std::error_code error;
-    Paths::createDirectories(Paths::caches());
-    // Copied beside the cache file, then renamed over it, so a cut copy never shows as a page.
+    // The download is whole, and a file the game made itself in the caches folder: renamed over
+    // the cache file (replacing whatever stands there, a link included, never writing through it).
     const std::string cache = cacheFilePath();
-    const std::string part = cache + ".part";
-    std::filesystem::copy_file(*tempFile, part, std::filesystem::copy_options::overwrite_existing, error);
-    if (!error) std::filesystem::rename(part, cache, error);
+    std::filesystem::rename(*tempFile, cache, error);
     if (error) {
         logLine(LogLevel::Error, "WebpageViewer: the page could not be cached: %s", error.message().c_str());
-        std::filesystem::remove(part, error);
         loader_ = nullptr;
         downloadFailed();
         return;
@@ -508,7 +539,8 @@ bool WebpageViewer::webViewShouldStartLoadWithRequest(UIWebView*, const std::str
     if (address == url_) return true;
     if (!attached_) return false;
     // Inside the page only the page's own host loads; anything else leaves through the opener.
-    if (LinkPolicy::hostOf(address) == LinkPolicy::hostOf(url_) && URLOpener::schemeOf(address) == "https") {
+    const std::optional<LinkPolicy::Origin> target = LinkPolicy::originOf(address);
+    if (target && target->scheme == "https" && target == LinkPolicy::originOf(url_)) {
         DevelopmentLog::line("WebpageViewer is attached and is going to load %s",
                              HttpClient::redactedURL(address).c_str());
         return true;

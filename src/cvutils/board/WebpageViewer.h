@@ -45,12 +45,19 @@ class URLParser {
     std::vector<std::string> variables_;
 };
 
-// Downloads one address into a temporary file that is removed once its owner has used it.
+// Downloads one address into a file of its own (created exclusively, never through a link) in
+// the caches' download folder; the file is removed once its owner has used it, unless the owner
+// has moved it away.
 class AsynchDataLoader : public Object {
   public:
     using Finished = std::function<void(AsynchDataLoader*, const std::string* tempFile)>;
+    static constexpr const char* kFolderName = "WebpageDownloads";
     explicit AsynchDataLoader(std::string address) : address_(std::move(address)) {}
     ~AsynchDataLoader() override;
+    // "<caches>/WebpageDownloads", made if missing (whatever else stands at that name goes) and,
+    // the first time a process asks, emptied of what a run that ended mid-download left. Empty
+    // when it cannot be made.
+    static std::string downloadFolder();
     // `done` gets the temporary file's path, or nothing on failure.
     void load(Finished done);
     void breakConnection();

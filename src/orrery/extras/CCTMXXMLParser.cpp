@@ -103,13 +103,13 @@ struct CCTMXMapInfo::Reading {
 void CCTMXMapInfo::Reading::startElement(const std::string& name, const XML_Char** attributes) {
     CCTMXMapInfo& map = *info;
     if (name == "map") {
-        const char* orientation = attribute(attributes, "orientation");
-        if (orientation) {
-            if (std::strcmp(orientation, "orthogonal") == 0)
+        const char* shape = attribute(attributes, "orientation");
+        if (shape) {
+            if (std::strcmp(shape, "orthogonal") == 0)
                 map.orientation = CCTMXOrientationOrtho;
-            else if (std::strcmp(orientation, "isometric") == 0)
+            else if (std::strcmp(shape, "isometric") == 0)
                 map.orientation = CCTMXOrientationIso;
-            else if (std::strcmp(orientation, "hexagonal") == 0)
+            else if (std::strcmp(shape, "hexagonal") == 0)
                 map.orientation = CCTMXOrientationHex;
         }
         const char* infinite = attribute(attributes, "infinite");
@@ -152,8 +152,11 @@ void CCTMXMapInfo::Reading::startElement(const std::string& name, const XML_Char
         auto group = makeRef<CCTMXObjectGroup>();
         const char* groupName = attribute(attributes, "name");
         if (groupName) group->groupName = groupName;
-        group->positionOffset = {float(integerAttribute(attributes, "x")) * map.tileSize.width,
-                                 float(integerAttribute(attributes, "y")) * map.tileSize.height};
+        const int32_t x = integerAttribute(attributes, "x");
+        const int32_t y = integerAttribute(attributes, "y");
+        if (std::abs(int64_t(x)) > kCCTMXMostTilesAcross || std::abs(int64_t(y)) > kCCTMXMostTilesAcross)
+            return fail("TMX: object group \"" + group->groupName + "\" offset refused");
+        group->positionOffset = {float(x) * map.tileSize.width, float(y) * map.tileSize.height};
         map.objectGroups.push_back(group);
         map.parentElement_ = 3;
     } else if (name == "object") {
@@ -233,6 +236,12 @@ void CCTMXMapInfo::Reading::startObject(const XML_Char** attributes) {
     auto object = Dictionary::create();
     for (const char* key : {"name", "type", "width", "height"})
         if (const char* text = attribute(attributes, key)) object->set(key, text);
+    // Positions in pixels within the farthest any map reaches, so that every sum below stays a
+    // whole number an int32 holds.
+    constexpr int64_t kMostPixels = int64_t(kCCTMXMostTilesAcross) * kCCTMXMostTilePixels;
+    for (const char* key : {"x", "y", "height"})
+        if (std::abs(int64_t(integerAttribute(attributes, key))) > kMostPixels)
+            return fail(std::string("TMX: object ") + key + " " + attribute(attributes, key) + " refused");
     const float x = float(integerAttribute(attributes, "x"));
     const float y = float(integerAttribute(attributes, "y"));
     const float h = float(integerAttribute(attributes, "height"));

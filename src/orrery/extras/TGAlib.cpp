@@ -106,6 +106,16 @@ sImageTGA* tgaLoadBuffer(const uint8_t* bytes, std::size_t length) {
         return info;
     }
     const std::size_t size = std::size_t(info->width) * info->height * info->bytesPerPixel();
+    // The header's dimensions are a claim: the bytes left must be able to hold that many pixels
+    // before any memory is taken for them (a packet of run-length data covers at most 128 pixels).
+    const std::size_t left = length - in.at;
+    const std::size_t bpp = info->bytesPerPixel();
+    const std::size_t pixels = std::size_t(info->width) * info->height;
+    const bool fits = info->type == 10 ? pixels <= left / (bpp + 1) * 128 : size <= left;
+    if (!fits) {
+        info->status = TGA_ERROR_READING_FILE;
+        return info;
+    }
     info->imageData = static_cast<uint8_t*>(std::malloc(size));
     if (!info->imageData) {
         info->status = TGA_ERROR_MEMORY;

@@ -171,9 +171,9 @@ TEST_F(NewsBoardTest, OpensOverTheGameWithThePhoneLayoutAndFadesInAndOut) {
 }
 
 TEST_F(NewsBoardTest, UnreadFirstInBoardOrderNextWrapsAndGetItFollowsTheLinkOnView) {
-    startWith({{1, 0, 5, "https://127.0.0.1/one"},
+    startWith({{1, 0, 5, server.url("web", "one")},
                {2, 1, 0, ""},
-               {3, 0, 5, "https://127.0.0.1/three"},
+               {3, 0, 5, server.url("web", "three")},
                {4, 0, 9, ""}});
     // Message 4 read already: it goes last.
     Newsfeed::sharedNewsfeed()->messageWithId(4)->setIsRead(true);
@@ -196,7 +196,7 @@ TEST_F(NewsBoardTest, UnreadFirstInBoardOrderNextWrapsAndGetItFollowsTheLinkOnVi
     EXPECT_EQ(delegate.unread, 0);
     impl->getItButton(true)->touchUpInside()();
     EXPECT_TRUE(Newsfeed::sharedNewsfeed()->messageWithId(1)->isClicked());
-    EXPECT_EQ(URLOpener::shared()->openedURLs(), std::vector<std::string>{"https://127.0.0.1/one"});
+    EXPECT_EQ(URLOpener::shared()->openedURLs(), std::vector<std::string>{server.url("web", "one")});
     EXPECT_TRUE(Postman::isBoardShown()); // the board stays open
     closeBoard();
 }

@@ -27,6 +27,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 using namespace pello;
 
@@ -82,7 +84,21 @@ class WebpageViewerTest : public ::testing::Test {
             ++n;
         return n;
     }
-    bool tempFolderEmpty() { return std::filesystem::is_empty(folder.file("tmp")); }
+    // Nothing in the system's temporary folder, nothing left in the download folder.
+    bool tempFolderEmpty() {
+        return std::filesystem::is_empty(folder.file("tmp")) &&
+               std::filesystem::is_empty(AsynchDataLoader::downloadFolder());
+    }
+    static std::vector<std::string> downloadFiles() {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(AsynchDataLoader::downloadFolder()))
+            names.push_back(entry.path().filename().string());
+        return names;
+    }
+    static std::string fileText(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
 
     MakerdServer& server = MakerdServer::shared();
     AutoreleasePool pool;
@@ -303,4 +319,58 @@ TEST_F(WebpageViewerTest, ClosingWhileTheWaitingViewSlidesInNeverShowsThePageAft
     play(2);
     EXPECT_EQ(host->subviews().size(), before);
     EXPECT_FLOAT_EQ(viewer->webView()->alpha(), 0);
+}
+
+// A download is written into the caches' own download folder, never the system's temporary one;
+// a run that ended mid-download leaves its file there, and the next start clears it.
+TEST_F(WebpageViewerTest, DownloadsStayInTheCachesFolderAndWhatARunLeftGoesAtTheNextStart) {
+    const std::string downloads = Paths::join(Paths::caches(), AsynchDataLoader::kFolderName);
+    std::filesystem::create_directories(downloads + "/nested");
+    std::ofstream(downloads + "/page-cut1") << "half a page";
+    std::ofstream(downloads + "/nested/x") << "x";
+    ASSERT_TRUE(server.setScenario(R"({"answers": [{"host": "web", "path": "smartphone-information",
+        "delay": 1.0, "contentType": "text/html", "body": "<html>About us</html>"}]})"));
+    CorporateInfo::startWithAppName("Pellodrome", nullptr);
+    WebpageViewer* viewer = CorporateInfo::viewer();
+    ASSERT_TRUE(viewer->isDownloading());
+    // Mid-download: the download's own file alone, where the game keeps its caches.
+    const std::vector<std::string> during = downloadFiles();
+    ASSERT_EQ(during.size(), 1u);
+    EXPECT_EQ(during[0].rfind("page-", 0), 0u) << during[0];
+    EXPECT_NE(during[0], "page-cut1");
+    EXPECT_TRUE(std::filesystem::is_empty(folder.file("tmp")));
+    ASSERT_TRUE(pumpUntil([&] { return !viewer->isDownloading(); }));
+    EXPECT_TRUE(viewer->hasPreloadedPage());
+    EXPECT_EQ(fileText(viewer->cacheFilePath()), "<html>About us</html>");
+    EXPECT_TRUE(tempFolderEmpty());
+}
+
+// Links planted where the cache goes (the cache file, its old ".part" name, the download folder)
+// are replaced, never written through: the files they point at keep their bytes.
+TEST_F(WebpageViewerTest, LinksPlantedInTheCacheAreReplacedNeverFollowed) {
+    std::filesystem::create_directories(folder.file("outside/elsewhere"));
+    std::ofstream(folder.file("outside/victim")) << "keep";
+    std::ofstream(folder.file("outside/victim2")) << "keep";
+    std::string name = CVMoreGames::moreGamesURL();
+    name.erase(std::remove(name.begin(), name.end(), '/'), name.end());
+    const std::string cache = Paths::join(Paths::caches(), name);
+    std::filesystem::create_directories(Paths::caches());
+    std::filesystem::create_symlink(folder.file("outside/victim"), cache);
+    std::filesystem::create_symlink(folder.file("outside/victim2"), cache + ".part");
+    std::filesystem::create_directory_symlink(folder.file("outside/elsewhere"),
+                                              Paths::join(Paths::caches(), AsynchDataLoader::kFolderName));
+    UserDefaults::standard()->setObject(WebpageViewer::kDateKey, 4.0e9); // "fresh", were it a cache
+    CVMoreGames::startWithAppName("Pellodrome", nullptr);
+    WebpageViewer* viewer = CVMoreGames::viewer();
+    ASSERT_EQ(viewer->cacheFilePath(), cache);
+    EXPECT_TRUE(viewer->isDownloading()) << "a link is no cache";
+    ASSERT_TRUE(pumpUntil([&] { return !viewer->isDownloading(); }));
+    ASSERT_TRUE(viewer->hasPreloadedPage());
+    EXPECT_EQ(fileText(folder.file("outside/victim")), "keep");
+    EXPECT_EQ(fileText(folder.file("outside/victim2")), "keep");
+    EXPECT_TRUE(std::filesystem::is_empty(folder.file("outside/elsewhere")));
+    EXPECT_EQ(std::filesystem::symlink_status(cache).type(), std::filesystem::file_type::regular);
+    EXPECT_NE(fileText(cache).find("More games"), std::string::npos);
+    EXPECT_EQ(std::filesystem::symlink_status(AsynchDataLoader::downloadFolder()).type(),
+              std::filesystem::file_type::directory);
 }

@@ -98,6 +98,33 @@ TEST(TgaReaderTest, StatusCodes) {
     tgaFreeImage(nullptr);
 }
 
+// A header may claim 65535 x 65535 pixels in a file of a few bytes: the claim is weighed against
+// the bytes there before any memory is taken for the pixels.
+TEST(TgaReaderTest, DimensionsTheBytesCannotHoldAreRefusedBeforeThePixelsAreAllocated) {
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> file;
+        int status;
+    };
+    // Two run-length packets of 128 pixels each: the least a 256-pixel picture can take.
+    const std::vector<uint8_t> twoRuns = {0xFF, 1, 2, 3, 0xFF, 4, 5, 6};
+    const Case cases[] = {
+        {"huge, 32 bits", tga(2, 65535, 65535, 32, false, {1, 2, 3}), TGA_ERROR_READING_FILE},
+        {"huge, run-length", tga(10, 65535, 65535, 32, false, {0xFF, 1, 2, 3, 4}), TGA_ERROR_READING_FILE},
+        {"one pixel short", tga(2, 3, 2, 24, false, std::vector<uint8_t>(15, 7)), TGA_ERROR_READING_FILE},
+        {"runs one pixel short", tga(10, 257, 1, 24, false, twoRuns), TGA_ERROR_READING_FILE},
+        {"runs just enough", tga(10, 256, 1, 24, false, twoRuns), TGA_OK},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sImageTGA* info = tgaLoadBuffer(c.file.data(), c.file.size());
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(info->status, c.status);
+        EXPECT_EQ(info->imageData == nullptr, c.status != TGA_OK);
+        tgaFreeImage(info);
+    }
+}
+
 namespace {
 class TileMapAtlasTest : public TextureGLTest {
   protected:

@@ -119,6 +119,34 @@ TEST(TmxReaderTest, ObjectsAndProperties) {
     EXPECT_EQ(map->objectGroups[1]->objects[0]->intForKey("x"), 74);
 }
 
+// Positions are whole pixels in int32: one beyond any map (2147483647 does not even survive the
+// trip through float) refuses the map rather than overflow.
+TEST(TmxReaderTest, ObjectPositionsBeyondAnyMapAreRefused) {
+    struct Case {
+        const char* name;
+        std::string group;
+        bool read;
+    };
+    const Case cases[] = {
+        {"farthest",
+         R"(<objectgroup x="-4096" y="4096"><object x="16777216" y="-16777216" height="16777216"/>)", true},
+        {"x", R"(<objectgroup><object x="2147483647" y="0"/>)", false},
+        {"y", R"(<objectgroup><object x="0" y="-2147483648"/>)", false},
+        {"height", R"(<objectgroup><object x="0" y="0" height="3000000000"/>)", false},
+        {"group x", R"(<objectgroup x="2147483647"><object x="1" y="0"/>)", false},
+        {"group y", R"(<objectgroup y="4097"><object x="1" y="0"/>)", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        auto map = read(mapXML(std::string(kTileset) + c.group + "</objectgroup>"), &error);
+        EXPECT_EQ(bool(map), c.read) << error;
+        if (!c.read) {
+            EXPECT_NE(error.find("refused"), std::string::npos) << error;
+        }
+    }
+}
+
 TEST(TmxReaderTest, LayerDataDecodesOrIsRefused) {
     const std::vector<uint32_t> gids = {1, 0, 7, 0, 0, 6};
     for (const char* compression : {"", "gzip", "zlib"}) {
