@@ -260,3 +260,15 @@ void PixelPacking::premultiply(uint8_t* rgba, std::size_t pixelCount) {
         }
     }
 }
+
+void PixelPacking::unpremultiply(uint8_t* rgba, std::size_t pixelCount) {
+    for (std::size_t i = 0; i < pixelCount; ++i, rgba += 4) {
+        const unsigned a = rgba[3];
+        if (a == 255) continue;
+        for (int c = 0; c < 3; ++c) {
+            // A channel above its alpha is not premultiplied colour; it saturates.
+            const unsigned x = a ? (rgba[c] * 255u + a / 2) / a : 0;
+            rgba[c] = uint8_t(x > 255 ? 255 : x);
+        }
+    }
+}

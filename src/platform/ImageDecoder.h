@@ -71,4 +71,7 @@ inline uint16_t rgb5a1(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
 }
 // Multiplies the colour channels of RGBA pixels by their alpha, in place (rounded).
 void premultiply(uint8_t* rgba, std::size_t pixelCount);
+// The inverse, for encoders that store straight alpha: each colour channel divided by alpha
+// (rounded, at most 255); a fully transparent pixel becomes (0, 0, 0, 0).
+void unpremultiply(uint8_t* rgba, std::size_t pixelCount);
 } // namespace PixelPacking

@@ -195,6 +195,14 @@ TEST(ImageDecoderTest, PremultiplyScalesColourByAlpha) {
     EXPECT_TRUE(std::equal(std::begin(pixels), std::end(pixels), std::begin(expected)));
 }
 
+TEST(ImageDecoderTest, UnpremultiplyDividesColourByAlphaAndSaturates) {
+    // Half alpha, opaque, transparent, and a channel above its alpha (not premultiplied colour).
+    uint8_t pixels[] = {128, 64, 0, 128, 10, 20, 30, 255, 7, 7, 7, 0, 100, 20, 0, 50};
+    PixelPacking::unpremultiply(pixels, 4);
+    const uint8_t expected[] = {255, 128, 0, 128, 10, 20, 30, 255, 0, 0, 0, 0, 255, 102, 0, 50};
+    EXPECT_TRUE(std::equal(std::begin(pixels), std::end(pixels), std::begin(expected)));
+}
+
 // The launch image is read and decoded from its file before the texture cache exists: a file
 // padded far beyond any image is refused unread, and one that does not decode is named.
 TEST(ImageDecoderTest, DecodeFileRefusesAnOversizeFileAndNamesOneThatDoesNotDecode) {

@@ -38,7 +38,7 @@
       "the nine vertex grid effects and the page curl in turn (ORRERY_DEMO_EFFECT)")                         \
     X("tile-effects", makeTileEffectsScene, "the twelve tile grid effects in turn (ORRERY_DEMO_EFFECT)")     \
     X("transitions", makeTransitionsScene, "all 29 scene transitions in turn (ORRERY_DEMO_TRANSITION)")      \
-    X("render-texture", makeRenderTextureScene, "a render texture saved as PNG, JPEG and raw, read back")    \
+    X("render-texture", makeRenderTextureScene, "a translucent render texture beside its read-backs")        \
     X("progress-timers", makeProgressTimersScene, "radial and bar progress timers")                          \
     X("orbit-camera", makeOrbitCameraScene, "sprites turned by orbit cameras")                               \
     X("service-gallery", makeServiceGalleryScene,                                                            \

@@ -258,6 +258,12 @@ class GameLayer : public WendmoorsMenu,
     int currTheme() const { return currTheme_; }
     // The themed background (a child of the world node), or none before the level is read.
     ParallaxController* parallax() const { return parallax_; }
+    // A background cloud drifts leftwards across the window, from just beyond its right edge until
+    // it has left by the left one, and then starts again at the right (GameLayerParallax.cpp). The
+    // sprite's parent is taken to span the window. `factor` is the share of the crossing already
+    // behind it (0 to 1), so clouds laid out together start spread out; its height is kept. No
+    // screen calls this; the drift is an action of the sprite, which ends with the run.
+    void recycleCloudSprite(CCSprite* sprite, float factor = 0);
     void setCurrTheme(int theme) { currTheme_ = theme; }
     CGSize winSize() const { return winSize_; }
     bool amplifierEnabled() const { return amplifierEnabled_; }

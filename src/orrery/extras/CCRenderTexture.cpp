@@ -124,7 +124,7 @@ void CCRenderTexture::clear(float r, float g, float b, float a) {
     if (beginWithClear(r, g, b, a)) end();
 }
 
-std::optional<std::vector<uint8_t>> CCRenderTexture::getUIImageAsDataFromBuffer(int format) {
+std::optional<Image> CCRenderTexture::getUIImageFromBuffer() {
     PELLO_ASSERT(pixelFormat_ == CCTextureFormat::RGBA8888, kCCRenderTextureSource,
                  "only RGBA8888 can be saved as image");
     if (begun_) {
@@ -133,10 +133,15 @@ std::optional<std::vector<uint8_t>> CCRenderTexture::getUIImageAsDataFromBuffer(
     }
     const size_t tx = size_t(texture_->contentSizeInPixels().width);
     const size_t ty = size_t(texture_->contentSizeInPixels().height);
-    std::vector<uint8_t> read, image;
+    const size_t row = tx * 4;
+    Image image;
+    image.width = uint32_t(tx);
+    image.height = uint32_t(ty);
+    image.alpha = ImageAlpha::PremultipliedLast;
+    std::vector<uint8_t> read;
     try {
-        read.resize(tx * 4 * ty);
-        image.resize(tx * 4 * ty);
+        read.resize(row * ty);
+        image.pixels.resize(row * ty);
     } catch (const std::bad_alloc&) {
         logLine(LogLevel::Error, "CCRenderTexture: no memory to read %zux%zu pixels back", tx, ty);
         return std::nullopt;
@@ -147,10 +152,19 @@ std::optional<std::vector<uint8_t>> CCRenderTexture::getUIImageAsDataFromBuffer(
     end();
     // GL rows come bottom first.
     for (size_t i = 0; i < ty; ++i)
-        std::memcpy(&image[(ty - 1 - i) * tx * 4], &read[i * tx * 4], tx * 4);
-    if (format == kCCImageFormatRawData) return image;
-    if (format == kCCImageFormatPNG) return ImageDecoder::encodePng(image.data(), uint32_t(tx), uint32_t(ty));
-    return JpegEncoder::encode(image.data(), uint32_t(tx), uint32_t(ty), 100);
+        std::memcpy(&image.pixels[(ty - 1 - i) * row], &read[i * row], row);
+    return image;
+}
+
+std::optional<std::vector<uint8_t>> CCRenderTexture::getUIImageAsDataFromBuffer(int format) {
+    std::optional<Image> image = getUIImageFromBuffer();
+    if (!image) return std::nullopt;
+    if (format == kCCImageFormatRawData) return std::move(image->pixels);
+    // A translucent pixel would come back darker from a file read as straight colour.
+    PixelPacking::unpremultiply(image->pixels.data(), image->pixels.size() / 4);
+    if (format == kCCImageFormatPNG)
+        return ImageDecoder::encodePng(image->pixels.data(), image->width, image->height);
+    return JpegEncoder::encode(image->pixels.data(), image->width, image->height, 100);
 }
 
 std::string CCRenderTexture::savePath(const std::string& name, bool toCaches) {

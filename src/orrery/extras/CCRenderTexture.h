@@ -1,7 +1,9 @@
 #pragma once
 // A node that owns an off-screen target: a texture attached to a framebuffer object. Between
 // `begin` and `end` drawing lands in the texture; a child sprite (flipped in y, since GL stores
-// the bottom row first) shows it; the content can be read back as raw RGBA, PNG or JPEG and saved.
+// the bottom row first) shows it; the content can be read back as an image, raw RGBA, PNG or JPEG
+// and saved. What is drawn into it is premultiplied colour (the engine's blending); an image and
+// the raw data keep it so, PNG and JPEG get straight colour, as their readers expect.
 //
 // Sizes run from 1 to the GL's maximum texture size each side; outside them (or without memory)
 // nothing is made. A relative save name lands in the documents folder (or the caches folder,
@@ -10,6 +12,7 @@
 #include "orrery/nodes/CCNode.h"
 #include "orrery/sprites/CCSprite.h"
 #include "orrery/support/ccTypes.h"
+#include "platform/ImageDecoder.h"
 
 #include <GLES/gl.h>
 
@@ -37,9 +40,12 @@ class CCRenderTexture : public CCNode {
     void end();
     void clear(float r, float g, float b, float a);
 
-    // The content, top row first, in the format (anything unknown gives JPEG); none for a
-    // texture that is not RGBA8888 (asserts, as the read-back of such a texture is a caller
-    // error) or while begun.
+    // The content as an image the right way up (PremultipliedLast); none when the pixels cannot
+    // be held or while begun. A texture that is not RGBA8888 asserts "only RGBA8888 can be saved
+    // as image", as the read-back of such a texture is a caller error.
+    std::optional<Image> getUIImageFromBuffer();
+    // The content, top row first, in the format (anything unknown gives JPEG): raw data as read,
+    // PNG and JPEG with straight alpha. None, or the assertion, as for the image.
     std::optional<std::vector<uint8_t>> getUIImageAsDataFromBuffer(int format);
     bool saveBuffer(const std::string& name, int format = kCCImageFormatJPG);
     // The full path a save name goes to; empty for a refused name.

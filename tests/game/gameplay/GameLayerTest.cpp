@@ -16,9 +16,12 @@
 #include "game/shell/data/Savegame.h"
 
 #include "game/shell/ScreenTestSupport.h"
+#include "orrery/actions/CCActionManager.h"
+#include "orrery/sprites/CCSprite.h"
 
 #include "support/LogCapture.h"
 #include <algorithm>
+#include <cmath>
 
 using namespace pello;
 
@@ -428,4 +431,60 @@ TEST_F(GameLayerTest, TheToolsLevelEndsLayersAndThrowablesAnswerAsTheyAreKept) {
     EXPECT_TRUE(run->canPauseGame());
     run->levelComplete();
     EXPECT_FALSE(run->canPauseGame()) << "the end screen was asked for";
+}
+
+// A background cloud drifts leftwards at one speed, the window's width in 40 s, and starts again
+// with its left side at the right edge once its right side has passed the left edge.
+TEST_F(GameLayerTest, ACloudCrossesTheWindowAndStartsAgainAtTheRight) {
+    GameLayer* run = build();
+    const float width = run->winSize().width;
+    ASSERT_GT(width, 0);
+    const float speed = width / 40, frame = 1.0f / 60;
+    Ref<CCNode> sky = CCNode::node();
+    sky->onEnter();
+    Ref<CCSprite> cloud = CCSprite::sprite();
+    cloud->setContentSize(CGSizeMake(100, 40));
+    cloud->setAnchorPoint(CGPointMake(0.25f, 0.5f));
+    cloud->setScale(0.5f); // 50 wide: 12.5 left of its position, 37.5 right of it
+    cloud->setPosition(CGPointMake(0, 300));
+    sky->addChild(cloud.get());
+    const float start = width + 12.5f, finish = -37.5f, middle = (start + finish) / 2;
+    CCActionManager* actions = CCActionManager::sharedManager();
+
+    struct Case {
+        float factor;
+        float x;
+    };
+    const Case cases[] = {{0, start}, {0.5f, middle}, {1, finish}, {-3, start}, {7, finish}, {NAN, start}};
+    for (const Case& c : cases) {
+        run->recycleCloudSprite(cloud.get(), c.factor);
+        EXPECT_NEAR(cloud->position().x, c.x, 1e-3) << c.factor;
+        EXPECT_EQ(cloud->position().y, 300) << c.factor;
+        EXPECT_EQ(actions->numberOfRunningActionsInTarget(cloud.get()), 1u) << "one drift at " << c.factor;
+    }
+    run->recycleCloudSprite(cloud.get(), 1);
+    actions->update(frame);
+    actions->update(frame);
+    EXPECT_GT(cloud->position().x, start - 2 * speed * frame) << "a cloud that has arrived starts again";
+
+    run->recycleCloudSprite(cloud.get(), 0.5f);
+    for (int i = 0; i < 61; ++i)
+        actions->update(frame); // the first step starts the move
+    EXPECT_NEAR(cloud->position().x, middle - speed, 0.01f);
+    const float remaining = (middle - speed - finish) / speed;
+    int frames = 0;
+    float x = cloud->position().x;
+    while (frames < 3600) {
+        actions->update(frame);
+        ++frames;
+        if (cloud->position().x > x) break;
+        x = cloud->position().x;
+        EXPECT_GE(x, finish - 1e-3) << "never beyond its end";
+    }
+    EXPECT_NEAR(frames * frame, remaining, 3 * frame) << "arrives at the speed";
+    EXPECT_NEAR(x, finish, speed * frame + 0.01f);
+    EXPECT_NEAR(cloud->position().x, start, speed * frame + 0.01f) << "and starts again at the right";
+    EXPECT_EQ(cloud->position().y, 300);
+    EXPECT_EQ(actions->numberOfRunningActionsInTarget(cloud.get()), 1u);
+    sky->onExit();
 }

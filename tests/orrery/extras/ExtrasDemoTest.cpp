@@ -49,6 +49,6 @@ TEST(ExtrasDemoTest, ExtrasScenesDrawAndTheRenderTextureSavesItsThreeFiles) {
     EXPECT_TRUE(ImageDecoder::isPng(png.data(), png.size()));
     EXPECT_TRUE(ImageDecoder::isJpeg(jpeg.data(), jpeg.size()));
     EXPECT_EQ(readBytes(documents / "render-texture.rgba").size(), 300u * 200 * 4);
-    for (const char* name : {"render-texture.png", "render-texture.jpg", "render-texture.rgba"})
+    for (const char* name : {"the image", "render-texture.png", "render-texture.jpg", "render-texture.rgba"})
         EXPECT_NE(output.find(std::string(name) + " read back"), std::string::npos) << name << ": " << output;
 }

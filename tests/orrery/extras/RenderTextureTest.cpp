@@ -3,6 +3,7 @@
 
 #include "foundation/FileUtils.h"
 #include "foundation/Paths.h"
+#include "orrery/extras/CCException.h"
 #include "orrery/extras/CCProgressTimer.h"
 #include "orrery/extras/CCRenderTexture.h"
 #include "orrery/nodes/CCLayerColor.h"
@@ -10,6 +11,7 @@
 #include "support/TemporaryFolder.h"
 
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 class RenderTextureTest : public DirectorTest {
@@ -34,6 +36,34 @@ Ref<CCRenderTexture> twoByTwo() {
     }
     return target;
 }
+
+// Translucent straight colours, each drawn as an 8 x 8 column of a render texture (so that JPEG's
+// chroma blocks in the middle of a column see one colour). They arrive premultiplied, as the
+// engine's blending leaves them; at alpha 128 and above that loses less than one step.
+const ccColor4B kTranslucent[] = {
+    {200, 100, 40, 128}, {255, 255, 255, 160}, {10, 250, 90, 200}, {123, 7, 66, 255}};
+constexpr int kColumns = int(std::size(kTranslucent));
+constexpr int kSide = 8;
+
+uint8_t premultiplied(uint8_t channel, uint8_t alpha) {
+    return uint8_t(std::lround(channel * alpha / 255.0));
+}
+
+Ref<CCRenderTexture> translucentColumns() {
+    Ref<CCRenderTexture> target = CCRenderTexture::renderTextureWithWidth(kColumns * kSide, kSide);
+    if (!target || !target->beginWithClear(0, 0, 0, 0)) return target;
+    for (int i = 0; i < kColumns; ++i) {
+        const ccColor4B& c = kTranslucent[i];
+        Ref<CCLayerColor> column = CCLayerColor::layerWithColor(
+            {premultiplied(c.r, c.a), premultiplied(c.g, c.a), premultiplied(c.b, c.a), c.a}, kSide, kSide);
+        // Written as given: what a premultiplied picture leaves over a cleared target.
+        column->setBlendFunc({GL_ONE, GL_ZERO});
+        column->setPosition({float(i * kSide), 0});
+        column->visit();
+    }
+    target->end();
+    return target;
+}
 } // namespace
 
 TEST_F(RenderTextureTest, SizesRoundUpToPowersOfTwoAndRefuseTheImpossible) {
@@ -44,6 +74,11 @@ TEST_F(RenderTextureTest, SizesRoundUpToPowersOfTwoAndRefuseTheImpossible) {
     EXPECT_FLOAT_EQ(target->texture()->maxS(), 0.9375f);
     EXPECT_FLOAT_EQ(target->texture()->maxT(), 0.625f);
     EXPECT_EQ(target->sprite()->scaleY(), -1);
+    std::optional<Image> image = target->getUIImageFromBuffer();
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width, 480u) << "the read-back covers the content, not the texture";
+    EXPECT_EQ(image->height, 320u);
+    EXPECT_EQ(image->pixels.size(), 480u * 320u * 4u);
     EXPECT_EQ(CCRenderTexture::renderTextureWithWidth(64, 64)->texture()->pixelsWide(), 64u);
     for (auto [w, h] : {std::pair{0, 4}, {4, -1}, {1 << 20, 4}})
         EXPECT_FALSE(CCRenderTexture::renderTextureWithWidth(w, h)) << w << "x" << h;
@@ -68,6 +103,67 @@ TEST_F(RenderTextureTest, ReadsBackTopRowFirstInEveryFormat) {
     auto jpeg = target->getUIImageAsDataFromBuffer(7);
     ASSERT_TRUE(jpeg);
     EXPECT_TRUE(ImageDecoder::isJpeg(jpeg->data(), jpeg->size())) << "an unknown format gives JPEG";
+}
+
+TEST_F(RenderTextureTest, TheImageIsTheRightWayUpAndPremultiplied) {
+    Ref<CCRenderTexture> target = twoByTwo();
+    ASSERT_TRUE(target);
+    std::optional<Image> image = target->getUIImageFromBuffer();
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width, 2u);
+    EXPECT_EQ(image->height, 2u);
+    EXPECT_EQ(image->alpha, ImageAlpha::PremultipliedLast);
+    const std::vector<uint8_t> expected = {255, 0, 0, 255, 255, 0, 0, 255, 0, 0, 255, 255, 0, 0, 255, 255};
+    EXPECT_EQ(image->pixels, expected) << "red on top";
+
+    Ref<CCRenderTexture> columns = translucentColumns();
+    ASSERT_TRUE(columns);
+    image = columns->getUIImageFromBuffer();
+    ASSERT_TRUE(image);
+    for (int i = 0; i < kColumns; ++i) {
+        const ccColor4B& c = kTranslucent[i];
+        const uint8_t* p = &image->pixels[size_t(i * kSide) * 4];
+        EXPECT_EQ(p[0], premultiplied(c.r, c.a)) << "column " << i;
+        EXPECT_EQ(p[3], c.a) << "column " << i;
+    }
+}
+
+// Files are read as straight colour: saved as read, a translucent pixel would come back darker.
+TEST_F(RenderTextureTest, PngAndJpegCarryStraightColourAndRawDataStaysAsRead) {
+    Ref<CCRenderTexture> target = translucentColumns();
+    ASSERT_TRUE(target);
+    ASSERT_TRUE(target->saveBuffer("translucent.png", kCCImageFormatPNG));
+    std::optional<Image> png = ImageDecoder::decodeFile(Paths::join(Paths::documents(), "translucent.png"));
+    ASSERT_TRUE(png);
+    ASSERT_EQ(png->width, uint32_t(kColumns * kSide));
+    EXPECT_EQ(png->alpha, ImageAlpha::Last);
+    auto raw = target->getUIImageAsDataFromBuffer(kCCImageFormatRawData);
+    ASSERT_TRUE(raw);
+    auto jpegData = target->getUIImageAsDataFromBuffer(kCCImageFormatJPG);
+    ASSERT_TRUE(jpegData);
+    std::optional<Image> jpeg = ImageDecoder::decode(jpegData->data(), jpegData->size());
+    ASSERT_TRUE(jpeg);
+    for (int i = 0; i < kColumns; ++i) {
+        const uint8_t straight[] = {kTranslucent[i].r, kTranslucent[i].g, kTranslucent[i].b,
+                                    kTranslucent[i].a};
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = i * kSide; x < (i + 1) * kSide; ++x) {
+                const size_t at = (size_t(y) * kColumns * kSide + size_t(x)) * 4;
+                for (int k = 0; k < 4; ++k) {
+                    EXPECT_LE(std::abs(png->pixels[at + k] - straight[k]), 1)
+                        << "PNG column " << i << " at " << x << "," << y << " channel " << k;
+                    const uint8_t asRead = k < 3 ? premultiplied(straight[k], straight[3]) : straight[3];
+                    EXPECT_EQ((*raw)[at + k], asRead) << "raw column " << i << " channel " << k;
+                }
+            }
+        }
+        // JPEG keeps no alpha and is lossy even at full quality; in the middle of a column its
+        // colour is still the straight one, far from the premultiplied.
+        const size_t middle = (size_t(kSide / 2) * kColumns * kSide + size_t(i * kSide + kSide / 2)) * 4;
+        for (int k = 0; k < 3; ++k)
+            EXPECT_LE(std::abs(jpeg->pixels[middle + k] - straight[k]), 3)
+                << "JPEG column " << i << " channel " << k;
+    }
 }
 
 TEST_F(RenderTextureTest, SavesIntoTheDocumentsFolderOnly) {
@@ -101,6 +197,23 @@ TEST_F(RenderTextureTest, NestedBeginIsRefusedAndClearKeepsTheScreensClearColour
     GLint bound = -1;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING_OES, &bound);
     EXPECT_NE(GLuint(bound), 0u) << "the surface's own framebuffer is bound again";
+}
+
+using RenderTextureDeathTest = RenderTextureTest;
+
+TEST_F(RenderTextureDeathTest, OnlyRgba8888ReadsBack) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // Luminance-alpha passes the format check but is not colour-renderable.
+    EXPECT_THROW(CCRenderTexture::renderTextureWithWidth(4, 4, CCTextureFormat::AI88), CCException);
+    for (CCTextureFormat format :
+         {CCTextureFormat::RGB565, CCTextureFormat::RGBA4444, CCTextureFormat::RGB5A1}) {
+        Ref<CCRenderTexture> target = CCRenderTexture::renderTextureWithWidth(4, 4, format);
+        ASSERT_TRUE(target) << int(format) << " makes a render texture";
+        EXPECT_DEATH(target->getUIImageFromBuffer(), "only RGBA8888 can be saved as image") << int(format);
+    }
+    Ref<CCRenderTexture> target = CCRenderTexture::renderTextureWithWidth(4, 4, CCTextureFormat::RGB565);
+    EXPECT_DEATH(target->getUIImageAsDataFromBuffer(kCCImageFormatPNG),
+                 "only RGBA8888 can be saved as image");
 }
 
 // --- Progress timer
