@@ -191,7 +191,7 @@ void TutorialScreen::changeStateTo(int state) {
 }
 
 void TutorialScreen::update(float dt) {
-    timePassed_ += dt;
+    timePassed_ += TutorialRunHooks::runSeconds(dt);
     switch (state_) {
     case kTutorialBeginning:
         changeStateTo(kTutorialEntering);
@@ -326,7 +326,7 @@ void TutorialScreen::prepareTimedTutorial() {
 
 void TutorialScreen::countTimeToTimeout(float dt) {
     if (TutorialRunHooks::isTimePaused()) return;
-    timedCounter_ += dt;
+    timedCounter_ += TutorialRunHooks::runSeconds(dt);
     if (timedCounter_ >= timed_) {
         unschedule("countTimeToTimeout:");
         timedScheduled_ = false;
