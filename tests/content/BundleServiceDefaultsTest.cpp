@@ -24,7 +24,8 @@ const std::string kCoinsConfiguration =
 
 TEST(BundleServiceDefaultsTest, TheFreeCoinsConfigurationAndItsLikeObjectPassTheModulesChecks) {
     ASSERT_TRUE(Services::load(kServicesFile));
-    Ref<Dictionary> configuration = Decrypt::dictionaryByDecryptingFile(kCoinsConfiguration, CipherKeys::kTableKey);
+    Ref<Dictionary> configuration =
+        Decrypt::dictionaryByDecryptingFile(kCoinsConfiguration, CipherKeys::kTableKey);
     ASSERT_TRUE(configuration);
     CoinServiceManager::addIdentifiersFromServicesFile(configuration.get());
     EXPECT_EQ(SimpleFreeCoinsManagerImpl::configurationProblem(configuration.get()), "");

@@ -249,6 +249,12 @@ void TutorialScreen::checkCompletion(const Notification& notification) {
             numEventsCompleted_ % 2 == 0 ? completeEvent_ : completeEvent1_;
         if (notification.name != expected) return;
     }
+    // A screen with a step asks for it: done without the step, the screen has failed and asks
+    // again. (Its step events cannot be counted: leaving a step stops observing their names.)
+    if (nextStepEvent_ && !changedStep_) {
+        failAndRetry();
+        return;
+    }
     if (!started_) return;
     numEventsCompleted_ += 1;
     if (numEventsCompleted_ >= totalEventsToComplete_) {

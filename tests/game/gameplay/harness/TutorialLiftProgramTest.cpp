@@ -129,14 +129,14 @@ TEST_F(TutorialLiftProgramTest, LettingGoAfterTheSlowdownEndsTheStepAndBeforeItA
                 ADD_FAILURE() << "the runner never reached the next tower";
                 continue;
             }
+            EXPECT_LT(crossedAt, endAt) << "the step ends on the next tower, if at all";
             if (heldToTheSlowdown) {
-                EXPECT_LT(endAt, events.size()) << "the lift step ended";
-                EXPECT_LT(endAt, againAt) << "the step did not start again";
-                EXPECT_GT(liftFind(events, "DIE_ANY", stepAt), crossedAt)
+                EXPECT_LT(endAt, againAt) << "the lift step ended without starting again";
+                EXPECT_GT(liftFind(events, "DIE_ANY", stepAt), endAt)
                     << "the runner did not fall in the step";
             } else {
-                EXPECT_LT(crossedAt, endAt) << "a crossing without the slowdown does not end the step";
-                EXPECT_LT(againAt, endAt) << "the step starts again";
+                EXPECT_LT(againAt, endAt)
+                    << "a crossing without the slowdown fails the step, which starts again";
             }
         }
     }
