@@ -178,8 +178,9 @@ TEST_F(WebpageViewerTest, ThePageShowsAndItsLinksGoToTheStoreSheetTheirHostOrNow
         ASSERT_TRUE(
             pumpUntil([&] { return log.contains(SKStoreProductViewController::kNotFoundDescription); }));
         EXPECT_TRUE(log.contains(LogLevel::Warning, "the store sheet did not load"));
-        EXPECT_EQ(dynamic_cast<SKStoreProductViewController*>(UIWindow::keyWindow()->topViewController()),
-                  nullptr);
+        // (The first sheet may still be sliding away.)
+        auto* top = dynamic_cast<SKStoreProductViewController*>(UIWindow::keyWindow()->topViewController());
+        EXPECT_TRUE(!top || top->itemIdentifier() != "999") << "no sheet for the unknown item";
         EXPECT_TRUE(viewer->isAttached()) << "the page stays";
     }
     viewer->closeButton()->touchUpInside()();
