@@ -102,6 +102,11 @@ void Application::terminate() {
     RunLoop::main()->stop();
 }
 
+void Application::surfaceCloseRequested() {
+    enterBackground();
+    terminate();
+}
+
 void Application::surfaceFocusChanged(bool focused) {
     if (focused) {
         enterForeground();

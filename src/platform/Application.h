@@ -58,7 +58,9 @@ class Application : public GLSurface::Listener {
 
     void surfaceFocusChanged(bool focused) override;
     void surfaceMinimizedChanged(bool minimized) override;
-    void surfaceCloseRequested() override { terminate(); }
+    // Closing the window is leaving the game: it goes to the background (whose saves and records
+    // the delegate and observers keep there) and then ends.
+    void surfaceCloseRequested() override;
 
   private:
     ApplicationDelegate* delegate_;

@@ -5,6 +5,7 @@
 #include "platform/Device.h"
 #include "platform/Journal.h"
 #include "platform/MainQueue.h"
+#include "platform/Services.h"
 #include "platform/SystemVersion.h"
 
 #include <algorithm>
@@ -28,18 +29,25 @@ const std::vector<std::string>& SKStoreProductViewController::storeItems() {
     return items();
 }
 
+bool SKStoreProductViewController::hasItem(const std::string& itemIdentifier) {
+    const std::vector<std::string>& products = Services::current().storeProducts;
+    return std::find(items().begin(), items().end(), itemIdentifier) != items().end() ||
+           std::find(products.begin(), products.end(), itemIdentifier) != products.end();
+}
+
 void SKStoreProductViewController::loadProductWithItemIdentifier(const std::string& itemIdentifier,
                                                                  Completion completion) {
     itemIdentifier_ = itemIdentifier;
     loaded_ = false;
     markChanged();
     Journal::record("opened-urls", "load", {{"kind", "storesheet"}, {"id", itemIdentifier}});
-    bool known = std::find(items().begin(), items().end(), itemIdentifier) != items().end();
+    bool known = hasItem(itemIdentifier);
     Ref<SKStoreProductViewController> self(this);
     RunLoop::main()->performAfterDelay(kLoadSeconds, [self, known, completion = std::move(completion)] {
         self->loaded_ = known;
         self->markChanged();
-        if (!known) logLine("store sheet: item %s is not in the store list", self->itemIdentifier_.c_str());
+        if (!known)
+            logLine("store sheet: item %s is not among the store's products", self->itemIdentifier_.c_str());
         if (completion)
             MainQueue::post(
                 [completion, known] { completion(known, known ? std::string() : kNotFoundDescription); });

@@ -1,9 +1,9 @@
 #pragma once
 // The store's product sheet: loads another application's page by its item id and, once loaded,
 // is presented like any view controller; its Done button tells the delegate, which dismisses it.
-// No store exists here: an id in the store list (`setStoreItems`, from the test scenario) loads
-// after a short delay, any other fails with a description. The sheet exists only on system 6.0
-// and later. Each load is journaled in "opened-urls.jsonl" as {"kind":"storesheet","id":...}.
+// No store exists here: an id that the services file names ("storeProducts") or that a test adds
+// (`setStoreItems`) loads after a short delay, any other fails with a description. The sheet exists only on
+// system 6.0 and later. Each load is journaled in "opened-urls.jsonl" as {"kind":"storesheet","id":...}.
 #include "platform/UIViewController.h"
 #include "platform/WeakDelegate.h"
 
@@ -28,9 +28,11 @@ class SKStoreProductViewController : public UIViewController {
 
     // Whether the platform offers the sheet: the device's system version is 6.0 or later.
     static bool isAvailable();
-    // The item ids that load.
+    // Item ids that load besides the services file's.
     static void setStoreItems(std::vector<std::string> itemIdentifiers);
     static const std::vector<std::string>& storeItems();
+    // Whether the store has the item: the services file's products and the added ids.
+    static bool hasItem(const std::string& itemIdentifier);
 
     SKStoreProductViewControllerDelegate* delegate() const { return delegate_.get(); }
     void setDelegate(SKStoreProductViewControllerDelegate* delegate) { delegate_.reset(delegate); }

@@ -152,6 +152,24 @@ std::optional<ServicesFile> ServicesFile::parse(const std::string& text, const s
             file.keys[it.key()] = it->get<std::string>();
         }
     }
+
+    auto products = root.find("storeProducts");
+    if (products != root.end() && !products->is_null()) {
+        if (!products->is_array() || products->size() > ServicesFile::kMaximumStoreProducts) {
+            *problem = "\"storeProducts\" is not an array of at most " +
+                       std::to_string(ServicesFile::kMaximumStoreProducts) + " item ids";
+            return std::nullopt;
+        }
+        for (const nlohmann::json& product : *products) {
+            const std::string* id = product.get_ptr<const std::string*>();
+            if (!id || id->empty() || id->size() > 20 ||
+                !std::all_of(id->begin(), id->end(), [](char c) { return c >= '0' && c <= '9'; })) {
+                *problem = "\"storeProducts\" holds something that is not an item id (digits)";
+                return std::nullopt;
+            }
+            file.storeProducts.push_back(*id);
+        }
+    }
     return file;
 }
 

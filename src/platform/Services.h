@@ -8,9 +8,11 @@
 //              "graph": URL, "store": URL, "editor": URL},
 //    "device": {"hardwareAddress": "AA:BB:CC:DD:EE:FF", "machine": "iPhone5,2",
 //               "systemVersion": "6.1", "connection": "none" | "cellular" | "wifi"},
-//    "keys": {"developerKey": ..., "analyticsToken": ...}}
+//    "keys": {"developerKey": ..., "analyticsToken": ...},
+//    "storeProducts": ["12345", ...]}
 // Every host URL is http or https and ends with "/"; paths are appended to it. A relative CA file
 // is found beside the services file. Keys are secrets: no log line or journal shows them.
+// "storeProducts" are the item ids (digits) whose page the store's product sheet stand-in has.
 #include <map>
 #include <optional>
 #include <string>
@@ -21,6 +23,9 @@ struct ServicesFile {
     std::string caFile;
     std::map<std::string, std::string> hosts;
     std::map<std::string, std::string> keys;
+    // The store items whose product sheet loads; at most kMaximumStoreProducts.
+    std::vector<std::string> storeProducts;
+    static constexpr std::size_t kMaximumStoreProducts = 1000;
     // Device facts the file gives; empty where it leaves them to the device class.
     std::string hardwareAddress;
     std::string machine;

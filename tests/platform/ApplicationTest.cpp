@@ -45,18 +45,20 @@ TEST(ApplicationTest, WindowEventsMoveThroughTheLifecycle) {
     app.surfaceFocusChanged(false);     // nothing while in the background
     app.surfaceMinimizedChanged(false); // restored: foreground, active
     app.significantTimeChange();
-    app.surfaceCloseRequested(); // close: resign, terminate
+    app.surfaceCloseRequested(); // close: resign, background, terminate
     EXPECT_EQ(app.state(), Application::State::Terminated);
     app.surfaceCloseRequested();
 
-    std::vector<std::string> expected = {"launch",     "active", "resign", "active", "resign",   "background",
-                                         "foreground", "active", "time",   "resign", "terminate"};
+    std::vector<std::string> expected = {"launch", "active",     "resign",     "active",
+                                         "resign", "background", "foreground", "active",
+                                         "time",   "resign",     "background", "terminate"};
     EXPECT_EQ(delegate.calls, expected);
     ASSERT_EQ(posted.size(), expected.size());
     EXPECT_EQ(posted[0], UIApplicationDidFinishLaunchingNotification);
     EXPECT_EQ(posted[1], UIApplicationDidBecomeActiveNotification);
     EXPECT_EQ(posted[5], UIApplicationDidEnterBackgroundNotification);
     EXPECT_EQ(posted[6], UIApplicationWillEnterForegroundNotification);
+    EXPECT_EQ(posted[posted.size() - 2], UIApplicationDidEnterBackgroundNotification);
     EXPECT_EQ(posted.back(), UIApplicationWillTerminateNotification);
     NotificationCenter::defaultCenter()->removeObserver(&token);
 }

@@ -18,7 +18,8 @@ const char* kGood = R"({"caFile": "ca.pem",
   "hosts": {"service": "https://127.0.0.1:4443/service/", "web": "http://127.0.0.1:4443/web/"},
   "device": {"hardwareAddress": "aa:bb:cc:dd:ee:ff", "machine": "iPhone5,2", "systemVersion": "6.1",
              "connection": "cellular"},
-  "keys": {"developerKey": "DEVKEY-SECRET", "analyticsToken": "TOKEN-SECRET"}})";
+  "keys": {"developerKey": "DEVKEY-SECRET", "analyticsToken": "TOKEN-SECRET"},
+  "storeProducts": ["12345", "678"]})";
 } // namespace
 
 TEST(ServicesTest, AGoodFileGivesHostsKeysCAAndDeviceFacts) {
@@ -39,6 +40,7 @@ TEST(ServicesTest, AGoodFileGivesHostsKeysCAAndDeviceFacts) {
     EXPECT_EQ(DeviceFacts::machineName(), "iPhone5,2");
     EXPECT_EQ(Reachability::connectionType(), Reachability::Cellular);
     EXPECT_EQ(Reachability::wifiAddress(), "");
+    EXPECT_EQ(Services::current().storeProducts, (std::vector<std::string>{"12345", "678"}));
     EXPECT_FALSE(log.contains("SECRET"));
 }
 
@@ -59,6 +61,9 @@ TEST(ServicesTest, ABadOrMissingFileLogsOneLineAndLeavesTheGameOffline) {
         {"bad address", R"({"device": {"hardwareAddress": "AA:BB:CC:DD:EE"}})", "hardwareAddress"},
         {"bad connection", R"({"device": {"connection": "lte"}})", "connection"},
         {"key not text", R"({"keys": {"developerKey": 5}})", "key \"developerKey\""},
+        {"products not a list", R"({"storeProducts": "12345"})", "storeProducts"},
+        {"product not digits", R"({"storeProducts": ["12345", "12a"]})", "storeProducts"},
+        {"product a number", R"({"storeProducts": [12345]})", "storeProducts"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

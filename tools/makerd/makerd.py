@@ -146,6 +146,8 @@ def default_answer(host, path, method, query):
             return {"status": 200, "contentType": "image/png",
                     "bytes": png_bytes(64 if portrait else 96, 96 if portrait else 64, query_colour(query))}
     if host == "graph":
+        if path == "oauth/access_token":
+            return json_answer({"access_token": "Tmakerd-login", "expires_in": 5183999})
         if path == "fql":
             return json_answer({"data": []})
         if path == "me/friends":
@@ -416,7 +418,9 @@ def main():
                 "hosts": {name: base + name + "/" for name in HOSTS},
                 "device": {"hardwareAddress": "AA:BB:CC:DD:EE:FF", "machine": "iPhone5,2",
                            "systemVersion": "6.1", "connection": "wifi"},
-                "keys": {"developerKey": "makerd-developer-key", "analyticsToken": "makerd-analytics-token"}}
+                "keys": {"developerKey": "makerd-developer-key", "analyticsToken": "makerd-analytics-token"},
+                # The store sheet's products: the more-games page's link among them.
+                "storeProducts": ["12345"]}
     write_atomically(os.path.join(options.dir, "services.json"), json.dumps(services, indent=2) + "\n")
     write_atomically(os.path.join(options.dir, "ready.json"), json.dumps({"port": port}) + "\n")
     print("makerd: listening on 127.0.0.1:%d" % port, flush=True)

@@ -145,7 +145,7 @@ void TutorialManager::scheduleEnd() {
 
 void TutorialManager::countTimeToEnd(float dt) {
     if (TutorialRunHooks::isTimePaused()) return;
-    timeToEnd_ -= dt;
+    timeToEnd_ -= TutorialRunHooks::runSeconds(dt);
     if (timeToEnd_ <= 0) endTutorial();
 }
 

@@ -1,5 +1,7 @@
 #include "game/progression/TutorialRunHooks.h"
 
+#include <algorithm>
+
 #include "foundation/Log.h"
 #include "game/gameplay/GameLayer.h"
 #include "game/gameplay/RunnerInterface.h"
@@ -107,6 +109,10 @@ void TutorialRunHooks::startSlowMotion(float factor) {
 
 void TutorialRunHooks::endSlowMotion() {
     if (GameLayer* run = GameLayer::current()) run->endSlowMotion();
+}
+
+float TutorialRunHooks::runSeconds(float dt) {
+    return dt > 0 ? std::min(dt, GameLayer::kTickSeconds) : 0.0f;
 }
 
 bool TutorialRunHooks::isTimePaused() {

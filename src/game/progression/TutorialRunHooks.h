@@ -27,6 +27,9 @@ class TutorialRunHooks {
     static void startSlowMotion(float factor);
     static void endSlowMotion();
     static bool isTimePaused();
+    // The run's time in a frame of `dt` seconds: at most one tick, as the run itself plays. A long
+    // frame (the one that built the run, a stall) is no time the player saw the tutorial's texts.
+    static float runSeconds(float dt);
 };
 
 } // namespace pello

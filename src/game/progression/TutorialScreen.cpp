@@ -191,7 +191,7 @@ void TutorialScreen::changeStateTo(int state) {
 }
 
 void TutorialScreen::update(float dt) {
-    timePassed_ += dt;
+    timePassed_ += TutorialRunHooks::runSeconds(dt);
     switch (state_) {
     case kTutorialBeginning:
         changeStateTo(kTutorialEntering);
@@ -248,6 +248,12 @@ void TutorialScreen::checkCompletion(const Notification& notification) {
         const std::optional<std::string>& expected =
             numEventsCompleted_ % 2 == 0 ? completeEvent_ : completeEvent1_;
         if (notification.name != expected) return;
+    }
+    // A screen with a step asks for it: done without the step, the screen has failed and asks
+    // again. (Its step events cannot be counted: leaving a step stops observing their names.)
+    if (nextStepEvent_ && !changedStep_) {
+        failAndRetry();
+        return;
     }
     if (!started_) return;
     numEventsCompleted_ += 1;
@@ -326,7 +332,7 @@ void TutorialScreen::prepareTimedTutorial() {
 
 void TutorialScreen::countTimeToTimeout(float dt) {
     if (TutorialRunHooks::isTimePaused()) return;
-    timedCounter_ += dt;
+    timedCounter_ += TutorialRunHooks::runSeconds(dt);
     if (timedCounter_ >= timed_) {
         unschedule("countTimeToTimeout:");
         timedScheduled_ = false;

@@ -23,6 +23,8 @@
 
 namespace {
 constexpr double kTokenLifetimeSeconds = 60.0 * 24 * 3600;
+// A token answer is a small JSON object; more is not one.
+constexpr std::size_t kMaximumTokenAnswerBytes = 16 * 1024;
 
 WeakRef<SocialSession>& waiting() {
     static WeakRef<SocialSession> session;
@@ -155,7 +157,7 @@ void SocialSession::openWithBehavior(int behavior, Handler handler) {
             if (!session) return;
             session->dialog_ = nullptr;
             if (logIn)
-                session->openWithToken(freshToken(), secondsSince1970() + kTokenLifetimeSeconds);
+                session->requestTokenFromGraphHost();
             else
                 session->failLogin(SocialError::kLoginFailed, "The player cancelled the login");
         });
@@ -170,6 +172,73 @@ void SocialSession::openWithBehavior(int behavior, Handler handler) {
     }
 }
 
+void SocialSession::requestTokenFromGraphHost() {
+    // The player has answered the dialog; what is left is the graph host's.
+    if (waiting().get() == this) waiting() = nullptr;
+    std::string url = Services::url("graph", "oauth/access_token?client_id=" + encode(appID_) +
+                                                 "&redirect_uri=" + encode(urlScheme() + "://authorize"));
+    Journal::record("social", "token", {{"asked", !url.empty()}});
+    if (url.empty()) {
+        failLogin(SocialError::kHttp, "the graph host is not configured");
+        return;
+    }
+    struct Collected {
+        long status = 0;
+        std::string body;
+    };
+    auto collected = std::make_shared<Collected>();
+    WeakRef<SocialSession> weak(this);
+    HttpRequest request;
+    request.url = url;
+    request.timeoutSeconds = 30;
+    HttpConnection::Handlers handlers;
+    handlers.response = [collected](HttpConnection*, const HttpResponse& response) {
+        collected->status = response.status;
+    };
+    handlers.data = [collected](HttpConnection*, const std::string& bytes) {
+        if (collected->body.size() + bytes.size() <= kMaximumTokenAnswerBytes)
+            collected->body += bytes;
+        else
+            collected->status = -1;
+    };
+    handlers.finish = [weak, collected](HttpConnection*) {
+        if (Ref<SocialSession> self = weak.lock())
+            self->tokenAnswered(collected->status, collected->body,
+                                collected->status == -1 ? "the answer is too long" : "");
+    };
+    handlers.fail = [weak](HttpConnection*, const HttpError& error) {
+        if (Ref<SocialSession> self = weak.lock())
+            self->tokenAnswered(0, "", error.message.empty() ? "no answer" : error.message);
+    };
+    tokenRequest_ = HttpConnection::start(request, handlers);
+}
+
+void SocialSession::tokenAnswered(long status, const std::string& body, const std::string& failure) {
+    tokenRequest_ = nullptr;
+    if (state_ != SocialSessionStateCreatedOpening) return;
+    if (!failure.empty()) {
+        logLine(LogLevel::Warning, "Social client: no login from the graph host: %s", failure.c_str());
+        failLogin(SocialError::kHttp, "the graph host did not answer the login");
+        return;
+    }
+    nlohmann::json answer = nlohmann::json::parse(body, nullptr, false);
+    const nlohmann::json* token =
+        answer.is_object() && answer.contains("access_token") ? &answer["access_token"] : nullptr;
+    if (status != 200 || !token || !token->is_string() || token->get_ref<const std::string&>().empty() ||
+        token->get_ref<const std::string&>().size() > 512) {
+        logLine(LogLevel::Warning, "Social client: the graph host's login answer (status %ld) holds no token",
+                status);
+        failLogin(SocialError::kHttp, "the graph host refused the login", status);
+        return;
+    }
+    double seconds = kTokenLifetimeSeconds;
+    if (auto expires = answer.find("expires_in"); expires != answer.end() && expires->is_number() &&
+                                                  expires->get<double>() > 0 &&
+                                                  expires->get<double>() <= kTokenLifetimeSeconds)
+        seconds = expires->get<double>();
+    openWithToken(token->get<std::string>(), secondsSince1970() + seconds);
+}
+
 void SocialSession::openWithToken(const std::string& token, double expires) {
     token_ = token;
     expires_ = expires;
@@ -178,10 +247,10 @@ void SocialSession::openWithToken(const std::string& token, double expires) {
     report(SocialSessionStateOpen, nullptr);
 }
 
-void SocialSession::failLogin(int code, const std::string& message) {
+void SocialSession::failLogin(int code, const std::string& message, long httpStatus) {
     if (waiting().get() == this) waiting() = nullptr;
     token_.clear();
-    SocialError error{code, 0, message};
+    SocialError error{code, httpStatus, message};
     report(SocialSessionStateClosedLoginFailed, &error);
 }
 
@@ -239,6 +308,8 @@ void SocialSession::closeAndClearTokenInformation() {
     if (waiting().get() == this) waiting() = nullptr;
     if (dialog_) dialog_->dismissViewControllerAnimated(false);
     dialog_ = nullptr;
+    if (tokenRequest_) tokenRequest_->cancel();
+    tokenRequest_ = nullptr;
     token_.clear();
     expires_ = 0;
     std::remove(tokenCachePath().c_str());

@@ -8,8 +8,10 @@
 // back through the application's URL scheme: "fb<appid><suffix>://authorize#access_token=...&
 // expires_in=..." opens the session, "...://authorize?error=..." fails it (code 2 when the player
 // cancelled), any other address is not the login's. A cached token opens at once without leaving.
-// Behaviour 2 shows the engine-drawn login dialog (Log in, Cancel: error code 2). Every state
-// change reaches the handler through MainQueue. Journal "social".
+// Behaviour 2 shows the engine-drawn login dialog (Log in, Cancel: error code 2); its Log in
+// completes only when the graph host hands out a token ("oauth/access_token"): without an answer
+// the login fails (code 5). Every state change reaches the handler through MainQueue. Journal
+// "social".
 #include "foundation/Object.h"
 #include "foundation/Ref.h"
 #include "foundation/Value.h"
@@ -86,8 +88,11 @@ class SocialSession : public Object {
   private:
     void report(int state, const SocialError* error);
     void openWithToken(const std::string& token, double expires);
-    void failLogin(int code, const std::string& message);
+    void failLogin(int code, const std::string& message, long httpStatus = 0);
     void saveToken() const;
+    // The drawn dialog's Log in: the graph host's token for this application, or a failed login.
+    void requestTokenFromGraphHost();
+    void tokenAnswered(long status, const std::string& body, const std::string& failure);
 
     std::string appID_;
     std::string suffix_;
@@ -99,6 +104,7 @@ class SocialSession : public Object {
     int behavior_ = 0;
     Handler handler_;
     Ref<SocialLoginDialog> dialog_;
+    Ref<HttpConnection> tokenRequest_;
 };
 
 // One Graph GET: a path under the graph host (it may carry its own query, "/me?fields=a,b") and

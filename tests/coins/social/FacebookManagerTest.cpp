@@ -6,6 +6,7 @@
 #include "platform/UIWindow.h"
 #include "platform/invites/SocialDialog.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 using pello::FacebookManager;
@@ -140,6 +141,57 @@ TEST_F(FacebookManagerTest, ACancelledLoginOnSystem6RetriesOnceWithTheEmbeddedDi
         ASSERT_TRUE(settle());
         EXPECT_EQ(answers->events, std::vector<std::string>{"out"}) << "the retry's failure, once";
         EXPECT_EQ(SocialDialogView::topmost(), nullptr);
+    }
+}
+
+// The drawn dialog's Log in is only the player's answer: the session opens with the token the
+// graph host hands out, and without one the login fails.
+TEST_F(FacebookManagerTest, TheDrawnDialogsLogInOpensOnlyWithTheGraphHostsToken) {
+    setenv("PELLO_SYSVERSION", "6.0", 1);
+    struct Case {
+        const char* name;
+        const char* scenario; // nullptr: the default answer; "offline": no graph host
+        bool opens;
+    };
+    const Case cases[] = {
+        {"answered", nullptr, true},
+        {"refused", R"({"answers":[{"host":"graph","path":"oauth/access_token","status":500,"json":{}}]})",
+         false},
+        {"no token", R"({"answers":[{"host":"graph","path":"oauth/access_token","json":{"error":"x"}}]})",
+         false},
+        {"offline", "offline", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakerdServer::shared().reset();
+        answers->events.clear();
+        answers->answers.clear();
+        UIWindow::resetForTesting();
+        std::remove(SocialSession::tokenCachePath().c_str());
+        if (c.scenario && std::string(c.scenario) != "offline")
+            MakerdServer::shared().setScenario(c.scenario);
+        Ref<FacebookManager> manager = FacebookManager::create("4242", "Free", {});
+        manager->login(answers->on("in"), answers->on("out"));
+        ASSERT_TRUE(SocialSession::waitingForLogin()->answerLogin("cancel"));
+        ASSERT_TRUE(settle());
+        SocialDialogView* dialog = SocialDialogView::topmost();
+        ASSERT_NE(dialog, nullptr);
+        if (c.scenario && std::string(c.scenario) == "offline") Services::goOffline();
+        EXPECT_TRUE(dialog->pressButton(1)); // Log in
+        EXPECT_TRUE(answers->events.empty()) << "nothing before the graph host's answer";
+        ASSERT_TRUE(settle());
+        ASSERT_EQ(answers->events, std::vector<std::string>{c.opens ? "in" : "out"});
+        EXPECT_EQ(manager->isLoggedIn(), c.opens);
+        if (c.opens) {
+            EXPECT_EQ(manager->session()->accessToken(), "Tmakerd-login");
+            std::vector<nlohmann::json> asked = requestsTo("oauth/access_token");
+            ASSERT_EQ(asked.size(), 1u);
+            EXPECT_EQ(parameter(asked[0]["query"], "client_id"), "4242");
+        } else {
+            ASSERT_TRUE(answers->answers[0].error);
+            EXPECT_FALSE(FileUtils::readTextFile(SocialSession::tokenCachePath())) << "no token kept";
+        }
+        ASSERT_TRUE(Services::load(MakerdServer::shared().servicesFile()));
     }
 }
 

@@ -19,6 +19,7 @@
 #include "platform/UIViewController.h"
 #include "platform/UIWindow.h"
 #include "platform/URLOpener.h"
+#include "support/LogCapture.h"
 #include "support/MakerdServer.h"
 #include "support/TemporaryFolder.h"
 
@@ -167,7 +168,7 @@ TEST_F(WebpageViewerTest, WithoutConnectionOrCacheShowingGivesTheNoInternetAlert
 }
 
 TEST_F(WebpageViewerTest, ThePageShowsAndItsLinksGoToTheStoreSheetTheirHostOrNowhere) {
-    SKStoreProductViewController::setStoreItems({"12345"});
+    // The store sheet knows the products the services file names: the page's 12345 among them.
     CVMoreGames::startWithAppName("Pellodrome", nullptr);
     WebpageViewer* viewer = CVMoreGames::viewer();
     ASSERT_TRUE(pumpUntil([&] { return viewer->hasPreloadedPage(); }));
@@ -185,6 +186,21 @@ TEST_F(WebpageViewerTest, ThePageShowsAndItsLinksGoToTheStoreSheetTheirHostOrNow
     auto* sheet = dynamic_cast<SKStoreProductViewController*>(UIWindow::keyWindow()->topViewController());
     sheet->pressDone();
     ASSERT_TRUE(pumpUntil([] { return !CVMoreGames::viewer()->isAttached(); }));
+    // A product the store does not have ends in the sheet's failure, and no sheet shows.
+    CVMoreGames::show();
+    {
+        LogCapture log;
+        viewer->webView()->clickLink("appStore.php?id=999");
+        ASSERT_TRUE(
+            pumpUntil([&] { return log.contains(SKStoreProductViewController::kNotFoundDescription); }));
+        EXPECT_TRUE(log.contains(LogLevel::Warning, "the store sheet did not load"));
+        // (The first sheet may still be sliding away.)
+        auto* top = dynamic_cast<SKStoreProductViewController*>(UIWindow::keyWindow()->topViewController());
+        EXPECT_TRUE(!top || top->itemIdentifier() != "999") << "no sheet for the unknown item";
+        EXPECT_TRUE(viewer->isAttached()) << "the page stays";
+    }
+    viewer->closeButton()->touchUpInside()();
+    ASSERT_TRUE(pumpUntil([&] { return !viewer->isAttached(); }));
     // Links elsewhere: refused, and plain-web or foreign ones never opened.
     CVMoreGames::show();
     ASSERT_TRUE(viewer->isAttached());

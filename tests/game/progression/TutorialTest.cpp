@@ -139,6 +139,26 @@ TEST_F(TutorialTest, ACountingScreenShowsItsCountAfterTwoAndAHalfSeconds) {
     EXPECT_EQ(manager->currentTutorial(), 1);
 }
 
+// A frame that stalls (the run's first frames load what it shows) is one tick of the run, as the
+// run plays it: the enter text keeps its 2.5 s of the run before the count replaces it.
+TEST_F(TutorialTest, AStalledFrameDoesNotShortenTheEnterText) {
+    TutorialManager* manager = start(table({
+        screen(
+            {{"enterMsg", "enter"}, {"countMsg", "count"}, {"completeEvent", "JUMP"}, {"numberOfEvents", 3}}),
+        screen({{"enterMsg", "last"}}),
+    }));
+    TutorialScreen* s = manager->screenAt(0);
+    play(0.1);
+    ASSERT_EQ(s->state(), TutorialScreen::kTutorialEntering);
+    wallSeconds += 1.0; // a second-long frame
+    frame();
+    play(2.3);
+    EXPECT_EQ(s->state(), TutorialScreen::kTutorialEntering) << "the enter text still shows";
+    EXPECT_EQ(shownText(s), "Do it");
+    play(0.2);
+    EXPECT_EQ(s->state(), TutorialScreen::kTutorialCounting);
+}
+
 TEST_F(TutorialTest, EventsBeforeTheStartEventAreIgnored) {
     TutorialManager* manager = start(table({
         screen({{"enterMsg", "enter"}, {"startEvent", "LANDED_ON_TOWER"}, {"completeEvent", "JUMP"}}),
@@ -245,6 +265,39 @@ TEST_F(TutorialTest, TheStepSlowsTheRunUntilItsEndEvent) {
     post("JUMP");
     EXPECT_EQ(s->state(), TutorialScreen::kTutorialRunning);
     EXPECT_FLOAT_EQ(run_->timeTransformation(), 1.0f);
+    post("LANDED_ON_DIFFERENT_TOWER");
+    EXPECT_EQ(s->state(), TutorialScreen::kTutorialCompleting) << "done after the step";
+}
+
+// A screen with a step asks for it: its completion event before the step fails the screen, which
+// then starts again and still asks for the step.
+TEST_F(TutorialTest, CompletingAStepScreenWithoutItsStepFailsIt) {
+    TutorialManager* manager = start(table({
+        screen({{"enterMsg", "enter"},
+                {"failMsg", "fail"},
+                {"retryMsg", "retry"},
+                {"failEvent", "DIE_ANY"},
+                {"nextStepEvent", "MAX_LIFT_HEIGHT"},
+                {"endStepEvent", "JUMP"},
+                {"completeEvent", "LANDED_ON_DIFFERENT_TOWER"}}),
+        screen({{"enterMsg", "last"}}),
+    }));
+    TutorialScreen* s = manager->screenAt(0);
+    play(0.1);
+    post("LANDED_ON_DIFFERENT_TOWER");
+    EXPECT_EQ(s->state(), TutorialScreen::kTutorialFailing);
+    EXPECT_EQ(shownText(s), "Oops");
+    play(5.2);
+    EXPECT_EQ(s->state(), TutorialScreen::kTutorialEntering) << "asked again";
+    post("LANDED_ON_DIFFERENT_TOWER");
+    EXPECT_EQ(s->state(), TutorialScreen::kTutorialFailing) << "still without the step";
+    play(5.2);
+    post("MAX_LIFT_HEIGHT");
+    post("JUMP");
+    post("LANDED_ON_DIFFERENT_TOWER");
+    play(0.1);
+    EXPECT_EQ(manager->currentTutorial(), 1);
+    EXPECT_EQ(count(events::tutorialEnd), 1);
 }
 
 TEST_F(TutorialTest, UnknownControlsOperationsAreLoggedAndSkipped) {

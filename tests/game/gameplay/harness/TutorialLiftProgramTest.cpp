@@ -1,8 +1,10 @@
 // The tutorial's lift step played to the tick from outside, the way its hint reads: hold the right
 // side until time slows down, then tap the left side. The player lets go within three ticks of
 // the slowdown, either side of it, and taps at once or a few ticks later, then taps again every
-// half second as a newcomer does until the runner is on the next tower. Each of these must end
-// the step on the next tower without a fall.
+// half second as a newcomer does until the runner is on the next tower. Letting go after the
+// slowdown and tapping ends the step on the next tower without a fall; letting go before it, or
+// not holding at all, is not what the step asks: the runner's crossing fails the step, which
+// starts again.
 #include "support/RunCommand.h"
 #include "support/TemporaryFolder.h"
 
@@ -51,7 +53,8 @@ class TutorialLiftProgramTest : public ::testing::Test {
   protected:
     // Plays the tutorial up to the lift step, then `liftTouches` (script lines counted from the
     // step's start); answers the trace's events.
-    std::vector<LiftTraceEvent> play(const std::string& name, const std::string& liftTouches) {
+    std::vector<LiftTraceEvent> play(const std::string& name, const std::string& liftTouches,
+                                     int frames = 1300) {
         std::ifstream fixture(kLiftFixture);
         std::stringstream script;
         script << fixture.rdbuf() << liftTouches;
@@ -59,8 +62,8 @@ class TutorialLiftProgramTest : public ::testing::Test {
         const std::string trace = folder_.file(name + ".jsonl"), errors = folder_.file(name + ".err");
         const int code = RunCommand::run(
             "LP_NUM_THREADS=0 " + kLiftBin + "pellodrome --headless --frame-pixels 1x1 --home " +
-            folder_.file("home-" + name) + " --run tutorial --seed 3 --fixed-dt --frames 1300 --script " +
-            scriptPath + " --trace " + trace + " 2>" + errors);
+            folder_.file("home-" + name) + " --run tutorial --seed 3 --fixed-dt --frames " +
+            std::to_string(frames) + " --script " + scriptPath + " --trace " + trace + " 2>" + errors);
         EXPECT_EQ(code, 0) << name;
         return liftTraceEvents(trace);
     }
@@ -68,7 +71,21 @@ class TutorialLiftProgramTest : public ::testing::Test {
     TemporaryFolder folder_{"tutorial-lift"};
 };
 
-TEST_F(TutorialLiftProgramTest, LettingGoAroundTheSlowdownAndTappingCrossesToTheNextTower) {
+TEST_F(TutorialLiftProgramTest, ARunnerThatNeverHoldsFailsTheStepAndIsAskedAgain) {
+    // No touch at all once the step begins: the runner rolls off the step's tower onto the next.
+    std::vector<LiftTraceEvent> events = play("no-hold", "", 1700);
+    const std::size_t stepAt = liftFind(events, "BREAK_DYNAMIC_TOWER");
+    ASSERT_LT(stepAt, events.size()) << "the lift step began";
+    const std::size_t crossedAt = liftFind(events, "LANDED_ON_DIFFERENT_TOWER", stepAt);
+    ASSERT_LT(crossedAt, events.size()) << "the runner rolled onto the next tower";
+    EXPECT_EQ(liftFind(events, "tutorialEnd", stepAt), events.size()) << "the step never completed";
+    EXPECT_EQ(liftFind(events, "FINISHED_TUTORIAL", stepAt), events.size());
+    EXPECT_EQ(liftFind(events, "MAX_LIFT_HEIGHT", stepAt), events.size());
+    EXPECT_LT(liftFind(events, "BREAK_DYNAMIC_TOWER", crossedAt), events.size())
+        << "the step started again after its failure";
+}
+
+TEST_F(TutorialLiftProgramTest, LettingGoAfterTheSlowdownEndsTheStepAndBeforeItAsksAgain) {
     // Where time slows down for this hold: the first "MAX_LIFT_HEIGHT" of a hold never let go.
     std::vector<LiftTraceEvent> held =
         play("held", std::to_string(kLiftPressAfterBreak) + " began 800 400\n");
@@ -93,7 +110,9 @@ TEST_F(TutorialLiftProgramTest, LettingGoAroundTheSlowdownAndTappingCrossesToThe
                 touches +=
                     std::to_string(tap) + " began 200 400\n" + std::to_string(tap + 2) + " ended 200 400\n";
 
-            std::vector<LiftTraceEvent> events = play(name, touches);
+            // A failed step starts again some five seconds after the crossing.
+            const bool heldToTheSlowdown = releaseAround >= 0;
+            std::vector<LiftTraceEvent> events = play(name, touches, heldToTheSlowdown ? 1300 : 1700);
             // A combination that fails goes on to the next: the sweep shows every failing one.
             const std::size_t stepAt = liftFind(events, "BREAK_DYNAMIC_TOWER");
             const std::size_t loweredAt = liftFind(events, "LIFT_LOWER_TUTORIAL", stepAt);
@@ -102,14 +121,23 @@ TEST_F(TutorialLiftProgramTest, LettingGoAroundTheSlowdownAndTappingCrossesToThe
                 continue;
             }
             // Which side of the slowdown the release fell on, as the sweep meant it.
-            EXPECT_EQ(liftFind(events, "MAX_LIFT_HEIGHT", stepAt) < loweredAt, releaseAround >= 0);
+            EXPECT_EQ(liftFind(events, "MAX_LIFT_HEIGHT", stepAt) < loweredAt, heldToTheSlowdown);
             const std::size_t endAt = liftFind(events, "tutorialEnd", stepAt);
-            if (endAt >= events.size()) {
-                ADD_FAILURE() << "the lift step never ended";
+            const std::size_t crossedAt = liftFind(events, "LANDED_ON_DIFFERENT_TOWER", stepAt);
+            const std::size_t againAt = liftFind(events, "BREAK_DYNAMIC_TOWER", stepAt + 1);
+            if (crossedAt >= events.size()) {
+                ADD_FAILURE() << "the runner never reached the next tower";
                 continue;
             }
-            EXPECT_LT(liftFind(events, "LANDED_ON_DIFFERENT_TOWER", stepAt), endAt);
-            EXPECT_GT(liftFind(events, "DIE_ANY", stepAt), endAt) << "the runner did not fall in the step";
+            EXPECT_LT(crossedAt, endAt) << "the step ends on the next tower, if at all";
+            if (heldToTheSlowdown) {
+                EXPECT_LT(endAt, againAt) << "the lift step ended without starting again";
+                EXPECT_GT(liftFind(events, "DIE_ANY", stepAt), endAt)
+                    << "the runner did not fall in the step";
+            } else {
+                EXPECT_LT(againAt, endAt)
+                    << "a crossing without the slowdown fails the step, which starts again";
+            }
         }
     }
 }
