@@ -3,6 +3,7 @@
 #include "MakerServicesFixture.h"
 #include "cvutils/Internal.h"
 #include "foundation/Array.h"
+#include "foundation/FileWriteQueue.h"
 #include "platform/JsonValue.h"
 #include "platform/KeyedArchive.h"
 
@@ -293,6 +294,7 @@ TEST_F(NewsfeedTest, MalformedAnswersAndEntriesAreSkippedAndADamagedSettingsFile
     EXPECT_EQ(news()->popups()[0]->popupId(), 2);
 
     Newsfeed::destroySharedInstanceForTesting();
+    FileWriteQueue::shared().flush(); // the next launch finds the file damaged
     std::ofstream(Newsfeed::settingsPath(), std::ios::trunc) << "not an archive";
     EXPECT_EQ(news()->numberOfUnreadMessages(), 0);
     EXPECT_TRUE(std::filesystem::exists(Newsfeed::settingsPath() + ".damaged"));

@@ -1,0 +1,52 @@
+// The frame's cost of a news answer listing many messages never delivered before: every message
+// is delivered (a notification, its flag stored) in the one call that applies the answer. The
+// time is the main thread's; the "with flush" variant adds the wait for the news settings' write.
+#include "cvutils/Newsfeed.h"
+#include "foundation/FileUtils.h"
+#include "foundation/FileWriteQueue.h"
+#include "foundation/Paths.h"
+#include "platform/JsonValue.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+Value newsAnswer(int count) {
+    std::string messages;
+    for (int id = 1; id <= count; ++id) {
+        if (id > 1) messages += ',';
+        messages += R"({"id":)" + std::to_string(id) +
+                    R"(,"campaign":70,"urgent":0,"prio":1,"upsell_link":"https://example.org/x",)"
+                    R"("portrait_content":"","landscape_content":"https://example.org/l.png"})";
+    }
+    return *JsonValue::parse(R"({"error_code":0,"data":{"messages":[)" + messages + "]}}");
+}
+
+void ApplyNews(benchmark::State& state, bool flush) {
+    char folder[] = "/tmp/newsfeed-bench-XXXXXX";
+    if (!mkdtemp(folder)) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    Paths::setHome(folder);
+    const Value answer = newsAnswer(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        pello::Newsfeed::destroySharedInstanceForTesting();
+        std::remove(pello::Newsfeed::settingsPath().c_str());
+        pello::Newsfeed* news = pello::Newsfeed::sharedNewsfeed();
+        state.ResumeTiming();
+        news->parseNews(answer);
+        if (flush) FileWriteQueue::shared().flush();
+    }
+    pello::Newsfeed::destroySharedInstanceForTesting();
+    FileWriteQueue::shared().flush();
+    std::system((std::string("rm -rf ") + folder).c_str());
+}
+} // namespace
+
+BENCHMARK_CAPTURE(ApplyNews, frame, false)->Arg(2500)->Arg(5000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ApplyNews, withFlush, true)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
