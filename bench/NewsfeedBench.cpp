@@ -48,5 +48,10 @@ void ApplyNews(benchmark::State& state, bool flush) {
 }
 } // namespace
 
-BENCHMARK_CAPTURE(ApplyNews, frame, false)->Arg(2500)->Arg(5000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ApplyNews, frame, false)
+    ->Arg(2500)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ApplyNews, withFlush, true)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -85,7 +85,8 @@ void ABTesterImpl::loadTestsFromSavedState() {
         getTestByName(name)->updateFromDictionary(dictionary);
     }
     if (refused)
-        logLine(LogLevel::Warning, "AB-TESTER: %zu saved tests beyond the bounds of the answers; dropped", refused);
+        logLine(LogLevel::Warning, "AB-TESTER: %zu saved tests beyond the bounds of the answers; dropped",
+                refused);
 }
 
 void ABTesterImpl::saveTests() {

@@ -37,8 +37,8 @@ void Crossproduct::scheduleRetry() {
 void Crossproduct::startDownload() {
     if (connection_) return;
     // The device id goes in the body: only over verified TLS.
-    std::string url =
-        MakerService::secureURL(sandBox_ ? "invoke_cp_V2_sb.php" : "invoke_cp_V2.php", "CP", "crossPromotion");
+    std::string url = MakerService::secureURL(sandBox_ ? "invoke_cp_V2_sb.php" : "invoke_cp_V2.php", "CP",
+                                              "crossPromotion");
     if (url.empty()) return;
     nlohmann::json body = {{"o", "get_cp"},
                            {"a", MakerService::bundleString("CFBundleIdentifier")},

@@ -343,6 +343,7 @@ void Newsfeed::parseNews(const Value& value) {
     const bool outer = !savesDeferred_;
     savesDeferred_ = true;
     applyNews(answer);
+    forgetOldMessageStates();
     if (!outer) return;
     savesDeferred_ = false;
     if (saveWanted_) saveDatafile();
@@ -396,7 +397,6 @@ void Newsfeed::applyNews(const NewsAnswer& answer) {
         if (!kept) disappeared.push_back(old);
     }
     messages_ = fresh;
-    forgetOldMessageStates();
 
     if (newsfeedAvailable_ && messages_.empty()) {
         newsfeedAvailable_ = false;

@@ -50,9 +50,10 @@ class RateImpl : public Object, public UIAlertViewDelegate {
             if (Paths::fileExists(path)) {
                 std::string aside = FileUtils::moveAside(path);
                 if (aside.empty()) {
-                    logLine(LogLevel::Warning,
-                            "RATE: \"%s\" cannot be read nor moved aside; it is left as it is and not saved over",
-                            path.c_str());
+                    logLine(
+                        LogLevel::Warning,
+                        "RATE: \"%s\" cannot be read nor moved aside; it is left as it is and not saved over",
+                        path.c_str());
                     keepFileAsItIs = true;
                 } else {
                     logLine(LogLevel::Warning, "RATE: \"%s\" cannot be read; kept as \"%s\", starting afresh",

@@ -136,7 +136,8 @@ NewsAnswer NewsAnswer::fromValue(const Value& answer) {
     if (Array* list = messages.array()) {
         for (const Value& item : list->items()) {
             if (news.messages.size() >= NewsAnswer::kMaximumMessages) {
-                logLine(LogLevel::Warning, "NF: %zu entries listed; the messages beyond the first %zu are skipped",
+                logLine(LogLevel::Warning,
+                        "NF: %zu entries listed; the messages beyond the first %zu are skipped",
                         list->count(), NewsAnswer::kMaximumMessages);
                 break;
             }
@@ -256,8 +257,8 @@ ABAnswer ABAnswer::fromValue(const Value& answer) {
         }
     }
     if (longNames)
-        logLine(LogLevel::Warning, "AB-TESTER: %zu tests with names longer than %zu bytes; skipped", longNames,
-                ABAnswer::kMaximumNameLength);
+        logLine(LogLevel::Warning, "AB-TESTER: %zu tests with names longer than %zu bytes; skipped",
+                longNames, ABAnswer::kMaximumNameLength);
     if (beyondCount)
         logLine(LogLevel::Warning, "AB-TESTER: %zu tests beyond the first %zu of the answer; skipped",
                 beyondCount, ABAnswer::kMaximumTests);
