@@ -1,6 +1,7 @@
 // The frame's cost of a news answer listing many messages never delivered before: every message
 // is delivered (a notification, its flag stored) in the one call that applies the answer. The
 // time is the main thread's; the "with flush" variant adds the wait for the news settings' write.
+// ReadNewsText is the reading of such an answer's text before it is applied.
 #include "cvutils/Newsfeed.h"
 #include "foundation/FileUtils.h"
 #include "foundation/FileWriteQueue.h"
@@ -14,7 +15,7 @@
 #include <string>
 
 namespace {
-Value newsAnswer(int count) {
+std::string newsText(int count) {
     std::string messages;
     for (int id = 1; id <= count; ++id) {
         if (id > 1) messages += ',';
@@ -22,7 +23,19 @@ Value newsAnswer(int count) {
                     R"(,"campaign":70,"urgent":0,"prio":1,"upsell_link":"https://example.org/x",)"
                     R"("portrait_content":"","landscape_content":"https://example.org/l.png"})";
     }
-    return *JsonValue::parse(R"({"error_code":0,"data":{"messages":[)" + messages + "]}}");
+    return R"({"error_code":0,"data":{"messages":[)" + messages + "]}}";
+}
+
+Value newsAnswer(int count) {
+    return *JsonValue::parse(newsText(count));
+}
+
+// Reading the answer's text, which the frame that receives it does before applying it.
+void ReadNewsText(benchmark::State& state) {
+    const std::string text = newsText(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(JsonValue::parse(text));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 
 void ApplyNews(benchmark::State& state, bool flush) {
@@ -54,4 +67,5 @@ BENCHMARK_CAPTURE(ApplyNews, frame, false)
     ->Arg(10000)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadNewsText)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ApplyNews, withFlush, true)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
