@@ -183,7 +183,8 @@ bool UserDefaults::synchronizeInBackground() {
     }
     if (bytes->size() > kMaximumFileSize) {
         // The reader would move such a file aside at the next launch, and the progress with it:
-        // the last good file stays, and the changes stay in memory.
+        // the save is refused (answering false), the last good file stays, and the changes stay in
+        // memory for a later save once they fit again.
         logLine(LogLevel::Error,
                 "UserDefaults: not saving \"%s\": the values take %zu bytes, more than a defaults file may "
                 "hold (%zu); the last saved file is kept",

@@ -42,9 +42,7 @@ class UserDefaults {
     bool synchronize();
     // Queues the write of the defaults if they changed and returns at once; the writer logs a
     // failure, which lastSaveFailed() then reports and the next synchronize retries. Answers false
-    // only when nothing can be saved this session or the values cannot be written out, such as
-    // values beyond kMaximumFileSize, which the reader would refuse (logged; the file keeps its
-    // last good values).
+    // only when nothing can be saved this session or the values cannot be written out.
     bool synchronizeInBackground();
     std::string filePath() const { return path_; }
     // Why nothing can be saved this session (the file or folder is left as it is); empty when
