@@ -70,14 +70,23 @@ void ABTesterImpl::loadTestsFromSavedState() {
     Dictionary* saved = UserDefaults::standard()->objectForKey(kSavedTestsKey).dictionary();
     if (!saved) return;
     if (MakerService::shouldLog()) logLine("AB-TESTER : loading %s", saved->description().c_str());
+    std::size_t refused = 0;
     for (const auto& [name, entry] : *saved) {
         Dictionary* dictionary = entry.dictionary();
         if (!dictionary) {
             logLine(LogLevel::Warning, "AB-TESTER: the saved test \"%s\" is damaged; skipped", name.c_str());
             continue;
         }
+        // Kept by a version that took any answer: held to what an answer may add now.
+        if (!mayKnow(name)) {
+            ++refused;
+            continue;
+        }
         getTestByName(name)->updateFromDictionary(dictionary);
     }
+    if (refused)
+        logLine(LogLevel::Warning, "AB-TESTER: %zu saved tests beyond the bounds of the answers; dropped",
+                refused);
 }
 
 void ABTesterImpl::saveTests() {
@@ -113,8 +122,19 @@ void ABTesterImpl::update() {
         });
 }
 
+bool ABTesterImpl::mayKnow(const std::string& name) const {
+    if (name.size() > ABAnswer::kMaximumNameLength) return false;
+    return allTests_.count(name) || allTests_.size() < ABAnswer::kMaximumTests;
+}
+
 void ABTesterImpl::parseResponse(const Value& answer) {
+    std::size_t refused = 0;
     for (const ABAnswerEntry& entry : ABAnswer::fromValue(answer).entries) {
+        // The tests answers add to the savegame stay within ABAnswer's bounds over all answers.
+        if (!mayKnow(entry.testName)) {
+            ++refused;
+            continue;
+        }
         ABTest* test = getTestByName(entry.testName);
         switch (entry.kind) {
         case ABAnswerEntry::Kind::Value:
@@ -130,6 +150,9 @@ void ABTesterImpl::parseResponse(const Value& answer) {
             break;
         }
     }
+    if (refused)
+        logLine(LogLevel::Warning, "AB-TESTER: %zu new tests beyond the %zu kept; skipped", refused,
+                ABAnswer::kMaximumTests);
 }
 
 int ABTesterImpl::getValueForTest(const std::string& name, int defaultValue) const {

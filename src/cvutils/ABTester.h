@@ -65,6 +65,8 @@ class ABTesterImpl : public GameSingleton<ABTesterImpl> {
     ~ABTesterImpl() override;
 
   private:
+    // Whether a test of that name may be added or is known (ABAnswer's bounds).
+    bool mayKnow(const std::string& name) const;
     std::map<std::string, Ref<ABTest>> allTests_;
     bool started_ = false;
     Ref<HttpConnection> connection_;

@@ -6,7 +6,6 @@
 #include "foundation/Log.h"
 #include "platform/HttpClient.h"
 #include "platform/JsonValue.h"
-#include "platform/Services.h"
 
 #include <nlohmann/json.hpp>
 
@@ -37,11 +36,10 @@ void Crossproduct::scheduleRetry() {
 
 void Crossproduct::startDownload() {
     if (connection_) return;
-    std::string url = Services::url("crossPromotion", sandBox_ ? "invoke_cp_V2_sb.php" : "invoke_cp_V2.php");
-    if (url.empty()) {
-        logLine(LogLevel::Warning, "CP: no cross-promotion host (offline); nothing asked");
-        return;
-    }
+    // The device id goes in the body: only over verified TLS.
+    std::string url = MakerService::secureURL(sandBox_ ? "invoke_cp_V2_sb.php" : "invoke_cp_V2.php", "CP",
+                                              "crossPromotion");
+    if (url.empty()) return;
     nlohmann::json body = {{"o", "get_cp"},
                            {"a", MakerService::bundleString("CFBundleIdentifier")},
                            {"d", Internal::device()},

@@ -18,9 +18,9 @@ namespace {
 bool logSwitch = true;
 } // namespace
 
-std::string secureURL(const std::string& path, const char* service) {
+std::string secureURL(const std::string& path, const char* service, const char* hostName) {
     bool development = Newsfeed::hasInstance() && Newsfeed::sharedNewsfeed()->sandBox();
-    std::string host = development ? "development" : "service";
+    std::string host = hostName ? hostName : development ? "development" : "service";
     std::string url = Services::url(host, path);
     // The bundle's own services file names hosts under ".invalid": the game plays offline.
     std::string base = Services::host(host);
@@ -63,14 +63,27 @@ Ref<HttpConnection> postJson(const std::string& url, const std::string& json, do
     request.timeoutSeconds = timeoutSeconds;
     // Each request collects its own answer: a second request never writes into the first's buffer.
     auto answer = std::make_shared<Answer>();
+    auto status = std::make_shared<long>(0);
     auto callback = std::make_shared<decltype(done)>(std::move(done));
     HttpConnection::Handlers handlers;
-    handlers.response = [answer](HttpConnection*, const HttpResponse& response) {
+    handlers.response = [answer, status](HttpConnection*, const HttpResponse& response) {
+        *status = response.status;
         answer->body.clear();
         answer->encoding = response.textEncoding.empty() ? "iso-8859-1" : response.textEncoding;
     };
-    handlers.data = [answer](HttpConnection*, const std::string& bytes) { answer->body += bytes; };
-    handlers.finish = [answer, callback](HttpConnection*) { (*callback)(answer.get(), ""); };
+    handlers.data = [answer, status](HttpConnection*, const std::string& bytes) {
+        // An error page is not kept: it is never applied.
+        if (*status >= 200 && *status < 300) answer->body += bytes;
+    };
+    handlers.finish = [answer, status, callback, url](HttpConnection*) {
+        if (*status < 200 || *status >= 300) {
+            logLine(LogLevel::Warning, "Maker's service: %s answered HTTP status %ld; the answer is ignored",
+                    HttpClient::redactedURL(url).c_str(), *status);
+            (*callback)(nullptr, "HTTP status " + std::to_string(*status));
+            return;
+        }
+        (*callback)(answer.get(), "");
+    };
     handlers.fail = [callback](HttpConnection*, const HttpError& error) {
         (*callback)(nullptr, error.message);
     };

@@ -7,9 +7,11 @@
 #include "foundation/Array.h"
 #include "foundation/Assert.h"
 #include "foundation/FileUtils.h"
+#include "foundation/FileWriteQueue.h"
 #include "foundation/Log.h"
 #include "foundation/NotificationCenter.h"
 #include "foundation/Paths.h"
+#include "foundation/PropertyList.h"
 #include "platform/Application.h"
 #include "platform/Digest.h"
 #include "platform/HttpClient.h"
@@ -113,13 +115,46 @@ void Newsfeed::addToSettingsSet(const std::string& key, int value) {
         settingsRoot_->set(key, Array::create());
         set = settingsRoot_->arrayForKey(key);
     }
+    // Pushes and popups come from outside: the oldest ids go first.
+    while (set->count() >= kMaximumKeptIds)
+        set->removeAt(0);
     set->add(Value(value));
 }
 
 void Newsfeed::saveDatafile() {
+    if (savesDeferred_) {
+        saveWanted_ = true;
+        return;
+    }
+    saveWanted_ = false;
     Paths::createDirectories(Paths::documents());
-    if (!KeyedArchive::archiveRootObject(Value(settingsRoot_.get()), settingsPath()))
-        logLine(LogLevel::Warning, "NF: the news settings could not be written");
+    // The keyed archive's form: a binary property list of the root.
+    std::optional<Data> bytes = PropertyList::write(Value(settingsRoot_.get()), PropertyList::Format::Binary);
+    if (!bytes) {
+        logLine(LogLevel::Warning, "NF: the news settings have no property-list form; not written");
+        return;
+    }
+    FileWriteQueue::shared().write(settingsPath(), std::move(*bytes), [](bool written) {
+        if (!written) logLine(LogLevel::Warning, "NF: the news settings could not be written");
+    });
+}
+
+void Newsfeed::forgetOldMessageStates() {
+    std::set<std::string> listed;
+    for (const Ref<NFMessage>& message : messages_)
+        listed.insert(std::to_string(message->messageId()));
+    for (const char* key : {kFlags, kUrgency}) {
+        Dictionary* states = settingsRoot_->dictionaryForKey(key);
+        if (!states || states->count() <= kMaximumKeptIds) continue;
+        std::size_t excess = states->count() - kMaximumKeptIds;
+        for (const std::string& id : states->keys()) {
+            if (excess == 0) break;
+            if (listed.count(id)) continue;
+            states->remove(id);
+            saveWanted_ = true;
+            --excess;
+        }
+    }
 }
 
 void Newsfeed::registerApplication() {
@@ -304,6 +339,17 @@ void Newsfeed::parsePopupNews(const std::vector<NFPopup::Fields>& popups) {
 void Newsfeed::parseNews(const Value& value) {
     NewsAnswer answer = NewsAnswer::fromValue(value);
     if (!answer.isObject) return;
+    // Every message the answer delivers changes "cv.dat": one write for the whole answer.
+    const bool outer = !savesDeferred_;
+    savesDeferred_ = true;
+    applyNews(answer);
+    forgetOldMessageStates();
+    if (!outer) return;
+    savesDeferred_ = false;
+    if (saveWanted_) saveDatafile();
+}
+
+void Newsfeed::applyNews(const NewsAnswer& answer) {
     NotificationCenter* center = NotificationCenter::defaultCenter();
     if (answer.hasConfig) suggestedUrgentMessageDelay_ = answer.urgentMessageDelay;
     if (answer.latestVersion && !versionSuggestionSent_ &&

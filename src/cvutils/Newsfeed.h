@@ -39,6 +39,9 @@ class Newsfeed : public GameSingleton<Newsfeed>, public EventDispatcher {
     static constexpr double kSandBoxRefreshAfterAnswer = 60;
     static constexpr double kSandBoxRefreshAfterFailure = 10;
     static constexpr double kRequestTimeOut = 10;
+    // How many message ids "cv.dat" keeps in each of its lists and dictionaries: the oldest of
+    // the messages no longer listed go first.
+    static constexpr std::size_t kMaximumKeptIds = 1000;
 
     // Reads the bundle identifier and version from the bundle's "Info.plist" and the developer key
     // from the services file, then starts the push-token wait. Twice stops the program.
@@ -57,6 +60,8 @@ class Newsfeed : public GameSingleton<Newsfeed>, public EventDispatcher {
     void setMessage(int messageId, const std::string& property, int value);
     // Records the popup as shown (saved) and drops it from `popups`.
     void setPopupAsShown(int popupId);
+    // Queues the write of "cv.dat" on the file writer's thread (the frame never waits on the
+    // disk); while an answer is applied, the changes it makes are written once at its end.
     void saveDatafile();
 
     // EventDispatcher: to the statistics sender, with this device's identifier.
@@ -103,6 +108,10 @@ class Newsfeed : public GameSingleton<Newsfeed>, public EventDispatcher {
     bool settingsSetContains(const std::string& key, int value) const;
     void addToSettingsSet(const std::string& key, int value);
     void parsePopupNews(const std::vector<NFPopup::Fields>& popups);
+    void applyNews(const NewsAnswer& answer);
+    // Drops from "flags" and "urgency" the oldest ids of messages no longer listed, beyond
+    // kMaximumKeptIds.
+    void forgetOldMessageStates();
 
     std::vector<Ref<NFPopup>> popups_;
     std::vector<Ref<NFMessage>> messages_;
@@ -120,6 +129,8 @@ class Newsfeed : public GameSingleton<Newsfeed>, public EventDispatcher {
     // The running request (it collects its own answer); a request asked for meanwhile waits.
     Ref<HttpConnection> connection_;
     bool downloadWaiting_ = false;
+    bool savesDeferred_ = false;
+    bool saveWanted_ = false;
 };
 
 } // namespace pello

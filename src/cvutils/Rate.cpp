@@ -3,6 +3,7 @@
 #include "cvutils/board/DevelopmentLog.h"
 #include "foundation/Array.h"
 #include "foundation/Dictionary.h"
+#include "foundation/FileUtils.h"
 #include "foundation/Log.h"
 #include "foundation/NotificationCenter.h"
 #include "foundation/Paths.h"
@@ -32,6 +33,8 @@ class RateImpl : public Object, public UIAlertViewDelegate {
     bool inSession = false;
     bool wasShownInSession = false;
     bool applicationShowingPopup = false;
+    // The damaged file could not be moved aside: nothing is written over it.
+    bool keepFileAsItIs = false;
     Ref<UIAlertView> alert;
 
     Dictionary* record() const { return rateInfo ? rateInfo->valueForKey(version).dictionary() : nullptr; }
@@ -43,8 +46,20 @@ class RateImpl : public Object, public UIAlertViewDelegate {
         if (Dictionary* d = stored.dictionary()) {
             rateInfo = Ref<Dictionary>(d);
         } else {
-            if (!stored.isNil())
-                logLine(LogLevel::Warning, "RATE: \"%s\" holds no dictionary; starting afresh", path.c_str());
+            // A damaged file is kept aside, never overwritten by the fresh records at the background.
+            if (Paths::fileExists(path)) {
+                std::string aside = FileUtils::moveAside(path);
+                if (aside.empty()) {
+                    logLine(
+                        LogLevel::Warning,
+                        "RATE: \"%s\" cannot be read nor moved aside; it is left as it is and not saved over",
+                        path.c_str());
+                    keepFileAsItIs = true;
+                } else {
+                    logLine(LogLevel::Warning, "RATE: \"%s\" cannot be read; kept as \"%s\", starting afresh",
+                            path.c_str(), aside.c_str());
+                }
+            }
             DevelopmentLog::line("RATE: Rate saved data does not exist. Creating new dictionary.");
             rateInfo = Dictionary::create();
         }
@@ -71,7 +86,10 @@ class RateImpl : public Object, public UIAlertViewDelegate {
         if (!rateInfo) return;
         if (Dictionary* r = record()) r->set("isFirstSession", false);
         const std::string path = Paths::join(Paths::documents(), Rate::kFileName);
-        if (!KeyedArchive::archiveRootObject(Value(rateInfo), path))
+        if (keepFileAsItIs)
+            logLine(LogLevel::Warning, "RATE: \"%s\" is damaged and could not be moved aside; not saved",
+                    path.c_str());
+        else if (!KeyedArchive::archiveRootObject(Value(rateInfo), path))
             logLine(LogLevel::Error, "RATE: Error saving file %s", path.c_str());
         rateInfo = nullptr;
         inSession = false;

@@ -135,6 +135,12 @@ NewsAnswer NewsAnswer::fromValue(const Value& answer) {
     const Value& messages = data->valueForKey("messages");
     if (Array* list = messages.array()) {
         for (const Value& item : list->items()) {
+            if (news.messages.size() >= NewsAnswer::kMaximumMessages) {
+                logLine(LogLevel::Warning,
+                        "NF: %zu entries listed; the messages beyond the first %zu are skipped",
+                        list->count(), NewsAnswer::kMaximumMessages);
+                break;
+            }
             Dictionary* entry = item.dictionary();
             if (!entry) {
                 logLine(LogLevel::Warning, "NF: object in not NSDictionary; skipped");
@@ -176,6 +182,11 @@ NewsAnswer NewsAnswer::fromValue(const Value& answer) {
     const Value& popups = data->valueForKey("popups");
     if (Array* list = popups.array()) {
         for (const Value& item : list->items()) {
+            if (news.popups.size() >= NewsAnswer::kMaximumPopups) {
+                logLine(LogLevel::Warning, "NF: %zu popups listed; those beyond the first %zu are skipped",
+                        list->count(), NewsAnswer::kMaximumPopups);
+                break;
+            }
             Dictionary* entry = item.dictionary();
             if (!entry) {
                 logLine(LogLevel::Warning, "NF: popup object in not NSDictionary; skipped");
@@ -213,7 +224,16 @@ ABAnswer ABAnswer::fromValue(const Value& answer) {
     Dictionary* root = answer.dictionary();
     Dictionary* values = root ? root->dictionaryForKey("new_test_values") : nullptr;
     if (!values) return result;
+    std::size_t longNames = 0, beyondCount = 0;
     for (const auto& [name, item] : *values) {
+        if (name.size() > ABAnswer::kMaximumNameLength) {
+            ++longNames;
+            continue;
+        }
+        if (result.entries.size() >= ABAnswer::kMaximumTests) {
+            ++beyondCount;
+            continue;
+        }
         Dictionary* entry = item.dictionary();
         if (!entry) {
             logLine(LogLevel::Warning, "AB-TESTER: the entry of a test is not an object; skipped");
@@ -236,6 +256,12 @@ ABAnswer ABAnswer::fromValue(const Value& answer) {
             break;
         }
     }
+    if (longNames)
+        logLine(LogLevel::Warning, "AB-TESTER: %zu tests with names longer than %zu bytes; skipped",
+                longNames, ABAnswer::kMaximumNameLength);
+    if (beyondCount)
+        logLine(LogLevel::Warning, "AB-TESTER: %zu tests beyond the first %zu of the answer; skipped",
+                beyondCount, ABAnswer::kMaximumTests);
     return result;
 }
 
@@ -277,6 +303,8 @@ std::optional<Value> CVCPSValueRule::check(const Value& value, std::string* reas
     };
     switch (kind) {
     case Kind::Any:
+        if (value.type() == Value::Type::String && value.string()->size() > kMaximumAnyLength)
+            return refuse("too long");
         if (value.type() == Value::Type::String || value.isNumber()) return value;
         return refuse("not a string, number or boolean");
     case Kind::WholeNumber:

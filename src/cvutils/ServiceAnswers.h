@@ -27,6 +27,9 @@ struct NewsMessageEntry {
 };
 
 struct NewsAnswer {
+    // Each message is a board page with its images: the first ones listed are kept (logged).
+    static constexpr std::size_t kMaximumMessages = 100;
+    static constexpr std::size_t kMaximumPopups = 20;
     bool isObject = false; // false: nothing else below holds
     int errorCode = 0;
     std::string errorMessage;
@@ -49,6 +52,10 @@ struct ABAnswerEntry {
     int value = 0;
 };
 struct ABAnswer {
+    // What an answer may add to the savegame ("AB_TESTING_TESTS"): the game knows a handful of tests.
+    static constexpr std::size_t kMaximumTests = 256;
+    static constexpr std::size_t kMaximumNameLength = 128;
+    // At most kMaximumTests, each name at most kMaximumNameLength bytes (the others skipped, logged).
     std::vector<ABAnswerEntry> entries;
     // Nothing when the text is no JSON; an answer without "new_test_values" has no entries.
     static std::optional<ABAnswer> read(const std::string& text);
@@ -73,8 +80,10 @@ struct CVCPSValueRule {
     int64_t maximum = 0;
     std::size_t maximumLength = 0;
 
-    // Any JSON scalar (string, number, boolean).
+    // Any JSON scalar (string of at most kMaximumAnyLength bytes, number, boolean).
     static CVCPSValueRule any() { return {}; }
+    // The longest string any() keeps: the value is saved with the progress.
+    static constexpr std::size_t kMaximumAnyLength = 4096;
     // A whole number from 0 to `cap` (a real with no fraction counts).
     static CVCPSValueRule wholeNumber(int64_t cap) { return {Kind::WholeNumber, 0, cap, 0}; }
     // Any integer that fits 32 bits.

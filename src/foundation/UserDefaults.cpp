@@ -181,6 +181,17 @@ bool UserDefaults::synchronizeInBackground() {
         lastSaveFailed_ = true;
         return false;
     }
+    if (bytes->size() > kMaximumFileSize) {
+        // The reader would move such a file aside at the next launch, and the progress with it:
+        // the save is refused (answering false), the last good file stays, and the changes stay in
+        // memory for a later save once they fit again.
+        logLine(LogLevel::Error,
+                "UserDefaults: not saving \"%s\": the values take %zu bytes, more than a defaults file may "
+                "hold (%zu); the last saved file is kept",
+                path_.c_str(), bytes->size(), kMaximumFileSize);
+        lastSaveFailed_ = true;
+        return false;
+    }
     dirty_ = false;
     lastSaveFailed_ = false;
     // Values set again to what they were (the savegame writes itself at every resign and at the

@@ -2,6 +2,9 @@
 
 #include "foundation/Array.h"
 #include "foundation/Dictionary.h"
+#include "foundation/Log.h"
+
+#include <algorithm>
 
 namespace {
 std::string base64(const Data& bytes) {
@@ -18,10 +21,10 @@ std::string base64(const Data& bytes) {
     }
     return text;
 }
-} // namespace
 
-namespace JsonValue {
-Value fromJson(const nlohmann::json& json) {
+// The recursion is bounded by kMaximumDepth: deeper content sets `tooDeep` and stops the walk.
+Value convert(const nlohmann::json& json, int depth, bool& tooDeep) {
+    if (tooDeep) return Value();
     switch (json.type()) {
     case nlohmann::json::value_t::boolean:
         return Value(json.get<bool>());
@@ -37,15 +40,23 @@ Value fromJson(const nlohmann::json& json) {
     case nlohmann::json::value_t::string:
         return Value(json.get<std::string>());
     case nlohmann::json::value_t::array: {
+        if (depth >= JsonValue::kMaximumDepth) {
+            tooDeep = true;
+            return Value();
+        }
         Ref<Array> array = Array::create();
         for (const auto& item : json)
-            array->add(fromJson(item));
+            array->add(convert(item, depth + 1, tooDeep));
         return Value(array);
     }
     case nlohmann::json::value_t::object: {
+        if (depth >= JsonValue::kMaximumDepth) {
+            tooDeep = true;
+            return Value();
+        }
         Ref<Dictionary> dictionary = Dictionary::create();
         for (auto it = json.begin(); it != json.end(); ++it)
-            dictionary->set(it.key(), fromJson(it.value()));
+            dictionary->set(it.key(), convert(it.value(), depth + 1, tooDeep));
         return Value(dictionary);
     }
     default:
@@ -53,7 +64,49 @@ Value fromJson(const nlohmann::json& json) {
     }
 }
 
+} // namespace
+
+namespace JsonValue {
+Value fromJson(const nlohmann::json& json) {
+    bool tooDeep = false;
+    Value value = convert(json, 0, tooDeep);
+    if (!tooDeep) return value;
+    logLine(LogLevel::Warning, "JSON: a value nests deeper than %d levels; refused", kMaximumDepth);
+    return Value();
+}
+
+int nestingDepth(const std::string& text, int stopAbove) {
+    int depth = 0, deepest = 0;
+    bool inString = false, escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+            if (deepest > stopAbove) break;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
 std::optional<Value> parse(const std::string& text) {
+    // Refused before the reader builds anything of it.
+    if (nestingDepth(text) > kMaximumDepth) {
+        logLine(LogLevel::Warning, "JSON: a text of %zu bytes nests deeper than %d levels; refused",
+                text.size(), kMaximumDepth);
+        return std::nullopt;
+    }
     nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded()) return std::nullopt;
     return fromJson(json);

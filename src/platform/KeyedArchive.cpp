@@ -1,5 +1,6 @@
 #include "platform/KeyedArchive.h"
 
+#include "foundation/FileWriteQueue.h"
 #include "foundation/Log.h"
 #include "foundation/Paths.h"
 #include "foundation/PropertyList.h"
@@ -12,6 +13,8 @@ bool archiveRootObject(const Value& root, const std::string& path) {
 }
 
 Value unarchiveObjectWithFile(const std::string& path) {
+    // A write of the file still queued on the writer's thread is there before it is looked at.
+    if (FileWriteQueue::anyPending()) FileWriteQueue::shared().waitFor(path);
     if (!Paths::fileExists(path)) return Value();
     std::optional<Value> root = PropertyList::readFile(path);
     if (!root) {

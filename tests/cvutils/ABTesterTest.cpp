@@ -2,8 +2,12 @@
 
 #include "MakerServicesFixture.h"
 #include "cvutils/Internal.h"
+#include "cvutils/ServiceAnswers.h"
 #include "foundation/UserDefaults.h"
 #include "platform/Application.h"
+#include "support/LogCapture.h"
+
+#include <filesystem>
 
 using namespace pello;
 
@@ -80,4 +84,57 @@ TEST_F(ABTesterTest, AReturnToTheForegroundDuringAnExchangeStartsNoSecondAndAFai
     ASSERT_TRUE(runUntil([this] { return !tester()->isUpdating(); }));
     EXPECT_EQ(requestsTo(kPath).size(), 1u);
     EXPECT_TRUE(tester()->allTests().empty());
+}
+
+TEST_F(ABTesterTest, HostileAnswersAddNothingBeyondTheBoundsAndTheSavegameStaysWhole) {
+    struct Case {
+        const char* name;
+        std::string answer; // a scenario answer's fields
+        std::size_t testsKept;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"nested 40,000 deep", R"("generate":{"nested":40000,"key":"new_test_values"})", 0,
+         "nests deeper than 128 levels"},
+        {"20,000 tests with 1000-byte names", R"("generate":{"abTests":20000,"nameLength":1000})", 0,
+         "names longer than 128 bytes"},
+        {"20,000 tests with short names", R"("generate":{"abTests":20000,"nameLength":16})",
+         ABAnswer::kMaximumTests, "beyond the first 256"},
+        {"an error status with a well-formed body",
+         R"("status":500,"json":{"new_test_values":{"a":{"value":1}}})", 0, "answered HTTP status 500"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ABTester::reset();
+        UserDefaults::resetStandard();
+        std::filesystem::remove_all(Paths::userData());
+        UserDefaults::standard()->setObject("coins", 12345);
+        ASSERT_TRUE(UserDefaults::standard()->synchronize());
+        ASSERT_TRUE(server().reset());
+        ASSERT_TRUE(server().setScenario(
+            R"({"answers":[{"host":"service","path":"ab_testing/ab_testing.php",)" + c.answer + "}]}"));
+        LogCapture log;
+        ABTester::start();
+        post(UIApplicationDidFinishLaunchingNotification);
+        ASSERT_TRUE(runUntil([this] { return !tester()->isUpdating(); }));
+        EXPECT_EQ(tester()->allTests().size(), c.testsKept);
+        EXPECT_TRUE(log.contains(LogLevel::Warning, c.logged)) << log.text();
+
+        // A second answer of new names adds nothing past the bound either.
+        if (c.testsKept == ABAnswer::kMaximumTests) {
+            ASSERT_TRUE(
+                server().setScenario(R"({"answers":[{"host":"service","path":"ab_testing/ab_testing.php",)"
+                                     R"("generate":{"abTests":300,"nameLength":20}}]})"));
+            post(UIApplicationWillEnterForegroundNotification);
+            ASSERT_TRUE(runUntil([this] { return !tester()->isUpdating(); }));
+            EXPECT_EQ(tester()->allTests().size(), ABAnswer::kMaximumTests);
+        }
+
+        post(UIApplicationDidEnterBackgroundNotification);
+        EXPECT_FALSE(UserDefaults::standard()->lastSaveFailed());
+        UserDefaults::resetStandard(); // the next launch
+        EXPECT_EQ(UserDefaults::standard()->integerForKey("coins"), 12345);
+        Dictionary* saved = UserDefaults::standard()->objectForKey("AB_TESTING_TESTS").dictionary();
+        EXPECT_LE(saved ? saved->count() : 0, ABAnswer::kMaximumTests);
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "MakerServicesFixture.h"
 #include "platform/Application.h"
+#include "support/LogCapture.h"
 
 #include <set>
 
@@ -200,4 +201,38 @@ TEST_F(CVCPSTest, PoliciesAndIntervalsDecideWhatIsDue) {
     EXPECT_TRUE(posted.empty()) << "no policy-0 property: no request at activation";
     EXPECT_FALSE(service->getLastUpdateDateOfPropertyWithName("unregistered").has_value());
     EXPECT_TRUE(service->getValueForPropertyNamed("unregistered").isNil());
+}
+
+TEST_F(CVCPSTest, HostileAnswersChangeNoValueAndAddNothingToTheSavedState) {
+    struct Case {
+        const char* name;
+        std::string answer; // a scenario answer's fields
+        const char* logged;
+    };
+    const std::string longText(CVCPSValueRule::kMaximumAnyLength + 1, 'x');
+    const Case cases[] = {
+        {"nested 40,000 deep", R"("generate":{"nested":40000,"key":"sms-message"})",
+         "nests deeper than 128 levels"},
+        {"an error status", R"("status":500,"json":{"sms-message":"from an error page"})",
+         "answered HTTP status 500"},
+        {"a value longer than any value is kept", R"("json":{"sms-message":")" + longText + "\"}",
+         "too long"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MemoryStore store;
+        store.saved = Dictionary::create({{"sms-message", Value("saved")}});
+        Ref<CVCPS> service = CVCPS::create(&store);
+        service->registerForUpdatingPropertyWithName("sms-message", Value("default"), 0);
+        ASSERT_TRUE(server().reset());
+        ASSERT_TRUE(server().setScenario(
+            R"({"answers":[{"host":"service","path":"properties/get_properties.php",)" + c.answer + "}]}"));
+        LogCapture log;
+        activate();
+        ASSERT_TRUE(runUntil([this] { return requestsTo(kPropertiesPath).size() == 1; }));
+        ASSERT_TRUE(runUntilIdle());
+        EXPECT_EQ(service->getValueForPropertyNamed("sms-message"), Value("saved"));
+        EXPECT_EQ(store.saved->valueForKey("sms-message"), Value("saved"));
+        EXPECT_TRUE(log.contains(c.logged)) << log.text();
+    }
 }

@@ -2,6 +2,9 @@
 
 #include "MakerServicesFixture.h"
 #include "cvutils/Internal.h"
+#include "support/LogCapture.h"
+
+#include <fstream>
 
 using namespace pello;
 
@@ -36,4 +39,21 @@ TEST_F(CrossproductTest, TheQueryHandsTheDataToItsDelegateAndAnErrorAnswerIsAske
                   {"o", "get_cp"}, {"a", "org.pellodrome.test"}, {"d", Internal::device()}, {"v", "1.0.0"}}));
     ASSERT_EQ(delegate.heard.size(), 1u);
     EXPECT_NE(delegate.heard[0].dictionary(), nullptr);
+}
+
+TEST_F(CrossproductTest, AnHttpCrossPromotionHostGetsNothingSinceTheDeviceIdWouldTravelInClear) {
+    std::ifstream in(server().servicesFile());
+    nlohmann::json services = nlohmann::json::parse(in);
+    services["hosts"]["crossPromotion"] = server().url("crossPromotion", "", "http");
+    folder.write("services-http.json", services.dump());
+    ASSERT_TRUE(Services::load(folder.file("services-http.json")));
+
+    LogCapture log;
+    ProductsHeard delegate;
+    Crossproduct* query = Crossproduct::sharedCrossproduct();
+    query->checkProductsWithDelegate(&delegate);
+    EXPECT_FALSE(query->isTransmitting());
+    ASSERT_TRUE(runUntilIdle());
+    EXPECT_TRUE(requestsTo("invoke_cp_V2.php").empty());
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "CP: the maker's service host is not https")) << log.text();
 }

@@ -3,8 +3,10 @@
 #include "MakerServicesFixture.h"
 #include "cvutils/Internal.h"
 #include "foundation/Array.h"
+#include "foundation/FileWriteQueue.h"
 #include "platform/JsonValue.h"
 #include "platform/KeyedArchive.h"
+#include "support/LogCapture.h"
 
 #include <filesystem>
 #include <fstream>
@@ -293,7 +295,69 @@ TEST_F(NewsfeedTest, MalformedAnswersAndEntriesAreSkippedAndADamagedSettingsFile
     EXPECT_EQ(news()->popups()[0]->popupId(), 2);
 
     Newsfeed::destroySharedInstanceForTesting();
+    FileWriteQueue::shared().flush(); // the next launch finds the file damaged
     std::ofstream(Newsfeed::settingsPath(), std::ios::trunc) << "not an archive";
     EXPECT_EQ(news()->numberOfUnreadMessages(), 0);
     EXPECT_TRUE(std::filesystem::exists(Newsfeed::settingsPath() + ".damaged"));
+}
+
+TEST_F(NewsfeedTest, HostileAnswersAreBoundedAndTheSettingsAreWrittenOncePerAnswer) {
+    struct Case {
+        const char* name;
+        std::string answer; // a scenario answer's fields
+        std::size_t kept;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"nested 40,000 deep", R"("generate":{"nested":40000,"key":"data"})", 0,
+         "nests deeper than 128 levels"},
+        {"10,000 messages", R"("generate":{"newsMessages":10000})", NewsAnswer::kMaximumMessages,
+         "messages beyond the first 100 are skipped"},
+        {"an error status", R"("status":503,"json":)" + answer(message(1)), 0, "answered HTTP status 503"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Newsfeed::destroySharedInstanceForTesting();
+        FileWriteQueue::shared().flush();
+        std::filesystem::remove(Newsfeed::settingsPath());
+        ASSERT_TRUE(server().reset());
+        ASSERT_TRUE(server().setScenario(R"({"answers":[{"host":"service","path":"newsfeed/newsfeed.php",)" +
+                                         c.answer + "}]}"));
+        LogCapture log;
+        int announced = 0;
+        NotificationCenter::defaultCenter()->addObserver(this, kNewsfeedMessage,
+                                                         [&announced](const Notification&) { ++announced; });
+        registerAndFetch();
+        NotificationCenter::defaultCenter()->removeObserver(this);
+        EXPECT_EQ(news()->messages().size(), c.kept);
+        EXPECT_EQ(announced, static_cast<int>(c.kept));
+        EXPECT_TRUE(log.contains(LogLevel::Warning, c.logged)) << log.text();
+        if (c.kept == 0) continue;
+        // Every delivery is in the one write the answer queued.
+        EXPECT_EQ(storedFlags(1), 2);
+        EXPECT_EQ(storedFlags(static_cast<int>(c.kept)), 2);
+        EXPECT_EQ(storedFlags(static_cast<int>(c.kept) + 1), -1);
+    }
+}
+
+TEST_F(NewsfeedTest, TheSettingsKeepAtMostTheBoundOfMessageIdsDroppingTheOldestUnlistedFirst) {
+    const int batch = static_cast<int>(NewsAnswer::kMaximumMessages);
+    const int answers = static_cast<int>(Newsfeed::kMaximumKeptIds) / batch + 2;
+    for (int round = 0; round < answers; ++round) {
+        std::string messages;
+        for (int id = round * batch + 1; id <= (round + 1) * batch; ++id)
+            messages += (messages.empty() ? "" : ",") + message(id);
+        news()->parseNews(json(answer(messages)));
+    }
+    // Pushes name campaigns too: 1,081 of them.
+    for (int id = 1; id <= 40000; id += 37) {
+        Ref<Dictionary> push = Dictionary::create(
+            {{"newsfeed", Value(Dictionary::create({{"campaign_id", Value(std::to_string(id))}}))}});
+        news()->parseNotificationDict(push.get());
+    }
+    const Dictionary* settings = news()->settingsRoot();
+    EXPECT_EQ(settings->dictionaryForKey("flags")->count(), Newsfeed::kMaximumKeptIds);
+    EXPECT_EQ(settings->arrayForKey("apns")->count(), Newsfeed::kMaximumKeptIds);
+    EXPECT_EQ(storedFlags(1), -1) << "the oldest unlisted id goes first";
+    EXPECT_EQ(storedFlags(answers * batch), 2) << "a listed message keeps its state";
 }

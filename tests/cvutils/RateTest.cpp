@@ -5,6 +5,7 @@
 #include "foundation/Array.h"
 #include "foundation/AutoreleasePool.h"
 #include "foundation/Dictionary.h"
+#include "foundation/FileUtils.h"
 #include "foundation/NotificationCenter.h"
 #include "foundation/Paths.h"
 #include "foundation/RunLoop.h"
@@ -13,6 +14,7 @@
 #include "platform/MainQueue.h"
 #include "platform/UIAlertView.h"
 #include "platform/URLOpener.h"
+#include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -211,16 +213,22 @@ TEST_F(RateTest, ADelegatesOwnPromptGetsNoAlertAndItsCancelRecordsNothing) {
     EXPECT_TRUE(URLOpener::shared()->openedURLs().empty());
 }
 
-TEST_F(RateTest, ADamagedFileReadsAsEmptyAndIsWrittenAfreshAtTheBackground) {
+TEST_F(RateTest, ADamagedFileIsKeptAsideReadsAsEmptyAndIsWrittenAfreshAtTheBackground) {
     Paths::createDirectories(Paths::documents());
+    const std::string path = Paths::join(Paths::documents(), Rate::kFileName);
     {
-        std::FILE* f = std::fopen(Paths::join(Paths::documents(), Rate::kFileName).c_str(), "wb");
+        std::FILE* f = std::fopen(path.c_str(), "wb");
         ASSERT_NE(f, nullptr);
         std::fputs("bplist00 not really", f);
         std::fclose(f);
     }
+    LogCapture log;
     start();
     newSession();
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "cannot be read; kept as")) << log.text();
+    std::optional<Data> aside = FileUtils::readFile(path + ".damaged");
+    ASSERT_TRUE(aside);
+    EXPECT_EQ(std::string(aside->begin(), aside->end()), "bplist00 not really");
     clock.advance(60);
     EXPECT_TRUE(Rate::showRatePopup());
     NotificationCenter::defaultCenter()->post(UIApplicationDidEnterBackgroundNotification);

@@ -70,6 +70,28 @@ TEST_F(UserDefaultsTest, FailedSaveKeepsThePreviousFileAndReportsIt) {
     EXPECT_EQ(UserDefaults::standard()->integerForKey("coins"), 1);
 }
 
+TEST_F(UserDefaultsTest, ValuesBeyondWhatTheReaderTakesAreNeverWrittenAndTheLastGoodFileStays) {
+    UserDefaults::standard()->setObject("coins", 12345);
+    ASSERT_TRUE(UserDefaults::standard()->synchronize());
+    UserDefaults::standard()->setObject("coins", 12346);
+    UserDefaults::standard()->setObject("huge", Data(UserDefaults::kMaximumFileSize, 7));
+    for (bool background : {false, true}) {
+        LogCapture log;
+        EXPECT_FALSE(background ? UserDefaults::standard()->synchronizeInBackground()
+                                : UserDefaults::standard()->synchronize());
+        EXPECT_TRUE(log.contains(LogLevel::Error, "more than a defaults file may hold")) << log.text();
+        EXPECT_TRUE(UserDefaults::standard()->lastSaveFailed());
+    }
+    UserDefaults::resetStandard(); // the next launch reads the last good file
+    EXPECT_EQ(UserDefaults::standard()->integerForKey("coins"), 12345);
+    EXPECT_FALSE(std::filesystem::exists(home.file("Preferences.plist.damaged")));
+
+    // Without the oversized value the changes save again.
+    UserDefaults::standard()->setObject("huge", Data(100, 7));
+    UserDefaults::standard()->setObject("coins", 12346);
+    EXPECT_TRUE(UserDefaults::standard()->synchronize());
+}
+
 TEST_F(UserDefaultsTest, DamagedFileIsKeptAsideAndDefaultsStartEmpty) {
     ASSERT_TRUE(
         FileUtils::writeFileAtomically(home.file("Preferences.plist"), std::string("bplist00 damaged")));

@@ -22,7 +22,10 @@ Admin (never logged): POST /__admin/scenario with a JSON object
                 "contentType": "application/json", "charset": "utf-8" | null,
                 "delay": 2.0, "malformed": true, "gzip": true, "times": 1}],
    "reset": true}
-sets answers (the newest matching answer wins; "times" uses one up). POST /__admin/reset forgets
+sets answers (the newest matching answer wins; "times" uses one up). Large hostile bodies are made
+here rather than sent: "generate": {"nested": N, "key": "data"} (an object whose "key" holds arrays
+nested N deep), {"abTests": N, "nameLength": L} (an A/B answer of N tests with names of L bytes),
+{"newsMessages": N} (a news answer listing N messages). POST /__admin/reset forgets
 them and the request log. GET /__admin/requests answers the log as a JSON array.
 
 With --editor-folder DIR the editor host also serves the property lists of DIR by their plain
@@ -103,6 +106,22 @@ def html_page(title, text, links):
 
 def json_answer(value, status=200):
     return {"status": status, "json": value}
+
+
+def generated_body(spec):
+    """A large hostile answer described by a few numbers (see "generate" above)."""
+    if "nested" in spec:
+        depth = int(spec["nested"])
+        return b'{"' + spec.get("key", "data").encode() + b'":' + b"[" * depth + b"]" * depth + b"}"
+    if "abTests" in spec:
+        length = int(spec.get("nameLength", 16))
+        tests = {str(i).rjust(length, "t"): {"value": 1} for i in range(int(spec["abTests"]))}
+        return json.dumps({"new_test_values": tests}).encode()
+    if "newsMessages" in spec:
+        messages = [{"id": i, "campaign": 70, "urgent": 0, "prio": 1, "upsell_link": "https://example.org/%d" % i,
+                     "portrait_content": "", "landscape_content": ""} for i in range(1, int(spec["newsMessages"]) + 1)]
+        return json.dumps({"error_code": 0, "data": {"messages": messages}}).encode()
+    return b""
 
 
 def query_colour(query, fallback=(40, 120, 200)):
@@ -330,7 +349,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
         answer = self.server.state.take_answer(host, path, method) or default_answer(host, path, method, query)
         if answer.get("delay"):
             time.sleep(float(answer["delay"]))
-        if "json" in answer:
+        if "generate" in answer:
+            data = generated_body(answer["generate"])
+            content_type = answer.get("contentType", "application/json")
+        elif "json" in answer:
             data = json.dumps(answer["json"]).encode("utf-8")
             content_type = answer.get("contentType", "application/json")
         elif "base64" in answer:

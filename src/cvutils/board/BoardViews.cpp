@@ -7,11 +7,20 @@
 #include "platform/TouchSet.h"
 #include "platform/UITouch.h"
 
+#include <deque>
+
 namespace pello {
 
 namespace {
 UIDrawnView::Picture pictureOf(RgbaImage&& image) {
     return {image.width, image.height, std::move(image.pixels)};
+}
+
+// A news answer lists up to a hundred messages with two images each: they download a few at a time.
+int runningImageDownloads = 0;
+std::deque<WeakRef<NFMessageImageView>>& imageViewsWaiting() {
+    static std::deque<WeakRef<NFMessageImageView>> waiting;
+    return waiting;
 }
 } // namespace
 
@@ -62,11 +71,45 @@ NFMessageImageView::NFMessageImageView(const std::string& url, Handler clicked, 
 
 NFMessageImageView::~NFMessageImageView() {
     if (connection_) connection_->cancel();
+    releaseTurn();
+}
+
+int NFMessageImageView::runningDownloads() {
+    return runningImageDownloads;
+}
+
+void NFMessageImageView::releaseTurn() {
+    if (!holdsTurn_) return;
+    holdsTurn_ = false;
+    --runningImageDownloads;
+    auto& waiting = imageViewsWaiting();
+    while (!waiting.empty() && runningImageDownloads < kMaximumDownloads) {
+        Ref<NFMessageImageView> next = waiting.front().lock();
+        waiting.pop_front();
+        if (next && next->waiting_) next->startImageDownload();
+    }
 }
 
 void NFMessageImageView::startImageDownload() {
     if (connection_) connection_->cancel();
+    connection_ = nullptr;
     data_.clear();
+    failed_ = false;
+    if (url_.rfind("https://", 0) != 0) {
+        releaseTurn();
+        handleFailedLoad("not an https address");
+        return;
+    }
+    if (!holdsTurn_) {
+        if (runningImageDownloads >= kMaximumDownloads) {
+            if (!waiting_) imageViewsWaiting().push_back(WeakRef<NFMessageImageView>(this));
+            waiting_ = true;
+            return;
+        }
+        holdsTurn_ = true;
+        ++runningImageDownloads;
+    }
+    waiting_ = false;
     HttpRequest request;
     request.url = url_;
     request.timeoutSeconds = 60;
@@ -82,8 +125,15 @@ void NFMessageImageView::startImageDownload() {
         }
         self->data_.clear();
     };
-    handlers.data = [weak](HttpConnection*, const std::string& bytes) {
-        if (Ref<NFMessageImageView> self = weak.lock()) self->data_ += bytes;
+    handlers.data = [weak](HttpConnection* c, const std::string& bytes) {
+        Ref<NFMessageImageView> self = weak.lock();
+        if (!self) return;
+        if (self->data_.size() + bytes.size() > kMaximumImageBytes) {
+            c->cancel();
+            self->handleFailedLoad("larger than " + std::to_string(kMaximumImageBytes) + " bytes");
+            return;
+        }
+        self->data_ += bytes;
     };
     handlers.fail = [weak](HttpConnection*, const HttpError& error) {
         if (Ref<NFMessageImageView> self = weak.lock()) self->handleFailedLoad(error.message);
@@ -92,6 +142,7 @@ void NFMessageImageView::startImageDownload() {
         Ref<NFMessageImageView> self = weak.lock();
         if (!self) return;
         self->connection_ = nullptr;
+        self->releaseTurn();
         std::string bytes = std::move(self->data_);
         self->data_.clear();
         std::optional<Image> image =
@@ -138,6 +189,7 @@ void NFMessageImageView::handleFailedLoad(const std::string& reason) {
     connection_ = nullptr;
     data_.clear();
     failed_ = true;
+    releaseTurn();
 }
 
 void NFMessageImageView::imageWasPressed() {

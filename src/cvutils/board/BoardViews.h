@@ -57,9 +57,16 @@ class NFMessageImageView : public UIDrawnView {
     NFMessageImageView(const std::string& url, Handler clicked, Handler loaded);
     ~NFMessageImageView() override;
 
+    // Images come only over https, at most kMaximumDownloads at a time (the others wait their
+    // turn) and of at most kMaximumImageBytes.
+    static constexpr int kMaximumDownloads = 4;
+    static constexpr std::size_t kMaximumImageBytes = 8u << 20;
+    static int runningDownloads();
+
     const std::string& imageUrl() const { return url_; }
     bool hasloaded() const { return image_.width > 0; }
     bool hasFailed() const { return failed_; }
+    bool isWaitingForItsTurn() const { return waiting_; }
     void startImageDownload();
     void imageWasPressed();
 
@@ -67,6 +74,8 @@ class NFMessageImageView : public UIDrawnView {
 
   private:
     void handleFailedLoad(const std::string& reason);
+    // Gives back this view's download turn and starts the next waiting view's.
+    void releaseTurn();
 
     std::string url_;
     Handler clicked_, loaded_;
@@ -74,6 +83,8 @@ class NFMessageImageView : public UIDrawnView {
     std::string data_;
     Picture image_;
     bool failed_ = false;
+    bool waiting_ = false;
+    bool holdsTurn_ = false;
 };
 
 } // namespace pello

@@ -24,6 +24,7 @@
 #include "platform/UIViewController.h"
 #include "platform/UIWindow.h"
 #include "platform/URLOpener.h"
+#include "support/LogCapture.h"
 #include "support/MakerdServer.h"
 #include "support/TemporaryFolder.h"
 
@@ -378,4 +379,36 @@ TEST_F(NewsBoardTest, WhileTheStoreSheetLoadsTwoSpinnersTurnOverACoverOfTheViewB
             MainQueue::pump();
         }
     }
+}
+
+TEST_F(NewsBoardTest, ImagesComeOnlyOverHttpsAFewAtATime) {
+    LogCapture log;
+    std::vector<Ref<NFMessageImageView>> views;
+    for (int i = 0; i < 12; ++i)
+        views.push_back(makeRef<NFMessageImageView>(image("many-" + std::to_string(i)), nullptr, nullptr));
+    Ref<NFMessageImageView> clear =
+        makeRef<NFMessageImageView>(server.url("web", "news/clear.png", "http"), nullptr, nullptr);
+    EXPECT_TRUE(clear->hasFailed());
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "not an https address")) << log.text();
+
+    EXPECT_EQ(NFMessageImageView::runningDownloads(), NFMessageImageView::kMaximumDownloads);
+    int mostAtOnce = 0;
+    ASSERT_TRUE(pumpUntil([&] {
+        mostAtOnce = std::max(mostAtOnce, HttpClient::shared()->runningCount());
+        return std::all_of(views.begin(), views.end(),
+                           [](const Ref<NFMessageImageView>& v) { return v->hasloaded(); });
+    }));
+    EXPECT_LE(mostAtOnce, NFMessageImageView::kMaximumDownloads);
+    EXPECT_EQ(NFMessageImageView::runningDownloads(), 0);
+
+    // A view gone while it waits or downloads gives its turn to the next.
+    views.clear();
+    for (int i = 0; i < 8; ++i)
+        views.push_back(makeRef<NFMessageImageView>(image("again-" + std::to_string(i)), nullptr, nullptr));
+    views.erase(views.begin(), views.begin() + 6);
+    EXPECT_EQ(NFMessageImageView::runningDownloads(), 2);
+    ASSERT_TRUE(pumpUntil([&] { return views[0]->hasloaded() && views[1]->hasloaded(); }));
+    EXPECT_EQ(NFMessageImageView::runningDownloads(), 0);
+    std::string requests = server.requestLog();
+    EXPECT_EQ(requests.find("clear.png"), std::string::npos);
 }

@@ -69,3 +69,33 @@ TEST(MakerServicesLaunchTest, APlainLaunchAsksTheMakersServicesOnlyOfAServerItCa
         EXPECT_EQ(server.requestLog(), "");
     }
 }
+
+TEST(MakerServicesLaunchTest, HostileAnswersLeaveTheGamePlayingAndItsSavegameReadable) {
+    ASSERT_TRUE(std::filesystem::exists(program())) << "build the pellodrome program first";
+    MakerdServer& server = MakerdServer::shared();
+    ASSERT_TRUE(server.isRunning()) << "makerd did not start (python3 and openssl are needed)";
+    ASSERT_TRUE(server.reset());
+    // Made by the server from these numbers: 80 KB nested 40,000 deep, 20,000 A/B tests of
+    // 1000-byte names, 10,000 news messages.
+    ASSERT_TRUE(server.setScenario(
+        R"({"answers":[{"host":"service","path":"properties/get_properties.php",)"
+        R"("generate":{"nested":40000,"key":"sms-message"}},)"
+        R"({"host":"service","path":"ab_testing/ab_testing.php","generate":{"abTests":20000,"nameLength":1000}},)"
+        R"({"host":"service","path":"newsfeed/newsfeed.php","generate":{"newsMessages":10000}}]})"));
+    TemporaryFolder folder("maker-launch-hostile");
+    for (int launchNumber = 1; launchNumber <= 2; ++launchNumber) {
+        SCOPED_TRACE(launchNumber);
+        std::string log;
+        ASSERT_EQ(launch(folder, server.servicesFile(), &log), 0) << log;
+        // The large answers may still be on their way when the run ends: what they did not do is
+        // checked below.
+        if (launchNumber == 1) {
+            EXPECT_NE(log.find("nests deeper than 128 levels"), std::string::npos) << log;
+        }
+        EXPECT_EQ(log.find(".damaged"), std::string::npos) << "nothing was found damaged: " << log;
+    }
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.file("home")))
+        if (entry.is_regular_file()) {
+            EXPECT_LT(entry.file_size(), 1u << 20) << entry.path();
+        }
+}
