@@ -33,6 +33,15 @@ PELLO_FORWARD_TO(curlLibrary(), const char*, curl_easy_strerror, (CURLcode code)
 PELLO_FORWARD_TO(curlLibrary(), curl_slist*, curl_slist_append, (curl_slist * list, const char* text),
                  (list, text), nullptr)
 PELLO_FORWARD_TO(curlLibrary(), void, curl_slist_free_all, (curl_slist * list), (list), )
+PELLO_FORWARD_TO(curlLibrary(), CURLU*, curl_url, (void), (), nullptr)
+PELLO_FORWARD_TO(curlLibrary(), void, curl_url_cleanup, (CURLU * handle), (handle), )
+PELLO_FORWARD_TO(curlLibrary(), CURLUcode, curl_url_set,
+                 (CURLU * handle, CURLUPart part, const char* text, unsigned int flags),
+                 (handle, part, text, flags), CURLUE_OUT_OF_MEMORY)
+PELLO_FORWARD_TO(curlLibrary(), CURLUcode, curl_url_get,
+                 (CURLU * handle, CURLUPart part, char** text, unsigned int flags),
+                 (handle, part, text, flags), CURLUE_OUT_OF_MEMORY)
+PELLO_FORWARD_TO(curlLibrary(), void, curl_free, (void* pointer), (pointer), )
 
 // The option's number says which type its argument has, as libcurl itself reads it.
 extern "C" CURLcode curl_easy_setopt(CURL* easy, CURLoption option, ...) {
