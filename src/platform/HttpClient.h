@@ -31,9 +31,9 @@ struct HttpRequest {
     std::size_t maxBytes = kDataAnswerBytes;
 
     // The caps by kind of answer: JSON and property lists (the default), web pages, images.
-    static constexpr std::size_t kDataAnswerBytes = 2u << 20;
+    static constexpr std::size_t kDataAnswerBytes = 1u << 20;
     static constexpr std::size_t kPageAnswerBytes = 4u << 20;
-    static constexpr std::size_t kImageAnswerBytes = 4u << 20;
+    static constexpr std::size_t kImageAnswerBytes = 2u << 20;
     // Redirects followed at most, one after the other.
     static constexpr int kMaximumRedirects = 5;
 };
