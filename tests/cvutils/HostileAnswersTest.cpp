@@ -40,7 +40,7 @@ TEST_F(HostileAnswersTest, ANewsAnswerPastItsCapIsDroppedWithALine) {
 TEST_F(HostileAnswersTest, ANewsImageLargerThanTheScreenNeedsIsRefusedBeforeItIsDecoded) {
     struct Case {
         const char* name;
-        const char* fields; // makerd answer fields
+        const char* fields;  // makerd answer fields
         const char* failure; // empty: the image loads
     };
     const Case cases[] = {
@@ -53,7 +53,8 @@ TEST_F(HostileAnswersTest, ANewsImageLargerThanTheScreenNeedsIsRefusedBeforeItIs
         SCOPED_TRACE(c.name);
         answer("web", "news.png", c.fields);
         LogCapture log;
-        Ref<NFMessageImageView> view = makeRef<NFMessageImageView>(server().url("web", "news.png"), nullptr, nullptr);
+        Ref<NFMessageImageView> view =
+            makeRef<NFMessageImageView>(server().url("web", "news.png"), nullptr, nullptr);
         ASSERT_TRUE(runUntil([&view] { return view->hasloaded() || view->hasFailed(); }));
         if (*c.failure) {
             EXPECT_TRUE(view->hasFailed());
