@@ -33,7 +33,7 @@ PELLO_FORWARD_TO(curlLibrary(), const char*, curl_easy_strerror, (CURLcode code)
 PELLO_FORWARD_TO(curlLibrary(), curl_slist*, curl_slist_append, (curl_slist * list, const char* text),
                  (list, text), nullptr)
 PELLO_FORWARD_TO(curlLibrary(), void, curl_slist_free_all, (curl_slist * list), (list), )
-// The URL parser, for the link policy's reading of addresses.
+// The URL parser, for the link policy's reading of addresses and the redirects' checks.
 PELLO_FORWARD_TO(curlLibrary(), CURLU*, curl_url, (void), (), nullptr)
 PELLO_FORWARD_TO(curlLibrary(), void, curl_url_cleanup, (CURLU * url), (url), )
 PELLO_FORWARD_TO(curlLibrary(), CURLUcode, curl_url_set,

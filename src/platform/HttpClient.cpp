@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cstdlib>
 
 namespace {
 std::string lowerCase(std::string text) {
@@ -44,6 +45,10 @@ const char* kindName(HttpError::Kind kind) {
         return "network error";
     case HttpError::Kind::Cancelled:
         return "cancelled";
+    case HttpError::Kind::AnswerTooLarge:
+        return "answer too large";
+    case HttpError::Kind::RedirectRefused:
+        return "redirect refused";
     }
     return "error";
 }
@@ -81,6 +86,7 @@ HttpError errorFor(int code) {
 void journal(const HttpConnection* connection, const nlohmann::json& outcome) {
     nlohmann::json fields = {{"method", connection->request().method},
                              {"url", HttpClient::redactedURL(connection->request().url)},
+                             {"finalUrl", HttpClient::redactedURL(connection->currentURL())},
                              {"bodyBytes", connection->request().body.size()}};
     for (auto it = outcome.begin(); it != outcome.end(); ++it)
         fields[it.key()] = it.value();
@@ -92,6 +98,45 @@ void post(HttpConnection* connection, std::function<void(HttpConnection*)> call)
     MainQueue::post([held, call = std::move(call)] {
         if (!held->isCancelled()) call(held.get());
     });
+}
+
+HttpError errorOf(HttpError::Kind kind, const std::string& detail) {
+    return {kind, std::string(kindName(kind)) + ": " + detail};
+}
+
+// A URL handle holding `url`, or none when libcurl cannot read it.
+CURLU* parsedURL(const std::string& url) {
+    CURLU* handle = curl_url();
+    if (handle && curl_url_set(handle, CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) {
+        curl_url_cleanup(handle);
+        return nullptr;
+    }
+    return handle;
+}
+
+std::string urlPart(CURLU* handle, CURLUPart part) {
+    char* text = nullptr;
+    if (curl_url_get(handle, part, &text, part == CURLUPART_PORT ? CURLU_DEFAULT_PORT : 0) != CURLUE_OK)
+        return "";
+    std::string value = text;
+    curl_free(text);
+    return value;
+}
+
+// A Location value made absolute against the address that answered it; empty when unreadable.
+std::string resolvedLocation(const std::string& base, const std::string& location) {
+    CURLU* handle = parsedURL(base);
+    if (!handle) return "";
+    std::string resolved;
+    if (curl_url_set(handle, CURLUPART_URL, location.c_str(), 0) == CURLUE_OK)
+        resolved = urlPart(handle, CURLUPART_URL);
+    curl_url_cleanup(handle);
+    return resolved;
+}
+
+long statusOfLine(const std::string& line) {
+    std::size_t space = line.find(' ');
+    return space == std::string::npos ? 0 : std::atol(line.c_str() + space + 1);
 }
 
 } // namespace
@@ -125,6 +170,18 @@ std::string HttpClient::charsetOf(const std::string& contentType) {
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
         value = value.substr(1, value.size() - 2);
     return value;
+}
+
+bool HttpClient::redirectAllowed(const std::string& from, const std::string& to) {
+    CURLU* source = parsedURL(from);
+    CURLU* target = parsedURL(to);
+    bool allowed = source && target && lowerCase(urlPart(target, CURLUPART_SCHEME)) == "https" &&
+                   !urlPart(source, CURLUPART_HOST).empty() &&
+                   lowerCase(urlPart(source, CURLUPART_HOST)) == lowerCase(urlPart(target, CURLUPART_HOST)) &&
+                   urlPart(source, CURLUPART_PORT) == urlPart(target, CURLUPART_PORT);
+    curl_url_cleanup(source);
+    curl_url_cleanup(target);
+    return allowed;
 }
 
 HttpClient* HttpClient::shared() {
@@ -186,15 +243,19 @@ void HttpClient::add(HttpConnection* connection) {
         return;
     }
     connection->easy_ = easy;
+    connection->currentURL_ = request.url;
+    connection->deadline_ =
+        std::chrono::steady_clock::now() +
+        std::chrono::milliseconds(static_cast<long long>(std::max(0.001, request.timeoutSeconds) * 1000.0));
     curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
+    // Redirects are looked at here (`followRedirect`), never followed by libcurl on its own.
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS,
                      static_cast<long>(std::max(0.001, request.timeoutSeconds) * 1000.0));
-    // Asks for gzip and hands the data on decoded.
+    // Asks for gzip and hands the data on decoded as it streams, so that the cap counts decoded
+    // bytes and no more than the cap is ever inflated.
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "gzip");
     // The peer and its name are always checked; only the trusted roots can change.
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -249,15 +310,41 @@ std::size_t HttpClient::headerCallback(char* bytes, std::size_t size, std::size_
     auto* connection = static_cast<HttpConnection*>(opaque);
     std::string line(bytes, size * count);
     if (line.rfind("HTTP/", 0) == 0) {
-        // A new response starts (after a redirect or an interim answer): its headers replace the last.
+        // A new response starts (after an interim answer): its headers replace the last.
         connection->pendingHeaders_.clear();
+        connection->headerStatus_ = statusOfLine(line);
         return size * count;
     }
+    if (trimmed(line).empty()) return endOfHeaders(connection) ? size * count : 0;
     std::size_t colon = line.find(':');
     if (colon != std::string::npos)
         connection->pendingHeaders_.emplace_back(trimmed(line.substr(0, colon)),
                                                  trimmed(line.substr(colon + 1)));
     return size * count;
+}
+
+// Decides, once an answer's headers are in, whether its body is wanted. A redirect ends the
+// transfer here (its body is never read) and is followed or refused when it is over; an answer
+// that says it is longer than the cap ends too. False ends the transfer.
+bool HttpClient::endOfHeaders(HttpConnection* connection) {
+    long status = connection->headerStatus_;
+    if (status < 200) return true; // an interim answer: the real one follows
+    HttpResponse answer;
+    answer.headers = connection->pendingHeaders_;
+    std::string location = trimmed(answer.header("Location"));
+    if (status >= 300 && status < 400 && !location.empty()) {
+        connection->redirectTo_ = resolvedLocation(connection->currentURL_, location);
+        if (connection->redirectTo_.empty()) connection->redirectTo_ = "(unreadable address)";
+        return false;
+    }
+    std::string length = trimmed(answer.header("Content-Length"));
+    bool encoded = !trimmed(answer.header("Content-Encoding")).empty();
+    if (!encoded && !length.empty() &&
+        std::strtoull(length.c_str(), nullptr, 10) > connection->request_.maxBytes) {
+        connection->tooLarge_ = true;
+        return false;
+    }
+    return true;
 }
 
 void HttpClient::deliverResponse(HttpConnection* connection) {
@@ -283,8 +370,15 @@ void HttpClient::deliverResponse(HttpConnection* connection) {
 
 std::size_t HttpClient::writeCallback(char* bytes, std::size_t size, std::size_t count, void* opaque) {
     auto* connection = static_cast<HttpConnection*>(opaque);
+    std::size_t length = size * count;
+    if (length > connection->request_.maxBytes - connection->receivedBytes_) {
+        // Stops the transfer: libcurl inflates nothing more of it.
+        connection->tooLarge_ = true;
+        return 0;
+    }
+    connection->receivedBytes_ += length;
     deliverResponse(connection);
-    std::string piece(bytes, size * count);
+    std::string piece(bytes, length);
     post(connection, [piece = std::move(piece)](HttpConnection* c) {
         if (c->handlers_.data) c->handlers_.data(c, piece);
     });
@@ -302,14 +396,64 @@ void HttpClient::finishTransfer(HttpConnection* connection, int code) {
         });
         return;
     }
-    HttpError error = errorFor(code);
+    HttpError error;
+    if (!connection->redirectTo_.empty()) {
+        if (followRedirect(connection, error)) return;
+    } else if (connection->tooLarge_) {
+        error = errorOf(HttpError::Kind::AnswerTooLarge,
+                        "more than " + std::to_string(connection->request_.maxBytes) + " bytes");
+    } else {
+        error = errorFor(code);
+    }
+    failTransfer(connection, error);
+}
+
+void HttpClient::failTransfer(HttpConnection* connection, const HttpError& error) {
+    Ref<HttpConnection> held(connection);
     logLine(LogLevel::Warning, "http: %s %s failed: %s", connection->request_.method.c_str(),
-            redactedURL(connection->request_.url).c_str(), error.message.c_str());
+            redactedURL(connection->currentURL_).c_str(), error.message.c_str());
     journal(connection, {{"error", error.message}});
     remove(connection);
     post(connection, [error](HttpConnection* c) {
         if (c->handlers_.fail) c->handlers_.fail(c, error);
     });
+}
+
+bool HttpClient::followRedirect(HttpConnection* connection, HttpError& error) {
+    std::string target = std::move(connection->redirectTo_);
+    connection->redirectTo_.clear();
+    std::string shown = redactedURL(connection->currentURL_) + " -> " + redactedURL(target);
+    // A body is never sent twice: the first server may have named anyone.
+    if (connection->request_.method != "GET") {
+        error = errorOf(HttpError::Kind::RedirectRefused,
+                        shown + " (a " + connection->request_.method + " request is not redirected)");
+        return false;
+    }
+    if (!redirectAllowed(connection->currentURL_, target)) {
+        error = errorOf(HttpError::Kind::RedirectRefused, shown + " (only https on the same host)");
+        return false;
+    }
+    if (++connection->redirects_ > HttpRequest::kMaximumRedirects) {
+        error = errorOf(HttpError::Kind::RedirectRefused,
+                        shown + " (more than " + std::to_string(HttpRequest::kMaximumRedirects) + ")");
+        return false;
+    }
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(connection->deadline_ -
+                                                                      std::chrono::steady_clock::now());
+    if (left.count() <= 0) {
+        error = errorOf(HttpError::Kind::TimedOut, "redirected past the time-out");
+        return false;
+    }
+    auto* easy = static_cast<CURL*>(connection->easy_);
+    curl_multi_remove_handle(static_cast<CURLM*>(multi_), easy);
+    connection->currentURL_ = target;
+    connection->pendingHeaders_.clear();
+    connection->headerStatus_ = 0;
+    connection->receivedBytes_ = 0;
+    curl_easy_setopt(easy, CURLOPT_URL, target.c_str());
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(left.count()));
+    curl_multi_add_handle(static_cast<CURLM*>(multi_), easy);
+    return true;
 }
 
 int HttpClient::perform() {

@@ -6,9 +6,14 @@
 // that started it. Every request asks for gzip, has a time-out of its own (libcurl's, real time)
 // and, over HTTPS, verifies the server against the system's store or the configured CA file:
 // no request accepts an unverified certificate.
+// The server is outside input even over verified TLS: an answer is decoded as it streams and cut
+// off once its decoded bytes pass the request's cap, and only a GET follows a redirect, only to
+// https on the same host and port; any other redirect fails the request, logged.
 #include "foundation/Object.h"
 #include "foundation/Ref.h"
 
+#include <chrono>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <utility>
@@ -22,6 +27,15 @@ struct HttpRequest {
     HttpHeaders headers;
     std::string body;
     double timeoutSeconds = 60;
+    // The most decoded bytes the answer may bring; past it the transfer stops and fails.
+    std::size_t maxBytes = kDataAnswerBytes;
+
+    // The caps by kind of answer: JSON and property lists (the default), web pages, images.
+    static constexpr std::size_t kDataAnswerBytes = 1u << 20;
+    static constexpr std::size_t kPageAnswerBytes = 4u << 20;
+    static constexpr std::size_t kImageAnswerBytes = 2u << 20;
+    // Redirects followed at most, one after the other.
+    static constexpr int kMaximumRedirects = 5;
 };
 
 struct HttpResponse {
@@ -35,7 +49,16 @@ struct HttpResponse {
 };
 
 struct HttpError {
-    enum class Kind { InvalidRequest, TimedOut, CannotConnect, ServerCertificate, Network, Cancelled };
+    enum class Kind {
+        InvalidRequest,
+        TimedOut,
+        CannotConnect,
+        ServerCertificate,
+        Network,
+        Cancelled,
+        AnswerTooLarge,  // the decoded answer passed the request's cap
+        RedirectRefused, // a redirect elsewhere than https on the same host, or of a request with a body
+    };
     Kind kind = Kind::Network;
     std::string message; // never holds the request's query or body
 };
@@ -57,6 +80,8 @@ class HttpConnection : public Object {
     bool isCancelled() const { return cancelled_; }
     bool isDone() const { return done_; }
     const HttpRequest& request() const { return request_; }
+    // The address fetched last: the request's, or the redirect it followed.
+    const std::string& currentURL() const { return currentURL_; }
 
   private:
     friend class HttpClient;
@@ -69,6 +94,13 @@ class HttpConnection : public Object {
     bool responseSent_ = false;
     long pendingStatus_ = 0;
     HttpHeaders pendingHeaders_;
+    long headerStatus_ = 0;         // the status line of the answer whose headers are coming
+    std::size_t receivedBytes_ = 0; // decoded, of the current answer
+    bool tooLarge_ = false;
+    std::string currentURL_; // the address being fetched: the request's, or a redirect's
+    std::string redirectTo_; // a redirect the headers asked for, followed or refused at the end
+    int redirects_ = 0;
+    std::chrono::steady_clock::time_point deadline_;
 };
 
 class HttpClient {
@@ -91,6 +123,9 @@ class HttpClient {
     static std::string redactedURL(const std::string& url);
     // The character set named by a Content-Type value, lower case; empty when none.
     static std::string charsetOf(const std::string& contentType);
+    // Whether a redirect from `from` to `to` (absolute) may be followed: https on the same host
+    // and port.
+    static bool redirectAllowed(const std::string& from, const std::string& to);
 
   private:
     friend class HttpConnection;
@@ -98,7 +133,11 @@ class HttpClient {
     void add(HttpConnection* connection);
     void remove(HttpConnection* connection);
     void finishTransfer(HttpConnection* connection, int curlCode);
+    // Moves a GET on to the redirect it was given; false when the rule or the time-out refuses it.
+    bool followRedirect(HttpConnection* connection, HttpError& error);
+    void failTransfer(HttpConnection* connection, const HttpError& error);
     static void deliverResponse(HttpConnection* connection);
+    static bool endOfHeaders(HttpConnection* connection);
 
     void* multi_ = nullptr; // CURLM*
     std::string caFile_;

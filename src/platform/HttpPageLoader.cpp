@@ -8,6 +8,7 @@ void HttpPageLoader::load(const std::string& address, std::function<void(const R
     HttpRequest request;
     request.url = address;
     request.timeoutSeconds = timeoutSeconds_;
+    request.maxBytes = HttpRequest::kPageAnswerBytes;
     // The connection's callbacks share one result; the client already answers on the main thread.
     auto result = std::make_shared<Result>();
     HttpConnection::Handlers handlers;

@@ -72,6 +72,42 @@ std::optional<Image> decode(const uint8_t* bytes, std::size_t size, const StopRe
     return std::nullopt;
 }
 
+std::optional<ImageSize> headerSize(const uint8_t* bytes, std::size_t size) {
+    if (!bytes || size == 0) return std::nullopt;
+    if (isPng(bytes, size)) {
+        // IHDR comes first, its width and height big-endian right after its type.
+        if (size < 24 || std::memcmp(bytes + 12, "IHDR", 4) != 0) return std::nullopt;
+        auto word = [bytes](std::size_t at) {
+            return uint32_t(bytes[at]) << 24 | uint32_t(bytes[at + 1]) << 16 | uint32_t(bytes[at + 2]) << 8 |
+                   uint32_t(bytes[at + 3]);
+        };
+        return ImageSize{word(16), word(20)};
+    }
+    if (isJpeg(bytes, size)) {
+        jpeg_decompress_struct info{};
+        JpegError error{};
+        info.err = jpeg_std_error(&error.manager);
+        error.manager.error_exit = [](j_common_ptr common) {
+            std::longjmp(reinterpret_cast<JpegError*>(common->err)->jump, 1);
+        };
+        error.manager.output_message = jpegOutputMessage;
+        if (setjmp(error.jump)) {
+            jpeg_destroy_decompress(&info);
+            return std::nullopt;
+        }
+        jpeg_create_decompress(&info);
+        jpeg_mem_src(&info, bytes, static_cast<unsigned long>(size));
+        jpeg_read_header(&info, TRUE);
+        ImageSize found{info.image_width, info.image_height};
+        jpeg_destroy_decompress(&info);
+        return found;
+    }
+    int width = 0, height = 0;
+    if (WebPGetInfo(bytes, size, &width, &height) && width > 0 && height > 0)
+        return ImageSize{uint32_t(width), uint32_t(height)};
+    return std::nullopt;
+}
+
 std::optional<Image> decodeFile(const std::string& path) {
     std::optional<Data> bytes = FileUtils::readFile(path, kMaximumFileSize);
     if (!bytes) return std::nullopt;

@@ -43,6 +43,15 @@ bool isWebp(const uint8_t* bytes, std::size_t size);
 // (without a log line), so that a loading thread whose picture nobody wants any more ends soon.
 using StopRequest = std::function<bool()>;
 
+// Width and height as the header of a PNG, JPEG or WebP image says, read without decoding a
+// pixel: an image too large for its use is refused before it costs its decoded size. Nothing
+// (without a log line) for anything else or a damaged header.
+struct ImageSize {
+    uint32_t width = 0;
+    uint32_t height = 0;
+};
+std::optional<ImageSize> headerSize(const uint8_t* bytes, std::size_t size);
+
 // By content: PNG, JPEG or WebP. Nothing (with a log line) for anything else or damaged data.
 std::optional<Image> decode(const uint8_t* bytes, std::size_t size, const StopRequest& stop = {});
 // A file beyond this is refused unread, with a line naming it: no image the game draws comes near.

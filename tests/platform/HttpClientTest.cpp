@@ -5,6 +5,7 @@
 #include "platform/Journal.h"
 #include "platform/MainQueue.h"
 #include "platform/TextEncoding.h"
+#include "support/LogCapture.h"
 #include "support/MakerdServer.h"
 #include "support/TemporaryFolder.h"
 
@@ -13,6 +14,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 namespace {
@@ -239,6 +241,136 @@ TEST(HttpClientTextTest, RedactedAddressesAndCharsets) {
     EXPECT_EQ(HttpClient::charsetOf("text/plain"), "");
     EXPECT_EQ(TextEncoding::decode("\xFF", "utf-8"), std::nullopt);
     EXPECT_EQ(TextEncoding::decode("a", "no-such-set"), std::nullopt);
+}
+// The journal's last line, parsed.
+nlohmann::json lastJournalEntry(const std::string& name) {
+    std::ifstream in(Journal::pathFor(name));
+    std::string line, last;
+    while (std::getline(in, line))
+        if (!line.empty()) last = line;
+    return nlohmann::json::parse(last, nullptr, false);
+}
+
+// Every request makerd logged since its last reset.
+std::vector<nlohmann::json> loggedRequests(const std::string& log) {
+    std::vector<nlohmann::json> requests;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty()) requests.push_back(nlohmann::json::parse(line));
+    return requests;
+}
+
+TEST_F(HttpClientTest, OnlyAGetFollowsARedirectAndOnlyToHttpsOnTheSameHost) {
+    const std::string port = std::to_string(server().port());
+    const std::string there = server().url("service", "there");
+    struct Case {
+        const char* name;
+        const char* method;
+        int status;
+        std::string location;
+        bool followed;
+        std::size_t requests; // what makerd receives in all
+    };
+    const Case cases[] = {
+        {"same host", "GET", 302, there, true, 2},
+        {"relative", "GET", 303, "/service/there?k=v", true, 2},
+        {"to http", "GET", 301, server().url("service", "there", "http"), false, 1},
+        {"to another host", "GET", 302, "https://localhost:" + port + "/service/there", false, 1},
+        {"to another port", "GET", 307, "https://127.0.0.1:1/service/there", false, 1},
+        {"not the web", "GET", 302, "ftp://127.0.0.1:" + port + "/service/there", false, 1},
+        {"a loop", "GET", 302, server().url("service", "from"), false, 1 + HttpRequest::kMaximumRedirects},
+        {"a post to the same host", "POST", 307, there, false, 1},
+        {"a post to http", "POST", 308, server().url("service", "there", "http"), false, 1},
+        {"a post to another host", "POST", 302, "https://localhost:" + port + "/service/there", false, 1},
+    };
+    TemporaryFolder journal("http-journal");
+    Journal::setFolder(journal.path());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(server().reset());
+        nlohmann::json scenario = {{"answers",
+                                    {{{"host", "service"},
+                                      {"path", "from"},
+                                      {"status", c.status},
+                                      {"headers", {{"Location", c.location}}},
+                                      {"body", "moved"}},
+                                     {{"host", "service"}, {"path", "there"}, {"body", "arrived"}}}}};
+        ASSERT_TRUE(server().setScenario(scenario.dump()));
+        LogCapture log;
+        Recorder recorder;
+        HttpRequest request;
+        request.method = c.method;
+        request.url = server().url("service", "from");
+        request.body = c.method == std::string("POST") ? R"({"develper_key":"SECRET-KEY"})" : "";
+        Ref<HttpConnection> connection = HttpConnection::start(request, recorder.handlers());
+        runUntilEnded({&recorder});
+
+        nlohmann::json entry = lastJournalEntry("http");
+        EXPECT_EQ(entry["url"], server().url("service", "from"));
+        if (c.followed) {
+            EXPECT_EQ(recorder.events, (std::vector<std::string>{"response", "data", "finish"}));
+            EXPECT_EQ(recorder.body, "arrived");
+            EXPECT_EQ(HttpClient::redactedURL(recorder.response.url), there);
+            EXPECT_EQ(entry["finalUrl"], there);
+            EXPECT_EQ(entry["status"], 200);
+        } else {
+            EXPECT_EQ(recorder.events, (std::vector<std::string>{"fail"}));
+            EXPECT_EQ(recorder.error.kind, HttpError::Kind::RedirectRefused);
+            EXPECT_TRUE(log.contains(LogLevel::Warning, "redirect refused")) << log.text();
+            EXPECT_NE(entry["error"].get<std::string>().find("redirect refused"), std::string::npos);
+        }
+        // The body went once, over https, to the address asked for, and nowhere else.
+        std::vector<nlohmann::json> received = loggedRequests(server().requestLog());
+        EXPECT_EQ(received.size(), c.requests);
+        for (std::size_t i = 0; i < received.size(); ++i) {
+            EXPECT_EQ(received[i]["scheme"], "https");
+            EXPECT_EQ(received[i]["method"], i == 0 ? c.method : "GET");
+            if (i > 0) {
+                EXPECT_EQ(received[i]["body"], "");
+            }
+        }
+    }
+}
+
+TEST_F(HttpClientTest, AnAnswerIsCutOffOnceItsDecodedBytesPassTheCap) {
+    const std::size_t cap = HttpRequest::kDataAnswerBytes;
+    struct Case {
+        const char* name;
+        const char* answer; // makerd answer fields
+        std::size_t maxBytes;
+        bool finishes;
+    };
+    const Case cases[] = {
+        {"200 MB without a length", R"("size":209715200,"unsized":true)", cap, false},
+        {"200 MB with its length", R"("size":209715200)", cap, false},
+        {"4 MB of gzip inflating to 4 GiB", R"("size":4294967296,"gzip":true)", cap, false},
+        {"gzip within the cap", R"("size":1048576,"gzip":true)", cap, true},
+        {"exactly the cap", R"("size":65536,"unsized":true)", 65536, true},
+        {"a byte past the cap", R"("size":65536,"unsized":true)", 65535, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(server().setScenario(std::string(R"({"answers":[{"host":"service","path":"big",)") +
+                                         c.answer + "}]}"));
+        LogCapture log;
+        Recorder recorder;
+        HttpRequest request;
+        request.url = server().url("service", "big");
+        request.timeoutSeconds = 20;
+        request.maxBytes = c.maxBytes;
+        Ref<HttpConnection> connection = HttpConnection::start(request, recorder.handlers());
+        runUntilEnded({&recorder});
+        EXPECT_LE(recorder.body.size(), c.maxBytes);
+        if (c.finishes) {
+            EXPECT_EQ(recorder.events.back(), "finish");
+            EXPECT_EQ(recorder.body, std::string(recorder.body.size(), '0'));
+            EXPECT_GT(recorder.body.size(), 0u);
+        } else {
+            EXPECT_EQ(recorder.events.back(), "fail");
+            EXPECT_EQ(recorder.error.kind, HttpError::Kind::AnswerTooLarge);
+            EXPECT_TRUE(log.contains(LogLevel::Warning, "answer too large")) << log.text();
+        }
+    }
 }
 } // namespace
 

@@ -11,6 +11,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <utility>
 
 namespace {
 std::vector<uint8_t> gradient(uint32_t width, uint32_t height, bool translucent) {
@@ -113,6 +115,42 @@ TEST(ImageDecoderTest, JpegAndWebpDecodeByContent) {
     EXPECT_TRUE(decoded->hasAlpha());
     // WebP pixels come straight, not premultiplied.
     EXPECT_EQ(decoded->pixels, translucent);
+}
+
+// The size comes from the header alone: a JPEG's frame header and a PNG's IHDR, here whole images
+// cut short after their headers, so that no pixel could be decoded.
+TEST(ImageDecoderTest, TheHeaderAloneTellsAnImagesSize) {
+    auto jpeg = encodeJpeg(gradient(400, 240, false), 400, 240);
+    auto png = ImageDecoder::encodePng(gradient(30, 50, true).data(), 30, 50);
+    ASSERT_TRUE(png);
+    uint8_t* webp = nullptr;
+    auto rgba = gradient(20, 10, true);
+    std::size_t webpSize = WebPEncodeLosslessRGBA(rgba.data(), 20, 10, 80, &webp);
+    std::vector<uint8_t> webpBytes(webp, webp + webpSize);
+    WebPFree(webp);
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        std::size_t kept; // bytes kept of the file
+        std::optional<std::pair<uint32_t, uint32_t>> size;
+    };
+    const Case cases[] = {
+        {"png header", *png, 33, std::pair{30u, 50u}},
+        {"jpeg header", jpeg, jpeg.size() / 2, std::pair{400u, 240u}},
+        {"webp", webpBytes, webpBytes.size(), std::pair{20u, 10u}},
+        {"png cut in its header", *png, 20, std::nullopt},
+        {"jpeg cut before its frame", jpeg, 4, std::nullopt},
+        {"no image", {'G', 'I', 'F', '8', '9', 'a', 0, 0}, 8, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto size = ImageDecoder::headerSize(c.bytes.data(), c.kept);
+        ASSERT_EQ(size.has_value(), c.size.has_value());
+        if (size) {
+            EXPECT_EQ(size->width, c.size->first);
+            EXPECT_EQ(size->height, c.size->second);
+        }
+    }
 }
 
 // A loading thread whose picture is no longer wanted asks between rows: the first yes gives up at

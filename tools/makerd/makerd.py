@@ -20,12 +20,18 @@ Admin (never logged): POST /__admin/scenario with a JSON object
   {"answers": [{"host": "service", "path": "newsfeed/newsfeed.php", "method": "POST",
                 "status": 200, "body": "text" | "json": {...} | "base64": "...",
                 "contentType": "application/json", "charset": "utf-8" | null,
-                "delay": 2.0, "malformed": true, "gzip": true, "times": 1}],
+                "delay": 2.0, "malformed": true, "gzip": true, "times": 1, "headers": {...}}],
    "reset": true}
-sets answers (the newest matching answer wins; "times" uses one up). Large hostile bodies are made
-here rather than sent: "generate": {"nested": N, "key": "data"} (an object whose "key" holds arrays
-nested N deep), {"abTests": N, "nameLength": L} (an A/B answer of N tests with names of L bytes),
-{"newsMessages": N} (a news answer listing N messages). POST /__admin/reset forgets
+sets answers (the newest matching answer wins; "times" uses one up). A redirect is a 3xx "status"
+with a "Location" in "headers". Hostile answers are made as they are sent, never kept:
+  "size": N        a body of at least N bytes of "0" (with "gzip": a gzip bomb of that size
+                   decoded, a thousandth of it sent); "unsized": true sends no Content-Length
+  "png": [W, H]    a one-colour PNG of W x H made from one compressed run of rows (16384 x 16384
+                   is under a megabyte)
+  "generate": {"nested": N, "key": "data"} (an object whose "key" holds arrays nested N deep),
+                   {"abTests": N, "nameLength": L} (an A/B answer of N tests with names of L
+                   bytes), {"newsMessages": N} (a news answer listing N messages).
+POST /__admin/reset forgets
 them and the request log. GET /__admin/requests answers the log as a JSON array.
 
 With --editor-folder DIR the editor host also serves the property lists of DIR by their plain
@@ -80,15 +86,28 @@ def make_certificates(folder):
                 folder)
 
 
+def repeated_deflate(piece):
+    """Raw deflate data of `piece` that stands alone (a full flush), and the stream's last block:
+    the data repeated N times then the last block inflate to `piece` N times."""
+    compressor = zlib.compressobj(9, zlib.DEFLATED, -15)
+    return compressor.compress(piece) + compressor.flush(zlib.Z_FULL_FLUSH), compressor.flush(zlib.Z_FINISH)
+
+
 def png_bytes(width, height, rgb):
-    """A plain RGB PNG of one colour."""
+    """A plain RGB PNG of one colour; a huge one costs no more than its compressed size."""
     def chunk(kind, data):
         return (struct.pack(">I", len(data)) + kind + data +
                 struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
     row = b"\x00" + bytes(rgb) * width
+    rows = max(r for r in range(1, 65) if height % r == 0)
+    block, last = repeated_deflate(row * rows)
+    adler = 1
+    for _ in range(height // rows):
+        adler = zlib.adler32(row * rows, adler)
+    idat = b"\x78\xda" + block * (height // rows) + last + struct.pack(">I", adler & 0xFFFFFFFF)
     return (b"\x89PNG\r\n\x1a\n" +
             chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)) +
-            chunk(b"IDAT", zlib.compress(row * height)) + chunk(b"IEND", b""))
+            chunk(b"IDAT", idat) + chunk(b"IEND", b""))
 
 
 def plist_array(names):
@@ -299,6 +318,40 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.end_headers()
         self.wfile.write(body)
 
+    def send_generated(self, status, size, content_type, extra_headers, compress, sized):
+        """N bytes of "0", gzipped or not, written as they are made; stops when the client leaves."""
+        piece = b"0" * 65536
+        count = max(1, (size + len(piece) - 1) // len(piece))
+        self.send_response(status)
+        self.send_header("Content-Type", content_type)
+        if compress:
+            block, last = repeated_deflate(piece)
+            self.send_header("Content-Encoding", "gzip")
+            length = 10 + len(block) * count + len(last) + 8
+        else:
+            length = len(piece) * count
+        for name, value in (extra_headers or {}).items():
+            self.send_header(name, value)
+        if sized:
+            self.send_header("Content-Length", str(length))
+        else:
+            self.send_header("Connection", "close")
+            self.close_connection = True
+        self.end_headers()
+        try:
+            if not compress:
+                for _ in range(count):
+                    self.wfile.write(piece)
+                return
+            self.wfile.write(b"\x1f\x8b\x08\x00\x00\x00\x00\x00\x02\x03")
+            crc = 0
+            for _ in range(count):
+                self.wfile.write(block)
+                crc = zlib.crc32(piece, crc)
+            self.wfile.write(last + struct.pack("<II", crc & 0xFFFFFFFF, (len(piece) * count) & 0xFFFFFFFF))
+        except OSError:
+            self.close_connection = True
+
     def handle_admin(self, method, path, body):
         state = self.server.state
         if path == "/__admin/requests":
@@ -349,6 +402,15 @@ class Handler(http.server.BaseHTTPRequestHandler):
         answer = self.server.state.take_answer(host, path, method) or default_answer(host, path, method, query)
         if answer.get("delay"):
             time.sleep(float(answer["delay"]))
+        compress = bool(answer.get("gzip")) and "gzip" in self.headers.get("Accept-Encoding", "")
+        if "size" in answer:
+            return self.send_generated(int(answer.get("status", 200)), int(answer["size"]),
+                                       answer.get("contentType", "application/json"), answer.get("headers"),
+                                       compress, not answer.get("unsized"))
+        if "png" in answer:
+            width, height = answer["png"]
+            answer = dict(answer, contentType="image/png", bytes=png_bytes(int(width), int(height),
+                                                                            query_colour(query)))
         if "generate" in answer:
             data = generated_body(answer["generate"])
             content_type = answer.get("contentType", "application/json")
@@ -369,8 +431,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         charset = answer.get("charset")
         if charset and content_type:
             content_type += "; charset=" + charset
-        self.send(int(answer.get("status", 200)), data, content_type, answer.get("headers"),
-                  compress=bool(answer.get("gzip")) and "gzip" in self.headers.get("Accept-Encoding", ""))
+        self.send(int(answer.get("status", 200)), data, content_type, answer.get("headers"), compress=compress)
 
 
 class Server(socketserver.ThreadingMixIn, http.server.HTTPServer):

@@ -2,11 +2,13 @@
 
 #include "foundation/Log.h"
 #include "foundation/WeakRef.h"
+#include "platform/Device.h"
 #include "platform/HttpClient.h"
 #include "platform/ImageDecoder.h"
 #include "platform/TouchSet.h"
 #include "platform/UITouch.h"
 
+#include <algorithm>
 #include <deque>
 
 namespace pello {
@@ -21,6 +23,15 @@ int runningImageDownloads = 0;
 std::deque<WeakRef<NFMessageImageView>>& imageViewsWaiting() {
     static std::deque<WeakRef<NFMessageImageView>> waiting;
     return waiting;
+}
+
+// A news image is drawn inside the board, never larger than the screen: twice the screen's longer
+// side in pixels on either side, and four screens' pixels in all, leave room for any scaling.
+bool fitsTheScreen(const ImageDecoder::ImageSize& size) {
+    const CGSize screen = Device::current().landscapeSizeInPixels();
+    const double side = 2.0 * std::max(screen.width, screen.height);
+    return size.width <= side && size.height <= side &&
+           double(size.width) * size.height <= 4.0 * screen.width * screen.height;
 }
 } // namespace
 
@@ -113,6 +124,7 @@ void NFMessageImageView::startImageDownload() {
     HttpRequest request;
     request.url = url_;
     request.timeoutSeconds = 60;
+    request.maxBytes = HttpRequest::kImageAnswerBytes;
     WeakRef<NFMessageImageView> weak(this);
     HttpConnection::Handlers handlers;
     handlers.response = [weak](HttpConnection* c, const HttpResponse& response) {
@@ -128,11 +140,6 @@ void NFMessageImageView::startImageDownload() {
     handlers.data = [weak](HttpConnection* c, const std::string& bytes) {
         Ref<NFMessageImageView> self = weak.lock();
         if (!self) return;
-        if (self->data_.size() + bytes.size() > kMaximumImageBytes) {
-            c->cancel();
-            self->handleFailedLoad("larger than " + std::to_string(kMaximumImageBytes) + " bytes");
-            return;
-        }
         self->data_ += bytes;
     };
     handlers.fail = [weak](HttpConnection*, const HttpError& error) {
@@ -145,6 +152,13 @@ void NFMessageImageView::startImageDownload() {
         self->releaseTurn();
         std::string bytes = std::move(self->data_);
         self->data_.clear();
+        const auto* start = reinterpret_cast<const uint8_t*>(bytes.data());
+        std::optional<ImageDecoder::ImageSize> size = ImageDecoder::headerSize(start, bytes.size());
+        if (size && !fitsTheScreen(*size)) {
+            self->handleFailedLoad("an image of " + std::to_string(size->width) + " x " +
+                                   std::to_string(size->height) + " is larger than the screen needs");
+            return;
+        }
         std::optional<Image> image =
             ImageDecoder::decode(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
         if (!image || image->width == 0 || image->height == 0) {

@@ -58,9 +58,8 @@ class NFMessageImageView : public UIDrawnView {
     ~NFMessageImageView() override;
 
     // Images come only over https, at most kMaximumDownloads at a time (the others wait their
-    // turn) and of at most kMaximumImageBytes.
+    // turn), within the HTTP client's image cap.
     static constexpr int kMaximumDownloads = 4;
-    static constexpr std::size_t kMaximumImageBytes = 8u << 20;
     static int runningDownloads();
 
     const std::string& imageUrl() const { return url_; }

@@ -158,6 +158,7 @@ void AsynchDataLoader::load(Finished finished) {
     HttpRequest request;
     request.url = address_;
     request.timeoutSeconds = 60;
+    request.maxBytes = HttpRequest::kPageAnswerBytes;
     WeakRef<AsynchDataLoader> weak(this);
     HttpConnection::Handlers handlers;
     handlers.response = [weak](HttpConnection*, const HttpResponse& response) {
