@@ -26,8 +26,8 @@
 
 #include <cstdlib>
 #include <functional>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -139,9 +139,9 @@ const std::vector<OverlayCase>& overlayCases() {
              Ref<UIDrawnView> cover = makeRef<UIDrawnView>(window);
              cover->setBackgroundColor(0.2f, 0.2f, 0.3f, 0.85f);
              cover->setSwallowsTouches(true);
-             Ref<FramedView> board = makeRef<FramedView>(
-                 CGRectMake(window.size.width * 0.1f, window.size.height * 0.15f, window.size.width * 0.8f,
-                            window.size.height * 0.7f));
+             Ref<FramedView> board =
+                 makeRef<FramedView>(CGRectMake(window.size.width * 0.1f, window.size.height * 0.15f,
+                                                window.size.width * 0.8f, window.size.height * 0.7f));
              cover->addSubview(board.get());
              root()->view()->addSubview(cover.get());
              return Shown{[cover] { cover->removeFromSuperview(); }};
@@ -235,9 +235,11 @@ TEST_P(OverlayDensityTest, EachOverlayHalvedMatchesTheSingleDensityPicture) {
                         return int(twice[(std::size_t(py) * std::size_t(2 * width) + std::size_t(px)) * 3 +
                                          std::size_t(c)]);
                     };
-                    const int halved =
-                        (at(2 * x, 2 * y) + at(2 * x + 1, 2 * y) + at(2 * x, 2 * y + 1) + at(2 * x + 1, 2 * y + 1) + 2) / 4;
-                    const int own = single[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * 3 + std::size_t(c)];
+                    const int halved = (at(2 * x, 2 * y) + at(2 * x + 1, 2 * y) + at(2 * x, 2 * y + 1) +
+                                        at(2 * x + 1, 2 * y + 1) + 2) /
+                                       4;
+                    const int own =
+                        single[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * 3 + std::size_t(c)];
                     difference += std::abs(halved - own);
                     const int clear = c == 0 ? 77 : c == 1 ? 128 : 179;
                     overlayPixels += std::abs(own - clear) > 8 ? 1 : 0;

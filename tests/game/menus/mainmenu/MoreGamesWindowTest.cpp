@@ -29,7 +29,8 @@ constexpr Place kLogo{0.5, 0.5}, kMoreGames{0.38, 0.93}, kPlay{0.78, 0.69}, kClo
 
 // The window as the X server shows it, after the game has drawn what the last step changed;
 // its pixels (RGB, top row first) in `rgb`.
-bool morePicture(Session& session, const std::string& name, int* width, int* height, std::vector<uint8_t>* rgb) {
+bool morePicture(Session& session, const std::string& name, int* width, int* height,
+                 std::vector<uint8_t>* rgb) {
     session.waitTicks(30);
     const fs::path folder = fs::path(PELLO_BINARY_DIR) / "screenshots" / "more-games-window";
     fs::create_directories(folder);
@@ -48,7 +49,8 @@ std::vector<double> whiteByQuarter(int width, int height, const std::vector<uint
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             const uint8_t* p = &rgb[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * 3];
-            if (p[0] > 245 && p[1] > 245 && p[2] > 245) white[std::size_t((y * 2 / height) * 2 + x * 2 / width)] += 1;
+            if (p[0] > 245 && p[1] > 245 && p[2] > 245)
+                white[std::size_t((y * 2 / height) * 2 + x * 2 / width)] += 1;
         }
     for (double& share : white)
         share /= double(width / 2) * double(height / 2);
@@ -75,8 +77,8 @@ int moreGames(const fs::path& folder) {
     click(kLogo);
     click(kMoreGames);
     // The page has loaded once the web view runs its script; then the waiting view fades out.
-    for (int tries = 0; WindowSession::readFile(journal / "web.jsonl").find("\"script\"") == std::string::npos;
-         ++tries)
+    for (int tries = 0;
+         WindowSession::readFile(journal / "web.jsonl").find("\"script\"") == std::string::npos; ++tries)
         if (tries > 60 || !session.waitTicks(30)) return failed(12);
     int width = 0, height = 0;
     std::vector<uint8_t> rgb;
