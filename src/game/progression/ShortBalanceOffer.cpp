@@ -67,9 +67,10 @@ void ShortBalanceOffer::getFreeCoins() {
     }
     showingFreeCoins_ = true;
     WeakRef<Object> weak(this);
-    NotificationCenter::defaultCenter()->addObserver(this, CoinServiceManager::kScreenHidden, [weak](const Notification&) {
-        if (auto* offer = dynamic_cast<ShortBalanceOffer*>(weak.get())) offer->freeCoinsHidden();
-    });
+    NotificationCenter::defaultCenter()->addObserver(
+        this, CoinServiceManager::kScreenHidden, [weak](const Notification&) {
+            if (auto* offer = dynamic_cast<ShortBalanceOffer*>(weak.get())) offer->freeCoinsHidden();
+        });
     CoinServiceManager::sharedCoinServiceManager()->show(screen);
 }
 
