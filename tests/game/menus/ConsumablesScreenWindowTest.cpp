@@ -34,7 +34,8 @@ bool openConsumablesScreen(Session& session, const std::string& fixture, std::si
     if (RunCommand::run(tool + "savegame load " + kFixtures + fixture + " --home " + session.home().string() +
                         " >/dev/null 2>&1") != 0)
         return session.fail("the savegame could not be prepared");
-    if (!session.launch({"--seed", "1", "--frame-pixels", kSmallWindow, "--fixed-dt", "--unpaced"})) return false;
+    if (!session.launch({"--seed", "1", "--frame-pixels", kSmallWindow, "--fixed-dt", "--unpaced"}))
+        return false;
     at = session.waitFor(state("screen", "MainMenu"), 0);
     if (at == std::string::npos) return false;
     session.tapScreenPoint(700, 580); // the logo
@@ -65,7 +66,8 @@ int shortBalance(const fs::path& folder) {
     };
     if (!openConsumablesScreen(session, "short-balance-savegame.plist", at)) return failed(10);
     // Nothing unlocked: the missions tab is up.
-    if (session.waitFor(state("consumablesTabs", "Missions|Missions"), at) == std::string::npos) return failed(11);
+    if (session.waitFor(state("consumablesTabs", "Missions|Missions"), at) == std::string::npos)
+        return failed(11);
     if (!step(kSkipX, kRowY[0], state("messageBox", "notEnoughCoins"))) return failed(12);
     if (!step(kBoxRightX, kBoxButtonY, state("messageBox", ""))) return failed(13);
     if (!step(kSkipX, kRowY[0], state("messageBox", "notEnoughCoins"))) return failed(14);
@@ -123,7 +125,8 @@ int levelUpTabs(const fs::path& folder) {
 TEST(ConsumablesScreenWindowTest, ASkipTheBalanceCannotPayOffersFreeCoinsAndPaysNothing) {
     if (!XvfbServer::onPath("Xvfb") || !XvfbServer::onPath("xdotool"))
         GTEST_SKIP() << "Xvfb and xdotool are needed";
-    EXPECT_EQ(XvfbServer::driveInChild("pello-short-balance-window", ConsumablesScreenWindow::shortBalance), 0)
+    EXPECT_EQ(XvfbServer::driveInChild("pello-short-balance-window", ConsumablesScreenWindow::shortBalance),
+              0)
         << "see the messages above (-1: the driving process crashed)";
 }
 
