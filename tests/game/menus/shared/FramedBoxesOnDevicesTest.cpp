@@ -39,7 +39,7 @@ class FramedBoxesOnDevicesTest : public MenuTest {
 };
 
 TEST_F(FramedBoxesOnDevicesTest, FramesCoverTheirBoxesOnEveryScreen) {
-    for (const char* device : {"tablet", "phone", "phone-retina", "phone-tall"}) {
+    for (const char* device : {"tablet", "phone-retina", "phone", "phone-tall"}) {
         SCOPED_TRACE(device);
         useWindowOf(device);
         CCScene* stage = makeHost()->parentScene();
