@@ -1,5 +1,6 @@
 #include "app/RunHarness.h"
 
+#include "coins/SimpleFreeCoinsManagerImpl.h"
 #include "foundation/Log.h"
 #include "foundation/NotificationCenter.h"
 #include "foundation/NotificationTrace.h"
@@ -9,6 +10,10 @@
 #include "game/gameplay/GameplayEvents.h"
 #include "game/gameplay/RunnerInterface.h"
 #include "game/gameplay/hud/GameHUD.h"
+#include "game/menus/consumables/ConsumablesListMenu.h"
+#include "game/menus/consumables/ConsumablesMenu.h"
+#include "game/menus/consumables/ConsumablesTabController.h"
+#include "game/menus/consumables/MissionsList.h"
 #include "game/progression/Countdown321Object.h"
 #include "game/progression/PauseLayer.h"
 #include "game/shell/Manager.h"
@@ -23,7 +28,10 @@
 #include "game/shell/screens/PauseSystem.h"
 #include "game/shell/screens/SplashLoader.h"
 #include "game/shell/sound/SoundUtils.h"
+#include "game/ui/messagebox/MessageBox.h"
+#include "game/ui/messagebox/MessageBoxDescription.h"
 #include "orrery/director/CCFrameDamage.h"
+#include "orrery/nodes/CCRGBAProtocol.h"
 #include "orrery/support/CCArray.h"
 #include "platform/CommandLine.h"
 #include "platform/GLSurface.h"
@@ -379,6 +387,41 @@ void RunHarness::recordFrameTime() {
     }
 }
 
+namespace {
+// The message box that the current screen shows, if any (the latest one on top).
+std::string shownMessageBox(CCNode* screen) {
+    std::string name;
+    if (CCArray* children = screen ? screen->children() : nullptr)
+        for (uint32_t i = 0; i < children->count(); ++i)
+            if (auto* box = dynamic_cast<MessageBox*>(children->objectAtIndex(i)))
+                if (box->boxDescription()) name = box->boxDescription()->name();
+    return name;
+}
+
+bool drawn(CCNode* node) {
+    auto* rgba = dynamic_cast<CCRGBAProtocol*>(node);
+    return node && node->visible() && rgba && rgba->opacity() > 0;
+}
+
+// The consumables screen's highlighted tab and the lists it draws: "Powers|Powers" when they
+// agree.
+std::string consumablesTabs(CCNode* activeMenu) {
+    auto* menu = dynamic_cast<ConsumablesMenu*>(activeMenu);
+    ConsumablesTabController* tabs = menu ? menu->tabController() : nullptr;
+    if (!tabs) return std::string();
+    auto* shown = dynamic_cast<TabControllerProtocol*>(tabs->visibleController());
+    std::string text = (shown ? shown->getTextForTab() : std::string()) + "|";
+    ConsumablesListMenu* powers = menu->consumablesListMenu();
+    MissionsList* missions = menu->missionsList();
+    bool powersDrawn = powers && drawn(powers->consumablesList());
+    bool missionsDrawn = missions && drawn(missions->titleLabel());
+    if (powersDrawn) text += powers->getTextForTab();
+    if (powersDrawn && missionsDrawn) text += "+";
+    if (missionsDrawn) text += missions->getTextForTab();
+    return text;
+}
+} // namespace
+
 std::string RunHarness::frontEndState(const char* key) const {
     Manager* manager = Manager::sharedManager();
     MenuMasterSceneInterface* host = manager->menuMasterScene();
@@ -412,12 +455,21 @@ std::string RunHarness::frontEndState(const char* key) const {
     }
     if (k == "sound") return savegame->isSoundEnabled() ? "on" : "off";
     if (k == "music") return savegame->isMusicEnabled() ? "on" : "off";
+    if (k == "messageBox")
+        return shownMessageBox(manager->menuManager() ? manager->menuManager()->currentMenu() : nullptr);
+    if (k == "freeCoins")
+        return SimpleFreeCoinsManagerImpl::hasInstance() &&
+                       SimpleFreeCoinsManagerImpl::sharedInstance()->isBeingShown()
+                   ? "shown"
+                   : "";
+    if (k == "consumablesTabs") return consumablesTabs(activeMenu);
     return std::string();
 }
 
 void RunHarness::traceFrontEndChanges() {
     static const char* const kKeys[] = {
-        "screen", "coins", "consumablesSpent", "activeConsumables", "suitId", "ownedSuits", "sound", "music"};
+        "screen", "coins", "consumablesSpent", "activeConsumables", "suitId",         "ownedSuits",
+        "sound",  "music", "messageBox",       "freeCoins",         "consumablesTabs"};
     if (!Manager::sharedManager()->menuManager()) return;
     if (lastFrontEndState_.empty())
         for (const char* key : kKeys)

@@ -13,6 +13,11 @@
 
 namespace pello {
 
+namespace {
+// The ink of the other texts drawn on this cream frame (the skill pop-up's description).
+constexpr ccColor3B kBannerInk{0x2B, 0x1D, 0x3A};
+} // namespace
+
 Ref<MissionPopup> MissionPopup::popupWithMissionManager(MissionManager* manager) {
     Ref<MissionPopup> popup = makeRef<MissionPopup>();
     popup->initWithMissionManager(manager);
@@ -42,6 +47,7 @@ void MissionPopup::initWithMissionManager(MissionManager* manager) {
     label_ = CCLabelTTF::labelWithString("Debug launch", CGSizeMake(600 * ds, 70 * ds), TextAlignment::Center,
                                          LineBreakMode::WordWrap, "BlairITC-Bold.otf", 30 * ds);
     label_->setAnchorPoint(CGPointMake(0.0f, 0.5f));
+    label_->setColor(kBannerInk);
     addChild(label_, 1);
     float height = size.height;
     WeakRef<MissionPopup> self(this);

@@ -18,6 +18,9 @@ BankInterface* PurchaseHelper::bank() {
 
 void PurchaseHelper::rememberPurchase(const std::string& productId, int cost, PurchaseDelegate* buyer,
                                       bool delayed) {
+    // A purchase started while another waits replaces it; the old offer can no longer end it.
+    shortBalance_ = nullptr;
+    pendingPurchase_ = false;
     buyer_ = buyer;
     auto* object = dynamic_cast<Object*>(buyer);
     buyerObject_ = object;
@@ -49,8 +52,13 @@ void PurchaseHelper::purchaseProduct(const std::string& productId, int cost, Pur
         completePurchase();
         return;
     }
-    if (!coins) logLine(LogLevel::Warning, "PurchaseHelper: no bank; %s cannot be bought", productId.c_str());
-    dropPurchase();
+    if (!coins) {
+        logLine(LogLevel::Warning, "PurchaseHelper: no bank; %s cannot be bought", productId.c_str());
+        pendingPurchase_ = true;
+        purchaseCanceled();
+        return;
+    }
+    offerShortBalance();
 }
 
 void PurchaseHelper::delayedPurchaseProduct(const std::string& productId, int cost, PurchaseDelegate* buyer) {
@@ -60,16 +68,47 @@ void PurchaseHelper::delayedPurchaseProduct(const std::string& productId, int co
         completePurchaseWithDelay(true);
         return;
     }
-    dropPurchase();
+    offerShortBalance();
 }
 
-// The balance cannot pay: the purchase is marked pending and, with no store to top the balance
-// up from, dropped at once, so the buyer is never left waiting.
-void PurchaseHelper::dropPurchase() {
-    logLine("PurchaseHelper: %s (%d coins) is not bought: the balance cannot pay it", productId_.c_str(),
-            costToMakePurchase_);
+void PurchaseHelper::offerShortBalance() {
+    logLine("PurchaseHelper: the balance cannot pay %s (%d coins); it waits for the player",
+            productId_.c_str(), costToMakePurchase_);
     pendingPurchase_ = true;
-    purchaseCanceled();
+    if (!showShortBalanceOffer()) purchaseCanceled();
+}
+
+// The box goes where the confirmation would; without it the purchase cannot wait for anything.
+bool PurchaseHelper::showShortBalanceOffer() {
+    MenuManager* menus = Manager::isInitialized() ? Manager::sharedManager()->menuManager() : nullptr;
+    CCNode* screen = menus ? menus->currentMenu() : nullptr;
+    BankInterface* coins = bank();
+    Ref<ShortBalanceOffer> offer =
+        makeRef<ShortBalanceOffer>(costToMakePurchase_, coins ? coins->currentAmount() : 0);
+    Ref<MessageBox> box = screen ? offer->makeBox() : nullptr;
+    if (!box) {
+        logLine(LogLevel::Warning, "PurchaseHelper: the box %s cannot be shown; %s is dropped",
+                ShortBalanceOffer::kBoxName, productId_.c_str());
+        return false;
+    }
+    shortBalance_ = offer;
+    screen->addChild(box.get(), MessageBox::kZOrder);
+    return true;
+}
+
+void PurchaseHelper::shortBalanceAnswered(ShortBalanceOffer* offer, bool complete) {
+    if (!offer || offer != shortBalance_.get() || !pendingPurchase_) return;
+    Ref<ShortBalanceOffer> keep(offer);
+    shortBalance_ = nullptr;
+    if (complete && !buyer()) {
+        // Coins are never taken for an item that nobody is left to hand out.
+        logLine("PurchaseHelper: the buyer of %s has gone; the purchase is dropped", productId_.c_str());
+        complete = false;
+    }
+    if (complete)
+        purchaseDone();
+    else
+        purchaseCanceled();
 }
 
 void PurchaseHelper::completePurchaseWithDelay(bool delayed) {
@@ -99,10 +138,12 @@ void PurchaseHelper::failedPurchase() {
 }
 
 void PurchaseHelper::purchaseDone() {
+    shortBalance_ = nullptr;
     if (pendingPurchase_) completePurchaseWithDelay(delayed_);
 }
 
 void PurchaseHelper::purchaseCanceled() {
+    shortBalance_ = nullptr;
     pendingPurchase_ = false;
     failedPurchase();
     productId_.clear();
@@ -170,6 +211,7 @@ std::size_t PurchaseHelper::awaitingConfirmationCount() const {
 
 void PurchaseHelper::resetForTesting() {
     awaiting_.clear();
+    shortBalance_ = nullptr;
     buyer_ = nullptr;
     buyerObject_ = nullptr;
     buyerIsObject_ = false;

@@ -7,11 +7,14 @@
 // one shows the "spendCoinsWarning" box with the price and waits: each box is bound to its own
 // purchase, so a purchase started meanwhile neither replaces nor completes it. The item is handed
 // out only when the payment has really been taken. A purchase that the balance cannot cover is
-// neither paid nor delivered: it is marked pending and dropped, and the buyer gets
-// `failedPurchase`.
+// neither paid nor delivered: it is marked pending and waits while the "notEnoughCoins" box
+// (ShortBalanceOffer) tells the player the coins missing and offers the free-coins screen; it then
+// completes (`purchaseDone`) or is dropped (`purchaseCanceled`, the buyer's `failedPurchase`),
+// never inside the call that started it.
 #include "foundation/Singleton.h"
 #include "foundation/WeakRef.h"
 #include "game/progression/PurchaseConfirmation.h"
+#include "game/progression/ShortBalanceOffer.h"
 #include "game/shell/interfaces/PurchaseDelegate.h"
 
 #include <string>
@@ -46,6 +49,11 @@ class PurchaseHelper : public GameSingleton<PurchaseHelper> {
 
     // A confirmation box answered for its own purchase.
     void confirmationAnswered(PurchaseConfirmation* confirmation, bool accepted);
+    // The short-balance offer of the waiting purchase ended: complete it or drop it. An offer
+    // whose purchase was replaced or ended otherwise changes nothing.
+    void shortBalanceAnswered(ShortBalanceOffer* offer, bool complete);
+    // The offer made for the waiting purchase; none when nothing waits.
+    ShortBalanceOffer* shortBalanceOffer() const { return shortBalance_.get(); }
 
     // The latest purchase.
     const std::string& productId() const { return productId_; }
@@ -63,7 +71,9 @@ class PurchaseHelper : public GameSingleton<PurchaseHelper> {
     PurchaseHelper() = default;
     void rememberPurchase(const std::string& productId, int cost, PurchaseDelegate* buyer, bool delayed);
     PurchaseDelegate* buyer() const;
-    void dropPurchase();
+    // The balance cannot pay the latest purchase: it waits for the player's answer.
+    void offerShortBalance();
+    bool showShortBalanceOffer();
     bool showConfirmation(const std::string& productId, int cost, PurchaseDelegate* buyer);
     void forgetAnsweredConfirmations();
     static BankInterface* bank();
@@ -81,6 +91,7 @@ class PurchaseHelper : public GameSingleton<PurchaseHelper> {
     bool delayed_ = false;
     std::string productId_;
     std::vector<Awaiting> awaiting_;
+    Ref<ShortBalanceOffer> shortBalance_;
 };
 
 } // namespace pello

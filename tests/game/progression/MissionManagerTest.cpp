@@ -8,6 +8,7 @@
 #include "game/progression/SimpleMission.h"
 #include "game/shell/data/SavegameBlob.h"
 #include "orrery/director/CCDirector.h"
+#include "orrery/text/CCLabelTTF.h"
 #include "platform/HttpClient.h"
 #include "platform/MainQueue.h"
 #include "platform/Services.h"
@@ -190,6 +191,17 @@ TEST_F(MissionManagerTest, ASkipShowsThePopupPostsUseSkipAndNoCompletion) {
     EXPECT_FALSE(Savegame::sharedSavegame()->missionCompletedInLastRun());
     EXPECT_EQ(manager->viewsInQueue(), 1);
     EXPECT_EQ(childCount(CCDirector::sharedDirector()->notificationNode()), 1u);
+}
+
+TEST_F(MissionManagerTest, TheBannerTextStandsOutOnItsCreamFrame) {
+    MissionManager* manager = makeManager(richTable());
+    manager->skipActiveMissionWithIndex(0);
+    CCNode* notifications = CCDirector::sharedDirector()->notificationNode();
+    ASSERT_EQ(childCount(notifications), 1u);
+    auto* popup = dynamic_cast<MissionPopup*>(notifications->children()->objectAtIndex(0));
+    ASSERT_NE(popup, nullptr);
+    const ccColor3B cream{0xFF, 0xF8, 0xE7};
+    EXPECT_GE(colourContrast(popup->label()->color(), cream), 4.5) << popup->label()->string();
 }
 
 TEST_F(MissionManagerTest, PopupsRiseOneAfterAnotherTwoPointOneSecondsApart) {

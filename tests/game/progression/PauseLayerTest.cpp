@@ -72,19 +72,6 @@ TEST_F(PauseLayerTest, ButtonsTakeTouchesOnceTheyHaveSlidIn) {
     EXPECT_TRUE(layer->missionMenu()->isTouchEnabled());
 }
 
-// Relative luminance contrast of two colours (1 to 21); 4.5 is the usual floor for body text.
-static double contrast(ccColor3B a, ccColor3B b) {
-    auto channel = [](GLubyte c) {
-        double v = c / 255.0;
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    auto luminance = [&](ccColor3B c) {
-        return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
-    };
-    double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 TEST_F(PauseLayerTest, TheTextsOnTheCreamPanelsStandOut) {
     PauseLayer* layer = show();
     const ccColor3B cream{0xFF, 0xF8, 0xE7};
@@ -93,7 +80,7 @@ TEST_F(PauseLayerTest, TheTextsOnTheCreamPanelsStandOut) {
         if (auto* label = dynamic_cast<CCLabelTTF*>(element.get())) labels.push_back(label);
     ASSERT_EQ(labels.size(), 5u) << "distance, coins and three missions";
     for (CCLabelTTF* label : labels)
-        EXPECT_GE(contrast(label->color(), cream), 4.5) << "\"" << label->string() << "\"";
+        EXPECT_GE(colourContrast(label->color(), cream), 4.5) << "\"" << label->string() << "\"";
 }
 
 TEST_F(PauseLayerTest, EachUnfinishedMissionHasASkipAndADoneOneACheck) {

@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -127,4 +129,17 @@ inline Ref<Dictionary> missionTable(std::initializer_list<Ref<Dictionary>> entri
     for (const Ref<Dictionary>& entry : entries)
         missions->add(Value(entry));
     return Dictionary::create({{"missions", Value(missions)}});
+}
+
+// Relative luminance contrast of two colours (1 to 21); 4.5 is the usual floor for body text.
+inline double colourContrast(ccColor3B a, ccColor3B b) {
+    auto channel = [](GLubyte c) {
+        double v = c / 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    auto luminance = [&](ccColor3B c) {
+        return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+    };
+    double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }

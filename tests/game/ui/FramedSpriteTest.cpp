@@ -2,15 +2,22 @@
 
 #include "game/ui/frames/FramedSprite.h"
 #include "game/ui/frames/FramedSpriteCache.h"
+#include "platform/Device.h"
 #include "support/LogCapture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace {
 
 class FramedSpriteTest : public UITest {
   protected:
-    // A description with corners 20 x 20 and a centre 10 x 10 cut from one image.
+    // A description with corners 20 x 20 and a centre 10 x 10 cut from one image (layout units: the
+    // image is as large as the cuts times deviceScale need).
     void writeDescription(const std::string& name, bool scaleHorizontal = false) {
-        writeImage(deviceImage(name + "Art"), 50, 50);
+        const int side = static_cast<int>(std::ceil(50 * std::max(1.0f, deviceScale)));
+        writeImage(deviceImage(name + "Art"), side, side);
         auto unique = Dictionary::create({{"Source_Frame", name + "Art.png"},
                                           {"X_Left", 20},
                                           {"X_Right", 30},
@@ -59,6 +66,42 @@ TEST_F(FramedSpriteTest, SmallRequestsKeepOnlyTheCorners) {
     sprite->setColor(ccc3(10, 20, 30));
     EXPECT_EQ(sprite->atlas()->totalQuads(), 4u);
     EXPECT_EQ(sprite->atlas()->quads()[0].bl.colors.r, 10);
+}
+
+// Its quads cover exactly the size it answers, whatever the screen's density: a frame drawn at twice
+// its size on a double-density phone runs off the top right of the screen.
+TEST_F(FramedSpriteTest, QuadsCoverTheObtainedSizeOnEveryDevice) {
+    for (const char* name : {"phone", "phone-retina", "phone-tall", "tablet", "tablet-retina"}) {
+        SCOPED_TRACE(name);
+        std::optional<DeviceProfile> profile = Device::profileNamed(name);
+        ASSERT_TRUE(profile);
+        director->setContentScaleFactor(profile->scale);
+        deviceScale = Manager::scaleFactorsFor(profile->model == "iPad", profile->scale > 1.9f).deviceScale;
+        FramedSpriteCache::clearCache();
+        writeDescription(std::string("Frame") + name);
+        Ref<FramedSprite> sprite =
+            FramedSpriteCache::sharedFramedSpriteCache()->framedSpriteWithName(std::string("Frame") + name);
+        ASSERT_TRUE(sprite);
+        CGSize obtained = sprite->requestSize(CGSizeMake(300 * deviceScale, 160 * deviceScale), 2);
+        CCTextureAtlas* atlas = sprite->atlas();
+        ASSERT_GT(atlas->totalQuads(), 0u);
+        float left = 1e9f, bottom = 1e9f, right = -1e9f, top = -1e9f;
+        for (uint32_t i = 0; i < atlas->totalQuads(); ++i) {
+            const ccV3F_C4B_T2F_Quad& quad = atlas->quads()[i];
+            for (const ccV3F_C4B_T2F* corner : {&quad.bl, &quad.br, &quad.tl, &quad.tr}) {
+                left = std::min(left, corner->vertices.x);
+                right = std::max(right, corner->vertices.x);
+                bottom = std::min(bottom, corner->vertices.y);
+                top = std::max(top, corner->vertices.y);
+            }
+        }
+        EXPECT_NEAR(left, 0, 0.01f);
+        EXPECT_NEAR(bottom, 0, 0.01f);
+        EXPECT_NEAR(right, obtained.width, 0.01f);
+        EXPECT_NEAR(top, obtained.height, 0.01f);
+    }
+    director->setContentScaleFactor(1);
+    deviceScale = 1;
 }
 
 TEST_F(FramedSpriteTest, ApproximatedSizes) {

@@ -229,7 +229,11 @@ void ConsumablesMenu::updateMissions() {
     if (MissionManagerInterface* missions = MissionManagerInterface::existingInstance())
         missions->fetchNewMissions();
     Savegame::sharedSavegame()->writeSavegameInfo();
-    if (missionsList_) missionsList_->refreshContentWithAnimation(true);
+    // The new missions fade in only in their own tab: a reward may have just brought the powers
+    // forward, and the missions drawn over them would disagree with the highlighted tab.
+    if (missionsList_)
+        missionsList_->refreshContentWithAnimation(tabController_ &&
+                                                   tabController_->isVisibleController(missionsList_.get()));
 }
 
 void ConsumablesMenu::animateStartButton() {

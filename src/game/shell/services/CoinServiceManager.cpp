@@ -101,6 +101,10 @@ void CoinServiceManager::credit(int coins) {
                                               Dictionary::create({{"coins", Value(coins)}}));
 }
 
+void CoinServiceManager::handlePopupHide() {
+    NotificationCenter::defaultCenter()->post(kScreenHidden);
+}
+
 void CoinServiceManager::disableSound() {
     SoundUtils* sound = SoundUtils::sharedSoundUtils();
     rememberedMusicEnabled_ = sound->musicEnabled();

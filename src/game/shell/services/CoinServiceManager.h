@@ -12,6 +12,9 @@ namespace pello {
 
 class CoinServiceManager : public GameSingleton<CoinServiceManager>, public FreeCoinsProtocol {
   public:
+    // Posted when the free-coins screen closes (a purchase may be waiting for its coins).
+    static constexpr const char* kScreenHidden = "freeCoinsHidden";
+
     static CoinServiceManager* sharedCoinServiceManager() { return sharedInstance(); }
     static bool isInitialized() { return hasInstance(); }
     // The bundle's free-coins configuration: "<bundle id>_coins_service_configuration.plist".
@@ -48,6 +51,7 @@ class CoinServiceManager : public GameSingleton<CoinServiceManager>, public Free
         credit(int(float(friendsAccepted) * facebookInviteCoins_));
     }
     void handleCloseWithoutReward() override {}
+    void handlePopupHide() override;
 
     void disableSound() override;
     void enableSound() override;

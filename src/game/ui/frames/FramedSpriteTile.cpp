@@ -1,7 +1,6 @@
 #include "game/ui/frames/FramedSpriteTile.h"
 
 #include "game/ui/frames/FramedSprite.h"
-#include "orrery/director/CCDirectorIOS.h"
 #include "orrery/textures/CCTextureAtlas.h"
 
 namespace pello {
@@ -35,8 +34,8 @@ int FramedSpriteTile::populateAtlas(CCTextureAtlas* atlas, int index) {
     startIndex_ = index;
     written_ = 0;
     if (!atlas) return 0;
-    // The atlas draws in pixels.
-    const float toPixels = CCDirectorIOS::contentScaleFactorValue();
+    // Node lengths and pixels are the same numbers here (the director's projection is in pixels and
+    // the tiles' sizes come from their frames' pixel rectangles): no density factor on top.
     ccV3F_C4B_T2F_Quad quad = this->quad();
     const float x = position().x, y = position().y;
     const float cw = contentSize().width, ch = contentSize().height;
@@ -46,10 +45,10 @@ int FramedSpriteTile::populateAtlas(CCTextureAtlas* atlas, int index) {
         for (int j = 0; j < rows; ++j) {
             float left = x + cw * i, right = left + scales_.width * rw;
             float bottom = y + ch * j, top = bottom + scales_.height * rh;
-            quad.bl.vertices = {left * toPixels, bottom * toPixels, 0};
-            quad.br.vertices = {right * toPixels, bottom * toPixels, 0};
-            quad.tl.vertices = {left * toPixels, top * toPixels, 0};
-            quad.tr.vertices = {right * toPixels, top * toPixels, 0};
+            quad.bl.vertices = {left, bottom, 0};
+            quad.br.vertices = {right, bottom, 0};
+            quad.tl.vertices = {left, top, 0};
+            quad.tr.vertices = {right, top, 0};
             uint32_t at = static_cast<uint32_t>(index + written_);
             if (at >= atlas->capacity()) atlas->resizeCapacity(at + 1);
             atlas->updateQuad(quad, at);

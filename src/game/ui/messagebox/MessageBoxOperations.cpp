@@ -15,7 +15,7 @@ std::vector<std::string>& table() {
         "messageBoxOpened",    "messageBoxClosed",      "skipConfirmed",     "skipCanceled",
         "spendCoinsConfirmed", "spendCoinsCanceled",    "characterAccepted", "gameCenterAccepted",
         "skipMission",         "goToMainMenu",          "showLeaderboards",  "showAchievements",
-        "buyCharacter",        "changeToBaseCharacter",
+        "buyCharacter",        "changeToBaseCharacter", "getFreeCoins",      "shortBalanceCanceled",
     };
     return known;
 }

@@ -3,6 +3,7 @@
 #include "coins/AnalyticsMixpanel.h"
 #include "foundation/NotificationCenter.h"
 #include "game/shell/data/SavegameSuitInfo.h"
+#include "game/ui/messagebox/MessageBoxDescription.h"
 #include "support/LogCapture.h"
 
 #include "ShopTestSupport.h"
@@ -151,8 +152,13 @@ TEST_F(SuitMenuTest, RefusingOrTooFewCoinsChangeNothing) {
     SuitMenu* menu = showSuits();
     menu->suitButtonPressed(rowOf(menu, 1));
     menu->buttonPressed();
-    EXPECT_TRUE(boxes().empty()) << "no box for a purchase the balance cannot pay";
+    // No confirmation for a purchase the balance cannot pay: the box tells what is missing.
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0]->boxDescription()->name(), "notEnoughCoins");
+    answerBox("shortBalanceCanceled");
+    EXPECT_EQ(coins(), 100);
     EXPECT_FALSE(save()->isSuitIdPurchased(1));
+    boxes()[0]->removeFromParentAndCleanup(true);
     setCoins(5000);
     menu->buttonPressed();
     answerBox("spendCoinsCanceled");
