@@ -246,21 +246,15 @@ TEST_F(NewsBoardTest, BadgeAtResignIsTheUnreadCountAndAFailedImageKeepsItsMessag
     closeBoard();
 }
 
-TEST_F(NewsBoardTest, TheNewsCountsAsLoadingUntilTheAnswerAndEachPictureHaveComeOrFailed) {
+TEST_F(NewsBoardTest, TheNewsCountsAsLoadingUntilEachPictureHasComeOrFailed) {
     ASSERT_TRUE(
         server.setScenario(R"({"answers": [{"host": "web", "path": "missing.png", "status": 404}]})"));
     EXPECT_FALSE(Postman::isLoading()) << "a board not started fetches nothing";
     UserDefaults::standard()->setObject("NF_runcount", 3);
     Postman::startWithDelegate(&delegate);
-    Newsfeed* feed = Newsfeed::sharedNewsfeed();
-    ASSERT_TRUE(feed->isWaitingForToken());
-    EXPECT_TRUE(Postman::isLoading()) << "waiting for the push token";
-    feed->setDeviceToken({1, 2, 3});
-    ASSERT_TRUE(feed->isRequestRunning());
-    EXPECT_TRUE(Postman::isLoading()) << "asking for the news";
-    ASSERT_TRUE(pumpUntil([feed] { return !feed->isRequestRunning(); }));
-    EXPECT_FALSE(Postman::isLoading()) << "the server had no news: nothing more comes";
-
+    // This bundle has no version: the feed asks nothing, so nothing is on its way yet.
+    ASSERT_FALSE(Newsfeed::sharedNewsfeed()->isWaitingForToken());
+    EXPECT_FALSE(Postman::isLoading());
     // News with two pictures for this orientation: one comes, the other is missing.
     answerWith({{1, 0, 0, ""}, {2, 0, 0, "", /*landscapeImage=*/false}}, /*waitForImages=*/false);
     EXPECT_TRUE(Postman::isLoading());
