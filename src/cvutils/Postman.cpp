@@ -60,6 +60,9 @@ void Postman::dismissBoard() {
 int Postman::nrOfMessages() {
     return impl()->nrOfMessages();
 }
+bool Postman::isLoading() {
+    return PostmanImpl::hasShared() && impl()->isStarted() && impl()->isLoading();
+}
 int Postman::nrOfUnreadMessages() {
     return impl()->nrOfUnreadMessages();
 }

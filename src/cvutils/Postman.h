@@ -28,6 +28,8 @@ class Postman {
     static void dismissBoard();
     // Messages whose image for the current orientation has loaded.
     static int nrOfMessages();
+    // Whether the news is still being fetched (the feed's answer or a message's picture).
+    static bool isLoading();
     static int nrOfUnreadMessages();
     static int nrOfUnreadUrgentMessages();
 

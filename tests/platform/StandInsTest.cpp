@@ -10,7 +10,9 @@
 #include "platform/Reachability.h"
 #include "platform/RemoteNotifications.h"
 #include "platform/StandInCommands.h"
+#include "platform/StandInControls.h"
 #include "platform/URLOpener.h"
+#include "platform/invites/SocialDialog.h"
 
 #include "foundation/Array.h"
 #include "foundation/Dictionary.h"
@@ -110,6 +112,19 @@ TEST(StandInsTest, TheControlChannelReadsLinesFromItsPipeAndSkipsWhatItDoesNotKn
     EXPECT_EQ(ControlChannel::shared()->poll(), 1);
     EXPECT_EQ(app.state(), Application::State::Inactive);
     ::close(writer);
+}
+
+TEST(StandInsTest, TheFaultControlsAreOfferedToTestsAndDevelopersButNotToPlayers) {
+    TemporaryFolder folder("faults");
+    Journal::setFolder(folder.file("journal"));
+    Ref<SocialWebDialog> dialog = SocialWebDialog::create("feed", {}, nullptr);
+    const std::vector<std::string> player{"Cancel", "Send"}, withFault{"Cancel", "Send", "Error"};
+    ControlChannel::shared()->close();
+    EXPECT_EQ(dialog->buttonTitles(), StandInControls::developerBuild() ? withFault : player);
+    ASSERT_TRUE(ControlChannel::shared()->open(folder.file("control")));
+    EXPECT_TRUE(StandInControls::offered());
+    EXPECT_EQ(dialog->buttonTitles(), withFault) << "a test run drives the stand-ins' faults";
+    ControlChannel::shared()->close();
 }
 
 TEST(StandInsTest, PushTokensAndPayloadsArriveThroughTheQueue) {

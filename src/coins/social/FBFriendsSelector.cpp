@@ -130,6 +130,8 @@ void FBFriendsSelector::facebookFriendsRetrieved(Array* friends) {
         return;
     }
     model_.setFriends(FriendRecord::fromList(friends));
+    // A fresher list may come while a search is typed: it stays filtered.
+    if (isSearching()) model_.setSearchText(searchText());
     updateTable();
     setLoading(false);
 }
@@ -162,6 +164,7 @@ void FBFriendsSelector::updateTable() {
         sections.push_back(std::move(shown));
     }
     setSections(std::move(sections));
+    setEmptyText(model_.friends().empty() ? "Your friend list is empty." : "No friend matches the search.");
     setSectionIndex(model_.indexTitles());
     setDoneEnabled(model_.isDoneEnabled());
     loadImagesForOnscreenRows();

@@ -33,24 +33,28 @@ void FBInvitesManager::showWithParent(UIViewController* parent, const std::strin
 
 void FBInvitesManager::requestFacebookFriends() {
     FacebookManager* manager = facebookManager_.get();
-    if (manager && manager->facebookFriends()) {
-        if (controller_) controller_->facebookFriendsRetrieved(manager->facebookFriends());
-        return;
-    }
     if (!manager) {
         if (controller_) controller_->facebookFriendsRetrieved(nullptr);
         return;
     }
-    manager->retrieveFacebookFriends({},
-                                     SocialCallback(this,
-                                                    [this](const SocialAnswer& answer) {
-                                                        if (controller_)
-                                                            controller_->facebookFriendsRetrieved(
-                                                                answer.value.array());
-                                                    }),
-                                     SocialCallback(this, [this](const SocialAnswer&) {
-                                         if (controller_) controller_->facebookFriendsRetrieved(nullptr);
-                                     }));
+    // The list kept since the login shows at once; a fresh one follows, since friends come and
+    // go while the game runs. Only without a list shown does a failed fetch say so.
+    const bool shown = manager->facebookFriends() != nullptr;
+    if (shown && controller_) controller_->facebookFriendsRetrieved(manager->facebookFriends());
+    manager->retrieveFacebookFriends(
+        {},
+        SocialCallback(this,
+                       [this](const SocialAnswer& answer) {
+                           if (controller_) controller_->facebookFriendsRetrieved(answer.value.array());
+                       }),
+        SocialCallback(this, [this, shown](const SocialAnswer&) {
+            if (shown)
+                logLine(LogLevel::Warning, "FBInvitesManager: the friend list "
+                                           "could not be refreshed; the kept one "
+                                           "stays");
+            else if (controller_)
+                controller_->facebookFriendsRetrieved(nullptr);
+        }));
 }
 
 void FBInvitesManager::sendInviteTo(const std::vector<std::string>& ids) {

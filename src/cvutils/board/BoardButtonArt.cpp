@@ -7,6 +7,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -278,9 +279,13 @@ RgbaImage BoardButtonArt::drawText(const std::string& text, float width, float h
     ArtCanvas art(width, height, width > 0 ? width : 1, height > 0 ? height : 1, pixelScale);
     float top = 0;
     if (button) {
+        // The face keeps clear of its frame's edges: a frame set in a corner of the screen would
+        // otherwise show a face cut off by the screen's edges.
+        const float inset = std::max(2.0f, 0.12f * std::min(width, height));
         art.fill(
             [&](cairo_t* c) {
-                ArtCanvas::roundedRectangle(c, 1, 1, width - 1, height - 1, 8, [](float v) { return v; });
+                ArtCanvas::roundedRectangle(c, inset, inset, width - inset, height - inset, 8,
+                                            [](float v) { return v; });
             },
             1, 1, 1);
         top = (height - size * 1.2f) / 2;

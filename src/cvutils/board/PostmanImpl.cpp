@@ -296,6 +296,17 @@ int PostmanImpl::nrOfMessages() const {
                              [this](const Entry& e) { return entryLoadedForOrientation(e); }));
 }
 
+bool PostmanImpl::isLoading() const {
+    if (Newsfeed::hasInstance()) {
+        const Newsfeed* feed = Newsfeed::sharedNewsfeed();
+        if (feed->isWaitingForToken() || feed->isRequestRunning()) return true;
+    }
+    return std::any_of(messages_.begin(), messages_.end(), [this](const Entry& e) {
+        NFMessageImageView* view = viewForOrientation(e);
+        return view && !view->hasloaded() && !view->hasFailed();
+    });
+}
+
 int PostmanImpl::nrOfUnreadUrgentMessages() const {
     return int(std::count_if(messages_.begin(), messages_.end(), [this](const Entry& e) {
         return entryLoadedForOrientation(e) && !e.message->isRead() && e.message->urgency() != 0;

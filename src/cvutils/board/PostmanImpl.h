@@ -42,6 +42,9 @@ class PostmanImpl : public Object {
     void showUrgentMessages();
 
     int nrOfMessages() const;
+    // Whether the news is still on its way: the feed waits for the push token or for its answer,
+    // or a message's picture for this orientation is still downloading.
+    bool isLoading() const;
     int nrOfUnreadMessages() const;
     int nrOfUnreadUrgentMessages() const;
     bool hasPopupsToShow() const;

@@ -5,12 +5,15 @@
 #include "orrery/sprites/CCSprite.h"
 #include "orrery/text/CCLabelTTF.h"
 #include "orrery/textures/CCTexture2D.h"
+#include "platform/StandInControls.h"
 #include "platform/TextRenderer.h"
 #include "platform/invites/MessageComposer.h"
 #include "platform/invites/PickerViewController.h"
 #include "platform/invites/SocialDialog.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 constexpr const char* kFont = "DejaVuSans.ttf";
@@ -47,6 +50,44 @@ struct Drawing {
         label->setPosition(CGPointMake(x, y));
         panel->addChild(label.get(), z);
     }
+    // Centred lines broken between words to fit `width`, as many as `height` holds (the last cut
+    // short when more are needed); `y` is the block's middle.
+    void wrapped(const std::string& shown, bool bold, float size, ccColor3B color, float x, float y,
+                 float width, float height, int z = 3) const {
+        std::vector<std::string> lines;
+        std::string line;
+        std::size_t at = 0;
+        auto fits = [&](const std::string& candidate) {
+            Ref<CCLabelTTF> probe =
+                CCLabelTTF::labelWithString(candidate, bold ? kBoldFont : kFont, size * k);
+            return !probe || probe->contentSize().width <= width;
+        };
+        while (at < shown.size()) {
+            std::size_t space = shown.find(' ', at);
+            std::string word = shown.substr(at, space == std::string::npos ? std::string::npos : space - at);
+            at = space == std::string::npos ? shown.size() : space + 1;
+            if (word.empty()) continue;
+            std::string candidate = line.empty() ? word : line + " " + word;
+            if (line.empty() || fits(candidate)) {
+                line = candidate;
+            } else {
+                lines.push_back(line);
+                line = word;
+            }
+        }
+        if (!line.empty()) lines.push_back(line);
+        const float lineHeight = size * k * 1.2f;
+        const std::size_t room = std::max<std::size_t>(1, std::size_t(height / std::max(lineHeight, 1.0f)));
+        if (lines.size() > room) {
+            lines.resize(room);
+            lines.back() += "...";
+        }
+        float lineY = y + lineHeight * float(lines.size() - 1) / 2;
+        for (const std::string& shownLine : lines) {
+            text(shownLine, bold, size, color, x, lineY, 0.5f, width, z);
+            lineY -= lineHeight;
+        }
+    }
     // A button face with its title and a place to tap.
     void button(const std::string& title, float x, float y, float w, float h, ccColor4B color, bool enabled,
                 std::function<void()> action, float size = 20) const {
@@ -78,7 +119,7 @@ void drawProgress(const Drawing& d, PickerViewController* picker, float top, flo
     const PickerProgress& progress = picker->progress();
     const float k = d.k;
     d.box(0, top - height, width, height, rgba(24, 58, 104), 1);
-    float barLeft = 40 * k, barWidth = width * 0.62f, barY = top - 62 * k;
+    float barLeft = 40 * k, barWidth = width * 0.55f, barY = top - 62 * k;
     d.box(barLeft, barY, barWidth, 22 * k, rgba(12, 30, 56), 2);
     d.box(barLeft, barY, barWidth * std::clamp(progress.value, 0.0f, 1.0f), 22 * k, rgba(255, 196, 40), 3);
     for (int step = 1; step <= 10; ++step) {
@@ -87,16 +128,21 @@ void drawProgress(const Drawing& d, PickerViewController* picker, float top, flo
                barLeft + barWidth * float(step) / 10 - 6 * k, barY - 16 * k, 0.5f);
     }
     d.text(progress.message, true, 20, ccc3(255, 255, 255), barLeft, top - 22 * k, 0, barWidth);
-    // The two bonuses: the one reached is drawn large and bright.
+    // The two bonuses are badges, not buttons: an outlined plate with the offer in small type.
+    // Each has a slot of its own, wide enough for the reached one drawn 1.3 times larger.
     const std::string* labels[] = {&progress.bonus1, &progress.bonus2};
+    const float left = barLeft + barWidth + 24 * k, slot = std::max(0.0f, width - 16 * k - left) / 2;
     for (int i = 0; i < 2; ++i) {
-        bool pulsing = progress.pulsingBonus == i + 1;
-        float side = (pulsing ? 96 : 74) * k;
-        float x = barLeft + barWidth + 30 * k + float(i) * 150 * k;
-        float y = top - height / 2 - side / 2 + 8 * k;
-        d.box(x, y, side * 1.7f, side, pulsing ? rgba(255, 180, 30) : rgba(60, 90, 130), 2);
-        d.text(*labels[i], true, pulsing ? 18 : 14, ccc3(255, 255, 255), x + side * 0.85f, y + side / 2, 0.5f,
-               side * 1.6f);
+        const bool reached = progress.pulsingBonus == i + 1;
+        const float scale = reached ? 1.3f : 1.0f;
+        const float w = (slot / 1.3f - 6 * k) * scale, h = 62 * k * scale;
+        const float x = left + float(i) * slot + (slot - w) / 2, y = top - height / 2 - h / 2;
+        const float edge = std::max(1.0f, 2 * k * scale);
+        d.box(x, y, w, h, reached ? rgba(255, 196, 40) : rgba(110, 140, 180), 2);
+        d.box(x + edge, y + edge, w - 2 * edge, h - 2 * edge, reached ? rgba(92, 66, 8) : rgba(24, 58, 104),
+              3);
+        d.wrapped(*labels[i], reached, 13 * scale, reached ? ccc3(255, 226, 120) : ccc3(200, 214, 232),
+                  x + w / 2, y + h / 2, w - 10 * k, h - 6 * k, 4);
     }
 }
 } // namespace
@@ -225,6 +271,10 @@ Ref<OverlayPanel> forPicker(PickerViewController* picker, CGSize size, float sca
         }
     }
 
+    if (sections.empty() && !picker->isLoading() && !picker->emptyText().empty())
+        d.text(picker->emptyText(), false, 20, ccc3(90, 94, 108), listWidth / 2, (top + bottom) / 2, 0.5f,
+               listWidth * 0.85f);
+
     // The section index jumps to a section; the arrows scroll by a screenful.
     const float arrow = 44 * k;
     d.box(listWidth, bottom, indexWidth, top - bottom, rgba(240, 242, 248), 1);
@@ -282,7 +332,8 @@ Ref<OverlayPanel> forPicker(PickerViewController* picker, CGSize size, float sca
     return panel;
 }
 
-// A message being written: Cancel and Send (and Fail, to stand for a network that refuses it),
+// A message being written: Cancel and Send (and, for tests and developers, Fail: a network that
+// refuses it),
 // the recipients each with a place that takes it off, and the body in a bubble.
 Ref<OverlayPanel> forComposer(MFMessageComposeViewController* composer, CGSize size, float scale) {
     Ref<OverlayPanel> panel = makeAutoreleased<OverlayPanel>();
@@ -303,8 +354,9 @@ Ref<OverlayPanel> forComposer(MFMessageComposeViewController* composer, CGSize s
     bool open = !composer->hasFinished();
     d.button("Cancel", 12 * k, top - bar + 10 * k, 130 * k, bar - 20 * k, rgba(90, 100, 120), open,
              act([](MFMessageComposeViewController* c) { c->cancel(); }));
-    d.button("Fail", size.width - 290 * k, top - bar + 10 * k, 130 * k, bar - 20 * k, rgba(200, 60, 50), open,
-             act([](MFMessageComposeViewController* c) { c->fail(); }));
+    if (StandInControls::offered())
+        d.button("Fail", size.width - 290 * k, top - bar + 10 * k, 130 * k, bar - 20 * k, rgba(200, 60, 50),
+                 open, act([](MFMessageComposeViewController* c) { c->fail(); }));
     d.button("Send", size.width - 142 * k, top - bar + 10 * k, 130 * k, bar - 20 * k, rgba(0, 110, 230),
              open && !composer->recipients().empty(),
              act([](MFMessageComposeViewController* c) { c->send(); }));

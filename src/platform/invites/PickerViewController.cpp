@@ -62,6 +62,12 @@ void PickerViewController::setSelect50Title(const std::string& title) {
     markChanged();
 }
 
+void PickerViewController::setEmptyText(const std::string& text) {
+    if (emptyText_ == text) return;
+    emptyText_ = text;
+    markChanged();
+}
+
 void PickerViewController::setShowsSelect50(bool shows) {
     showsSelect50_ = shows;
     markChanged();

@@ -73,6 +73,9 @@ class PickerViewController : public UIViewController, public TextInputClient {
     const std::string& searchText() const { return searchText_; }
     bool isLoading() const { return loading_; }
     void setLoading(bool loading);
+    // Said in the list's place while it has no entry (and nothing is loading).
+    const std::string& emptyText() const { return emptyText_; }
+    void setEmptyText(const std::string& text);
     const std::vector<PickerSection>& sections() const { return sections_; }
     void setSections(std::vector<PickerSection> sections);
     const std::vector<std::string>& sectionIndex() const { return sectionIndex_; }
@@ -131,6 +134,7 @@ class PickerViewController : public UIViewController, public TextInputClient {
     std::string select50Title_;
     bool showsSelect50_ = true;
     bool loading_ = false;
+    std::string emptyText_;
     std::vector<PickerSection> sections_;
     std::vector<std::string> sectionIndex_;
     PickerProgress progress_;

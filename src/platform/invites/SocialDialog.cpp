@@ -2,6 +2,7 @@
 
 #include "platform/Journal.h"
 #include "platform/MainQueue.h"
+#include "platform/StandInControls.h"
 #include "platform/UIWindow.h"
 
 namespace {
@@ -115,6 +116,11 @@ std::string SocialWebDialog::completionURL() const {
     for (std::size_t i = 0; i < ids.size(); ++i)
         url += "&" + encodeBrackets("to[" + std::to_string(i) + "]") + "=" + ids[i];
     return url;
+}
+
+std::vector<std::string> SocialWebDialog::buttonTitles() const {
+    if (StandInControls::offered()) return {"Cancel", "Send", "Error"};
+    return {"Cancel", "Send"};
 }
 
 bool SocialWebDialog::pressButton(int index) {

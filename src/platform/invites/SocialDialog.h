@@ -68,7 +68,8 @@ class SocialWebDialog : public SocialDialogView {
     const std::map<std::string, std::string>& parameters() const { return parameters_; }
     std::string heading() const override;
     std::vector<std::string> lines() const override;
-    std::vector<std::string> buttonTitles() const override { return {"Cancel", "Send", "Error"}; }
+    // "Error" (a failing network) only where the fault controls are offered.
+    std::vector<std::string> buttonTitles() const override;
     bool pressButton(int index) override;
     bool send() { return pressButton(1); }
     bool cancel() { return pressButton(0); }

@@ -188,4 +188,49 @@ TEST_F(InviteTrackingTest, TheInviteFlowSendsTheRequestAndKeepsEachInvitedFriend
     invites->handleExpiredInvites({"11"});
     EXPECT_TRUE(invites->retrieveSentIds().empty());
 }
+TEST_F(InviteTrackingTest, ThePickerShowsTheKeptFriendsAtOnceThenFetchesAgainAndSaysWhenThereAreNone) {
+    // The login kept the list the server had then: nobody.
+    ASSERT_NE(manager->facebookFriends(), nullptr);
+    ASSERT_EQ(manager->facebookFriends()->count(), 0u);
+    auto friendRequests = [this] {
+        std::size_t count = 0;
+        for (const nlohmann::json& r : graphRequests())
+            count += r.value("path", "") == "me/friends";
+        return count;
+    };
+    const std::size_t asked = friendRequests();
+    // Since then a friend came.
+    MakerdServer::shared().setScenario(R"({"answers":[{"host":"graph","path":"me/friends","json":{"data":[
+        {"id":"11","name":"anna","installed":false,"picture":{"data":{"url":"x"}}}]}}]})");
+    Ref<FBInvitesManager> invites = FBInvitesManager::create(&store);
+    UIViewController* root = UIWindow::keyWindow()->rootViewController();
+    invites->showWithParent(root, "%@", "4242", "Join me", "Friends", manager.get());
+    FBFriendsSelector* picker = invites->controller();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_FALSE(picker->isLoading()) << "the kept list shows at once";
+    EXPECT_TRUE(picker->sections().empty());
+    EXPECT_EQ(picker->emptyText(), "Your friend list is empty.");
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(picker->sections().size(), 1u) << "the picker asked again on opening";
+    EXPECT_EQ(picker->sections()[0].rows[0].name, "anna");
+    EXPECT_EQ(friendRequests(), asked + 1);
+    picker->pressCancel();
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(store.withoutReward, 1);
+
+    // A fetch that fails leaves the kept list up, without the connection alert that ends the picker.
+    MakerdServer::shared().setScenario(
+        R"({"answers":[{"host":"graph","path":"me/friends","status":500,"json":{}}]})");
+    invites->showWithParent(root, "%@", "4242", "Join me", "Friends", manager.get());
+    ASSERT_TRUE(settle());
+    picker = invites->controller();
+    ASSERT_NE(picker, nullptr);
+    ASSERT_EQ(picker->sections().size(), 1u);
+    EXPECT_EQ(picker->sections()[0].rows[0].name, "anna");
+    EXPECT_EQ(store.withoutReward, 1);
+    picker->beginSearch();
+    picker->changeSearchText("zed");
+    EXPECT_TRUE(picker->sections().empty());
+    EXPECT_EQ(picker->emptyText(), "No friend matches the search.");
+}
 } // namespace

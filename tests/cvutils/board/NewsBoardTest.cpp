@@ -95,6 +95,10 @@ class NewsBoardTest : public ::testing::Test {
     void startWith(const std::vector<Message>& messages, bool firstRunEver = false) {
         if (!firstRunEver) UserDefaults::standard()->setObject("NF_runcount", 3);
         Postman::startWithDelegate(&delegate);
+        answerWith(messages);
+    }
+    // The feed's answer listing the messages; then, unless told, waits for their pictures.
+    void answerWith(const std::vector<Message>& messages, bool waitForImages = true) {
         nlohmann::json list = nlohmann::json::array();
         for (const Message& m : messages) {
             nlohmann::json entry = {
@@ -112,6 +116,7 @@ class NewsBoardTest : public ::testing::Test {
             {"error_code", 0},
             {"data", {{"config", {{"urgent_message_delay", 0}}}, {"messages", list}, {"popups", popups}}}};
         Newsfeed::sharedNewsfeed()->parseNews(JsonValue::fromJson(answer));
+        if (!waitForImages) return;
         // Every image either loaded or failed.
         ASSERT_TRUE(pumpUntil([&] {
             for (const auto& e : PostmanImpl::sharedPostmanImpl()->entries())
@@ -240,6 +245,23 @@ TEST_F(NewsBoardTest, BadgeAtResignIsTheUnreadCountAndAFailedImageKeepsItsMessag
     EXPECT_EQ(PostmanImpl::sharedPostmanImpl()->imageOnView()->frame(), CGRectMake(30, 47, 260, 333));
     EXPECT_EQ(PostmanImpl::sharedPostmanImpl()->closeButton(false)->frame(), CGRectMake(276, 5, 50, 50));
     closeBoard();
+}
+
+TEST_F(NewsBoardTest, TheNewsCountsAsLoadingUntilEachPictureHasComeOrFailed) {
+    ASSERT_TRUE(
+        server.setScenario(R"({"answers": [{"host": "web", "path": "missing.png", "status": 404}]})"));
+    EXPECT_FALSE(Postman::isLoading()) << "a board not started fetches nothing";
+    UserDefaults::standard()->setObject("NF_runcount", 3);
+    Postman::startWithDelegate(&delegate);
+    // This bundle has no version: the feed asks nothing, so nothing is on its way yet.
+    ASSERT_FALSE(Newsfeed::sharedNewsfeed()->isWaitingForToken());
+    EXPECT_FALSE(Postman::isLoading());
+    // News with two pictures for this orientation: one comes, the other is missing.
+    answerWith({{1, 0, 0, ""}, {2, 0, 0, "", /*landscapeImage=*/false}}, /*waitForImages=*/false);
+    EXPECT_TRUE(Postman::isLoading());
+    ASSERT_TRUE(pumpUntil([] { return !Postman::isLoading(); }));
+    EXPECT_EQ(Postman::nrOfMessages(), 1);
+    EXPECT_EQ(delegate.events.back(), "available");
 }
 
 TEST_F(NewsBoardTest, APopUpShowsOnceAsAnAlertAndItsGoOpensOnlyAnAllowedLink) {

@@ -60,6 +60,33 @@ TEST_F(SmallWidgetsTest, ScrollMenuNeverAnswersItsLastChild) {
     EXPECT_EQ(menu->getItemWithIndex(2), nullptr);
 }
 
+TEST_F(SmallWidgetsTest, AScrollMenuRowAnswersATapAnywhereOnIt) {
+    int activated = 0;
+    std::vector<Ref<CCMenuItem>> rows;
+    for (int i = 0; i < 2; ++i) {
+        rows.push_back(CCMenuItem::itemWithBlock([&activated](Object*) { ++activated; }));
+        rows.back()->setContentSize(CGSizeMake(200, 40));
+    }
+    Ref<ScrollMenu> menu = ScrollMenu::menuWithItems({rows[0].get(), rows[1].get()});
+    menu->setPosition(CGPointMake(300, 200));
+    menu->setContentSize(CGSizeMake(200, 160));
+    menu->alignItemsVerticallyWithPadding(-1);
+    scene_->addChild(menu.get());
+    // Near the top and the bottom edge of each row, in the middle of its width.
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        CGRect box = rows[i]->rect();
+        for (float y : {box.origin.y + 3, box.origin.y + box.size.height - 3}) {
+            SCOPED_TRACE("row " + std::to_string(i) + " at " + std::to_string(y));
+            EXPECT_TRUE(rows[i]->visible());
+            Ref<UITouch> touch = touchAt(300 + box.origin.x + box.size.width / 2, 200 + y);
+            const int before = activated;
+            ASSERT_TRUE(menu->ccTouchBegan(touch.get(), nullptr));
+            menu->ccTouchEnded(touch.get(), nullptr);
+            EXPECT_EQ(activated, before + 1);
+        }
+    }
+}
+
 class DragListener : public Object, public ScrollListDelegate {
   public:
     void listScrolledWithDrag(float fraction) override { fractions.push_back(fraction); }

@@ -95,7 +95,7 @@ void ConsumableListButton::setupButtonForConsumable(ConsumableInterface* consuma
                    : std::string();
     Ref<CCLabelTTF> name = CCLabelTTF::labelWithString(nameText, font("BlairITC-Bold.otf"), 24 * ds);
     if (!name) name = CCLabelTTF::node();
-    name->setColor(ccc3(243, 109, 0));
+    name->setColor(ccc3(255, 231, 3));
     name->setAnchorPoint(CGPointMake(1, 1));
     name->setPosition(CGPointMake(w - 40 * ds, h - 20 * ds));
     addChild(name.get(), 1);

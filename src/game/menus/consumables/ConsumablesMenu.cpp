@@ -364,6 +364,9 @@ void ConsumablesMenu::playAnimations() {
     if (menuGuy_) {
         menuGuy_->setVisible(true);
         reorderChild(menuGuy_, 1);
+        // The slots hang from the top and the pod stands on the bottom: on a phone's shorter
+        // screen the full-size guy would put his head over the slots.
+        if (Utils::winSize().height < 700 * deviceScale) menuGuy_->setScale(0.85f);
     }
 }
 

@@ -48,8 +48,10 @@ void PriceInfo::initWithPos(CGPoint position, CGPoint anchor, CGSize size) {
 
 void PriceInfo::placeCoin() {
     if (!coin_ || !priceLabel_) return;
+    // Past the label's right edge (its anchor is off centre), so the coin never covers a digit.
     CGPoint at = priceLabel_->position();
-    coin_->setPosition(CGPointMake(at.x + 0.4f * priceLabel_->contentSize().width, at.y + 4 * deviceScale));
+    float rightEdge = at.x + (1 - priceLabel_->anchorPoint().x) * priceLabel_->contentSize().width;
+    coin_->setPosition(CGPointMake(rightEdge + 1 * deviceScale, at.y + 4 * deviceScale));
 }
 
 void PriceInfo::setPriceValue(int value) {
@@ -64,8 +66,9 @@ void PriceInfo::showLockedLabel() {
     if (!priceLabel_) return;
     priceLabel_->setColor(ccc3(0x2B, 0x1D, 0x3A));
     priceLabel_->setString(MenuScene::text("activeConsumable_Locked"));
+    // High enough that the word's foot stays on the cover's plate rather than below its edge.
     CGPoint at = priceLabel_->position();
-    priceLabel_->setPosition(CGPointMake(at.x + 5 * deviceScale, at.y + 2 * deviceScale));
+    priceLabel_->setPosition(CGPointMake(at.x + 5 * deviceScale, at.y + 8 * deviceScale));
 }
 
 void PriceInfo::showPriceLabel() {

@@ -214,8 +214,9 @@ void ConfigLoadingMenu::setupMenu() {
     Ref<CCLabelTTF> jump = CCLabelTTF::labelWithString("", "prometheanbe.ttf", 45 * ds);
     jump->setColor(kRed);
     jumpScheme_ = jump.get();
-    captionButton(1, jumpScheme_, CGPointMake(750 * ds, 0.17f * win.height), CGSizeMake(450 * ds, 80 * ds),
-                  "changeSplitScreenControls:", &ConfigLoadingMenu::changeSplitScreenControls);
+    jumpButton_ = captionButton(1, jumpScheme_, CGPointMake(750 * ds, 0.17f * win.height),
+                                CGSizeMake(450 * ds, 80 * ds),
+                                "changeSplitScreenControls:", &ConfigLoadingMenu::changeSplitScreenControls);
     textButton(2, "reset coin", CGPointMake(0.2f * win.width, 0.3f * win.height),
                CGSizeMake(350 * ds, 80 * ds), "resetMoney:", &ConfigLoadingMenu::resetMoney);
     textButton(2, "+10000 coins", CGPointMake(0.75f * win.width, 0.3f * win.height),
@@ -242,7 +243,7 @@ void ConfigLoadingMenu::setupMenu() {
     addChild(buttonMenu_);
     updateControlsButton();
     updateJumpButton();
-    jumpScheme_->setVisible(controlType_ == 0);
+    showJumpSide(controlType_ == 0);
 
     Ref<CCNode> columns = CCNode::node();
     columnsNode_ = columns.get();
@@ -454,15 +455,24 @@ void ConfigLoadingMenu::showStatus(const std::string& text) {
 void ConfigLoadingMenu::changeControls() {
     if (controlType_ == 1) {
         controlType_ = 0;
-        if (jumpScheme_) jumpScheme_->setVisible(true);
+        showJumpSide(true);
     } else {
         controlType_ = 1;
-        if (jumpScheme_) jumpScheme_->setVisible(false);
+        showJumpSide(false);
     }
     Savegame* savegame = Savegame::sharedSavegame();
     savegame->setControlType(controlType_);
     savegame->writeSavegameInfo();
     updateControlsButton();
+}
+
+void ConfigLoadingMenu::showJumpSide(bool shown) {
+    // Swipe controls have no jump side: the button goes with its caption, not left as an empty frame.
+    if (jumpScheme_) jumpScheme_->setVisible(shown);
+    if (jumpButton_) {
+        jumpButton_->setVisible(shown);
+        jumpButton_->setIsEnabled(shown);
+    }
 }
 
 void ConfigLoadingMenu::changeSplitScreenControls() {

@@ -68,6 +68,7 @@ class ConfigLoadingMenu : public CCLayerColor {
     WendmoorsGenericButton* gridButton() const { return gridButton_; }
     CCLabelTTF* controlSchemeCaption() const { return controlScheme_; }
     CCLabelTTF* jumpSchemeCaption() const { return jumpScheme_; }
+    WendmoorsGenericButton* jumpSchemeButton() const { return jumpButton_; }
     CCLabelTTF* statusLine() const { return status_; }
     // The red line under the columns, kept to the screen's width.
     void showStatus(const std::string& text);
@@ -81,6 +82,7 @@ class ConfigLoadingMenu : public CCLayerColor {
     static std::string jumpTypeToString(int type);
 
   private:
+    void showJumpSide(bool shown);
     struct ColumnData {
         ColumnState state = ColumnState::Waiting;
         std::vector<std::string> names;
@@ -113,6 +115,7 @@ class ConfigLoadingMenu : public CCLayerColor {
     CCMenu* buttonMenu_ = nullptr;  // a child of the panel
     CCLabelTTF* controlScheme_ = nullptr;
     CCLabelTTF* jumpScheme_ = nullptr;
+    WendmoorsGenericButton* jumpButton_ = nullptr;
     CCLabelTTF* status_ = nullptr;
     WendmoorsGenericButton* goButton_ = nullptr; // in buttonMenu_
     WendmoorsGenericButton* gridButton_ = nullptr;

@@ -114,8 +114,12 @@ void LocalGameServiceView::build(GKGameCenterSubmitter* submitter) {
     addText(localized(achievements ? "gameService_achievementsTitle" : "gameService_leaderboardsTitle"),
             kTitleFont, 46 * ds, CGPointMake(centre.x, top - 62 * ds), CGPointMake(0.5f, 0.5f), kOrange);
     GameCenterService* service = GameCenterService::current();
-    addText(localized("gameService_player") + " " + service->playerID(), kBodyFont, 20 * ds,
-            CGPointMake(centre.x, top - 108 * ds), CGPointMake(0.5f, 0.5f), kCream);
+    // The name the player knows, never the service's internal identifier.
+    if (std::string alias = service->alias(); !alias.empty()) {
+        playerLine_ = localized("gameService_player") + " " + alias;
+        addText(playerLine_, kBodyFont, 20 * ds, CGPointMake(centre.x, top - 108 * ds),
+                CGPointMake(0.5f, 0.5f), kCream);
+    }
 
     menu_ = CCMenu::menuWithNothing();
     menu_->setPosition(CGPointZero);
@@ -178,23 +182,31 @@ void LocalGameServiceView::addAchievementRows(GKGameCenterSubmitter* submitter, 
         }
         float textX = x + pictureSize + 16 * ds;
         float textWidth = columnWidth - pictureSize - 40 * ds;
-        addText(each->text(), kBodyFont, 22 * ds, CGPointMake(textX, y + 12 * ds), CGPointMake(0, 0.5f),
-                kCream, textWidth);
+        addText(each->text(), kBodyFont, 22 * ds, CGPointMake(textX, y + 22 * ds), CGPointMake(0, 0.5f),
+                kCream);
+        // What earns it, from the name's key with "_desc"; a table without one shows none.
+        const std::string descriptionKey = each->data()->stringForKey("name") + "_desc";
+        std::string description = localized(descriptionKey);
+        if (description == descriptionKey) description.clear();
+        if (!description.empty())
+            addText(description, kBodyFont, 15 * ds, CGPointMake(textX, y - 1 * ds), CGPointMake(0, 0.5f),
+                    ccc3(232, 217, 184));
         // The bar of what the service has been told.
         float barWidth = textWidth - 70 * ds, barHeight = 12 * ds;
         Ref<CCLayerColor> bar = CCLayerColor::layerWithColor(kSand, barWidth, barHeight);
-        bar->setPosition(CGPointMake(textX, y - 22 * ds));
+        bar->setPosition(CGPointMake(textX, y - 30 * ds));
         addChild(bar.get(), 2);
         float filled = barWidth * float(std::clamp(percent, 0.0, 100.0) / 100.0);
         if (filled > 0) {
             Ref<CCLayerColor> fill = CCLayerColor::layerWithColor(done ? kGold : kGrass, filled, barHeight);
-            fill->setPosition(CGPointMake(textX, y - 22 * ds));
+            fill->setPosition(CGPointMake(textX, y - 30 * ds));
             addChild(fill.get(), 3);
         }
         std::string value = std::to_string(int(std::floor(std::clamp(percent, 0.0, 100.0)))) + " %";
-        addText(value, kNumberFont, 20 * ds, CGPointMake(textX + barWidth + 8 * ds, y - 16 * ds),
+        addText(value, kNumberFont, 20 * ds, CGPointMake(textX + barWidth + 8 * ds, y - 24 * ds),
                 CGPointMake(0, 0.5f), done ? kGoldLight : kCream);
         rowTexts_.push_back(each->text());
+        descriptions_.push_back(description);
         rowTexts_.push_back(value);
     }
 }

@@ -26,6 +26,10 @@ class LocalGameServiceView : public CCLayer {
     Kind kind() const { return kind_; }
     // The texts the rows show, top to bottom (titles and values), for tests.
     const std::vector<std::string>& rowTexts() const { return rowTexts_; }
+    // What earns each achievement shown, in row order (empty where the table gives none), and the
+    // line naming the player (empty when none shows), for tests.
+    const std::vector<std::string>& descriptions() const { return descriptions_; }
+    const std::string& playerLine() const { return playerLine_; }
     void close();
 
   private:
@@ -39,6 +43,8 @@ class LocalGameServiceView : public CCLayer {
     std::function<void()> done_;
     Ref<CCMenu> menu_;
     std::vector<std::string> rowTexts_;
+    std::vector<std::string> descriptions_;
+    std::string playerLine_;
 };
 
 } // namespace pello

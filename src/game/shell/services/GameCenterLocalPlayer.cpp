@@ -42,6 +42,13 @@ std::string GameCenterLocalPlayer::playerID() const {
     return std::string("local:") + (user && *user ? user : "player");
 }
 
+std::string GameCenterLocalPlayer::alias() const {
+    std::string id = playerID();
+    if (id.rfind("local:", 0) != 0) return id;
+    const char* user = std::getenv("USER");
+    return user && *user ? id.substr(6) : std::string();
+}
+
 void GameCenterLocalPlayer::authenticateWithCompletionHandler(
     const std::function<void(int error)>& completion) {
     int error = kErrorNone;

@@ -32,6 +32,8 @@ class GameCenterLocalPlayer : public Object, public GameCenterService {
     void authenticateWithCompletionHandler(const std::function<void(int error)>& completion);
     bool isAuthenticated() const override { return authenticated_; }
     std::string playerID() const override;
+    // The player signed in as, else the account's user name; none without either.
+    std::string alias() const override;
     // Another player of this machine signs in (or, with an empty id, the machine's user again);
     // observers hear of the change.
     void signInAs(const std::string& playerID);

@@ -28,6 +28,8 @@ class GameCenterService {
 
     virtual bool isAuthenticated() const = 0;
     virtual std::string playerID() const = 0;
+    // The name the player is shown by; empty when the service knows none.
+    virtual std::string alias() const { return playerID(); }
     // The signed-in player's achievements as the service keeps them.
     virtual void loadAchievements(const AchievementsCompletion& completion) = 0;
     virtual void submitAchievement(const std::string& identifier, double percent,

@@ -22,6 +22,10 @@ void NewsFeedManager::boardDidDisappear() {
     NotificationCenter::defaultCenter()->post("PostmanBoardDismissed");
 }
 
+bool NewsFeedManager::loading() const {
+    return !available_ && Postman::isLoading();
+}
+
 bool NewsFeedManager::showUrgentNews() {
     if (!available_) return false;
     return Postman::showUrgentBoard();

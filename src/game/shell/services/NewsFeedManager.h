@@ -28,6 +28,8 @@ class NewsFeedManager : public GameSingleton<NewsFeedManager>,
     // something was shown.
     bool showUrgentNews();
     bool available() const { return available_; }
+    // Not available yet but still on its way (the feed's answer or a message's picture).
+    bool loading() const;
     int numberUnreadMessages() const { return numberUnreadMessages_; }
     CGSize getScreenSize() const;
     // The web pages' events, to the game's analytics.

@@ -51,8 +51,11 @@ void NewsFeedGenericButton::placeBadge(bool centred) {
 void NewsFeedGenericButton::setIsEnabled(bool enabled) {
     WendmoorsGenericButton::setIsEnabled(enabled);
     if (!numPlaceHolder_) return; // during the base layout of a button still being made
+    const bool loading = !enabled && NewsFeedManager::sharedNewsFeedManager()->loading();
     setString(enabled ? text_
-                      : LocalizationManager::sharedLocalizationManager()->textForKey("mainMenu_newsOffline"));
+                      : LocalizationManager::sharedLocalizationManager()->textForKey(
+                            loading ? "mainMenu_newsLoading" : "mainMenu_newsOffline"));
+    if (loading) followLoading();
     if (enabled) {
         numPlaceHolder_->setVisible(unreadCount() > 0);
         placeBadge(true);
@@ -61,6 +64,20 @@ void NewsFeedGenericButton::setIsEnabled(bool enabled) {
         numPlaceHolder_->setVisible(false);
         numUnreadMessages_->setVisible(false);
     }
+}
+
+void NewsFeedGenericButton::followLoading() {
+    if (followingLoading_) return;
+    followingLoading_ = true;
+    // The feed announces availability but not the end of a failed fetch: look twice a second.
+    schedule(SEL_SCHEDULE(this, "checkNewsLoading",
+                          [this](float) {
+                              if (!isEnabled() && NewsFeedManager::sharedNewsFeedManager()->loading()) return;
+                              unschedule("checkNewsLoading");
+                              followingLoading_ = false;
+                              if (!isEnabled()) setIsEnabled(false); // now "News offline"
+                          }),
+             0.5f);
 }
 
 void NewsFeedGenericButton::updateNumMessages() {

@@ -1,8 +1,9 @@
 #pragma once
 // The news button of the main menu: the blue standard button with a badge that shows the number
 // of unread news messages, following the news board's notifications. While the board is not
-// available the button is disabled and says so ("mainMenu_newsOffline"), so that it never looks
-// like a button that does nothing.
+// available the button is disabled and says why: "mainMenu_newsLoading" while the news is still on
+// its way, "mainMenu_newsOffline" once it is known not to come, so that it never looks like a
+// button that does nothing.
 #include "game/ui/buttons/WendmoorsGenericButton.h"
 #include "orrery/text/CCLabelTTF.h"
 
@@ -29,9 +30,12 @@ class NewsFeedGenericButton : public WendmoorsGenericButton {
   private:
     static int unreadCount();
     void placeBadge(bool centred);
+    // While the button says the news is loading, looks now and then whether it still is.
+    void followLoading();
 
     // The button's own text, shown again when the news board becomes available.
     std::string text_;
+    bool followingLoading_ = false;
     Ref<CCSprite> numPlaceHolder_;
     Ref<CCLabelTTF> numUnreadMessages_;
 };

@@ -27,15 +27,16 @@ void ScrollMenu::setContentSize(CGSize size) {
 }
 
 void ScrollMenu::alignItemsVerticallyWithPadding(float padding) {
-    // The first row's centre at the top; each next one below by half of each row's own height, so
-    // that a row shrunk to fit its name keeps clear of a taller one below it.
+    // The rows hang from the top of the viewing rectangle: the first one wholly inside it, since a
+    // touch above the rectangle never reaches a row. Each next one lies below by half of each
+    // row's own height, so that a row shrunk to fit its name keeps clear of a taller one below it.
     float y = contentSize().height / 2;
     float previousHalf = -1;
     if (CCArray* items = children())
         for (Object* object : *items) {
             auto* item = static_cast<CCMenuItem*>(object);
             const float half = item->contentSize().height / 2;
-            if (previousHalf >= 0) y -= previousHalf + padding + half;
+            y -= previousHalf >= 0 ? previousHalf + padding + half : half;
             item->setPosition(CGPointMake(item->position().x, y));
             previousHalf = half;
         }

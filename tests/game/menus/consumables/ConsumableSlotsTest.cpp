@@ -251,3 +251,17 @@ TEST_F(LockedSlotsTest, TheLevelUpQuestionsAnswerOutsideTheirRange) {
     slots->startUnlockAnimationForIndex(7, nullptr); // nothing happens
     EXPECT_EQ(count("startUnlockAnim"), 0);
 }
+
+TEST_F(SlotsTest, TheSlotPriceCoinStandsClearOfEveryDigit) {
+    ActiveConsumablesMenu* slots = makeSlots();
+    PriceInfo* info = slots->slot(1)->priceInfo();
+    ASSERT_EQ(info->currState(), PriceInfo::kPriceShown);
+    for (int price : {5, 150, 300, 12500}) {
+        SCOPED_TRACE(price);
+        info->setPriceValue(price);
+        CCLabelTTF* label = info->priceLabel();
+        float labelRight = label->position().x + (1 - label->anchorPoint().x) * label->contentSize().width;
+        ASSERT_GT(label->contentSize().width, 0);
+        EXPECT_GE(info->coin()->position().x, labelRight) << "the coin's left edge past the last digit";
+    }
+}

@@ -236,8 +236,12 @@ TEST_F(ConfigLoadingMenuTest, TheControlCaptionsToggleAndGoStraightToTheSavegame
     ConfigLoadingMenu* panel = openPanel();
     ASSERT_TRUE(panel);
     auto captions = [&] {
+        // The jump side's button shows and takes taps exactly while its caption shows.
+        const bool shown = panel->jumpSchemeCaption()->visible();
+        EXPECT_EQ(panel->jumpSchemeButton()->visible(), shown);
+        EXPECT_EQ(panel->jumpSchemeButton()->isEnabled(), shown);
         return panel->controlSchemeCaption()->string() + "/" +
-               (panel->jumpSchemeCaption()->visible() ? panel->jumpSchemeCaption()->string() : "hidden");
+               (shown ? panel->jumpSchemeCaption()->string() : "hidden");
     };
     EXPECT_EQ(captions(), "SPLITSCREEN/JUMP LEFT");
     panel->changeSplitScreenControls();

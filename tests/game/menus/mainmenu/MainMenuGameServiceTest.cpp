@@ -40,6 +40,10 @@ TEST_F(MainMenuGameServiceTest, TheScoresBoxButtonsOpenTheAchievementsAndLeaderb
     EXPECT_EQ(shown->rowTexts().size(),
               2 * GKGameCenterSubmitter::sharedGKGameCenterSubmitter()->activeAchievements().size());
     EXPECT_FALSE(shown->rowTexts().empty());
+    // Each says what earns it, and the player is named as a player knows themselves.
+    for (const std::string& description : shown->descriptions())
+        EXPECT_FALSE(description.empty());
+    EXPECT_EQ(shown->playerLine().find("local:"), std::string::npos) << shown->playerLine();
     EXPECT_TRUE(menu->performMessageBoxOperation("showLeaderboards"));
     shown = openView();
     ASSERT_TRUE(shown);
