@@ -311,7 +311,8 @@ TEST_F(NewsfeedTest, HostileAnswersAreBoundedAndTheSettingsAreWrittenOncePerAnsw
     const Case cases[] = {
         {"nested 40,000 deep", R"("generate":{"nested":40000,"key":"data"})", 0,
          "nests deeper than 128 levels"},
-        {"10,000 messages", R"("generate":{"newsMessages":10000})", NewsAnswer::kMaximumMessages,
+        {"10,000 messages", R"("generate":{"newsMessages":10000})", 0, "answer too large"},
+        {"3,000 messages", R"("generate":{"newsMessages":3000})", NewsAnswer::kMaximumMessages,
          "messages beyond the first 100 are skipped"},
         {"an error status", R"("status":503,"json":)" + answer(message(1)), 0, "answered HTTP status 503"},
     };
