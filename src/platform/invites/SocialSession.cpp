@@ -36,6 +36,30 @@ std::function<bool(const std::string&)>& openURLRoute() {
     return route;
 }
 
+// A GET whose whole answer, within `maxBytes`, comes to `done` with its status, or with why it failed.
+using WholeAnswer = std::function<void(long status, const std::string& body, const std::string& failure)>;
+Ref<HttpConnection> getWholeAnswer(const std::string& url, std::size_t maxBytes, WholeAnswer done) {
+    struct Collected {
+        long status = 0;
+        std::string body;
+    };
+    auto collected = std::make_shared<Collected>();
+    HttpRequest request;
+    request.url = url;
+    request.timeoutSeconds = 30;
+    request.maxBytes = maxBytes;
+    HttpConnection::Handlers handlers;
+    handlers.response = [collected](HttpConnection*, const HttpResponse& response) {
+        collected->status = response.status;
+    };
+    handlers.data = [collected](HttpConnection*, const std::string& bytes) { collected->body += bytes; };
+    handlers.finish = [collected, done](HttpConnection*) { done(collected->status, collected->body, ""); };
+    handlers.fail = [done](HttpConnection*, const HttpError& error) {
+        done(0, "", error.message.empty() ? "no answer" : error.message);
+    };
+    return HttpConnection::start(request, handlers);
+}
+
 double secondsSince1970() {
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
@@ -182,35 +206,12 @@ void SocialSession::requestTokenFromGraphHost() {
         failLogin(SocialError::kHttp, "the graph host is not configured");
         return;
     }
-    struct Collected {
-        long status = 0;
-        std::string body;
-    };
-    auto collected = std::make_shared<Collected>();
     WeakRef<SocialSession> weak(this);
-    HttpRequest request;
-    request.url = url;
-    request.timeoutSeconds = 30;
-    HttpConnection::Handlers handlers;
-    handlers.response = [collected](HttpConnection*, const HttpResponse& response) {
-        collected->status = response.status;
-    };
-    handlers.data = [collected](HttpConnection*, const std::string& bytes) {
-        if (collected->body.size() + bytes.size() <= kMaximumTokenAnswerBytes)
-            collected->body += bytes;
-        else
-            collected->status = -1;
-    };
-    handlers.finish = [weak, collected](HttpConnection*) {
-        if (Ref<SocialSession> self = weak.lock())
-            self->tokenAnswered(collected->status, collected->body,
-                                collected->status == -1 ? "the answer is too long" : "");
-    };
-    handlers.fail = [weak](HttpConnection*, const HttpError& error) {
-        if (Ref<SocialSession> self = weak.lock())
-            self->tokenAnswered(0, "", error.message.empty() ? "no answer" : error.message);
-    };
-    tokenRequest_ = HttpConnection::start(request, handlers);
+    tokenRequest_ = getWholeAnswer(url, kMaximumTokenAnswerBytes,
+                                   [weak](long status, const std::string& body, const std::string& failure) {
+                                       if (Ref<SocialSession> self = weak.lock())
+                                           self->tokenAnswered(status, body, failure);
+                                   });
 }
 
 void SocialSession::tokenAnswered(long status, const std::string& body, const std::string& failure) {
@@ -406,29 +407,13 @@ void SocialRequestConnection::start() {
             });
             continue;
         }
-        struct Collected {
-            long status = 0;
-            std::string body;
-        };
-        auto collected = std::make_shared<Collected>();
         WeakRef<SocialRequestConnection> weak(this);
-        HttpRequest request;
-        request.url = url;
-        request.timeoutSeconds = 30;
-        HttpConnection::Handlers handlers;
-        handlers.response = [collected](HttpConnection*, const HttpResponse& response) {
-            collected->status = response.status;
-        };
-        handlers.data = [collected](HttpConnection*, const std::string& bytes) { collected->body += bytes; };
-        handlers.finish = [weak, i, collected](HttpConnection*) {
-            if (Ref<SocialRequestConnection> self = weak.lock())
-                self->answer(i, collected->status, collected->body, "");
-        };
-        handlers.fail = [weak, i](HttpConnection*, const HttpError& error) {
-            if (Ref<SocialRequestConnection> self = weak.lock())
-                self->answer(i, 0, "", error.message.empty() ? "no answer" : error.message);
-        };
-        entry.http = HttpConnection::start(request, handlers);
+        entry.http =
+            getWholeAnswer(url, HttpRequest::kDataAnswerBytes,
+                           [weak, i](long status, const std::string& body, const std::string& failure) {
+                               if (Ref<SocialRequestConnection> self = weak.lock())
+                                   self->answer(i, status, body, failure);
+                           });
     }
 }
 

@@ -13,12 +13,18 @@
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::string path = [] {
+    // One scratch file for every input, removed when the process ends.
+    struct ScratchFile {
+        std::string path;
+        ~ScratchFile() { ::unlink(path.c_str()); }
+    };
+    static const ScratchFile scratch = [] {
         char name[] = "/tmp/pello-fuzz-sound-XXXXXX.mp3";
         int fd = ::mkstemps(name, 4);
         if (fd >= 0) ::close(fd);
-        return std::string(name);
+        return ScratchFile{name};
     }();
+    const std::string& path = scratch.path;
     FILE* out = std::fopen(path.c_str(), "wb");
     if (!out) return 0;
     if (size > 0) std::fwrite(data, 1, size, out); // an empty input comes with no buffer

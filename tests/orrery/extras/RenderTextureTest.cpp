@@ -199,7 +199,8 @@ TEST_F(RenderTextureTest, NestedBeginIsRefusedAndClearKeepsTheScreensClearColour
     EXPECT_NE(GLuint(bound), 0u) << "the surface's own framebuffer is bound again";
 }
 
-using RenderTextureDeathTest = RenderTextureTest;
+// Without the home folder: each death test runs again in a child that never removes what it made.
+using RenderTextureDeathTest = DirectorTest;
 
 TEST_F(RenderTextureDeathTest, OnlyRgba8888ReadsBack) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
