@@ -87,9 +87,7 @@ std::optional<ImageSize> headerSize(const uint8_t* bytes, std::size_t size) {
         jpeg_decompress_struct info{};
         JpegError error{};
         info.err = jpeg_std_error(&error.manager);
-        error.manager.error_exit = [](j_common_ptr common) {
-            std::longjmp(reinterpret_cast<JpegError*>(common->err)->jump, 1);
-        };
+        error.manager.error_exit = jpegErrorExit;
         error.manager.output_message = jpegOutputMessage;
         if (setjmp(error.jump)) {
             jpeg_destroy_decompress(&info);

@@ -127,18 +127,18 @@ def json_answer(value, status=200):
     return {"status": status, "json": value}
 
 
-def generated_body(spec):
+def generated_body(recipe):
     """A large hostile answer described by a few numbers (see "generate" above)."""
-    if "nested" in spec:
-        depth = int(spec["nested"])
-        return b'{"' + spec.get("key", "data").encode() + b'":' + b"[" * depth + b"]" * depth + b"}"
-    if "abTests" in spec:
-        length = int(spec.get("nameLength", 16))
-        tests = {str(i).rjust(length, "t"): {"value": 1} for i in range(int(spec["abTests"]))}
+    if "nested" in recipe:
+        depth = int(recipe["nested"])
+        return b'{"' + recipe.get("key", "data").encode() + b'":' + b"[" * depth + b"]" * depth + b"}"
+    if "abTests" in recipe:
+        length = int(recipe.get("nameLength", 16))
+        tests = {str(i).rjust(length, "t"): {"value": 1} for i in range(int(recipe["abTests"]))}
         return json.dumps({"new_test_values": tests}).encode()
-    if "newsMessages" in spec:
+    if "newsMessages" in recipe:
         messages = [{"id": i, "campaign": 70, "urgent": 0, "prio": 1, "upsell_link": "https://example.org/%d" % i,
-                     "portrait_content": "", "landscape_content": ""} for i in range(1, int(spec["newsMessages"]) + 1)]
+                     "portrait_content": "", "landscape_content": ""} for i in range(1, int(recipe["newsMessages"]) + 1)]
         return json.dumps({"error_code": 0, "data": {"messages": messages}}).encode()
     return b""
 

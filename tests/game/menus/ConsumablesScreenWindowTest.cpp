@@ -53,6 +53,13 @@ std::string lastState(const std::string& trace, const std::string& key) {
     return trace.substr(at, trace.find('"', at) - at);
 }
 
+// Taps a point and waits for `expected` in the trace after `at`, moving `at` to where it stood.
+bool tapAndWait(Session& session, double x, double y, const std::string& expected, std::size_t& at) {
+    session.tapScreenPoint(x, y);
+    at = session.waitFor(expected, at);
+    return at != std::string::npos;
+}
+
 // 318 coins, a skip costs 750: the box tells the price and the coins missing; No drops the skip,
 // and so does the free-coins screen closed without enough coins. Nothing is paid or skipped.
 int shortBalance(const fs::path& folder) {
@@ -60,9 +67,7 @@ int shortBalance(const fs::path& folder) {
     std::size_t at = 0;
     auto failed = [&](int code) { return session.report(code); };
     auto step = [&](double x, double y, const std::string& expected) {
-        session.tapScreenPoint(x, y);
-        at = session.waitFor(expected, at);
-        return at != std::string::npos;
+        return tapAndWait(session, x, y, expected, at);
     };
     if (!openConsumablesScreen(session, "short-balance-savegame.plist", at)) return failed(10);
     // Nothing unlocked: the missions tab is up.
@@ -95,9 +100,7 @@ int levelUpTabs(const fs::path& folder) {
     std::size_t at = 0;
     auto failed = [&](int code) { return session.report(code); };
     auto step = [&](double x, double y, const std::string& expected) {
-        session.tapScreenPoint(x, y);
-        at = session.waitFor(expected, at);
-        return at != std::string::npos;
+        return tapAndWait(session, x, y, expected, at);
     };
     if (!openConsumablesScreen(session, "level-up-savegame.plist", at)) return failed(10);
     if (!step(kMissionsTabX, kTabY, state("consumablesTabs", "Missions|Missions"))) return failed(11);
