@@ -4,6 +4,7 @@
 #include "foundation/RunLoop.h"
 #include "platform/Journal.h"
 #include "platform/MainQueue.h"
+#include "platform/ParsedURL.h"
 
 #include <curl/curl.h>
 
@@ -104,34 +105,10 @@ HttpError errorOf(HttpError::Kind kind, const std::string& detail) {
     return {kind, std::string(kindName(kind)) + ": " + detail};
 }
 
-// A URL handle holding `url`, or none when libcurl cannot read it.
-CURLU* parsedURL(const std::string& url) {
-    CURLU* handle = curl_url();
-    if (handle && curl_url_set(handle, CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) {
-        curl_url_cleanup(handle);
-        return nullptr;
-    }
-    return handle;
-}
-
-std::string urlPart(CURLU* handle, CURLUPart part) {
-    char* text = nullptr;
-    if (curl_url_get(handle, part, &text, part == CURLUPART_PORT ? CURLU_DEFAULT_PORT : 0) != CURLUE_OK)
-        return "";
-    std::string value = text;
-    curl_free(text);
-    return value;
-}
-
 // A Location value made absolute against the address that answered it; empty when unreadable.
 std::string resolvedLocation(const std::string& base, const std::string& location) {
-    CURLU* handle = parsedURL(base);
-    if (!handle) return "";
-    std::string resolved;
-    if (curl_url_set(handle, CURLUPART_URL, location.c_str(), 0) == CURLUE_OK)
-        resolved = urlPart(handle, CURLUPART_URL);
-    curl_url_cleanup(handle);
-    return resolved;
+    ParsedURL url(base);
+    return url.resolve(location) ? url.part(CURLUPART_URL).value_or("") : "";
 }
 
 long statusOfLine(const std::string& line) {
@@ -173,15 +150,11 @@ std::string HttpClient::charsetOf(const std::string& contentType) {
 }
 
 bool HttpClient::redirectAllowed(const std::string& from, const std::string& to) {
-    CURLU* source = parsedURL(from);
-    CURLU* target = parsedURL(to);
-    bool allowed = source && target && lowerCase(urlPart(target, CURLUPART_SCHEME)) == "https" &&
-                   !urlPart(source, CURLUPART_HOST).empty() &&
-                   lowerCase(urlPart(source, CURLUPART_HOST)) == lowerCase(urlPart(target, CURLUPART_HOST)) &&
-                   urlPart(source, CURLUPART_PORT) == urlPart(target, CURLUPART_PORT);
-    curl_url_cleanup(source);
-    curl_url_cleanup(target);
-    return allowed;
+    ParsedURL source(from), target(to);
+    std::string host = lowerCase(source.part(CURLUPART_HOST).value_or(""));
+    return lowerCase(target.part(CURLUPART_SCHEME).value_or("")) == "https" && !host.empty() &&
+           host == lowerCase(target.part(CURLUPART_HOST).value_or("")) &&
+           source.part(CURLUPART_PORT, CURLU_DEFAULT_PORT) == target.part(CURLUPART_PORT, CURLU_DEFAULT_PORT);
 }
 
 HttpClient* HttpClient::shared() {

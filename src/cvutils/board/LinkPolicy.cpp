@@ -2,6 +2,7 @@
 
 #include "foundation/Log.h"
 #include "platform/HttpClient.h"
+#include "platform/ParsedURL.h"
 #include "platform/Services.h"
 #include "platform/URLOpener.h"
 
@@ -9,7 +10,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <memory>
 
 namespace pello {
 
@@ -19,19 +19,6 @@ constexpr const char* kStoreHost = "itunes.apple.com";
 std::string lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     return s;
-}
-
-struct UrlDeleter {
-    void operator()(CURLU* url) const { curl_url_cleanup(url); }
-};
-
-// One part of a parsed address; nothing when it is absent.
-std::optional<std::string> part(CURLU* url, CURLUPart which, unsigned flags = 0) {
-    char* text = nullptr;
-    if (curl_url_get(url, which, &text, flags) != CURLUE_OK || !text) return std::nullopt;
-    std::string value(text);
-    curl_free(text);
-    return value;
 }
 
 // What browsers and the parser could read differently: a backslash (a browser takes it for a
@@ -53,17 +40,15 @@ bool plainHostName(const std::string& host) {
 
 std::optional<LinkPolicy::Origin> LinkPolicy::originOf(const std::string& address) {
     if (!unambiguousBytes(address)) return std::nullopt;
-    std::unique_ptr<CURLU, UrlDeleter> url(curl_url());
-    if (!url) return std::nullopt; // without libcurl nothing can be read, so nothing opens
-    if (curl_url_set(url.get(), CURLUPART_URL, address.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK)
+    // Without libcurl nothing can be read, so nothing opens.
+    ParsedURL url(address, CURLU_NON_SUPPORT_SCHEME);
+    if (!url.valid()) return std::nullopt;
+    if (url.part(CURLUPART_USER) || url.part(CURLUPART_PASSWORD) || url.part(CURLUPART_OPTIONS))
         return std::nullopt;
-    if (part(url.get(), CURLUPART_USER) || part(url.get(), CURLUPART_PASSWORD) ||
-        part(url.get(), CURLUPART_OPTIONS))
-        return std::nullopt;
-    std::optional<std::string> scheme = part(url.get(), CURLUPART_SCHEME);
-    std::optional<std::string> host = part(url.get(), CURLUPART_HOST);
+    std::optional<std::string> scheme = url.part(CURLUPART_SCHEME);
+    std::optional<std::string> host = url.part(CURLUPART_HOST);
     if (!scheme || !host || !plainHostName(*host)) return std::nullopt;
-    Origin origin{lower(*scheme), lower(*host), part(url.get(), CURLUPART_PORT).value_or("")};
+    Origin origin{lower(*scheme), lower(*host), url.part(CURLUPART_PORT).value_or("")};
     // The parser forgives what a browser may read otherwise (more slashes, an encoded host): the
     // address must spell the scheme and host it read, as "scheme://host[:port]".
     const std::size_t slashes = address.find("://");
