@@ -11,6 +11,7 @@
 #include "orrery/textures/CCTexture2D.h"
 #include "orrery/textures/CCTextureCache.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -61,15 +62,23 @@ Ref<CCRenderTexture> translucentPicture(CGSize size) {
 
 Ref<CCScene> makeRenderTextureScene() {
     Ref<CCScene> scene = CCScene::node();
-    CGSize win = CCDirector::sharedDirector()->winSize();
+    // Laid out on a tablet's window and scaled down to smaller ones, so that the pictures keep
+    // their pixels and never overlap.
+    const CGSize screen = CCDirector::sharedDirector()->winSize();
+    const CGSize win = {1024, 768};
+    const float fit = std::min(1.0f, std::min(screen.width / win.width, screen.height / win.height));
+    Ref<CCNode> board = CCNode::node();
+    board->setScale(fit);
+    board->setPosition({(screen.width - win.width * fit) / 2, (screen.height - win.height * fit) / 2});
+    scene->addChild(board.get());
     const CGSize size = {300, 200};
     Ref<CCRenderTexture> target = translucentPicture(size);
     if (!target) return scene;
     const CGPoint live = {win.width / 6, win.height * 0.7f};
     target->setPosition(live);
-    scene->addChild(target.get());
-    checkedBackdrop(scene.get(), size, live);
-    caption(scene.get(), "the render texture", {live.x, live.y - 120});
+    board->addChild(target.get());
+    checkedBackdrop(board.get(), size, live);
+    caption(board.get(), "the render texture", {live.x, live.y - 120});
 
     // The image as the program gets it, premultiplied.
     const CGPoint imageAt = {win.width / 2, win.height * 0.7f};
@@ -79,10 +88,10 @@ Ref<CCScene> makeRenderTextureScene() {
     if (image) {
         std::printf("orrery-demo: the image read back\n");
         image->setPosition(imageAt);
-        scene->addChild(image.get());
+        board->addChild(image.get());
     }
-    checkedBackdrop(scene.get(), size, imageAt);
-    caption(scene.get(), image ? "the image read back" : "the image missing", {imageAt.x, imageAt.y - 120});
+    checkedBackdrop(board.get(), size, imageAt);
+    caption(board.get(), image ? "the image read back" : "the image missing", {imageAt.x, imageAt.y - 120});
 
     struct Saved {
         const char* name;
@@ -115,10 +124,10 @@ Ref<CCScene> makeRenderTextureScene() {
         if (shown) {
             std::printf("orrery-demo: %s read back\n", s.name);
             shown->setPosition(s.at);
-            scene->addChild(shown.get());
+            board->addChild(shown.get());
         }
-        checkedBackdrop(scene.get(), size, s.at);
-        caption(scene.get(), std::string(s.name) + (shown ? " read back" : " missing"),
+        checkedBackdrop(board.get(), size, s.at);
+        caption(board.get(), std::string(s.name) + (shown ? " read back" : " missing"),
                 {s.at.x, s.at.y - 120});
     }
     return scene;
