@@ -10,8 +10,8 @@
 // shows as thousands of bodies and a tick of milliseconds instead of microseconds. (A boost's
 // 100 m/s is left out: the run culls one coin a tick, fewer than such a flight passes, so a flight
 // of minutes, which the game never has, would pile up the coins behind the view.)
-#include "foundation/AutoreleasePool.h"
-#include "foundation/Paths.h"
+#include "foundation/objects/AutoreleasePool.h"
+#include "foundation/storage/Paths.h"
 #include "game/gameplay/GameLayer.h"
 #include "game/gameplay/RunnerInterface.h"
 #include "game/gameplay/physics/Box2DAdapter.h"
@@ -21,8 +21,8 @@
 #include "orrery/director/CCDirectorIOS.h"
 #include "orrery/director/EAGLView.h"
 #include "orrery/nodes/CCScene.h"
-#include "platform/Device.h"
-#include "platform/GLSurface.h"
+#include "platform/system/Device.h"
+#include "platform/window/GLSurface.h"
 
 #include <benchmark/benchmark.h>
 

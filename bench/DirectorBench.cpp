@@ -5,7 +5,7 @@
 #include "orrery/director/CCScheduler.h"
 #include "orrery/director/EAGLView.h"
 #include "orrery/nodes/CCScene.h"
-#include "platform/GLSurface.h"
+#include "platform/window/GLSurface.h"
 
 #include "AllocationCounter.h"
 

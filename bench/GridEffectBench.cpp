@@ -4,12 +4,12 @@
 #include "orrery/actions/CCActionInterval.h"
 #include "orrery/director/CCDirectorIOS.h"
 #include "orrery/director/EAGLView.h"
-#include "orrery/extras/CCActionGrid3D.h"
-#include "orrery/extras/CCActionTiledGrid.h"
+#include "orrery/extras/grids/CCActionGrid3D.h"
+#include "orrery/extras/grids/CCActionTiledGrid.h"
 #include "orrery/nodes/CCLayerColor.h"
 #include "orrery/nodes/CCLayerGradient.h"
 #include "orrery/nodes/CCScene.h"
-#include "platform/GLSurface.h"
+#include "platform/window/GLSurface.h"
 
 #include "AllocationCounter.h"
 

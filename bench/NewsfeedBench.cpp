@@ -3,10 +3,10 @@
 // time is the main thread's; the "with flush" variant adds the wait for the news settings' write.
 // ReadNewsText is the reading of such an answer's text before it is applied.
 #include "cvutils/Newsfeed.h"
-#include "foundation/FileUtils.h"
-#include "foundation/FileWriteQueue.h"
-#include "foundation/Paths.h"
-#include "platform/JsonValue.h"
+#include "foundation/storage/FileUtils.h"
+#include "foundation/storage/FileWriteQueue.h"
+#include "foundation/storage/Paths.h"
+#include "platform/net/JsonValue.h"
 
 #include <benchmark/benchmark.h>
 

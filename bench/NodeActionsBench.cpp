@@ -1,14 +1,14 @@
 // The engine core's per-frame costs: visiting a tree of 10,000 nodes whose transforms all changed,
 // stepping 10,000 running actions, and the scheduler's tick with 10,000 update targets. Each
 // benchmark also counts the heap allocations made per frame, which must be 0 in the steady state.
-#include "foundation/AutoreleasePool.h"
+#include "foundation/objects/AutoreleasePool.h"
 #include "orrery/actions/CCActionEase.h"
 #include "orrery/actions/CCActionInterval.h"
 #include "orrery/actions/CCActionManager.h"
 #include "orrery/actions/CCActionMotion.h"
 #include "orrery/director/CCScheduler.h"
 #include "orrery/nodes/CCNode.h"
-#include "platform/GLSurface.h"
+#include "platform/window/GLSurface.h"
 
 #include "AllocationCounter.h"
 

@@ -1,12 +1,12 @@
 // A full headless frame of the run's background at 1024 x 768: the parallax controller over the
 // game's own worlds from the built bundle, the camera scrolling as a run's does, so that the seam
 // and its cover pass and the scenes swap, beside the engine's 10,000-sprite frame (SpriteBench).
-#include "foundation/AutoreleasePool.h"
-#include "foundation/Paths.h"
+#include "foundation/objects/AutoreleasePool.h"
+#include "foundation/storage/Paths.h"
 #include "orrery/director/CCDirectorIOS.h"
 #include "orrery/director/EAGLView.h"
-#include "platform/Device.h"
-#include "platform/GLSurface.h"
+#include "platform/system/Device.h"
+#include "platform/window/GLSurface.h"
 
 // The worlds scene of parallax-gallery.
 #include "../tools/parallax-gallery/ParallaxWorldScene.cpp"

@@ -3,15 +3,15 @@
 // a 100 x 100 orthogonal TMX layer drawn in one batch.
 #include "AllocationCounter.h"
 
-#include "foundation/AutoreleasePool.h"
-#include "foundation/Paths.h"
+#include "foundation/objects/AutoreleasePool.h"
+#include "foundation/storage/Paths.h"
 #include "orrery/director/CCConfiguration.h"
-#include "orrery/extras/CCParticleSystemQuad.h"
-#include "orrery/extras/CCTMXTiledMap.h"
+#include "orrery/extras/particles/CCParticleSystemQuad.h"
+#include "orrery/extras/tilemaps/CCTMXTiledMap.h"
 #include "orrery/textures/CCTextureCache.h"
-#include "platform/GLContext.h"
-#include "platform/GLSurface.h"
-#include "platform/ImageDecoder.h"
+#include "platform/media/ImageDecoder.h"
+#include "platform/window/GLContext.h"
+#include "platform/window/GLSurface.h"
 
 #include <benchmark/benchmark.h>
 #include <zlib.h>

@@ -1,9 +1,9 @@
 // Reading and writing a 1 MB property list in both forms, against libplist alone on the same
 // bytes (parse and free). Our reader adds validation and the conversion into Values; the ratio
 // ReadOurs / ReadLibplist is the cost of that layer.
-#include "foundation/Array.h"
-#include "foundation/Dictionary.h"
-#include "foundation/PropertyList.h"
+#include "foundation/objects/Array.h"
+#include "foundation/objects/Dictionary.h"
+#include "foundation/storage/PropertyList.h"
 
 #include <benchmark/benchmark.h>
 #include <plist/plist.h>

@@ -1,7 +1,7 @@
 // Decoding a minute of CD-quality sound, ours against libsndfile reading the same file alone, and
 // the cost of starting an effect whose buffer is already loaded.
-#include "foundation/AutoreleasePool.h"
-#include "platform/AudioDevice.h"
+#include "foundation/objects/AutoreleasePool.h"
+#include "platform/sound/AudioDevice.h"
 #include "quibell/CDOpenALSupport.h"
 #include "quibell/CDSoundEngine.h"
 

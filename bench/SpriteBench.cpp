@@ -1,8 +1,8 @@
 // Sprites and textures: a frame of 10,000 moving sprites in one batch node at 1024 x 768 drawn
 // off-screen (the whole frame, and the CPU part alone), and loading a 2048 x 2048 PNG sheet
 // through the texture cache against libpng decoding the same file by itself.
-#include "foundation/AutoreleasePool.h"
-#include "foundation/Paths.h"
+#include "foundation/objects/AutoreleasePool.h"
+#include "foundation/storage/Paths.h"
 #include "orrery/director/CCConfiguration.h"
 #include "orrery/director/CCDirectorIOS.h"
 #include "orrery/director/CCScheduler.h"
@@ -12,10 +12,10 @@
 #include "orrery/sprites/CCSpriteBatchNode.h"
 #include "orrery/support/CCArray.h"
 #include "orrery/textures/CCTextureCache.h"
-#include "platform/Device.h"
-#include "platform/GLContext.h"
-#include "platform/GLSurface.h"
-#include "platform/ImageDecoder.h"
+#include "platform/media/ImageDecoder.h"
+#include "platform/system/Device.h"
+#include "platform/window/GLContext.h"
+#include "platform/window/GLSurface.h"
 
 #include "AllocationCounter.h"
 

@@ -2,8 +2,8 @@
 // a frame (every node's update and transform) and the whole frame. The runner is the bundle's
 // "run" with the "Guy" suit when the bundle is built, else a made-up rig of eight parts.
 #include "AllocationCounter.h"
-#include "foundation/AutoreleasePool.h"
-#include "foundation/Paths.h"
+#include "foundation/objects/AutoreleasePool.h"
+#include "foundation/storage/Paths.h"
 #include "game/gameplay/animation/VSZAnimationData.h"
 #include "game/gameplay/animation/VSZAnimationNode.h"
 #include "orrery/director/CCDirectorIOS.h"
@@ -12,8 +12,8 @@
 #include "orrery/nodes/CCScene.h"
 #include "orrery/textures/CCTexture2D.h"
 #include "orrery/textures/CCTextureCache.h"
-#include "platform/Device.h"
-#include "platform/GLSurface.h"
+#include "platform/system/Device.h"
+#include "platform/window/GLSurface.h"
 
 #include <benchmark/benchmark.h>
 

@@ -18,7 +18,7 @@ pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
 # expat reads the engine's TMX tile maps.
 pkg_check_modules(EXPAT REQUIRED IMPORTED_TARGET expat)
-# OpenAL, libcurl and Cairo are opened at the first call into them (platform/OnDemandLibrary.h)
+# OpenAL, libcurl and Cairo are opened at the first call into them (platform/system/OnDemandLibrary.h)
 # instead of linked: a run loads what it uses, and the first frame waits for none of them. The
 # sanitizer build links them: its leak checker's tracer stumbles at exit on the thread-local storage
 # of libraries opened at run time.

@@ -2,10 +2,10 @@
 
 #include "coins/SimpleFreeCoinsManagerImpl.h"
 #include "foundation/Log.h"
-#include "foundation/NotificationCenter.h"
-#include "foundation/NotificationTrace.h"
-#include "foundation/Paths.h"
 #include "foundation/Random.h"
+#include "foundation/events/NotificationCenter.h"
+#include "foundation/events/NotificationTrace.h"
+#include "foundation/storage/Paths.h"
 #include "game/gameplay/GameLayer.h"
 #include "game/gameplay/GameplayEvents.h"
 #include "game/gameplay/RunnerInterface.h"
@@ -29,13 +29,13 @@
 #include "game/shell/screens/SplashLoader.h"
 #include "game/shell/sound/SoundUtils.h"
 #include "game/ui/messagebox/MessageBox.h"
-#include "game/ui/messagebox/MessageBoxDescription.h"
+#include "game/ui/messagebox/descriptions/MessageBoxDescription.h"
 #include "orrery/director/CCFrameDamage.h"
 #include "orrery/nodes/CCRGBAProtocol.h"
 #include "orrery/support/CCArray.h"
-#include "platform/CommandLine.h"
-#include "platform/GLSurface.h"
-#include "platform/Screenshot.h"
+#include "platform/system/CommandLine.h"
+#include "platform/window/GLSurface.h"
+#include "platform/window/Screenshot.h"
 
 #include <cerrno>
 #include <cstdlib>

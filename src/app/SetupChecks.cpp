@@ -1,8 +1,8 @@
 #include "app/SetupChecks.h"
 
-#include "foundation/FileUtils.h"
-#include "foundation/Paths.h"
-#include "foundation/UserDefaults.h"
+#include "foundation/storage/FileUtils.h"
+#include "foundation/storage/Paths.h"
+#include "foundation/storage/UserDefaults.h"
 #include "game/shell/resources/ResourceManager.h"
 
 #include <sys/stat.h>

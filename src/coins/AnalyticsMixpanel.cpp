@@ -1,10 +1,10 @@
 #include "coins/AnalyticsMixpanel.h"
 
 #include "foundation/Log.h"
-#include "platform/BootClock.h"
-#include "platform/DeviceFacts.h"
-#include "platform/FakeMixpanel.h"
-#include "platform/Services.h"
+#include "platform/ads/FakeMixpanel.h"
+#include "platform/net/Services.h"
+#include "platform/system/BootClock.h"
+#include "platform/system/DeviceFacts.h"
 
 namespace pello {
 

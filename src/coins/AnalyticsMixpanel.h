@@ -6,7 +6,7 @@
 // diagnostics (`events()`).
 #include "coins/CloudProperties.h"
 #include "coins/analytics/AnalyticsHost.h"
-#include "foundation/Singleton.h"
+#include "foundation/objects/Singleton.h"
 
 #include <functional>
 #include <string>

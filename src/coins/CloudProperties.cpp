@@ -3,7 +3,7 @@
 #include "cvutils/CVCPS.h"
 
 #include "foundation/Log.h"
-#include "foundation/NotificationCenter.h"
+#include "foundation/events/NotificationCenter.h"
 
 #include <vector>
 

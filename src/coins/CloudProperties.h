@@ -4,7 +4,7 @@
 // of every answer. The game's is the maker's service (CVCPS, asked at every activation); values
 // saved by the persistence delegate serve until the first answer of the process.
 #include "cvutils/ServiceAnswers.h"
-#include "foundation/Dictionary.h"
+#include "foundation/objects/Dictionary.h"
 
 #include <functional>
 #include <map>

@@ -5,7 +5,7 @@
 // kDefaultMaximumCoinReward), priorities integers, "sms-enabled" 0 or 1, "sms-message" one line
 // of at most kMaximumMessageLength bytes.
 #include "cvutils/CVCPS.h"
-#include "foundation/Dictionary.h"
+#include "foundation/objects/Dictionary.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "coins/CoinsService.h"
 
 #include "coins/SimpleFreeCoinsManagerImpl.h"
-#include "foundation/PropertyList.h"
+#include "foundation/storage/PropertyList.h"
 
 namespace pello {
 

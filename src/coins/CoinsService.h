@@ -1,8 +1,8 @@
 #pragma once
 // The free-coins module's front: class operations over the one SimpleFreeCoinsManagerImpl.
 #include "coins/FreeCoinsProtocol.h"
-#include "foundation/Array.h"
-#include "foundation/Dictionary.h"
+#include "foundation/objects/Array.h"
+#include "foundation/objects/Dictionary.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #pragma once
 // The free-coins module's host: it answers the reward values, pays the rewards, keeps the
 // module's state and mutes the game around videos.
-#include "foundation/Dictionary.h"
 #include "foundation/Geometry.h"
+#include "foundation/objects/Dictionary.h"
 
 #include <string>
 

@@ -2,12 +2,12 @@
 
 #include "coins/CoinsCloudProperties.h"
 #include "foundation/Log.h"
-#include "foundation/NotificationCenter.h"
-#include "foundation/RunLoop.h"
-#include "foundation/UserDefaults.h"
+#include "foundation/events/NotificationCenter.h"
+#include "foundation/events/RunLoop.h"
+#include "foundation/storage/UserDefaults.h"
 #include "orrery/director/CCDirector.h"
-#include "platform/Application.h"
-#include "platform/MainQueue.h"
+#include "platform/system/Application.h"
+#include "platform/system/MainQueue.h"
 
 #include <cmath>
 

@@ -6,12 +6,12 @@
 #include "coins/FreeCoinsProtocol.h"
 #include "coins/SocialGateway.h"
 #include "coins/video/AdsManager.h"
-#include "foundation/Singleton.h"
+#include "foundation/objects/Singleton.h"
 #include "orrery/menus/CCMenu.h"
 #include "orrery/nodes/CCLayer.h"
 #include "orrery/nodes/CCNode.h"
-#include "platform/UIActionSheet.h"
-#include "platform/UIAlertView.h"
+#include "platform/views/UIActionSheet.h"
+#include "platform/views/UIAlertView.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "coins/SocialGateway.h"
 
 #include "foundation/Log.h"
-#include "platform/MainQueue.h"
+#include "platform/system/MainQueue.h"
 
 namespace pello {
 

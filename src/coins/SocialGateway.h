@@ -4,8 +4,8 @@
 // through `SocialGateway::setFactory`. Without them every answer is "not available": logins,
 // like checks and likes fail, no SMS can be sent, the invite and SMS flows end without reward and
 // no invite is ever found accepted. Answers arrive through MainQueue, never inside the call.
-#include "foundation/Array.h"
-#include "foundation/Dictionary.h"
+#include "foundation/objects/Array.h"
+#include "foundation/objects/Dictionary.h"
 
 #include <functional>
 #include <string>

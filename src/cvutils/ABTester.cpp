@@ -4,11 +4,11 @@
 #include "cvutils/MakerService.h"
 #include "cvutils/ServiceAnswers.h"
 #include "foundation/Log.h"
-#include "foundation/NotificationCenter.h"
-#include "foundation/UserDefaults.h"
-#include "platform/Application.h"
-#include "platform/HttpClient.h"
-#include "platform/JsonValue.h"
+#include "foundation/events/NotificationCenter.h"
+#include "foundation/storage/UserDefaults.h"
+#include "platform/net/HttpClient.h"
+#include "platform/net/JsonValue.h"
+#include "platform/system/Application.h"
 
 #include <nlohmann/json.hpp>
 

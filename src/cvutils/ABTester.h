@@ -4,9 +4,9 @@
 // the known tests to "ab_testing/ab_testing.php" and takes the new values; it keeps them in the
 // user defaults ("AB_TESTING_TESTS") when the application goes to the background or ends. Reading
 // never waits for the network: the known value when this device takes part, else the default.
-#include "foundation/Dictionary.h"
-#include "foundation/Singleton.h"
-#include "platform/HttpClient.h"
+#include "foundation/objects/Dictionary.h"
+#include "foundation/objects/Singleton.h"
+#include "platform/net/HttpClient.h"
 
 #include <map>
 #include <string>

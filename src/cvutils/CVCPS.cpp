@@ -1,12 +1,12 @@
 #include "cvutils/CVCPS.h"
 
 #include "cvutils/MakerService.h"
-#include "foundation/Array.h"
 #include "foundation/Log.h"
-#include "foundation/NotificationCenter.h"
-#include "platform/Application.h"
-#include "platform/HttpClient.h"
-#include "platform/MainQueue.h"
+#include "foundation/events/NotificationCenter.h"
+#include "foundation/objects/Array.h"
+#include "platform/net/HttpClient.h"
+#include "platform/system/Application.h"
+#include "platform/system/MainQueue.h"
 
 #include <nlohmann/json.hpp>
 

@@ -8,9 +8,9 @@
 // saved one, else the default. The game has two services (analytics and free coins), each with
 // its own registrations; everything runs on the main thread.
 #include "cvutils/ServiceAnswers.h"
-#include "foundation/Dictionary.h"
-#include "foundation/RunLoop.h"
-#include "platform/HttpClient.h"
+#include "foundation/events/RunLoop.h"
+#include "foundation/objects/Dictionary.h"
+#include "platform/net/HttpClient.h"
 
 #include <map>
 #include <optional>

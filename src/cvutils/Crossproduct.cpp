@@ -4,8 +4,8 @@
 #include "cvutils/MakerService.h"
 #include "cvutils/ServiceAnswers.h"
 #include "foundation/Log.h"
-#include "platform/HttpClient.h"
-#include "platform/JsonValue.h"
+#include "platform/net/HttpClient.h"
+#include "platform/net/JsonValue.h"
 
 #include <nlohmann/json.hpp>
 

@@ -2,10 +2,10 @@
 // The cross-promotion query: asks the maker's cross-promotion host ("invoke_cp_V2.php") which of
 // the maker's products are on offer for this device and hands the answer's "data" to a delegate.
 // Nothing in the game calls it.
-#include "foundation/RunLoop.h"
-#include "foundation/Singleton.h"
-#include "foundation/Value.h"
-#include "platform/HttpClient.h"
+#include "foundation/events/RunLoop.h"
+#include "foundation/objects/Singleton.h"
+#include "foundation/objects/Value.h"
+#include "platform/net/HttpClient.h"
 
 #include <string>
 

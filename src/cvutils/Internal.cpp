@@ -1,7 +1,7 @@
 #include "cvutils/Internal.h"
 
-#include "platform/DeviceFacts.h"
-#include "platform/Digest.h"
+#include "platform/net/Digest.h"
+#include "platform/system/DeviceFacts.h"
 
 namespace pello {
 

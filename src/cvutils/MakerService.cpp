@@ -1,13 +1,13 @@
 #include "cvutils/MakerService.h"
 
 #include "cvutils/Newsfeed.h"
-#include "foundation/Dictionary.h"
 #include "foundation/Log.h"
-#include "foundation/Paths.h"
-#include "foundation/PropertyList.h"
-#include "platform/JsonValue.h"
-#include "platform/Services.h"
-#include "platform/TextEncoding.h"
+#include "foundation/objects/Dictionary.h"
+#include "foundation/storage/Paths.h"
+#include "foundation/storage/PropertyList.h"
+#include "platform/net/JsonValue.h"
+#include "platform/net/Services.h"
+#include "platform/net/TextEncoding.h"
 
 #include <memory>
 

@@ -2,8 +2,8 @@
 // What every service of the maker's library shares: the host (the service host, or the
 // development host in development mode), the bundle's identity, the log switch, and one JSON
 // POST with its answer collected into a buffer of its own.
-#include "foundation/Value.h"
-#include "platform/HttpClient.h"
+#include "foundation/objects/Value.h"
+#include "platform/net/HttpClient.h"
 
 #include <functional>
 #include <optional>

@@ -3,8 +3,8 @@
 // delivered, clicked, urgency). Two messages are equal when their ids are. Changing read, clicked,
 // delivered or urgency is stored at once in the news settings ("cv.dat"); the first read and the
 // first click are reported to the message's event dispatcher.
-#include "foundation/Object.h"
-#include "foundation/Value.h"
+#include "foundation/objects/Object.h"
+#include "foundation/objects/Value.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #pragma once
 // One popup news item of the maker's news feed: a short announcement shown once per device as an
 // alert with a cancel and a go button. Two popups are equal when their ids are.
-#include "foundation/Object.h"
-#include "foundation/Value.h"
+#include "foundation/objects/Object.h"
+#include "foundation/objects/Value.h"
 
 #include <string>
 

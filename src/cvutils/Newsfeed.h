@@ -8,10 +8,10 @@
 #include "cvutils/NFMessage.h"
 #include "cvutils/NFPopup.h"
 #include "cvutils/ServiceAnswers.h"
-#include "foundation/Dictionary.h"
-#include "foundation/RunLoop.h"
-#include "foundation/Singleton.h"
-#include "platform/HttpClient.h"
+#include "foundation/events/RunLoop.h"
+#include "foundation/objects/Dictionary.h"
+#include "foundation/objects/Singleton.h"
+#include "platform/net/HttpClient.h"
 
 #include <cstdint>
 #include <string>

@@ -4,8 +4,8 @@
 // hands it the development switch, the launch options, the push token and the pushes, and shows
 // the board, urgent news and pop-up news.
 #include "cvutils/PostmanDelegate.h"
-#include "foundation/Dictionary.h"
-#include "foundation/Value.h"
+#include "foundation/objects/Dictionary.h"
+#include "foundation/objects/Value.h"
 
 namespace pello {
 

@@ -8,7 +8,7 @@
 // in "rateSavedInfo.dat" in the documents folder, written when the application enters the
 // background. Main thread only.
 #include "cvutils/RateDelegate.h"
-#include "foundation/Value.h"
+#include "foundation/objects/Value.h"
 
 #include <cstdint>
 #include <string>

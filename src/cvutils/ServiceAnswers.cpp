@@ -1,8 +1,8 @@
 #include "cvutils/ServiceAnswers.h"
 
-#include "foundation/Array.h"
 #include "foundation/Log.h"
-#include "platform/JsonValue.h"
+#include "foundation/objects/Array.h"
+#include "platform/net/JsonValue.h"
 
 #include <climits>
 #include <cmath>

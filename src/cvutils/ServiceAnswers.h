@@ -4,7 +4,7 @@
 // answers is safe to apply as it stands. They hold no state, so the fuzz targets drive them alone.
 #include "cvutils/NFMessage.h"
 #include "cvutils/NFPopup.h"
-#include "foundation/Dictionary.h"
+#include "foundation/objects/Dictionary.h"
 
 #include <cstdint>
 #include <optional>

@@ -2,7 +2,7 @@
 
 #include "cvutils/MakerService.h"
 #include "foundation/Log.h"
-#include "platform/BootClock.h"
+#include "platform/system/BootClock.h"
 
 #include <nlohmann/json.hpp>
 

@@ -2,7 +2,7 @@
 // The news statistics: every first view and click of a message and every answer to a popup is
 // sent at once to "newsfeed_statisticsV2.php", one event per request, fire and forget (a failed
 // event is dropped, never retried).
-#include "foundation/Singleton.h"
+#include "foundation/objects/Singleton.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "quibell/CDAsynchBufferLoader.h"
 
-#include "foundation/NotificationCenter.h"
-#include "foundation/RunLoop.h"
+#include "foundation/events/NotificationCenter.h"
+#include "foundation/events/RunLoop.h"
 #include "quibell/CDSoundEngine.h"
 
 #include <thread>

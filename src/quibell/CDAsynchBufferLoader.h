@@ -1,7 +1,7 @@
 #pragma once
 // Loads a list of files into the engine on a background thread, moving the engine's progress
 // from 0 to 1, then announces "kCDN_AsynchLoadComplete" on the main run loop.
-#include "foundation/Ref.h"
+#include "foundation/objects/Ref.h"
 #include "quibell/CDBufferLoadRequest.h"
 
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 // Passes mute and enabled on to a set of audio objects; an object added later takes the group's
 // current state.
-#include "foundation/Ref.h"
+#include "foundation/objects/Ref.h"
 #include "quibell/CDAudioInterruptProtocol.h"
 
 #include <vector>

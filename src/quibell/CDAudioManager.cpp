@@ -1,8 +1,8 @@
 #include "quibell/CDAudioManager.h"
 
 #include "foundation/Assert.h"
-#include "foundation/NotificationCenter.h"
-#include "foundation/RunLoop.h"
+#include "foundation/events/NotificationCenter.h"
+#include "foundation/events/RunLoop.h"
 #include "quibell/CDLongAudioSource.h"
 #include "quibell/CDSoundEngine.h"
 

@@ -2,9 +2,9 @@
 // The owner of the audio side: chooses the audio session's category from a mode, owns the effects
 // engine and the two long-audio channels (channel 0 is the background music), and follows the
 // application in and out of the foreground and through audio-session interruptions.
-#include "foundation/Callable.h"
-#include "foundation/Ref.h"
-#include "platform/AudioSession.h"
+#include "foundation/objects/Callable.h"
+#include "foundation/objects/Ref.h"
+#include "platform/sound/AudioSession.h"
 #include "quibell/CDAudioInterruptProtocol.h"
 #include "quibell/CDLongAudioSourceDelegate.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // One file to load into one sound id, for the asynchronous loader.
-#include "foundation/Ref.h"
+#include "foundation/objects/Ref.h"
 
 #include <string>
 

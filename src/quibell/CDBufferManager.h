@@ -1,7 +1,7 @@
 #pragma once
 // Maps sound file paths to the engine's sound ids, loading a file the first time it is asked for
 // and reusing the ids of released files before new ones, so the ids stay small.
-#include "foundation/Ref.h"
+#include "foundation/objects/Ref.h"
 
 #include <string>
 #include <unordered_map>

@@ -1,6 +1,6 @@
 #pragma once
 // A curve from a start value to an end value over the fraction 0 to 1.
-#include "foundation/Ref.h"
+#include "foundation/objects/Ref.h"
 
 enum tCDInterpolationType { kIT_Linear = 0, kIT_SCurve = 1, kIT_Exponential = 2 };
 

@@ -1,8 +1,8 @@
 #pragma once
 // A long-audio channel: one music file at a time through the platform's streaming player, with
 // its own volume, loop count, mute and enabled state.
-#include "foundation/Ref.h"
-#include "platform/MusicPlayer.h"
+#include "foundation/objects/Ref.h"
+#include "platform/sound/MusicPlayer.h"
 #include "quibell/CDAudioInterruptProtocol.h"
 
 #include <string>

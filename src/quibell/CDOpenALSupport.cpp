@@ -1,10 +1,10 @@
 #include "quibell/CDOpenALSupport.h"
 
 #include "foundation/Log.h"
-#include "foundation/Paths.h"
-#include "platform/AudioDevice.h"
-#include "platform/SoundDecoder.h"
-#include "platform/WavReader.h"
+#include "foundation/storage/Paths.h"
+#include "platform/sound/AudioDevice.h"
+#include "platform/sound/SoundDecoder.h"
+#include "platform/sound/WavReader.h"
 
 #include <algorithm>
 #include <cctype>

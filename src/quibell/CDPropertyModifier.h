@@ -1,6 +1,6 @@
 #pragma once
 // Drives one float property of one audio object along a curve; the faders say which property.
-#include "foundation/Ref.h"
+#include "foundation/objects/Ref.h"
 #include "quibell/CDFloatInterpolator.h"
 
 #include <typeinfo>

@@ -1,9 +1,9 @@
 #include "quibell/CDSoundEngine.h"
 
-#include "foundation/Array.h"
 #include "foundation/Log.h"
-#include "foundation/NotificationCenter.h"
-#include "platform/AudioDevice.h"
+#include "foundation/events/NotificationCenter.h"
+#include "foundation/objects/Array.h"
+#include "platform/sound/AudioDevice.h"
 #include "quibell/CDAsynchBufferLoader.h"
 #include "quibell/CDOpenALSupport.h"
 #include "quibell/CDSoundSource.h"

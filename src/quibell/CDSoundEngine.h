@@ -1,7 +1,7 @@
 #pragma once
 // The effects engine: a fixed set of OpenAL sources made at start-up, shared out by source groups
 // in round-robin order, and a growable table of OpenAL buffers addressed by small sound ids.
-#include "foundation/Ref.h"
+#include "foundation/objects/Ref.h"
 #include "quibell/CDAudioInterruptProtocol.h"
 
 #include <AL/al.h>

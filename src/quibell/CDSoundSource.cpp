@@ -1,6 +1,6 @@
 #include "quibell/CDSoundSource.h"
 
-#include "foundation/NotificationCenter.h"
+#include "foundation/events/NotificationCenter.h"
 #include "quibell/CDSoundEngine.h"
 
 #include <AL/alc.h>

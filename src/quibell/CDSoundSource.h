@@ -1,7 +1,7 @@
 #pragma once
 // One of the engine's sources held for a caller's own use: the engine's round robin skips it
 // until the sound source is destroyed.
-#include "foundation/Ref.h"
+#include "foundation/objects/Ref.h"
 #include "quibell/CDAudioInterruptProtocol.h"
 #include "quibell/CDAudioTransportProtocol.h"
 

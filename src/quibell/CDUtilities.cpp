@@ -1,6 +1,6 @@
 #include "quibell/CDUtilities.h"
 
-#include "foundation/Paths.h"
+#include "foundation/storage/Paths.h"
 
 std::string CDUtilities::fullPathFromRelativePath(const std::string& path) {
     if (!path.empty() && path.front() == '/') return path;

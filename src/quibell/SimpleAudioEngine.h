@@ -1,7 +1,7 @@
 #pragma once
 // The one-object front of the audio package: effects and background music by file name. Every
 // effect plays in source group 0, the group of every source.
-#include "foundation/Ref.h"
+#include "foundation/objects/Ref.h"
 #include "quibell/CDAudioInterruptProtocol.h"
 
 #include <AL/al.h>

@@ -1,5 +1,5 @@
 #include "coins/AnalyticsMixpanel.h"
-#include "platform/Journal.h"
+#include "platform/standins/Journal.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>

@@ -2,10 +2,10 @@
 
 #include "coins/CoinsService.h"
 #include "coins/SimpleFreeCoinsManagerImpl.h"
-#include "foundation/NotificationCenter.h"
-#include "platform/Application.h"
-#include "platform/MainQueue.h"
-#include "platform/Services.h"
+#include "foundation/events/NotificationCenter.h"
+#include "platform/net/Services.h"
+#include "platform/system/Application.h"
+#include "platform/system/MainQueue.h"
 
 #include <gtest/gtest.h>
 

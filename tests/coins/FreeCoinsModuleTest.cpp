@@ -1,7 +1,7 @@
 #include "FreeCoinsTestSupport.h"
 #include "coins/SocialGateway.h"
 #include "orrery/director/CCDirector.h"
-#include "platform/UIActionSheet.h"
+#include "platform/views/UIActionSheet.h"
 #include "support/LogCapture.h"
 
 #include <algorithm>

@@ -2,11 +2,11 @@
 // A host that records what the free-coins module asks of it, a manual run-loop clock, and the
 // module set up with a usable configuration.
 #include "coins/SimpleFreeCoinsManagerImpl.h"
-#include "foundation/AutoreleasePool.h"
-#include "foundation/RunLoop.h"
-#include "platform/AdNetworkSimulation.h"
-#include "platform/MainQueue.h"
-#include "platform/ModalButtonsView.h"
+#include "foundation/events/RunLoop.h"
+#include "foundation/objects/AutoreleasePool.h"
+#include "platform/ads/AdNetworkSimulation.h"
+#include "platform/system/MainQueue.h"
+#include "platform/views/ModalButtonsView.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 // key order the label parser needs, sounds the decoders accept, and the plain lists.
 #include "BundleFiles.h"
 
-#include "foundation/Array.h"
-#include "foundation/Dictionary.h"
 #include "foundation/Geometry.h"
-#include "foundation/PropertyList.h"
+#include "foundation/objects/Array.h"
+#include "foundation/objects/Dictionary.h"
+#include "foundation/storage/PropertyList.h"
 
 #include <gtest/gtest.h>
 

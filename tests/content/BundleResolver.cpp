@@ -1,8 +1,8 @@
 #include "BundleResolver.h"
 
-#include "foundation/Array.h"
-#include "foundation/Dictionary.h"
-#include "foundation/PropertyList.h"
+#include "foundation/objects/Array.h"
+#include "foundation/objects/Dictionary.h"
+#include "foundation/storage/PropertyList.h"
 
 #include <filesystem>
 #include <set>

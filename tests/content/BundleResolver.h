@@ -2,7 +2,7 @@
 // Resolves the game's resource declarations against a built bundle folder the way the resource
 // kinds search for their files on each device class, so that a test can say which declared
 // resource would load nothing (or "fail.mp3") on which device.
-#include "foundation/Dictionary.h"
+#include "foundation/objects/Dictionary.h"
 
 #include <string>
 #include <vector>

@@ -5,12 +5,12 @@
 
 #include "coins/SimpleFreeCoinsManagerImpl.h"
 #include "coins/social/SocialManagersGateway.h"
-#include "foundation/Dictionary.h"
+#include "foundation/objects/Dictionary.h"
 #include "game/shell/data/CipherKeys.h"
 #include "game/shell/data/Decrypt.h"
 #include "game/shell/services/CoinServiceManager.h"
-#include "platform/SKStoreProductViewController.h"
-#include "platform/Services.h"
+#include "platform/net/Services.h"
+#include "platform/views/SKStoreProductViewController.h"
 
 #include <gtest/gtest.h>
 

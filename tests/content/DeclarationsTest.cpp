@@ -4,8 +4,8 @@
 #include "BundleFiles.h"
 #include "BundleResolver.h"
 
-#include "foundation/Array.h"
-#include "foundation/PropertyList.h"
+#include "foundation/objects/Array.h"
+#include "foundation/storage/PropertyList.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>

@@ -3,9 +3,9 @@
 // (The tables are checked as data here; the tuning holder's own reading is tested with it.)
 #include "BundleFiles.h"
 
-#include "foundation/Array.h"
-#include "foundation/Dictionary.h"
-#include "foundation/PropertyList.h"
+#include "foundation/objects/Array.h"
+#include "foundation/objects/Dictionary.h"
+#include "foundation/storage/PropertyList.h"
 #include "game/shell/data/CipherKeys.h"
 #include "game/shell/data/Decrypt.h"
 

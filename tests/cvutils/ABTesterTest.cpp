@@ -3,8 +3,8 @@
 #include "MakerServicesFixture.h"
 #include "cvutils/Internal.h"
 #include "cvutils/ServiceAnswers.h"
-#include "foundation/UserDefaults.h"
-#include "platform/Application.h"
+#include "foundation/storage/UserDefaults.h"
+#include "platform/system/Application.h"
 #include "support/LogCapture.h"
 
 #include <filesystem>

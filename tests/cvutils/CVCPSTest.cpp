@@ -1,7 +1,7 @@
 #include "cvutils/CVCPS.h"
 
 #include "MakerServicesFixture.h"
-#include "platform/Application.h"
+#include "platform/system/Application.h"
 #include "support/LogCapture.h"
 
 #include <set>

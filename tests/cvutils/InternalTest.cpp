@@ -1,6 +1,6 @@
 #include "cvutils/Internal.h"
 
-#include "platform/Services.h"
+#include "platform/net/Services.h"
 #include "support/RunCommand.h"
 #include "support/TemporaryFolder.h"
 

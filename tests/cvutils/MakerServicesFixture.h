@@ -2,12 +2,12 @@
 // A test of the maker's library against the loopback server: a home and a bundle of its own (an
 // "Info.plist" with the identity the services send), the server's services file, and the main run
 // loop on a clock the test moves by hand, so that no test waits for a timer in real time.
-#include "foundation/NotificationCenter.h"
-#include "foundation/Paths.h"
-#include "foundation/RunLoop.h"
-#include "platform/HttpClient.h"
-#include "platform/MainQueue.h"
-#include "platform/Services.h"
+#include "foundation/events/NotificationCenter.h"
+#include "foundation/events/RunLoop.h"
+#include "foundation/storage/Paths.h"
+#include "platform/net/HttpClient.h"
+#include "platform/net/Services.h"
+#include "platform/system/MainQueue.h"
 #include "support/MakerdServer.h"
 #include "support/TemporaryFolder.h"
 

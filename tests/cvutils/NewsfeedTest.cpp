@@ -2,10 +2,10 @@
 
 #include "MakerServicesFixture.h"
 #include "cvutils/Internal.h"
-#include "foundation/Array.h"
-#include "foundation/FileWriteQueue.h"
-#include "platform/JsonValue.h"
-#include "platform/KeyedArchive.h"
+#include "foundation/objects/Array.h"
+#include "foundation/storage/FileWriteQueue.h"
+#include "platform/net/JsonValue.h"
+#include "platform/system/KeyedArchive.h"
 #include "support/LogCapture.h"
 
 #include <filesystem>

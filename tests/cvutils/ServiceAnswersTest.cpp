@@ -1,7 +1,7 @@
 #include "cvutils/ServiceAnswers.h"
 
-#include "foundation/Array.h"
-#include "platform/JsonValue.h"
+#include "foundation/objects/Array.h"
+#include "platform/net/JsonValue.h"
 
 #include <gtest/gtest.h>
 

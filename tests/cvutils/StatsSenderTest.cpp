@@ -3,7 +3,7 @@
 #include "MakerServicesFixture.h"
 #include "cvutils/Internal.h"
 #include "cvutils/Newsfeed.h"
-#include "platform/JsonValue.h"
+#include "platform/net/JsonValue.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The reset after each test: what a test body autoreleased outside any run-loop event must not
 // live on into the next test.
 #include "support/TestReset.h"
-#include "foundation/Ref.h"
+#include "foundation/objects/Ref.h"
 
 #include <gtest/gtest.h>
 

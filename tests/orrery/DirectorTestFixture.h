@@ -1,7 +1,7 @@
 #pragma once
 // A display-link director on a real headless GL surface, with the run loop's clock and the
 // director's wall clock both driven by hand.
-#include "foundation/RunLoop.h"
+#include "foundation/events/RunLoop.h"
 #include "orrery/director/CCDirectorIOS.h"
 #include "orrery/director/CCFrameDamage.h"
 #include "orrery/director/EAGLView.h"
@@ -9,9 +9,9 @@
 #include "orrery/sprites/CCAnimationCache.h"
 #include "orrery/sprites/CCSpriteFrameCache.h"
 #include "orrery/textures/CCTextureCache.h"
-#include "platform/Device.h"
-#include "platform/GLSurface.h"
-#include "platform/Screenshot.h"
+#include "platform/system/Device.h"
+#include "platform/window/GLSurface.h"
+#include "platform/window/Screenshot.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 // A fresh scheduler and action manager for each test, an autorelease pool drained after every
 // frame as the run loop does, and nodes that record what happens to them.
-#include "foundation/AutoreleasePool.h"
+#include "foundation/objects/AutoreleasePool.h"
 #include "orrery/actions/CCActionManager.h"
 #include "orrery/director/CCScheduler.h"
 #include "orrery/nodes/CCNode.h"

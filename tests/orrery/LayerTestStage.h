@@ -2,15 +2,15 @@
 // A headless 1024 x 768 window with a director, a running scene and the shared touch dispatcher,
 // for tests of touch-driven nodes. Touches are given in view points (origin at the top left), as
 // the platform reports them.
-#include "foundation/AutoreleasePool.h"
+#include "foundation/objects/AutoreleasePool.h"
 #include "orrery/actions/CCActionManager.h"
 #include "orrery/director/CCDirector.h"
 #include "orrery/director/CCScheduler.h"
 #include "orrery/director/EAGLView.h"
 #include "orrery/nodes/CCScene.h"
 #include "orrery/touch/CCTouchDispatcher.h"
-#include "platform/GLSurface.h"
-#include "platform/Screenshot.h"
+#include "platform/window/GLSurface.h"
+#include "platform/window/Screenshot.h"
 
 #include <gtest/gtest.h>
 

@@ -2,17 +2,17 @@
 // A current OpenGL ES 1.1 context on an off-screen surface with a framebuffer of the given size,
 // a 2D projection (one unit a pixel, origin bottom left) and the engine's default drawing state,
 // plus a temporary bundle folder for files. Engine caches are dropped afterwards.
-#include "foundation/AutoreleasePool.h"
-#include "foundation/Paths.h"
+#include "foundation/objects/AutoreleasePool.h"
+#include "foundation/storage/Paths.h"
 #include "orrery/director/CCConfiguration.h"
 #include "orrery/sprites/CCAnimationCache.h"
 #include "orrery/sprites/CCSpriteFrameCache.h"
 #include "orrery/support/ccTypes.h"
 #include "orrery/textures/CCTextureCache.h"
-#include "platform/GLContext.h"
-#include "platform/GLExtensions.h"
-#include "platform/ImageDecoder.h"
-#include "platform/Screenshot.h"
+#include "platform/media/ImageDecoder.h"
+#include "platform/window/GLContext.h"
+#include "platform/window/GLExtensions.h"
+#include "platform/window/Screenshot.h"
 #include "support/OffscreenFramebuffer.h"
 #include "support/TemporaryFolder.h"
 

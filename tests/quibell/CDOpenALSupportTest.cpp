@@ -1,7 +1,7 @@
 #include "quibell/CDOpenALSupport.h"
 
 #include "foundation/Log.h"
-#include "foundation/Paths.h"
+#include "foundation/storage/Paths.h"
 #include "quibell/CDUtilities.h"
 #include "support/LogCapture.h"
 #include "support/SoundFixtures.h"

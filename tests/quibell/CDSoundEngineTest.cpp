@@ -1,9 +1,9 @@
 #include "quibell/CDSoundEngine.h"
 
-#include "foundation/Array.h"
 #include "foundation/Log.h"
-#include "foundation/NotificationCenter.h"
-#include "foundation/RunLoop.h"
+#include "foundation/events/NotificationCenter.h"
+#include "foundation/events/RunLoop.h"
+#include "foundation/objects/Array.h"
 #include "quibell/CDBufferLoadRequest.h"
 #include "quibell/CDSoundSource.h"
 #include "support/LogCapture.h"

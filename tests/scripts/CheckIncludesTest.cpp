@@ -23,8 +23,8 @@ const std::map<std::string, std::string> kSoundTree = {
                            "pello_module(quibell quibell LINK orrery)\n"
                            "pello_module(game_shell game/shell LINK orrery)\n"
                            "pello_module(app app LINK game_shell EXCLUDE main.cpp)\n"},
-    {"src/foundation/Object.h", "#pragma once\n#include <string>\n"},
-    {"src/orrery/nodes/CCNode.h", "#pragma once\n#include \"foundation/Object.h\"\n"},
+    {"src/foundation/objects/Object.h", "#pragma once\n#include <string>\n"},
+    {"src/orrery/nodes/CCNode.h", "#pragma once\n#include \"foundation/objects/Object.h\"\n"},
     {"src/orrery/nodes/CCNode.cpp", "#include \"orrery/nodes/CCNode.h\"\n#include \"Local.inc\"\n"},
     {"src/quibell/CDXPropertyModifierAction.h", "#include \"orrery/nodes/CCNode.h\"\n"},
     {"src/game/shell/Manager.cpp", "  #  include \"orrery/nodes/CCNode.h\"\n"},
@@ -93,7 +93,7 @@ TEST_F(CheckIncludesTest, EachFaultFailsAndIsNamed) {
            "#include \"orrery/nodes/CCNode.h\"\n#include \"nowhere/Thing.h\"\n"}},
          "which is in no module"},
         {"a folder outside the graph",
-         {{"src/extra/Thing.cpp", "#include \"foundation/Object.h\"\n"}},
+         {{"src/extra/Thing.cpp", "#include \"foundation/objects/Object.h\"\n"}},
          "module extra is not in the module graph"},
         {"a module included but not linked",
          {{"src/game/shell/Manager.cpp",

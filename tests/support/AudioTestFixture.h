@@ -1,9 +1,9 @@
 #pragma once
 // A fresh audio manager on a loopback device for each test, with the run loop on a hand-driven
 // clock and the audio session back at its start.
-#include "foundation/NotificationCenter.h"
-#include "foundation/RunLoop.h"
-#include "platform/AudioSession.h"
+#include "foundation/events/NotificationCenter.h"
+#include "foundation/events/RunLoop.h"
+#include "platform/sound/AudioSession.h"
 #include "quibell/CDAudioManager.h"
 #include "quibell/CDSoundEngine.h"
 #include "quibell/SimpleAudioEngine.h"

@@ -1,8 +1,8 @@
 #pragma once
 // A framebuffer object whose colour buffer is a renderbuffer with the surface's storage, left
 // bound for drawing. Its context must be current when it is made and when it goes.
-#include "platform/GLExtensions.h"
-#include "platform/GLSurface.h"
+#include "platform/window/GLExtensions.h"
+#include "platform/window/GLSurface.h"
 
 struct OffscreenFramebuffer {
     GLuint framebuffer = 0, renderbuffer = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // Sound files made on the spot, and OpenAL Soft's loopback device for mixing without a sound card.
-#include "foundation/AutoreleasePool.h"
-#include "platform/AudioDevice.h"
+#include "foundation/objects/AutoreleasePool.h"
+#include "platform/sound/AudioDevice.h"
 #include "support/TemporaryFolder.h"
 
 #include <AL/al.h>

@@ -2,7 +2,7 @@
 // A fresh folder of its own under the system's temporary folder, removed with everything in it
 // when the object goes (after the file writer's queued writes, which may aim inside it). Every
 // test (and fuzz driver) that puts files on disk makes one of these.
-#include "foundation/FileWriteQueue.h"
+#include "foundation/storage/FileWriteQueue.h"
 
 #include <cstdint>
 #include <filesystem>

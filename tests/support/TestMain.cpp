@@ -1,5 +1,5 @@
 // The main of every test program: GoogleTest's, plus the reset of shared state after each test.
-#include "foundation/AutoreleasePool.h"
+#include "foundation/objects/AutoreleasePool.h"
 #include "support/TestReset.h"
 
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 // Usage: board-art OUTPUT_FOLDER [FONT_FILE]
 #include "cvutils/board/BoardButtonArt.h"
 #include "cvutils/board/NewsFrameArt.h"
-#include "foundation/Paths.h"
-#include "platform/ImageDecoder.h"
+#include "foundation/storage/Paths.h"
+#include "platform/media/ImageDecoder.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,7 +1,7 @@
 #pragma once
 // The scenes orrery-demo can show. A scene is a factory function in scenes/<Name>.cpp and one line
 // in the list in DemoScenes.cpp.
-#include "foundation/Ref.h"
+#include "foundation/objects/Ref.h"
 
 #include <string>
 #include <vector>

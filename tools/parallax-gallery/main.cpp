@@ -3,7 +3,7 @@
 // is reached by passing the seams before it, and "seam" shows the cover between two worlds.
 #include "ParallaxWorldScene.h"
 
-#include "foundation/Paths.h"
+#include "foundation/storage/Paths.h"
 #include "orrery/director/CCDirectorHost.h"
 
 #include <cstdio>

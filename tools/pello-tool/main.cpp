@@ -8,11 +8,11 @@
 //
 // Encoding reads a plain property list in either form and stores it in the binary form, as the
 // game's own writer does; decoding writes XML. Exit status: 0 done, 1 failed, 2 usage.
-#include "foundation/FileUtils.h"
 #include "foundation/Log.h"
-#include "foundation/Paths.h"
-#include "foundation/PropertyList.h"
-#include "foundation/UserDefaults.h"
+#include "foundation/storage/FileUtils.h"
+#include "foundation/storage/Paths.h"
+#include "foundation/storage/PropertyList.h"
+#include "foundation/storage/UserDefaults.h"
 #include "game/shell/data/CipherKeys.h"
 #include "game/shell/data/EncipheredPropertyList.h"
 #include "game/shell/data/Savegame.h"

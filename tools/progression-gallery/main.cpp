@@ -3,18 +3,18 @@
 // own ("countdown") and a tutorial text strip ("tutorial"). Same frame and screenshot options as
 // the game.
 #include "app/GameModules.h"
-#include "foundation/Paths.h"
+#include "foundation/storage/Paths.h"
 #include "game/progression/Countdown321Object.h"
-#include "game/progression/MissionManager.h"
 #include "game/progression/PauseLayer.h"
-#include "game/progression/TutorialScreen.h"
+#include "game/progression/missions/MissionManager.h"
+#include "game/progression/tutorial/TutorialScreen.h"
 #include "game/shell/Manager.h"
 #include "game/shell/data/Savegame.h"
 #include "game/shell/resources/ResourceManager.h"
 #include "orrery/director/CCDirectorHost.h"
 #include "orrery/nodes/CCLayerGradient.h"
 #include "orrery/nodes/CCScene.h"
-#include "platform/TextRenderer.h"
+#include "platform/media/TextRenderer.h"
 
 #include <cstdio>
 #include <string>

@@ -3,14 +3,14 @@
 // suits screen's skill pop-up ("skill", for the suit given with --suit). Same frame and
 // screenshot options as the game.
 #include "app/GameModules.h"
-#include "foundation/Paths.h"
-#include "game/progression/ConsumablesManager.h"
-#include "game/progression/SkillsManager.h"
+#include "foundation/storage/Paths.h"
+#include "game/progression/consumables/ConsumablesManager.h"
 #include "game/progression/levelup/LevelUpCoins.h"
 #include "game/progression/levelup/LevelUpConsumable.h"
 #include "game/progression/levelup/LevelUpSlot.h"
 #include "game/progression/levelup/LevelUpSuit.h"
 #include "game/progression/levelup/ProgressManager.h"
+#include "game/progression/skills/SkillsManager.h"
 #include "game/shell/Manager.h"
 #include "game/shell/Utils.h"
 #include "game/shell/data/Savegame.h"
@@ -19,7 +19,7 @@
 #include "orrery/director/CCDirectorHost.h"
 #include "orrery/nodes/CCLayerGradient.h"
 #include "orrery/nodes/CCScene.h"
-#include "platform/TextRenderer.h"
+#include "platform/media/TextRenderer.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -3,8 +3,8 @@
 // a few events have been posted and reported. Same frame and screenshot options as the game; give
 // --home a scratch folder, since the service's records are written there.
 #include "app/GameModules.h"
-#include "foundation/NotificationCenter.h"
-#include "foundation/Paths.h"
+#include "foundation/events/NotificationCenter.h"
+#include "foundation/storage/Paths.h"
 #include "game/progression/achievements/GKGameCenterSubmitter.h"
 #include "game/shell/Manager.h"
 #include "game/shell/data/Savegame.h"
@@ -15,7 +15,7 @@
 #include "orrery/director/CCDirectorHost.h"
 #include "orrery/nodes/CCLayerGradient.h"
 #include "orrery/nodes/CCScene.h"
-#include "platform/TextRenderer.h"
+#include "platform/media/TextRenderer.h"
 
 #include <cstdio>
 #include <string>

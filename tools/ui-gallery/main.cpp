@@ -2,10 +2,10 @@
 // same frame and screenshot options as the game. Events are printed one per line.
 #include "GalleryScenes.h"
 
-#include "foundation/Paths.h"
+#include "foundation/storage/Paths.h"
 #include "game/ui/GameUIClasses.h"
 #include "orrery/director/CCDirectorHost.h"
-#include "platform/TextRenderer.h"
+#include "platform/media/TextRenderer.h"
 
 #include <cstdio>
 #include <string>

@@ -4,10 +4,10 @@
 // The output depends only on the sources: the same sources give the same bytes.
 #include "AnimationCompiler.h"
 #include "AnimationSource.h"
-#include "foundation/Array.h"
-#include "foundation/Dictionary.h"
-#include "foundation/FileUtils.h"
-#include "foundation/PropertyList.h"
+#include "foundation/objects/Array.h"
+#include "foundation/objects/Dictionary.h"
+#include "foundation/storage/FileUtils.h"
+#include "foundation/storage/PropertyList.h"
 #include "game/gameplay/animation/VSZLayout.h"
 
 #include <cstdio>

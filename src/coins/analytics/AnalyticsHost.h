@@ -1,7 +1,7 @@
 #pragma once
 // What the analytics front reads and writes of the player's progress: the game's savegame stands
 // behind it (the front never names the game).
-#include "foundation/Dictionary.h"
+#include "foundation/objects/Dictionary.h"
 
 namespace pello {
 

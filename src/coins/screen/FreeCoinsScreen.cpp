@@ -3,16 +3,16 @@
 #include "coins/SimpleFreeCoinsManagerImpl.h"
 #include "coins/screen/CoinsServiceMenu.h"
 #include "foundation/Log.h"
-#include "foundation/Paths.h"
+#include "foundation/storage/Paths.h"
 #include "orrery/director/CCDirector.h"
 #include "orrery/menus/CCMenuItemSprite.h"
 #include "orrery/sprites/CCSprite.h"
 #include "orrery/support/CGPointExtension.h"
 #include "orrery/text/CCLabelTTF.h"
 #include "orrery/textures/CCTexture2D.h"
-#include "platform/Device.h"
-#include "platform/ImageDecoder.h"
-#include "platform/MainQueue.h"
+#include "platform/media/ImageDecoder.h"
+#include "platform/system/Device.h"
+#include "platform/system/MainQueue.h"
 
 #include <cmath>
 

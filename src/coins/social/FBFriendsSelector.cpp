@@ -1,10 +1,10 @@
 #include "coins/social/FBFriendsSelector.h"
 
 #include "foundation/Log.h"
-#include "foundation/Paths.h"
 #include "foundation/Random.h"
 #include "foundation/TextTemplate.h"
-#include "platform/MainQueue.h"
+#include "foundation/storage/Paths.h"
+#include "platform/system/MainQueue.h"
 
 #include <algorithm>
 #include <set>

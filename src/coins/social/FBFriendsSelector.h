@@ -5,11 +5,11 @@
 // platform picker; its sizes come from the layout file named by the module's resource-bundle
 // format applied to "FBFriendsSelector" (".json" appended).
 #include "coins/social/FriendsPickerModel.h"
-#include "foundation/RunLoop.h"
-#include "foundation/WeakRef.h"
-#include "platform/HttpClient.h"
-#include "platform/UIAlertView.h"
+#include "foundation/events/RunLoop.h"
+#include "foundation/objects/WeakRef.h"
 #include "platform/invites/PickerViewController.h"
+#include "platform/net/HttpClient.h"
+#include "platform/views/UIAlertView.h"
 
 #include <map>
 #include <memory>

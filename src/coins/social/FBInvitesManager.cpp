@@ -1,7 +1,7 @@
 #include "coins/social/FBInvitesManager.h"
 
 #include "foundation/Log.h"
-#include "platform/UIViewController.h"
+#include "platform/views/UIViewController.h"
 
 #include <algorithm>
 

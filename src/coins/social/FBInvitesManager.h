@@ -5,7 +5,7 @@
 // "fbinvitesmanager").
 #include "coins/social/FBFriendsSelector.h"
 #include "coins/social/FacebookManager.h"
-#include "foundation/Dictionary.h"
+#include "foundation/objects/Dictionary.h"
 
 #include <string>
 #include <vector>

@@ -3,11 +3,11 @@
 #include "coins/social/InviteText.h"
 #include "foundation/Assert.h"
 #include "foundation/Log.h"
-#include "foundation/NotificationCenter.h"
-#include "platform/Application.h"
-#include "platform/DeviceFacts.h"
-#include "platform/SystemVersion.h"
-#include "platform/URLOpener.h"
+#include "foundation/events/NotificationCenter.h"
+#include "platform/system/Application.h"
+#include "platform/system/DeviceFacts.h"
+#include "platform/system/SystemVersion.h"
+#include "platform/system/URLOpener.h"
 
 namespace pello {
 

@@ -6,8 +6,8 @@
 // before it is reported. A page or friend identifier that reaches a graph path or a query must be
 // a digit string; anything else is refused with a log line and a failure.
 #include "coins/social/SocialCallback.h"
-#include "foundation/Array.h"
-#include "foundation/Dictionary.h"
+#include "foundation/objects/Array.h"
+#include "foundation/objects/Dictionary.h"
 #include "platform/invites/SocialDialog.h"
 #include "platform/invites/SocialSession.h"
 

@@ -1,7 +1,7 @@
 #include "coins/social/FriendsPickerModel.h"
 
 #include "coins/social/InviteText.h"
-#include "foundation/Dictionary.h"
+#include "foundation/objects/Dictionary.h"
 
 #include <algorithm>
 #include <cctype>

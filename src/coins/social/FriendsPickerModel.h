@@ -2,7 +2,7 @@
 // What the friends picker shows and lets the player choose, without any drawing: the friend list
 // filed in sections by first letter, the search filter, which friends are greyed (already invited,
 // already playing), the selection with its Done state, and picking up to 50 at random.
-#include "foundation/Array.h"
+#include "foundation/objects/Array.h"
 
 #include <cstdint>
 #include <functional>

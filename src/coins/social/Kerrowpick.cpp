@@ -1,8 +1,8 @@
 #include "coins/social/Kerrowpick.h"
 
-#include "foundation/Paths.h"
 #include "foundation/Random.h"
 #include "foundation/TextTemplate.h"
+#include "foundation/storage/Paths.h"
 #include "platform/invites/AddressBook.h"
 
 namespace pello {

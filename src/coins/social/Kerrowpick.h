@@ -4,8 +4,8 @@
 // up to 50 numbers at random. Drawn by the engine as a platform picker; its sizes come from the
 // layout file named by the module's resource-bundle format applied to "Kerrowpick" (".json" appended).
 #include "coins/social/ContactsPickerModel.h"
-#include "foundation/RunLoop.h"
-#include "foundation/WeakRef.h"
+#include "foundation/events/RunLoop.h"
+#include "foundation/objects/WeakRef.h"
 #include "platform/invites/PickerViewController.h"
 
 #include <string>

@@ -3,11 +3,11 @@
 #include "coins/social/InviteText.h"
 #include "foundation/Log.h"
 #include "foundation/TextTemplate.h"
-#include "platform/DeviceFacts.h"
-#include "platform/MainQueue.h"
-#include "platform/SystemVersion.h"
-#include "platform/UIWindow.h"
 #include "platform/invites/AddressBook.h"
+#include "platform/system/DeviceFacts.h"
+#include "platform/system/MainQueue.h"
+#include "platform/system/SystemVersion.h"
+#include "platform/views/UIWindow.h"
 
 #include <algorithm>
 #include <cmath>

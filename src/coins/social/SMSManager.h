@@ -4,10 +4,10 @@
 // numbers, the list of numbers already invited, and the module told how many recipients the
 // message really went to. State goes to the delegate (stored under "smsmanager").
 #include "coins/social/Kerrowpick.h"
-#include "foundation/Array.h"
-#include "foundation/Dictionary.h"
-#include "platform/UIAlertView.h"
+#include "foundation/objects/Array.h"
+#include "foundation/objects/Dictionary.h"
 #include "platform/invites/MessageComposer.h"
+#include "platform/views/UIAlertView.h"
 
 #include <string>
 #include <vector>

@@ -2,10 +2,10 @@
 // How the social-network and invite classes answer: an operation of a target that is not held,
 // always run later from the main queue, never inside the call that asked; once the target has
 // gone nobody is told.
-#include "foundation/Value.h"
-#include "foundation/WeakRef.h"
-#include "platform/MainQueue.h"
+#include "foundation/objects/Value.h"
+#include "foundation/objects/WeakRef.h"
 #include "platform/invites/SocialSession.h"
+#include "platform/system/MainQueue.h"
 
 #include <functional>
 #include <optional>

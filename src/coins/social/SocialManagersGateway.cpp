@@ -3,8 +3,8 @@
 #include "coins/CoinsService.h"
 #include "coins/social/InviteText.h"
 #include "foundation/Log.h"
-#include "platform/Services.h"
-#include "platform/UIWindow.h"
+#include "platform/net/Services.h"
+#include "platform/views/UIWindow.h"
 
 namespace pello {
 

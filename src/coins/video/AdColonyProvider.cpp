@@ -1,6 +1,6 @@
 #include "coins/video/AdColonyProvider.h"
 
-#include "foundation/RunLoop.h"
+#include "foundation/events/RunLoop.h"
 
 namespace pello {
 

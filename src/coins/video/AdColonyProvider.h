@@ -2,8 +2,8 @@
 // Rewarded videos from AdColony: a video ready in the zone plays; an ended takeover pays only when
 // its end says the video was watched to the end.
 #include "coins/video/AdProvider.h"
-#include "platform/FakeAdColony.h"
-#include "platform/UIAlertView.h"
+#include "platform/ads/FakeAdColony.h"
+#include "platform/views/UIAlertView.h"
 
 namespace pello {
 

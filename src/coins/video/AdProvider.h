@@ -2,7 +2,7 @@
 // The rewarded-video chooser's two interfaces: a provider (one per ad network) and what the
 // providers and the chooser need of the free-coins module.
 #include "coins/CloudProperties.h"
-#include "foundation/WeakRef.h"
+#include "foundation/objects/WeakRef.h"
 
 #include <string>
 

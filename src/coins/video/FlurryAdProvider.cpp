@@ -1,7 +1,7 @@
 #include "coins/video/FlurryAdProvider.h"
 
-#include "foundation/Paths.h"
-#include "foundation/PropertyList.h"
+#include "foundation/storage/Paths.h"
+#include "foundation/storage/PropertyList.h"
 
 namespace pello {
 

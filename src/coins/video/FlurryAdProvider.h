@@ -1,7 +1,7 @@
 #pragma once
 // Rewarded videos from Flurry: pays only a video its client reports finished.
 #include "coins/video/AdProvider.h"
-#include "platform/FakeFlurryAds.h"
+#include "platform/ads/FakeFlurryAds.h"
 
 namespace pello {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Rewarded videos from Vungle: pays when the movie was played in full before its view closed.
 #include "coins/video/AdProvider.h"
-#include "platform/FakeVungle.h"
+#include "platform/ads/FakeVungle.h"
 
 namespace pello {
 

@@ -1,7 +1,7 @@
 #include "cvutils/board/BoardButtonArt.h"
 
 #include "foundation/Log.h"
-#include "foundation/Paths.h"
+#include "foundation/storage/Paths.h"
 
 #include <cairo-ft.h>
 #include <ft2build.h>

@@ -1,12 +1,12 @@
 #include "cvutils/board/BoardViews.h"
 
 #include "foundation/Log.h"
-#include "foundation/WeakRef.h"
-#include "platform/Device.h"
-#include "platform/HttpClient.h"
-#include "platform/ImageDecoder.h"
-#include "platform/TouchSet.h"
-#include "platform/UITouch.h"
+#include "foundation/objects/WeakRef.h"
+#include "platform/media/ImageDecoder.h"
+#include "platform/net/HttpClient.h"
+#include "platform/system/Device.h"
+#include "platform/window/TouchSet.h"
+#include "platform/window/UITouch.h"
 
 #include <algorithm>
 #include <deque>

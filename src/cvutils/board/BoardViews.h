@@ -4,7 +4,7 @@
 // picture per state, redrawn only when its size or state changes.
 #include "cvutils/board/BoardButtonArt.h"
 #include "cvutils/board/NewsFrameArt.h"
-#include "platform/UIDrawnView.h"
+#include "platform/views/UIDrawnView.h"
 
 #include <functional>
 #include <string>

@@ -1,8 +1,8 @@
 // Cairo's entry points, opened when the news board first draws its artwork (see
-// platform/OnDemandLibrary.h). Linked, Cairo and its font and X libraries loaded before every run's
+// platform/system/OnDemandLibrary.h). Linked, Cairo and its font and X libraries loaded before every run's
 // first frame, though most runs never show the board. Without the library every drawing is empty:
 // a surface of no size, no path, no extents.
-#include "platform/OnDemandLibrary.h"
+#include "platform/system/OnDemandLibrary.h"
 
 #include <cairo-ft.h>
 #include <cairo.h>

@@ -6,11 +6,11 @@
 #include "cvutils/board/LinkPolicy.h"
 #include "cvutils/board/PostmanImpl.h"
 #include "foundation/Log.h"
-#include "foundation/WeakRef.h"
-#include "platform/SKStoreProductViewController.h"
-#include "platform/UIActivityIndicatorView.h"
-#include "platform/UIAlertView.h"
-#include "platform/UIViewController.h"
+#include "foundation/objects/WeakRef.h"
+#include "platform/views/SKStoreProductViewController.h"
+#include "platform/views/UIActivityIndicatorView.h"
+#include "platform/views/UIAlertView.h"
+#include "platform/views/UIViewController.h"
 
 namespace pello {
 

@@ -3,8 +3,8 @@
 // the platform has the sheet and the built-in-store test value is 0 or 1, else by opening the link
 // (only an allowed link: LinkPolicy). While the sheet loads, the view behind is covered and takes
 // no touch. Also the pop-up news: an alert with a cancel and a go button, shown once ever.
-#include "foundation/Value.h"
-#include "platform/UIDrawnView.h"
+#include "foundation/objects/Value.h"
+#include "platform/views/UIDrawnView.h"
 
 #include <functional>
 #include <string>

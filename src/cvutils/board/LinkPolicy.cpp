@@ -1,10 +1,10 @@
 #include "cvutils/board/LinkPolicy.h"
 
 #include "foundation/Log.h"
-#include "platform/HttpClient.h"
-#include "platform/ParsedURL.h"
-#include "platform/Services.h"
-#include "platform/URLOpener.h"
+#include "platform/net/HttpClient.h"
+#include "platform/net/ParsedURL.h"
+#include "platform/net/Services.h"
+#include "platform/system/URLOpener.h"
 
 #include <curl/curl.h>
 

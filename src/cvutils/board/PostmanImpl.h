@@ -8,7 +8,7 @@
 #include "cvutils/NFMessage.h"
 #include "cvutils/PostmanDelegate.h"
 #include "cvutils/board/BoardViews.h"
-#include "foundation/RunLoop.h"
+#include "foundation/events/RunLoop.h"
 
 #include <vector>
 

@@ -9,14 +9,14 @@
 // spinner slides down over the game, then fades to the page once it has loaded; closing slides
 // both down off the screen. Those animations run on the game's clock (UIViewAnimation). Main
 // thread only.
-#include "foundation/Dictionary.h"
-#include "platform/HttpClient.h"
-#include "platform/SKStoreProductViewController.h"
-#include "platform/UIActivityIndicatorView.h"
-#include "platform/UIAlertView.h"
-#include "platform/UIDrawnView.h"
-#include "platform/UIViewAnimation.h"
-#include "platform/UIWebView.h"
+#include "foundation/objects/Dictionary.h"
+#include "platform/net/HttpClient.h"
+#include "platform/views/SKStoreProductViewController.h"
+#include "platform/views/UIActivityIndicatorView.h"
+#include "platform/views/UIAlertView.h"
+#include "platform/views/UIDrawnView.h"
+#include "platform/views/UIViewAnimation.h"
+#include "platform/views/UIWebView.h"
 
 #include <string>
 #include <vector>

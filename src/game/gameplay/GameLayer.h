@@ -8,10 +8,10 @@
 // and one tick runs for each whole 1/60 s, so a 120 Hz or 144 Hz display does not speed the game
 // up. When frames fall behind (a slow frame, a slow machine), at most one tick runs per frame and
 // the time beyond it is dropped: the run plays slower rather than jumping ahead.
-#include "foundation/Dictionary.h"
 #include "foundation/Geometry.h"
-#include "foundation/NotificationCenter.h"
-#include "foundation/WeakRef.h"
+#include "foundation/events/NotificationCenter.h"
+#include "foundation/objects/Dictionary.h"
+#include "foundation/objects/WeakRef.h"
 #include "game/gameplay/RunnerInterface.h"
 #include "game/gameplay/controls/GameControlsDelegate.h"
 #include "game/gameplay/physics/Box2DAdapter.h"

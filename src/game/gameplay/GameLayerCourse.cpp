@@ -2,9 +2,9 @@
 // hazard clusters ahead of the view.
 #include "game/gameplay/GameLayer.h"
 #include "game/gameplay/animation/VSZAnimationNode.h"
-#include "game/gameplay/world/CourseGenerator.h"
-#include "game/gameplay/world/TowerClasses.h"
-#include "game/gameplay/world/TowerParts.h"
+#include "game/gameplay/world/level/CourseGenerator.h"
+#include "game/gameplay/world/towers/TowerClasses.h"
+#include "game/gameplay/world/towers/TowerParts.h"
 #include "orrery/actions/CCAction.h"
 #include "orrery/sprites/CCSprite.h"
 

@@ -2,7 +2,7 @@
 #include "game/gameplay/GameLayer.h"
 #include "game/gameplay/WorldNode.h"
 #include "game/gameplay/parallax/ParallaxController.h"
-#include "game/gameplay/world/ChildLayer.h"
+#include "game/gameplay/world/level/ChildLayer.h"
 
 #include "foundation/Log.h"
 #include "orrery/actions/CCActionInstant.h"

@@ -5,7 +5,7 @@
 #include "foundation/Log.h"
 #include "game/gameplay/RunnerInterface.h"
 #include "game/gameplay/physics/PhysicsObject.h"
-#include "game/gameplay/world/CourseGenerator.h"
+#include "game/gameplay/world/level/CourseGenerator.h"
 #include "game/shell/GameServices.h"
 #include "game/shell/Manager.h"
 #include "game/shell/interfaces/ConsumablesManagerInterface.h"

@@ -1,5 +1,5 @@
 // The run's tick, camera and travel events (GameLayer, continued).
-#include "foundation/NotificationCenter.h"
+#include "foundation/events/NotificationCenter.h"
 #include "game/gameplay/CoinInterface.h"
 #include "game/gameplay/GameLayer.h"
 #include "game/gameplay/GameplayEvents.h"
@@ -8,7 +8,7 @@
 #include "game/gameplay/physics/ContactManager.h"
 #include "game/gameplay/physics/GLESDebugDraw.h"
 #include "game/gameplay/physics/PhysicsObject.h"
-#include "game/gameplay/world/ChildLayer.h"
+#include "game/gameplay/world/level/ChildLayer.h"
 #include "game/shell/Manager.h"
 #include "game/shell/Utils.h"
 #include "game/shell/data/AnimationTrack.h"

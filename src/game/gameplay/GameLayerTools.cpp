@@ -3,8 +3,8 @@
 #include "game/gameplay/GameLayer.h"
 #include "game/gameplay/LiftInterface.h"
 #include "game/gameplay/physics/PhysicsObject.h"
-#include "game/gameplay/world/ChildLayer.h"
-#include "game/gameplay/world/Coin.h"
+#include "game/gameplay/world/coins/Coin.h"
+#include "game/gameplay/world/level/ChildLayer.h"
 #include "game/shell/data/GlobalVariables.h"
 
 #include <algorithm>

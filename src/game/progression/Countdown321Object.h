@@ -1,7 +1,7 @@
 #pragma once
 // The three-two-one-go countdown played when a paused run resumes: four pictures one after
 // another in the middle of the screen and, 1.75 s after creation, one call of its target.
-#include "foundation/WeakRef.h"
+#include "foundation/objects/WeakRef.h"
 #include "orrery/nodes/CCNode.h"
 
 #include <functional>

@@ -1,14 +1,14 @@
 #include "game/progression/ProgressionRunHooks.h"
 
-#include "foundation/ClassRegistry.h"
+#include "foundation/objects/ClassRegistry.h"
 #include "game/gameplay/GameLayer.h"
-#include "game/gameplay/world/ChildLayer.h"
-#include "game/gameplay/world/Coin.h"
-#include "game/gameplay/world/CourseGenerator.h"
-#include "game/progression/DangerTutorial.h"
-#include "game/progression/MissionManager.h"
+#include "game/gameplay/world/coins/Coin.h"
+#include "game/gameplay/world/level/ChildLayer.h"
+#include "game/gameplay/world/level/CourseGenerator.h"
 #include "game/progression/PauseLayer.h"
-#include "game/progression/TutorialManager.h"
+#include "game/progression/missions/MissionManager.h"
+#include "game/progression/tutorial/DangerTutorial.h"
+#include "game/progression/tutorial/TutorialManager.h"
 #include "game/shell/data/Savegame.h"
 
 namespace pello {

@@ -2,7 +2,7 @@
 // The run progression's side of a run's start and end: a reset starts the tutorial while it has
 // not been shown, else prepares the active missions; the tutorial's run, torn down after the
 // tutorial finished (or during a replay), records that the tutorial was shown.
-#include "foundation/Object.h"
+#include "foundation/objects/Object.h"
 #include "game/shell/interfaces/RunProgressionHooksInterface.h"
 
 namespace pello {

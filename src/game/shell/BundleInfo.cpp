@@ -1,9 +1,9 @@
 #include "game/shell/BundleInfo.h"
 
-#include "foundation/Dictionary.h"
 #include "foundation/Log.h"
-#include "foundation/Paths.h"
-#include "foundation/PropertyList.h"
+#include "foundation/objects/Dictionary.h"
+#include "foundation/storage/Paths.h"
+#include "foundation/storage/PropertyList.h"
 
 #include <mutex>
 #include <sys/stat.h>

@@ -1,14 +1,14 @@
 #include "game/shell/GameIOSAppDelegate.h"
 
-#include "foundation/RunLoop.h"
+#include "foundation/events/RunLoop.h"
 
 #include "coins/AnalyticsMixpanel.h"
 #include "cvutils/ABTester.h"
 #include "cvutils/Postman.h"
-#include "foundation/FileWriteQueue.h"
 #include "foundation/Log.h"
-#include "foundation/Paths.h"
-#include "foundation/UserDefaults.h"
+#include "foundation/storage/FileWriteQueue.h"
+#include "foundation/storage/Paths.h"
+#include "foundation/storage/UserDefaults.h"
 #include "game/shell/GameServices.h"
 #include "game/shell/Manager.h"
 #include "game/shell/Utils.h"
@@ -36,11 +36,11 @@
 #include "orrery/support/CCFileUtils.h"
 #include "orrery/textures/CCTexture2D.h"
 #include "orrery/textures/CCTextureCache.h"
-#include "platform/Application.h"
-#include "platform/Device.h"
-#include "platform/RemoteNotifications.h"
-#include "platform/StartupTrace.h"
-#include "platform/WindowSurface.h"
+#include "platform/system/Application.h"
+#include "platform/system/Device.h"
+#include "platform/system/RemoteNotifications.h"
+#include "platform/system/StartupTrace.h"
+#include "platform/window/WindowSurface.h"
 
 #include <GLES/gl.h>
 

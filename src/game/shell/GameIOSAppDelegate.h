@@ -2,11 +2,11 @@
 // The application's delegate: builds the window, the GL view and the director, starts the game's
 // managers and services in a fixed order and shows the first screen; afterwards it saves, pauses
 // and resumes the game as the application leaves and regains the foreground.
-#include "foundation/Dictionary.h"
-#include "foundation/Value.h"
+#include "foundation/objects/Dictionary.h"
+#include "foundation/objects/Value.h"
 #include "orrery/textures/CCTexture2D.h"
-#include "platform/ApplicationDelegate.h"
-#include "platform/GLSurface.h"
+#include "platform/system/ApplicationDelegate.h"
+#include "platform/window/GLSurface.h"
 
 #include <future>
 #include <memory>

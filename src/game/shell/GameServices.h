@@ -8,8 +8,8 @@
 // Every service is either provided or declared absent (its module is not in this build yet, and
 // the shell does without, as each use logs); a service that is neither was forgotten, and the
 // launch refuses to start, naming it.
-#include "foundation/Object.h"
-#include "foundation/Ref.h"
+#include "foundation/objects/Object.h"
+#include "foundation/objects/Ref.h"
 #include "game/shell/ServiceObject.h"
 #include "game/shell/interfaces/AnimationCacheInterface.h"
 #include "game/shell/interfaces/BankInterface.h"

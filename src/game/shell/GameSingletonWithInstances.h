@@ -2,7 +2,7 @@
 // A game singleton of which tests and tools may also make plain instances (a second savegame
 // reading what the first wrote, a tuning-value holder per test). The shared instance keeps the
 // singleton rules (retain and release do nothing); any other instance is counted normally.
-#include "foundation/Singleton.h"
+#include "foundation/objects/Singleton.h"
 
 namespace pello {
 

@@ -1,10 +1,10 @@
 #include "game/shell/Manager.h"
 
 #include "foundation/Log.h"
-#include "foundation/NotificationCenter.h"
-#include "foundation/Paths.h"
-#include "foundation/PropertyList.h"
-#include "foundation/UserDefaults.h"
+#include "foundation/events/NotificationCenter.h"
+#include "foundation/storage/Paths.h"
+#include "foundation/storage/PropertyList.h"
+#include "foundation/storage/UserDefaults.h"
 #include "game/shell/GameServices.h"
 #include "game/shell/Utils.h"
 #include "game/shell/data/Savegame.h"
@@ -15,7 +15,7 @@
 #include "game/shell/screens/ScreenTransition.h"
 #include "game/shell/services/GameCenterLocalPlayer.h"
 #include "orrery/nodes/CCNode.h"
-#include "platform/Device.h"
+#include "platform/system/Device.h"
 
 #include <algorithm>
 #include <chrono>

@@ -2,9 +2,9 @@
 // The game's central object, made once at launch and never destroyed. It classifies the device
 // and sets the global scale factors, builds the font aliases, signs in to the game service, and
 // holds the menu manager, the bank, the menu host scene and the current run.
-#include "foundation/Dictionary.h"
 #include "foundation/Geometry.h"
-#include "foundation/Singleton.h"
+#include "foundation/objects/Dictionary.h"
+#include "foundation/objects/Singleton.h"
 #include "game/shell/ServiceObject.h"
 #include "game/shell/interfaces/BankInterface.h"
 #include "game/shell/interfaces/ConsumablesManagerInterface.h"

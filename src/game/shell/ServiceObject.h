@@ -2,7 +2,7 @@
 // An object seen two ways: held as what it is (an Object, a screen, a node) and called through the
 // small interface the caller knows it by. What a service of the game's table makes, and what the
 // central game object keeps of the services it made, so that no caller casts.
-#include "foundation/Ref.h"
+#include "foundation/objects/Ref.h"
 
 #include <type_traits>
 

@@ -2,11 +2,11 @@
 // The game's toolbox: every helper reachable as `Utils::name`, each concern in its own class
 // under utils/ (include just that header where one concern is enough). The one instance keeps
 // what is computed once: the window size in pixels, and serves the number formatting.
-#include "foundation/Array.h"
-#include "foundation/Callable.h"
-#include "foundation/Dictionary.h"
 #include "foundation/Geometry.h"
-#include "foundation/Singleton.h"
+#include "foundation/objects/Array.h"
+#include "foundation/objects/Callable.h"
+#include "foundation/objects/Dictionary.h"
+#include "foundation/objects/Singleton.h"
 #include "game/shell/utils/BundleUtils.h"
 #include "game/shell/utils/ConversionUtils.h"
 #include "game/shell/utils/DebugDrawUtils.h"

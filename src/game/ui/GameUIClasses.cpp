@@ -1,12 +1,12 @@
 #include "game/ui/GameUIClasses.h"
 
-#include "foundation/ClassRegistry.h"
-#include "game/ui/messagebox/ContentBitmapFontTextDescription.h"
-#include "game/ui/messagebox/ContentFramedSpriteDescription.h"
-#include "game/ui/messagebox/ContentSpriteDescription.h"
-#include "game/ui/messagebox/ContentSpriteFrameDescription.h"
-#include "game/ui/messagebox/ContentTTTextDescription.h"
-#include "game/ui/messagebox/MessageBoxGenericButtonDescription.h"
+#include "foundation/objects/ClassRegistry.h"
+#include "game/ui/messagebox/content/ContentBitmapFontTextDescription.h"
+#include "game/ui/messagebox/content/ContentFramedSpriteDescription.h"
+#include "game/ui/messagebox/content/ContentSpriteDescription.h"
+#include "game/ui/messagebox/content/ContentSpriteFrameDescription.h"
+#include "game/ui/messagebox/content/ContentTTTextDescription.h"
+#include "game/ui/messagebox/descriptions/MessageBoxGenericButtonDescription.h"
 
 namespace pello {
 

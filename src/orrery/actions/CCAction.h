@@ -4,7 +4,7 @@
 // manager. Removing an action never sends it `stop`; only an action that finishes by itself is
 // stopped. Copies are new, unstarted actions with the same settings.
 #include "foundation/Geometry.h"
-#include "foundation/Ref.h"
+#include "foundation/objects/Ref.h"
 
 #include <string>
 

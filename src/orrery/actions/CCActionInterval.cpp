@@ -1,8 +1,8 @@
 #include "orrery/actions/CCActionInterval.h"
 
 #include "foundation/Assert.h"
-#include "orrery/extras/CCException.h"
 #include "orrery/support/CCArray.h"
+#include "orrery/support/CCException.h"
 #include "orrery/support/ccUtils.h"
 
 #include <algorithm>

@@ -3,8 +3,8 @@
 // priority 0 and steps each target's actions once per frame, targets in the order in which they
 // got their first action. Any action may, during its own step, add or remove actions of any
 // target, remove all actions of a target, or pause and resume targets.
-#include "foundation/Ref.h"
-#include "foundation/Singleton.h"
+#include "foundation/objects/Ref.h"
+#include "foundation/objects/Singleton.h"
 #include "orrery/support/InsertionOrderedHash.h"
 
 struct ccArray;

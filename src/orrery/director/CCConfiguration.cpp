@@ -1,7 +1,7 @@
 #include "orrery/director/CCConfiguration.h"
 
 #include "orrery/director/CCGL.h"
-#include "platform/Device.h"
+#include "platform/system/Device.h"
 
 #include <cstdlib>
 

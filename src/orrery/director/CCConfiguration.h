@@ -1,8 +1,8 @@
 #pragma once
 // What the GL implementation and the platform can do, asked once: texture size limit, matrix
 // stack depth, the extensions the texture and view code care about, the system version.
-#include "foundation/Object.h"
-#include "foundation/Singleton.h"
+#include "foundation/objects/Object.h"
+#include "foundation/objects/Singleton.h"
 
 #include <cstdint>
 #include <string>

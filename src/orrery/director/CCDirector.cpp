@@ -9,10 +9,10 @@
 #include "orrery/director/CCDirectorTimer.h"
 #include "orrery/director/CCGL.h"
 #include "orrery/director/EAGLView.h"
-#include "orrery/extras/CCTransitionScene.h"
 #include "orrery/nodes/CCScene.h"
+#include "orrery/nodes/CCTransitionScene.h"
 #include "orrery/overlay/OverlayHost.h"
-#include "platform/Device.h"
+#include "platform/system/Device.h"
 
 #include <sys/time.h>
 

@@ -5,7 +5,7 @@
 // platform; CCDirectorIOS adds the projection, orientation, content scale and the frame; the
 // drivers (display link, timer, fast loop, pacing thread) differ only in what calls the frame.
 #include "foundation/Geometry.h"
-#include "foundation/Ref.h"
+#include "foundation/objects/Ref.h"
 #include "orrery/support/ccTypes.h"
 
 #include <cstdint>

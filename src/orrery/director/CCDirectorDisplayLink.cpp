@@ -1,7 +1,7 @@
 #include "orrery/director/CCDirectorDisplayLink.h"
 
 #include "foundation/Assert.h"
-#include "foundation/RunLoop.h"
+#include "foundation/events/RunLoop.h"
 
 #include <cmath>
 

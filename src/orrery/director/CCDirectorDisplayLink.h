@@ -1,7 +1,7 @@
 #pragma once
 // The director driven by the display link: one frame every floor(interval x 60) refreshes.
 #include "orrery/director/CCDirectorIOS.h"
-#include "platform/DisplayLink.h"
+#include "platform/window/DisplayLink.h"
 
 class CCDirectorDisplayLink : public CCDirectorIOS {
   public:

@@ -1,9 +1,9 @@
 #include "orrery/director/CCDirectorFast.h"
 
 #include "foundation/Assert.h"
-#include "foundation/AutoreleasePool.h"
 #include "foundation/Log.h"
-#include "foundation/RunLoop.h"
+#include "foundation/events/RunLoop.h"
+#include "foundation/objects/AutoreleasePool.h"
 
 #include <chrono>
 #include <thread>

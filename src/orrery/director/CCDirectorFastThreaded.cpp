@@ -2,7 +2,7 @@
 
 #include "foundation/Assert.h"
 #include "foundation/Log.h"
-#include "foundation/RunLoop.h"
+#include "foundation/events/RunLoop.h"
 
 #include <chrono>
 #include <condition_variable>

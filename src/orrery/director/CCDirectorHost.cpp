@@ -1,16 +1,16 @@
 #include "orrery/director/CCDirectorHost.h"
 
-#include "foundation/RunLoop.h"
+#include "foundation/events/RunLoop.h"
 
-#include "foundation/AutoreleasePool.h"
 #include "foundation/Log.h"
-#include "foundation/Paths.h"
+#include "foundation/objects/AutoreleasePool.h"
+#include "foundation/storage/Paths.h"
 #include "orrery/director/CCDirectorIOS.h"
 #include "orrery/director/EAGLView.h"
 #include "orrery/nodes/CCScene.h"
-#include "platform/Application.h"
-#include "platform/CommandLine.h"
-#include "platform/FrameLimit.h"
+#include "platform/system/Application.h"
+#include "platform/system/CommandLine.h"
+#include "platform/window/FrameLimit.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -3,11 +3,11 @@
 // display-link director, runs a first scene, answers the lifecycle (pause, stop, start, resume,
 // end), stops after a number of frames and saves the last frame as a PNG. orrery-demo runs through
 // it; the options are the game's too.
-#include "foundation/Ref.h"
+#include "foundation/objects/Ref.h"
 #include "orrery/director/CCDirector.h"
-#include "platform/ApplicationDelegate.h"
-#include "platform/Device.h"
-#include "platform/GLSurface.h"
+#include "platform/system/ApplicationDelegate.h"
+#include "platform/system/Device.h"
+#include "platform/window/GLSurface.h"
 
 #include <functional>
 #include <memory>

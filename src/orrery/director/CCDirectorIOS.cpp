@@ -1,6 +1,6 @@
 #include "orrery/director/CCDirectorIOS.h"
 
-#include "platform/MainQueue.h"
+#include "platform/system/MainQueue.h"
 
 #include "foundation/Log.h"
 #include "orrery/director/CCDirectorLinks.h"
@@ -11,7 +11,7 @@
 #include "orrery/nodes/CCNode.h"
 #include "orrery/nodes/CCScene.h"
 #include "orrery/overlay/OverlayHost.h"
-#include "platform/Device.h"
+#include "platform/system/Device.h"
 
 #include <cmath>
 

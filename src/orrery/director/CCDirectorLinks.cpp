@@ -3,7 +3,7 @@
 #include "orrery/director/CCDirectorLinks.h"
 
 #include "foundation/Log.h"
-#include "foundation/Ref.h"
+#include "foundation/objects/Ref.h"
 #include "orrery/actions/CCActionManager.h"
 #include "orrery/director/CCScheduler.h"
 #include "orrery/director/EAGLView.h"

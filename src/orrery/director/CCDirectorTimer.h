@@ -1,7 +1,7 @@
 #pragma once
 // The director driven by a repeating run-loop timer of the animation interval: the fallback when
 // no display link can be had.
-#include "foundation/RunLoop.h"
+#include "foundation/events/RunLoop.h"
 #include "orrery/director/CCDirectorIOS.h"
 
 class CCDirectorTimer : public CCDirectorIOS {

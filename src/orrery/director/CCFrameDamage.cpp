@@ -1,7 +1,7 @@
 #include "orrery/director/CCFrameDamage.h"
 
 #include "foundation/Log.h"
-#include "platform/GLExtensions.h"
+#include "platform/window/GLExtensions.h"
 
 #include <GLES/glext.h>
 

@@ -4,7 +4,7 @@
 // transform (the OpenGL Utility library's perspective and look-at, which ES does not have).
 #include "foundation/Geometry.h"
 #include "orrery/director/CCFrameDamage.h"
-#include "platform/GLExtensions.h"
+#include "platform/window/GLExtensions.h"
 
 #include <GLES/gl.h>
 #include <GLES/glext.h>

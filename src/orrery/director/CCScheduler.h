@@ -3,8 +3,8 @@
 // register either for updates (their `update(dt)` every frame, ordered by priority) or for
 // timers (a named operation whenever an interval has elapsed). Anything called from `tick` may
 // schedule and unschedule anything, its own registration included.
-#include "foundation/Ref.h"
-#include "foundation/Singleton.h"
+#include "foundation/objects/Ref.h"
+#include "foundation/objects/Singleton.h"
 #include "orrery/director/CCTimer.h"
 #include "orrery/support/InsertionOrderedHash.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // A timer calls one operation of its target whenever its interval has elapsed. The scheduler
 // makes and holds the timers; a timer does not hold its target (the scheduler's record does).
-#include "foundation/Callable.h"
-#include "foundation/Ref.h"
+#include "foundation/objects/Callable.h"
+#include "foundation/objects/Ref.h"
 #include "orrery/support/ccSelector.h"
 
 #include <string>

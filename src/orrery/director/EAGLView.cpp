@@ -4,9 +4,9 @@
 #include "orrery/director/CCConfiguration.h"
 #include "orrery/director/CCDirector.h"
 #include "orrery/director/CCGL.h"
-#include "platform/GLContext.h"
-#include "platform/GLSurface.h"
-#include "platform/StartupTrace.h"
+#include "platform/system/StartupTrace.h"
+#include "platform/window/GLContext.h"
+#include "platform/window/GLSurface.h"
 
 using namespace GLExt;
 

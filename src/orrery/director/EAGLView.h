@@ -4,7 +4,7 @@
 // delegate (the engine's touch dispatcher, installed by the director).
 #include "orrery/director/ES1Renderer.h"
 #include "orrery/touch/EAGLTouchDelegate.h"
-#include "platform/UIView.h"
+#include "platform/views/UIView.h"
 
 #include <string>
 

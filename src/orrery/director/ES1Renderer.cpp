@@ -4,7 +4,7 @@
 #include "foundation/Log.h"
 #include "orrery/director/CCConfiguration.h"
 #include "orrery/director/CCGL.h"
-#include "platform/GLContext.h"
+#include "platform/window/GLContext.h"
 
 #include <algorithm>
 #include <cstdio>

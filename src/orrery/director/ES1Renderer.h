@@ -2,7 +2,7 @@
 // Creates the OpenGL ES 1.1 context and the framebuffer objects behind the GL view: the default
 // framebuffer with its colour renderbuffer, an optional depth renderbuffer and an optional
 // multisample framebuffer resolved into the default one before presenting.
-#include "foundation/Ref.h"
+#include "foundation/objects/Ref.h"
 #include "orrery/director/ESRenderer.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 // A menu item: a node that a menu hit-tests and activates. Its callback is an operation of a
 // target (not held) or a closure; an operation of one argument gets the item as that argument.
 // A plain item shows nothing: it is an invisible hit area of its content size.
-#include "foundation/Callable.h"
+#include "foundation/objects/Callable.h"
 #include "orrery/nodes/CCNode.h"
 
 #include <functional>

@@ -2,7 +2,7 @@
 // A node that draws equally sized tiles cut from one texture through a texture atlas of its own,
 // with one colour and one opacity for all of them. Subclasses decide which quads to write
 // (updateAtlasValues).
-#include "foundation/Ref.h"
+#include "foundation/objects/Ref.h"
 #include "orrery/nodes/CCNode.h"
 #include "orrery/nodes/CCRGBAProtocol.h"
 #include "orrery/textures/CCTexture2D.h"

@@ -4,7 +4,7 @@
 // layer that leaves the stage is no longer held by the dispatcher.
 #include "orrery/nodes/CCNode.h"
 #include "orrery/touch/CCTouchDelegateProtocol.h"
-#include "platform/UIAccelerometer.h"
+#include "platform/system/UIAccelerometer.h"
 
 inline constexpr const char* kCCLayerSource = "libs/Orrery/CCLayer";
 

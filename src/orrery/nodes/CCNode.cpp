@@ -5,12 +5,12 @@
 #include "orrery/actions/CCActionManager.h"
 #include "orrery/director/CCDirector.h"
 #include "orrery/director/CCScheduler.h"
-#include "orrery/extras/CCCamera.h"
-#include "orrery/extras/CCGridBase.h"
+#include "orrery/nodes/CCCamera.h"
+#include "orrery/nodes/CCGridBase.h"
 #include "orrery/support/CCArray.h"
 #include "orrery/support/ccMacros.h"
 #include "orrery/support/ccUtils.h"
-#include "platform/UITouch.h"
+#include "platform/window/UITouch.h"
 
 #include <cmath>
 #include <cstdio>

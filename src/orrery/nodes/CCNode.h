@@ -5,7 +5,7 @@
 // a geometry change. It is also the front through which actions run and operations are
 // scheduled; both are paused while the node is off the stage.
 #include "foundation/Geometry.h"
-#include "foundation/Ref.h"
+#include "foundation/objects/Ref.h"
 #include "orrery/director/CCTimer.h"
 #include "orrery/support/ccTypes.h"
 

@@ -1,15 +1,15 @@
 #include "orrery/overlay/InvitePanels.h"
 
-#include "foundation/WeakRef.h"
+#include "foundation/objects/WeakRef.h"
 #include "orrery/nodes/CCLayerColor.h"
 #include "orrery/sprites/CCSprite.h"
 #include "orrery/text/CCLabelTTF.h"
 #include "orrery/textures/CCTexture2D.h"
-#include "platform/StandInControls.h"
-#include "platform/TextRenderer.h"
 #include "platform/invites/MessageComposer.h"
 #include "platform/invites/PickerViewController.h"
 #include "platform/invites/SocialDialog.h"
+#include "platform/media/TextRenderer.h"
+#include "platform/standins/StandInControls.h"
 
 #include <algorithm>
 #include <string>

@@ -2,13 +2,13 @@
 
 #include "orrery/director/CCDirector.h"
 #include "orrery/touch/CCTouchDispatcher.h"
-#include "platform/ModalButtonsView.h"
-#include "platform/UIDrawnView.h"
-#include "platform/UITouch.h"
-#include "platform/UIViewAnimation.h"
-#include "platform/UIViewController.h"
-#include "platform/UIWebView.h"
-#include "platform/UIWindow.h"
+#include "platform/views/ModalButtonsView.h"
+#include "platform/views/UIDrawnView.h"
+#include "platform/views/UIViewAnimation.h"
+#include "platform/views/UIViewController.h"
+#include "platform/views/UIWebView.h"
+#include "platform/views/UIWindow.h"
+#include "platform/window/UITouch.h"
 
 #include <algorithm>
 #include <cmath>

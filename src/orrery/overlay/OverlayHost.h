@@ -9,7 +9,7 @@
 // the scene's units, the surface's pixels, from view frames in points, so that they cover the
 // same points on a single- and a double-density screen. A touch that moves in a panel's drag
 // area drags it instead of pressing what lies under it.
-#include "foundation/WeakRef.h"
+#include "foundation/objects/WeakRef.h"
 #include "orrery/overlay/OverlayPanel.h"
 #include "orrery/touch/CCTouchDelegateProtocol.h"
 

@@ -1,19 +1,19 @@
 #include "orrery/overlay/OverlayPanel.h"
 
-#include "foundation/WeakRef.h"
+#include "foundation/objects/WeakRef.h"
 #include "orrery/nodes/CCLayerColor.h"
 #include "orrery/overlay/InvitePanels.h"
 #include "orrery/sprites/CCSprite.h"
 #include "orrery/support/CCArray.h"
 #include "orrery/text/CCLabelTTF.h"
 #include "orrery/textures/CCTexture2D.h"
-#include "platform/SKStoreProductViewController.h"
-#include "platform/TextRenderer.h"
-#include "platform/UIActionSheet.h"
-#include "platform/UIActivityIndicatorView.h"
-#include "platform/UIAlertView.h"
-#include "platform/UIDrawnView.h"
-#include "platform/UIWebView.h"
+#include "platform/media/TextRenderer.h"
+#include "platform/views/SKStoreProductViewController.h"
+#include "platform/views/UIActionSheet.h"
+#include "platform/views/UIActivityIndicatorView.h"
+#include "platform/views/UIAlertView.h"
+#include "platform/views/UIDrawnView.h"
+#include "platform/views/UIWebView.h"
 
 #include <algorithm>
 #include <cmath>

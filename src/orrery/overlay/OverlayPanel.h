@@ -1,7 +1,7 @@
 #pragma once
 // One thing the overlay host shows for a platform stand-in: an alert, an action sheet, a presented
 // controller or a web view, built as engine nodes, with the places a tap acts on.
-#include "foundation/WeakRef.h"
+#include "foundation/objects/WeakRef.h"
 #include "orrery/nodes/CCNode.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 // The interval action that shows an animation's frames on a sprite over its duration, and
 // optionally shows the sprite's original frame again when it finishes by itself.
-#include "foundation/Ref.h"
+#include "foundation/objects/Ref.h"
 #include "orrery/actions/CCActionInterval.h"
 #include "orrery/sprites/CCAnimation.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // A named list of sprite frames shown one after another, each for the same delay.
 #include "foundation/Geometry.h"
-#include "foundation/Ref.h"
+#include "foundation/objects/Ref.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The single name-to-animation store.
-#include "foundation/Ref.h"
-#include "foundation/Singleton.h"
+#include "foundation/objects/Ref.h"
+#include "foundation/objects/Singleton.h"
 #include "orrery/sprites/CCAnimation.h"
 
 #include <string>

@@ -4,12 +4,12 @@
 // atlas in the batch node's space and is recomputed by updateTransform whenever it is dirty.
 // Sprite-sheet frames (rotated and trimmed regions), flips, colour and opacity with
 // premultiplied alpha, and a small table of named frame animations are handled here.
-#include "foundation/Ref.h"
+#include "foundation/objects/Ref.h"
 #include "orrery/nodes/CCNode.h"
 #include "orrery/nodes/CCRGBAProtocol.h"
 #include "orrery/support/ccTypes.h"
 #include "orrery/textures/CCTexture2D.h"
-#include "platform/ImageDecoder.h"
+#include "platform/media/ImageDecoder.h"
 
 #include <cstdint>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "foundation/Assert.h"
 #include "foundation/Text.h"
-#include "orrery/extras/CCGridBase.h"
+#include "orrery/nodes/CCGridBase.h"
 #include "orrery/sprites/CCSprite.h"
 #include "orrery/support/CCArray.h"
 #include "orrery/support/ccUtils.h"

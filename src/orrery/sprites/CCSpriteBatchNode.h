@@ -2,7 +2,7 @@
 // Draws every sprite under it (its children and their sprite children, recursively) with one GL
 // draw call. Their quads live in the node's texture atlas in drawing order; the node keeps that
 // order and each sprite's atlas index correct through insertions, removals and reordering.
-#include "foundation/Ref.h"
+#include "foundation/objects/Ref.h"
 #include "orrery/nodes/CCNode.h"
 #include "orrery/textures/CCTexture2D.h"
 #include "orrery/textures/CCTextureAtlas.h"

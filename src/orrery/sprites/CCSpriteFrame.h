@@ -2,7 +2,7 @@
 // One named image of a sprite sheet: its rectangle in the texture, whether it is stored turned
 // by a quarter turn, how it was trimmed (offset and untrimmed size) and the sheet's texture.
 #include "foundation/Geometry.h"
-#include "foundation/Ref.h"
+#include "foundation/objects/Ref.h"
 #include "orrery/textures/CCTexture2D.h"
 
 #include <string>

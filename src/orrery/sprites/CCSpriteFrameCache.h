@@ -1,8 +1,8 @@
 #pragma once
 // The one registry of sprite frames by name, filled from frame property lists (formats 0 to 3)
 // and by whoever registers frames of their own.
-#include "foundation/Ref.h"
-#include "foundation/Singleton.h"
+#include "foundation/objects/Ref.h"
+#include "foundation/objects/Singleton.h"
 #include "orrery/sprites/CCSpriteFrame.h"
 
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 // The engine's ordered collection of objects: a reference-counted wrapper over a ccArray that it
 // owns. It holds every element it contains. Iteration hands out the element block directly.
-#include "foundation/Array.h"
-#include "foundation/Ref.h"
+#include "foundation/objects/Array.h"
+#include "foundation/objects/Ref.h"
 #include "orrery/support/ccCArray.h"
 
 #include <cstdint>

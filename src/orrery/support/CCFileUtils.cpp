@@ -1,7 +1,7 @@
 #include "orrery/support/CCFileUtils.h"
 
 #include "foundation/Assert.h"
-#include "foundation/Paths.h"
+#include "foundation/storage/Paths.h"
 
 std::string CCFileUtils::fullPathFromRelativePath(const std::string& relativePath) {
     PELLO_ASSERT(!relativePath.empty(), "libs/Orrery/Support/CCFileUtils", "CCFileUtils: Invalid path");

@@ -2,7 +2,7 @@
 // The plain growable array record under CCArray, also used directly by the engine's hot loops
 // (children visit, scheduler and action-manager ticks): one contiguous block of object
 // references. The array holds one reference to each element in use; lookups go by identity.
-#include "foundation/Object.h"
+#include "foundation/objects/Object.h"
 
 #include <cstdint>
 

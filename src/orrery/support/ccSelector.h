@@ -2,7 +2,7 @@
 // Binding an operation of a target as a callable with the operation's name, for timers and
 // callback actions: CC_SELECTOR(this, MyNode::tick). The name ("tick:") identifies a timer among
 // its target's timers and shows in descriptions; the callable is the resolved implementation.
-#include "foundation/Callable.h"
+#include "foundation/objects/Callable.h"
 
 #include <string>
 

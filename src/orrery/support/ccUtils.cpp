@@ -1,6 +1,6 @@
 #include "orrery/support/ccUtils.h"
 
-#include "foundation/Object.h"
+#include "foundation/objects/Object.h"
 
 #include <cstdlib>
 #include <typeinfo>

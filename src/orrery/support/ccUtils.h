@@ -14,7 +14,7 @@ inline unsigned ccAddressBits(const void* address) {
     return static_cast<unsigned>(reinterpret_cast<uintptr_t>(address));
 }
 
-#include "foundation/Ref.h"
+#include "foundation/objects/Ref.h"
 
 // Hands an owned object (count from its creation) to the current autorelease pool and answers
 // a handle to it: what a convenience constructor answers.

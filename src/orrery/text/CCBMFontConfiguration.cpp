@@ -1,11 +1,11 @@
 #include "orrery/text/CCBMFontConfiguration.h"
 
-#include "foundation/FileUtils.h"
 #include "foundation/Log.h"
 #include "foundation/Text.h"
+#include "foundation/storage/FileUtils.h"
 #include "orrery/director/CCConfiguration.h"
 #include "orrery/support/CCFileUtils.h"
-#include "platform/GLContext.h"
+#include "platform/window/GLContext.h"
 
 #include <algorithm>
 #include <charconv>

@@ -8,7 +8,7 @@
 // naming the file and the line; the configuration is then not made. Nothing in a file can stop
 // the program.
 #include "foundation/Geometry.h"
-#include "foundation/Ref.h"
+#include "foundation/objects/Ref.h"
 
 #include <array>
 #include <bitset>

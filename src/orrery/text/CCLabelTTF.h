@@ -3,7 +3,7 @@
 // sprite. The texture is made again on every setString, so it suits text that changes seldom.
 #include "orrery/sprites/CCSprite.h"
 #include "orrery/text/CCLabelProtocol.h"
-#include "platform/TextRenderer.h"
+#include "platform/media/TextRenderer.h"
 
 #include <string>
 

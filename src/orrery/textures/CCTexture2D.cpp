@@ -7,8 +7,8 @@
 #include "orrery/director/CCConfiguration.h"
 #include "orrery/support/ccUtils.h"
 #include "orrery/textures/CCTexturePVR.h"
-#include "platform/GLExtensions.h"
-#include "platform/PvrtcDecoder.h"
+#include "platform/media/PvrtcDecoder.h"
+#include "platform/window/GLExtensions.h"
 
 #include <GLES/glext.h>
 

@@ -6,11 +6,11 @@
 // Creation follows the two-step pattern: make one with makeRef<CCTexture2D>() and call one of
 // the init... operations; an init that answers false leaves a texture to be dropped.
 #include "foundation/Geometry.h"
-#include "foundation/Ref.h"
+#include "foundation/objects/Ref.h"
 #include "orrery/support/ccTypes.h"
 #include "orrery/textures/CCTextureCoverage.h"
-#include "platform/ImageDecoder.h"
-#include "platform/TextRenderer.h"
+#include "platform/media/ImageDecoder.h"
+#include "platform/media/TextRenderer.h"
 
 #include <GLES/gl.h>
 

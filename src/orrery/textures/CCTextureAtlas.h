@@ -4,7 +4,7 @@
 // which the drawn range is uploaded while the dirty flag is set; a static index buffer holds the
 // fixed triangle pattern for the whole capacity.
 #include "foundation/Assert.h"
-#include "foundation/Ref.h"
+#include "foundation/objects/Ref.h"
 #include "orrery/support/ccTypes.h"
 #include "orrery/textures/CCTexture2D.h"
 

@@ -2,9 +2,9 @@
 
 #include "foundation/Assert.h"
 #include "foundation/Log.h"
-#include "foundation/Paths.h"
-#include "foundation/RunLoop.h"
 #include "foundation/Text.h"
+#include "foundation/events/RunLoop.h"
+#include "foundation/storage/Paths.h"
 #include "orrery/director/CCConfiguration.h"
 #include "orrery/support/CCFileUtils.h"
 #include "orrery/support/ZipUtils.h"

@@ -1,9 +1,9 @@
 #pragma once
 // The one shared store of textures made from files, keyed by the path exactly as the caller wrote
 // it: two spellings of one file are two keys and two textures.
-#include "foundation/Callable.h"
-#include "foundation/Ref.h"
-#include "foundation/Singleton.h"
+#include "foundation/objects/Callable.h"
+#include "foundation/objects/Ref.h"
+#include "foundation/objects/Singleton.h"
 #include "orrery/textures/CCTexture2D.h"
 
 #include <cstdint>

@@ -7,7 +7,7 @@
 #include "orrery/director/CCConfiguration.h"
 #include "orrery/support/ZipUtils.h"
 #include "orrery/support/ccUtils.h"
-#include "platform/PvrtcDecoder.h"
+#include "platform/media/PvrtcDecoder.h"
 
 #include <GLES/gl.h>
 #include <GLES/glext.h>

@@ -4,8 +4,8 @@
 //
 // This platform's GL has no PVRTC extension: compressed levels are decoded to RGBA in software
 // and uploaded as such (the texture keeps reporting its PVRTC format).
-#include "foundation/Object.h"
-#include "foundation/Ref.h"
+#include "foundation/objects/Object.h"
+#include "foundation/objects/Ref.h"
 
 #include <cstddef>
 #include <cstdint>

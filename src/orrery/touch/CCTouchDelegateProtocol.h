@@ -5,8 +5,8 @@
 // delegates get the whole set of touches of a phase that the targeted handlers left over. The
 // optional operations have empty defaults; since C++ cannot tell whether a class overrides one,
 // each interface says which phases it answers (all of them unless a class narrows it).
-#include "platform/TouchSet.h"
-#include "platform/UIEvent.h"
+#include "platform/window/TouchSet.h"
+#include "platform/window/UIEvent.h"
 
 #include <vector>
 

@@ -5,7 +5,7 @@
 // is served first, and among equal priorities the handler added last. Registrations asked for
 // while a dispatch step runs (from inside a delegate operation) wait in queues until the step
 // ends, so the lists are never copied and never change under the walk.
-#include "foundation/Singleton.h"
+#include "foundation/objects/Singleton.h"
 #include "orrery/touch/CCStandardTouchHandler.h"
 #include "orrery/touch/CCTargetedTouchHandler.h"
 #include "orrery/touch/EAGLTouchDelegate.h"

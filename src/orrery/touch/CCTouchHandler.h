@@ -1,8 +1,8 @@
 #pragma once
 // A registration with the touch dispatcher: one delegate and its priority. The handler holds
 // its delegate for as long as it exists, so a registered delegate lives until it is removed.
-#include "foundation/Object.h"
-#include "foundation/Ref.h"
+#include "foundation/objects/Object.h"
+#include "foundation/objects/Ref.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
 #include "platform/invites/AddressBook.h"
 
-#include "foundation/FileUtils.h"
 #include "foundation/Log.h"
-#include "platform/Journal.h"
+#include "foundation/storage/FileUtils.h"
+#include "platform/standins/Journal.h"
 
 #include <nlohmann/json.hpp>
 

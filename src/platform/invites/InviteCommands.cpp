@@ -1,11 +1,11 @@
 #include "platform/invites/InviteCommands.h"
 
-#include "platform/ControlChannel.h"
 #include "platform/invites/AddressBook.h"
 #include "platform/invites/MessageComposer.h"
 #include "platform/invites/PickerViewController.h"
 #include "platform/invites/SocialDialog.h"
 #include "platform/invites/SocialSession.h"
+#include "platform/standins/ControlChannel.h"
 
 #include <sstream>
 #include <vector>

@@ -1,9 +1,9 @@
 #include "platform/invites/MessageComposer.h"
 
-#include "platform/DeviceFacts.h"
-#include "platform/Journal.h"
-#include "platform/MainQueue.h"
-#include "platform/UIWindow.h"
+#include "platform/standins/Journal.h"
+#include "platform/system/DeviceFacts.h"
+#include "platform/system/MainQueue.h"
+#include "platform/views/UIWindow.h"
 
 bool MFMessageComposeViewController::canSendText() {
     return DeviceFacts::canSendSMS();

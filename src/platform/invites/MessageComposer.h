@@ -4,8 +4,8 @@
 // says who the message really went to (`sentRecipients`), so a reward can count them. Results
 // reach the delegate (not held) through MainQueue: 0 cancelled, 1 sent, 2 failed. A sent message
 // is appended to "sms-outbox.jsonl" with its recipients and body.
-#include "platform/UIViewController.h"
-#include "platform/WeakDelegate.h"
+#include "platform/system/WeakDelegate.h"
+#include "platform/views/UIViewController.h"
 
 #include <string>
 #include <vector>

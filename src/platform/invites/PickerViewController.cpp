@@ -1,9 +1,9 @@
 #include "platform/invites/PickerViewController.h"
 
-#include "foundation/FileUtils.h"
 #include "foundation/Log.h"
-#include "platform/UIView.h"
-#include "platform/UIWindow.h"
+#include "foundation/storage/FileUtils.h"
+#include "platform/views/UIView.h"
+#include "platform/views/UIWindow.h"
 
 #include <nlohmann/json.hpp>
 

@@ -8,9 +8,9 @@
 // into it (text input runs from `beginSearch` to `endSearch`); dragging the list scrolls it. Sizes come from
 // a layout file of ours (JSON, see `PickerLayout`); a missing or damaged one logs a line and the defaults
 // stand.
-#include "platform/ImageDecoder.h"
-#include "platform/TextInput.h"
-#include "platform/UIViewController.h"
+#include "platform/media/ImageDecoder.h"
+#include "platform/views/UIViewController.h"
+#include "platform/window/TextInput.h"
 
 #include <memory>
 #include <string>

@@ -1,9 +1,9 @@
 #include "platform/invites/SocialDialog.h"
 
-#include "platform/Journal.h"
-#include "platform/MainQueue.h"
-#include "platform/StandInControls.h"
-#include "platform/UIWindow.h"
+#include "platform/standins/Journal.h"
+#include "platform/standins/StandInControls.h"
+#include "platform/system/MainQueue.h"
+#include "platform/views/UIWindow.h"
 
 namespace {
 std::string encodeBrackets(const std::string& text) {

@@ -5,9 +5,9 @@
 // client's order: Send gives completed-with-URL (a query naming the request and its recipients)
 // then completed; Cancel not-completed; Error failed-with-error. The control channel's
 // "social login ok|cancel|error" and "dialog send|cancel|error" act as the player. Journal "social".
-#include "platform/UIViewController.h"
-#include "platform/WeakDelegate.h"
 #include "platform/invites/SocialSession.h"
+#include "platform/system/WeakDelegate.h"
+#include "platform/views/UIViewController.h"
 
 #include <functional>
 #include <map>

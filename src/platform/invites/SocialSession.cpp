@@ -1,17 +1,17 @@
 #include "platform/invites/SocialSession.h"
 
-#include "foundation/FileUtils.h"
 #include "foundation/Log.h"
-#include "foundation/Paths.h"
 #include "foundation/Random.h"
-#include "platform/HttpClient.h"
-#include "platform/Journal.h"
-#include "platform/JsonValue.h"
-#include "platform/MainQueue.h"
-#include "platform/Services.h"
-#include "platform/UIWindow.h"
-#include "platform/URLOpener.h"
+#include "foundation/storage/FileUtils.h"
+#include "foundation/storage/Paths.h"
 #include "platform/invites/SocialDialog.h"
+#include "platform/net/HttpClient.h"
+#include "platform/net/JsonValue.h"
+#include "platform/net/Services.h"
+#include "platform/standins/Journal.h"
+#include "platform/system/MainQueue.h"
+#include "platform/system/URLOpener.h"
+#include "platform/views/UIWindow.h"
 
 #include <nlohmann/json.hpp>
 

@@ -12,16 +12,16 @@
 // completes only when the graph host hands out a token ("oauth/access_token"): without an answer
 // the login fails (code 5). Every state change reaches the handler through MainQueue. Journal
 // "social".
-#include "foundation/Object.h"
-#include "foundation/Ref.h"
-#include "foundation/Value.h"
+#include "foundation/objects/Object.h"
+#include "foundation/objects/Ref.h"
+#include "foundation/objects/Value.h"
 
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "platform/HttpClient.h"
+#include "platform/net/HttpClient.h"
 class SocialLoginDialog;
 
 struct SocialError {

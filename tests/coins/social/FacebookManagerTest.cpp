@@ -1,10 +1,10 @@
 #include "coins/social/FacebookManager.h"
 #include "SocialFixture.h"
-#include "foundation/FileUtils.h"
-#include "foundation/NotificationCenter.h"
-#include "platform/Application.h"
-#include "platform/UIWindow.h"
+#include "foundation/events/NotificationCenter.h"
+#include "foundation/storage/FileUtils.h"
 #include "platform/invites/SocialDialog.h"
+#include "platform/system/Application.h"
+#include "platform/views/UIWindow.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -2,12 +2,12 @@
 #include "SocialFixture.h"
 #include "coins/social/Kerrowpick.h"
 #include "coins/social/SocialManagersGateway.h"
-#include "foundation/FileUtils.h"
-#include "platform/UIActionSheet.h"
-#include "platform/UIAlertView.h"
+#include "foundation/storage/FileUtils.h"
 #include "platform/invites/AddressBook.h"
 #include "platform/invites/InviteCommands.h"
 #include "platform/invites/MessageComposer.h"
+#include "platform/views/UIActionSheet.h"
+#include "platform/views/UIAlertView.h"
 
 #include <cstdlib>
 

@@ -1,9 +1,9 @@
 #include "SocialFixture.h"
 #include "coins/social/FBInvitesManager.h"
 #include "coins/social/FacebookInviteTracker.h"
-#include "foundation/FileUtils.h"
-#include "platform/UIWindow.h"
+#include "foundation/storage/FileUtils.h"
 #include "platform/invites/SocialDialog.h"
+#include "platform/views/UIWindow.h"
 
 using namespace pello;
 

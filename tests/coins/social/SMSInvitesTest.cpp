@@ -1,9 +1,9 @@
 #include "SocialFixture.h"
 #include "coins/social/SMSManager.h"
-#include "foundation/FileUtils.h"
-#include "platform/UIAlertView.h"
-#include "platform/UIWindow.h"
+#include "foundation/storage/FileUtils.h"
 #include "platform/invites/AddressBook.h"
+#include "platform/views/UIAlertView.h"
+#include "platform/views/UIWindow.h"
 
 #include <algorithm>
 #include <cstdlib>

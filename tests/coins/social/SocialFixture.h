@@ -1,13 +1,13 @@
 #pragma once
 // The invitation classes' tests: the loopback server for the graph host, a home and a journal of
 // their own, and the run loop on a clock the test moves, driven as the director does each frame.
-#include "foundation/Paths.h"
-#include "foundation/RunLoop.h"
-#include "platform/HttpClient.h"
-#include "platform/Journal.h"
-#include "platform/MainQueue.h"
-#include "platform/Services.h"
-#include "platform/URLOpener.h"
+#include "foundation/events/RunLoop.h"
+#include "foundation/storage/Paths.h"
+#include "platform/net/HttpClient.h"
+#include "platform/net/Services.h"
+#include "platform/standins/Journal.h"
+#include "platform/system/MainQueue.h"
+#include "platform/system/URLOpener.h"
 #include "support/MakerdServer.h"
 #include "support/TemporaryFolder.h"
 

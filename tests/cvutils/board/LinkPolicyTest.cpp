@@ -2,8 +2,8 @@
 // an allowed host on its own port: hostile spellings of an allowed host are refused.
 #include "cvutils/board/LinkPolicy.h"
 
-#include "platform/Services.h"
-#include "platform/URLOpener.h"
+#include "platform/net/Services.h"
+#include "platform/system/URLOpener.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
 

@@ -3,7 +3,7 @@
 #include "cvutils/ABTester.h"
 #include "cvutils/ServiceAnswers.h"
 #include "foundation/Log.h"
-#include "platform/JsonValue.h"
+#include "platform/net/JsonValue.h"
 
 #include <cstdint>
 #include <cstdlib>

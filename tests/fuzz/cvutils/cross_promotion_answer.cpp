@@ -2,7 +2,7 @@
 // that is not an object reads as an error (so no delegate ever gets its data).
 #include "cvutils/ServiceAnswers.h"
 #include "foundation/Log.h"
-#include "platform/JsonValue.h"
+#include "platform/net/JsonValue.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,9 +1,9 @@
 // Feeds arbitrary bytes to the property-list reader. A list that reads must also write in the
 // binary form and read back to the same values; nothing may crash, hang or leak.
-#include "foundation/Array.h"
-#include "foundation/Dictionary.h"
 #include "foundation/Log.h"
-#include "foundation/PropertyList.h"
+#include "foundation/objects/Array.h"
+#include "foundation/objects/Dictionary.h"
+#include "foundation/storage/PropertyList.h"
 
 #include <cmath>
 #include <cstdio>

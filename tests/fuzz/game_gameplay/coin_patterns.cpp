@@ -1,10 +1,10 @@
 // The coin formation reader on arbitrary property lists: sizes, coins and repeats are outside
 // data. A formation read is one the course can lay: every coin inside its size, the size and
 // repeats within bounds, at least as many repeats at most as at least.
-#include "foundation/Array.h"
 #include "foundation/Log.h"
-#include "foundation/PropertyList.h"
-#include "game/gameplay/world/CoinPattern.h"
+#include "foundation/objects/Array.h"
+#include "foundation/storage/PropertyList.h"
+#include "game/gameplay/world/coins/CoinPattern.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,11 +1,11 @@
 // The level reader's entity classes on an arbitrary property list: every entity dictionary of
 // "Layers" is read as the run reads it. Types, keys and values are outside data: a bad entity is
 // refused with a log line, never a crash.
-#include "foundation/Array.h"
-#include "foundation/Dictionary.h"
-#include "foundation/PropertyList.h"
-#include "game/gameplay/world/Entity.h"
-#include "game/gameplay/world/WorldClasses.h"
+#include "foundation/objects/Array.h"
+#include "foundation/objects/Dictionary.h"
+#include "foundation/storage/PropertyList.h"
+#include "game/gameplay/world/level/Entity.h"
+#include "game/gameplay/world/level/WorldClasses.h"
 
 #include <cstddef>
 #include <cstdint>

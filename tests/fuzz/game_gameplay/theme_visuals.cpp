@@ -1,10 +1,10 @@
 // The tower design reader on arbitrary property lists: names, unit sizes, anchors and slice widths
 // of "Theme1".."Theme3" are outside data. Every design is read and cut against one frame of known
 // size, and each theme then hands out a design (or none) for any terminator width.
-#include "foundation/Dictionary.h"
 #include "foundation/Log.h"
-#include "foundation/PropertyList.h"
-#include "game/gameplay/world/ThemeManager.h"
+#include "foundation/objects/Dictionary.h"
+#include "foundation/storage/PropertyList.h"
+#include "game/gameplay/world/towers/ThemeManager.h"
 #include "orrery/sprites/CCSpriteFrame.h"
 #include "orrery/sprites/CCSpriteFrameCache.h"
 

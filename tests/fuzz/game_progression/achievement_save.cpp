@@ -2,12 +2,12 @@
 // the submitter reads it when it is made: whatever the deciphered list holds (players, states,
 // values of any type), each achievement keeps its progress within 0..1, and a save written
 // afterwards is read back with no achievement going backwards.
-#include "foundation/Array.h"
-#include "foundation/AutoreleasePool.h"
-#include "foundation/FileUtils.h"
 #include "foundation/Log.h"
-#include "foundation/NotificationCenter.h"
-#include "foundation/Paths.h"
+#include "foundation/events/NotificationCenter.h"
+#include "foundation/objects/Array.h"
+#include "foundation/objects/AutoreleasePool.h"
+#include "foundation/storage/FileUtils.h"
+#include "foundation/storage/Paths.h"
 #include "game/progression/achievements/Achievement.h"
 #include "game/progression/achievements/GKGameCenterSubmitter.h"
 #include "game/shell/data/CipherKeys.h"

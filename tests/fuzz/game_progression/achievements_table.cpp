@@ -2,9 +2,9 @@
 // player's saved state are outside data. Each entry of the root dictionary is
 // {"class", "params", "state"}; an achievement made from it reads its state, keeps its progress
 // within 0..1 and writes a state it can read back.
-#include "foundation/Dictionary.h"
 #include "foundation/Log.h"
-#include "foundation/PropertyList.h"
+#include "foundation/objects/Dictionary.h"
+#include "foundation/storage/PropertyList.h"
 #include "game/progression/achievements/Achievement.h"
 
 #include <cstddef>

@@ -1,11 +1,11 @@
 // The "consumables" reader on arbitrary table contents: whatever the deciphered table holds
 // (unknown kinds, missing keys, values of any type), the consumables are made or skipped and every
 // one answers its values, prices and texts at every level.
-#include "foundation/Dictionary.h"
 #include "foundation/Log.h"
-#include "foundation/Paths.h"
-#include "foundation/PropertyList.h"
-#include "game/progression/ConsumablesManager.h"
+#include "foundation/objects/Dictionary.h"
+#include "foundation/storage/Paths.h"
+#include "foundation/storage/PropertyList.h"
+#include "game/progression/consumables/ConsumablesManager.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // The mission table reader on arbitrary property lists: kinds, ids, levels and targets are all
 // outside data. Every mission read is then asked what the manager and the pause screen ask.
 #include "foundation/Log.h"
-#include "foundation/PropertyList.h"
-#include "game/progression/MissionManager.h"
+#include "foundation/storage/PropertyList.h"
+#include "game/progression/missions/MissionManager.h"
 
 #include <cstddef>
 #include <cstdint>

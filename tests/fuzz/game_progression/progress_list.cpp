@@ -1,10 +1,10 @@
 // The level-up list reader on arbitrary property lists: kinds, coins and indexes are outside data,
 // and so is the savegame's position in the list. Every entry read is made or skipped, and the list
 // hands out entries from any saved position without leaving it.
-#include "foundation/Array.h"
-#include "foundation/Dictionary.h"
 #include "foundation/Log.h"
-#include "foundation/PropertyList.h"
+#include "foundation/objects/Array.h"
+#include "foundation/objects/Dictionary.h"
+#include "foundation/storage/PropertyList.h"
 #include "game/progression/levelup/LevelUpObject.h"
 #include "game/progression/levelup/ProgressManager.h"
 #include "game/shell/interfaces/LevelUpSavegameDelegate.h"

@@ -1,11 +1,11 @@
 // The "skillsList" reader on arbitrary table contents: whatever the deciphered table holds
 // (unknown classes, missing keys, values of any type), the skills are made or skipped and every
 // skill answers its questions.
-#include "foundation/Dictionary.h"
 #include "foundation/Log.h"
-#include "foundation/Paths.h"
-#include "foundation/PropertyList.h"
-#include "game/progression/SkillsManager.h"
+#include "foundation/objects/Dictionary.h"
+#include "foundation/storage/Paths.h"
+#include "foundation/storage/PropertyList.h"
+#include "game/progression/skills/SkillsManager.h"
 
 #include <cstddef>
 #include <cstdint>

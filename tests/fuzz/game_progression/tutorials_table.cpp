@@ -1,8 +1,8 @@
 // The tutorial table reader on arbitrary property lists: every key of a screen is outside data.
 #include "foundation/Log.h"
-#include "foundation/PropertyList.h"
-#include "game/progression/TutorialManager.h"
-#include "game/progression/TutorialScreen.h"
+#include "foundation/storage/PropertyList.h"
+#include "game/progression/tutorial/TutorialManager.h"
+#include "game/progression/tutorial/TutorialScreen.h"
 
 #include <cstddef>
 #include <cstdint>

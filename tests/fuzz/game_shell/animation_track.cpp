@@ -1,9 +1,9 @@
 // The tuning-curve reader on arbitrary property lists: points, flags and steps are outside data.
 // A track read answers a value (never NaN) and an area in range at every time the run may ask,
 // before its first point, between its points and after its last.
-#include "foundation/Dictionary.h"
 #include "foundation/Log.h"
-#include "foundation/PropertyList.h"
+#include "foundation/objects/Dictionary.h"
+#include "foundation/storage/PropertyList.h"
 #include "game/shell/data/AnimationTrack.h"
 
 #include <algorithm>

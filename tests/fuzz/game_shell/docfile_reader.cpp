@@ -1,9 +1,9 @@
 // The "_b" documents-file reader on arbitrary file bytes: the decipher and parse that
 // Utils::dictionaryWithContentsOfFile and arrayWithContentsOfFile run on the bytes of the file,
 // in memory (a file write per input would make the fuzzer a disk benchmark).
-#include "foundation/Array.h"
-#include "foundation/Dictionary.h"
 #include "foundation/Log.h"
+#include "foundation/objects/Array.h"
+#include "foundation/objects/Dictionary.h"
 #include "game/shell/data/CipherKeys.h"
 #include "game/shell/data/EncipheredPropertyList.h"
 

@@ -1,10 +1,10 @@
 // The local game service's store ("GameCenter.plist" in the data folder) on arbitrary file bytes:
 // signing in reads it, damaged stores are moved aside, and whatever was read answers the game's
 // questions and takes new reports. A reported score is never answered lower afterwards.
-#include "foundation/AutoreleasePool.h"
-#include "foundation/FileUtils.h"
 #include "foundation/Log.h"
-#include "foundation/Paths.h"
+#include "foundation/objects/AutoreleasePool.h"
+#include "foundation/storage/FileUtils.h"
+#include "foundation/storage/Paths.h"
 #include "game/shell/services/GameCenterLocalPlayer.h"
 #include "support/TemporaryFolder.h"
 

@@ -2,9 +2,9 @@
 // kind, name and member list is outside data. Declares the list twice (the second time replaces
 // every declaration while the first ones are wanted), counts everything up and down, and steps
 // the states whose whole content loads without GL or sound.
-#include "foundation/AutoreleasePool.h"
 #include "foundation/Log.h"
-#include "foundation/PropertyList.h"
+#include "foundation/objects/AutoreleasePool.h"
+#include "foundation/storage/PropertyList.h"
 #include "game/shell/resources/HybridResource.h"
 #include "game/shell/resources/ResourceGroup.h"
 #include "game/shell/resources/ResourceManager.h"

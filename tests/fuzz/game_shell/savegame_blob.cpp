@@ -1,8 +1,8 @@
 // The savegame on an arbitrary stored blob: the length field and every key are outside data.
-#include "foundation/AutoreleasePool.h"
 #include "foundation/Log.h"
-#include "foundation/Paths.h"
-#include "foundation/UserDefaults.h"
+#include "foundation/objects/AutoreleasePool.h"
+#include "foundation/storage/Paths.h"
+#include "foundation/storage/UserDefaults.h"
 #include "game/shell/data/Savegame.h"
 #include "support/TemporaryFolder.h"
 

@@ -2,12 +2,12 @@
 // bundle when it is made, then answers every suit question from it and checks the equipped suit
 // against it. Whatever the table holds, the equipped suit read back is one the table (or, without
 // a table, the game's eight ids) knows.
-#include "foundation/AutoreleasePool.h"
-#include "foundation/FileUtils.h"
 #include "foundation/Log.h"
-#include "foundation/Paths.h"
-#include "foundation/PropertyList.h"
-#include "foundation/UserDefaults.h"
+#include "foundation/objects/AutoreleasePool.h"
+#include "foundation/storage/FileUtils.h"
+#include "foundation/storage/Paths.h"
+#include "foundation/storage/PropertyList.h"
+#include "foundation/storage/UserDefaults.h"
 #include "game/shell/Utils.h"
 #include "game/shell/data/CipherKeys.h"
 #include "game/shell/data/EncipheredPropertyList.h"

@@ -1,12 +1,12 @@
 // The "MessageBoxes.plist" reader on arbitrary bytes: the property-list parse, then the check of
 // every box (buttons, piece kinds, background, operation names) that decides which boxes can be
 // shown.
-#include "foundation/Dictionary.h"
 #include "foundation/Log.h"
-#include "foundation/PropertyList.h"
+#include "foundation/objects/Dictionary.h"
+#include "foundation/storage/PropertyList.h"
 #include "game/ui/GameUIClasses.h"
-#include "game/ui/messagebox/MessageBoxDescriptionCache.h"
 #include "game/ui/messagebox/MessageBoxOperations.h"
+#include "game/ui/messagebox/descriptions/MessageBoxDescriptionCache.h"
 
 #include <cstddef>
 #include <cstdint>

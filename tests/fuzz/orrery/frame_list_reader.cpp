@@ -1,7 +1,7 @@
 // Frame property lists from untrusted bytes through both readers of the sprite-frame cache:
 // unknown formats, wrong types and malformed geometry strings must never stop the program.
-#include "foundation/Dictionary.h"
-#include "foundation/PropertyList.h"
+#include "foundation/objects/Dictionary.h"
+#include "foundation/storage/PropertyList.h"
 #include "orrery/sprites/CCSpriteFrameCache.h"
 
 #include <cstdint>

@@ -1,9 +1,9 @@
 // Particle description files from untrusted bytes: counts, emitter types and embedded texture
 // data (base64 of gzip of an image) must give an emitter or a logged refusal, never a crash.
-#include "foundation/AutoreleasePool.h"
-#include "foundation/Dictionary.h"
-#include "foundation/PropertyList.h"
-#include "orrery/extras/CCParticleSystem.h"
+#include "foundation/objects/AutoreleasePool.h"
+#include "foundation/objects/Dictionary.h"
+#include "foundation/storage/PropertyList.h"
+#include "orrery/extras/particles/CCParticleSystem.h"
 #include "orrery/textures/CCTextureCache.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 // PVR headers and level listings from untrusted bytes, with every compressed level decoded the
 // way the texture would: no read past the data, no endless loop, no huge allocation.
 #include "orrery/textures/CCTexturePVR.h"
-#include "platform/PvrtcDecoder.h"
+#include "platform/media/PvrtcDecoder.h"
 
 #include <cstdint>
 #include <vector>

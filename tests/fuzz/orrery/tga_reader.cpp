@@ -1,5 +1,5 @@
 // TGA images from untrusted bytes: header sizes, depths and run-length packets are never trusted.
-#include "orrery/extras/TGAlib.h"
+#include "orrery/extras/tilemaps/TGAlib.h"
 
 #include <cstdint>
 

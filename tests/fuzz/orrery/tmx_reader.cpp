@@ -1,6 +1,6 @@
 // TMX map files from untrusted bytes: sizes, layer data (base64, gzip, zlib), external tileset
 // references and malformed XML give a map or a reason, never a crash.
-#include "orrery/extras/CCTMXXMLParser.h"
+#include "orrery/extras/tilemaps/CCTMXXMLParser.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 // Sound files (MP3 above all: the bundle's music and most effects) on arbitrary bytes, loaded as
 // the game does: whole for an effect, chunk by chunk with a seek back for streamed music. The
 // decoder must answer, never crash, and never hand out more samples than it says it decoded.
-#include "platform/SoundDecoder.h"
+#include "platform/sound/SoundDecoder.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,7 +1,7 @@
 // Font files on arbitrary bytes, loaded as the labels do: the bundle's font registered by name,
 // opened at a point size, a string measured, laid out and drawn into a buffer. A font that cannot
 // be opened gives nothing; one that can must never draw outside the buffer.
-#include "platform/TextRenderer.h"
+#include "platform/media/TextRenderer.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // Any bytes through the WAV reader: it must answer, never crash, and never hand out more audio
 // than the input held.
-#include "platform/WavReader.h"
+#include "platform/sound/WavReader.h"
 
 #include <cstdint>
 #include <cstdlib>

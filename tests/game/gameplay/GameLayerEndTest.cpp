@@ -6,7 +6,7 @@
 #include "game/gameplay/GameplayEvents.h"
 #include "game/shell/GameIOSAppDelegate.h"
 #include "game/shell/interfaces/ConsumablesManagerInterface.h"
-#include "platform/Application.h"
+#include "platform/system/Application.h"
 #include "support/LogCapture.h"
 
 using namespace pello;

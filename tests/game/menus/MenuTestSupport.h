@@ -11,13 +11,13 @@
 #include "game/shell/Utils.h"
 #include "game/shell/data/Savegame.h"
 #include "game/ui/frames/FramedSpriteCache.h"
-#include "game/ui/messagebox/MessageBoxDescriptionCache.h"
+#include "game/ui/messagebox/descriptions/MessageBoxDescriptionCache.h"
 #include "orrery/director/CCDirector.h"
 #include "orrery/nodes/CCScene.h"
-#include "platform/Device.h"
-#include "platform/GLSurface.h"
-#include "platform/Screenshot.h"
-#include "platform/TextRenderer.h"
+#include "platform/media/TextRenderer.h"
+#include "platform/system/Device.h"
+#include "platform/window/GLSurface.h"
+#include "platform/window/Screenshot.h"
 
 #include <gtest/gtest.h>
 

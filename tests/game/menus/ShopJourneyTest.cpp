@@ -7,7 +7,7 @@
 #include "game/shell/sound/SoundUtils.h"
 #include "game/ui/messagebox/MessageBoxButton.h"
 #include "orrery/touch/CCTouchDispatcher.h"
-#include "platform/Screenshot.h"
+#include "platform/window/Screenshot.h"
 
 #include "ShopTestSupport.h"
 

@@ -4,11 +4,11 @@
 // fresh localisation, mission and tutorial managers.
 #include "game/shell/ScreenTestSupport.h"
 
-#include "foundation/FileUtils.h"
-#include "foundation/PropertyList.h"
 #include "foundation/Random.h"
-#include "game/progression/MissionManager.h"
-#include "game/progression/TutorialManager.h"
+#include "foundation/storage/FileUtils.h"
+#include "foundation/storage/PropertyList.h"
+#include "game/progression/missions/MissionManager.h"
+#include "game/progression/tutorial/TutorialManager.h"
 #include "game/shell/data/CipherKeys.h"
 #include "game/shell/data/EncipheredPropertyList.h"
 #include "game/shell/data/LocalizationManager.h"
@@ -18,7 +18,7 @@
 #include "orrery/sprites/CCSpriteFrameCache.h"
 #include "orrery/support/CCArray.h"
 #include "orrery/textures/CCTextureCache.h"
-#include "platform/Screenshot.h"
+#include "platform/window/Screenshot.h"
 
 #include <gtest/gtest.h>
 

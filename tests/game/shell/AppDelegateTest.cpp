@@ -2,9 +2,9 @@
 // paying back coins spent on an unfinished consumables screen, and the rotating controller.
 #include "game/shell/ScreenTestSupport.h"
 
-#include "foundation/FileWriteQueue.h"
-#include "foundation/PropertyList.h"
-#include "foundation/UserDefaults.h"
+#include "foundation/storage/FileWriteQueue.h"
+#include "foundation/storage/PropertyList.h"
+#include "foundation/storage/UserDefaults.h"
 
 #include "game/shell/GameIOSAppDelegate.h"
 #include "game/shell/data/Savegame.h"
@@ -15,8 +15,8 @@
 #include "game/shell/interfaces/SkillsManagerInterface.h"
 #include "game/shell/screens/PauseSystem.h"
 #include "game/shell/screens/RootViewController.h"
-#include "platform/Application.h"
-#include "platform/UIView.h"
+#include "platform/system/Application.h"
+#include "platform/views/UIView.h"
 #include "support/LogCapture.h"
 #include "support/ScopedGameServices.h"
 

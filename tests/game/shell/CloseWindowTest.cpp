@@ -2,8 +2,8 @@
 // the background keeps is on disk for the next launch. The rate prompt keeps its session records
 // there; without them every launch would be its first session.
 #include "cvutils/Rate.h"
-#include "foundation/Dictionary.h"
-#include "platform/KeyedArchive.h"
+#include "foundation/objects/Dictionary.h"
+#include "platform/system/KeyedArchive.h"
 #include "support/WindowSession.h"
 #include "support/XvfbServer.h"
 

@@ -10,9 +10,9 @@
 // PELLO_TEST_SEED=N, draws the same rows again; PELLO_DAMAGE_ROWS=N tries N rows, "all" every
 // row), two rows at a time, each in a folder of its own. The shards of every kind run by hand with
 // --gtest_also_run_disabled_tests.
-#include "foundation/Array.h"
-#include "foundation/Dictionary.h"
-#include "foundation/PropertyList.h"
+#include "foundation/objects/Array.h"
+#include "foundation/objects/Dictionary.h"
+#include "foundation/storage/PropertyList.h"
 #include "game/shell/data/CipherKeys.h"
 #include "game/shell/data/EncipheredPropertyList.h"
 #include "support/RunCommand.h"

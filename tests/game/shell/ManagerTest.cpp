@@ -7,7 +7,7 @@
 #include "game/shell/Utils.h"
 #include "game/shell/data/Savegame.h"
 #include "game/shell/services/GameCenterLocalPlayer.h"
-#include "platform/Device.h"
+#include "platform/system/Device.h"
 #include "support/LogCapture.h"
 #include "support/ScopedGameServices.h"
 

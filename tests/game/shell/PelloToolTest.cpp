@@ -1,6 +1,6 @@
 // The content build enciphers every table with `pello-tool table encode`; these run the built
 // program itself.
-#include "foundation/FileWriteQueue.h"
+#include "foundation/storage/FileWriteQueue.h"
 #include "game/shell/ShellTestSupport.h"
 #include "support/RunCommand.h"
 

@@ -8,9 +8,9 @@
 #include "orrery/director/CCConfiguration.h"
 #include "orrery/sprites/CCSpriteFrameCache.h"
 #include "orrery/textures/CCTextureCache.h"
-#include "platform/Device.h"
-#include "platform/GLContext.h"
-#include "platform/ImageDecoder.h"
+#include "platform/media/ImageDecoder.h"
+#include "platform/system/Device.h"
+#include "platform/window/GLContext.h"
 
 #include <memory>
 

@@ -4,10 +4,10 @@
 // (tests/support/GameModulesForTests.cpp).
 #include "orrery/DirectorTestFixture.h"
 
-#include "foundation/AutoreleasePool.h"
-#include "foundation/NotificationCenter.h"
-#include "foundation/Paths.h"
-#include "foundation/UserDefaults.h"
+#include "foundation/events/NotificationCenter.h"
+#include "foundation/objects/AutoreleasePool.h"
+#include "foundation/storage/Paths.h"
+#include "foundation/storage/UserDefaults.h"
 #include "game/shell/Manager.h"
 #include "game/shell/resources/ResourceManager.h"
 #include "game/shell/screens/MenuManager.h"

@@ -1,13 +1,13 @@
 #pragma once
 // A fresh home (Documents, Caches, user defaults) and bundle folder per test, and helpers to put
 // plain and enciphered property lists into them.
-#include "foundation/Array.h"
-#include "foundation/AutoreleasePool.h"
-#include "foundation/FileUtils.h"
-#include "foundation/NotificationCenter.h"
-#include "foundation/Paths.h"
-#include "foundation/PropertyList.h"
-#include "foundation/UserDefaults.h"
+#include "foundation/events/NotificationCenter.h"
+#include "foundation/objects/Array.h"
+#include "foundation/objects/AutoreleasePool.h"
+#include "foundation/storage/FileUtils.h"
+#include "foundation/storage/Paths.h"
+#include "foundation/storage/PropertyList.h"
+#include "foundation/storage/UserDefaults.h"
 #include "game/shell/data/EncipheredPropertyList.h"
 #include "support/TemporaryFolder.h"
 

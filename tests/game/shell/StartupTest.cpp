@@ -1,6 +1,6 @@
 // The program as a player starts it: headless runs to the main menu, the splash on the way, and
 // starts with a damaged savegame, a missing sheet and a truncated table; a window under Xvfb.
-#include "platform/Screenshot.h"
+#include "platform/window/Screenshot.h"
 #include "support/TemporaryFolder.h"
 #include "support/XvfbServer.h"
 

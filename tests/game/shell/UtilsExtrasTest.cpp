@@ -9,7 +9,7 @@
 #include "game/shell/resources/ResourceManager.h"
 #include "orrery/nodes/CCNode.h"
 #include "orrery/text/CCLabelProtocol.h"
-#include "platform/URLOpener.h"
+#include "platform/system/URLOpener.h"
 #include "support/LogCapture.h"
 
 using namespace pello;

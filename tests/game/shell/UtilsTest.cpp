@@ -1,9 +1,9 @@
 #include "game/shell/ResourceTestSupport.h"
 #include "game/shell/ShellTestSupport.h"
 
-#include "foundation/FileUtils.h"
-#include "foundation/FileWriteQueue.h"
 #include "foundation/Log.h"
+#include "foundation/storage/FileUtils.h"
+#include "foundation/storage/FileWriteQueue.h"
 #include "game/shell/Manager.h"
 #include "game/shell/Utils.h"
 #include "game/shell/data/CipherKeys.h"
@@ -17,7 +17,7 @@
 #include "orrery/director/CCScheduler.h"
 #include "orrery/nodes/CCNode.h"
 #include "orrery/support/CCArray.h"
-#include "platform/Device.h"
+#include "platform/system/Device.h"
 #include "support/LogCapture.h"
 
 #include <climits>

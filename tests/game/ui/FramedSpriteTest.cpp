@@ -2,7 +2,7 @@
 
 #include "game/ui/frames/FramedSprite.h"
 #include "game/ui/frames/FramedSpriteCache.h"
-#include "platform/Device.h"
+#include "platform/system/Device.h"
 #include "support/LogCapture.h"
 
 #include <algorithm>

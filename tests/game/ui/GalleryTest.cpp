@@ -8,11 +8,11 @@
 #include "game/ui/buttons/NewsFeedGenericButton.h"
 #include "game/ui/labels/InterpolateNumberLabelAction.h"
 #include "game/ui/messagebox/MessageBox.h"
-#include "game/ui/messagebox/MessageBoxLocalizationContentProvider.h"
+#include "game/ui/messagebox/content/MessageBoxLocalizationContentProvider.h"
 #include "game/ui/table/CCTable.h"
 #include "orrery/nodes/CCLayerGradient.h"
 #include "orrery/text/CCLabelTTF.h"
-#include "platform/TextRenderer.h"
+#include "platform/media/TextRenderer.h"
 #include "support/LogCapture.h"
 
 namespace {

@@ -1,14 +1,14 @@
 #include "UITestSupport.h"
 
-#include "game/ui/messagebox/ContentTTTextDescription.h"
 #include "game/ui/messagebox/MessageBox.h"
-#include "game/ui/messagebox/MessageBoxDescription.h"
-#include "game/ui/messagebox/MessageBoxGenericButtonDescription.h"
-#include "game/ui/messagebox/MessageBoxLocalizationContentProvider.h"
 #include "game/ui/messagebox/MessageBoxOperations.h"
 #include "game/ui/messagebox/MessageBoxPresenter.h"
 #include "game/ui/messagebox/MessageBoxTarget.h"
-#include "game/ui/messagebox/MessageBoxTitleDescription.h"
+#include "game/ui/messagebox/content/ContentTTTextDescription.h"
+#include "game/ui/messagebox/content/MessageBoxLocalizationContentProvider.h"
+#include "game/ui/messagebox/descriptions/MessageBoxDescription.h"
+#include "game/ui/messagebox/descriptions/MessageBoxGenericButtonDescription.h"
+#include "game/ui/messagebox/descriptions/MessageBoxTitleDescription.h"
 #include "support/LogCapture.h"
 
 namespace {

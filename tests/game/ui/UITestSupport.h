@@ -4,13 +4,13 @@
 // sound the toolkit plays recorded instead of played.
 #include "orrery/DirectorTestFixture.h"
 
-#include "foundation/Array.h"
-#include "foundation/AutoreleasePool.h"
-#include "foundation/FileWriteQueue.h"
 #include "foundation/Log.h"
-#include "foundation/Paths.h"
-#include "foundation/PropertyList.h"
-#include "foundation/UserDefaults.h"
+#include "foundation/objects/Array.h"
+#include "foundation/objects/AutoreleasePool.h"
+#include "foundation/storage/FileWriteQueue.h"
+#include "foundation/storage/Paths.h"
+#include "foundation/storage/PropertyList.h"
+#include "foundation/storage/UserDefaults.h"
 #include "game/shell/Manager.h"
 #include "game/shell/resources/CustomBundle.h"
 #include "game/ui/GameUIClasses.h"
@@ -18,7 +18,7 @@
 #include "game/ui/buttons/WendmoorsGenericButton.h"
 #include "game/ui/frames/FramedSpriteCache.h"
 #include "game/ui/frames/HorizontalStrechFrame.h"
-#include "game/ui/messagebox/MessageBoxDescriptionCache.h"
+#include "game/ui/messagebox/descriptions/MessageBoxDescriptionCache.h"
 #include "orrery/actions/CCActionManager.h"
 #include "orrery/director/CCScheduler.h"
 #include "orrery/nodes/CCLayerColor.h"
@@ -27,10 +27,10 @@
 #include "orrery/sprites/CCSpriteFrameCache.h"
 #include "orrery/support/CCArray.h"
 #include "orrery/textures/CCTextureCache.h"
-#include "platform/Screenshot.h"
-#include "platform/UITouch.h"
+#include "platform/window/Screenshot.h"
+#include "platform/window/UITouch.h"
 
-#include "platform/TextRenderer.h"
+#include "platform/media/TextRenderer.h"
 
 #include <filesystem>
 #include <fstream>

@@ -10,7 +10,7 @@
 #include "game/ui/nodes/ScissorTestNode.h"
 #include "game/ui/nodes/TouchInputLayer.h"
 #include "orrery/touch/CCTouchDispatcher.h"
-#include "platform/UIView.h"
+#include "platform/views/UIView.h"
 
 #include <GLES/gl.h>
 

@@ -5,7 +5,7 @@
 #include "orrery/director/CCDirectorDisplayLink.h"
 #include "orrery/director/CCDirectorTimer.h"
 #include "orrery/director/CCScheduler.h"
-#include "orrery/extras/CCTransitionScene.h"
+#include "orrery/nodes/CCTransitionScene.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 // The programs that run the director: pellodrome (an empty scene until the game shell exists) and
 // orrery-demo, run as a user runs them.
-#include "platform/Screenshot.h"
+#include "platform/window/Screenshot.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>

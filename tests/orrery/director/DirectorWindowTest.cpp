@@ -1,10 +1,10 @@
 // Under a real X server (Xvfb) the window opens with an ES 1.1 context, draws, and a mouse click
 // injected with xdotool reaches the GL view's touch delegate as one touch that begins and ends.
 #include "orrery/director/EAGLView.h"
-#include "platform/GLContext.h"
-#include "platform/TouchSet.h"
-#include "platform/UIEvent.h"
-#include "platform/WindowSurface.h"
+#include "platform/window/GLContext.h"
+#include "platform/window/TouchSet.h"
+#include "platform/window/UIEvent.h"
+#include "platform/window/WindowSurface.h"
 #include "support/XvfbServer.h"
 
 #include <SDL.h>

@@ -3,7 +3,7 @@
 #include "support/RunCommand.h"
 #include "support/TemporaryFolder.h"
 
-#include "platform/ImageDecoder.h"
+#include "platform/media/ImageDecoder.h"
 
 #include <gtest/gtest.h>
 

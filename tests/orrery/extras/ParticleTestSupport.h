@@ -2,7 +2,7 @@
 // What the particle tests share: random draws scripted by their value in [-1, 1), an emitter that
 // records what it hands to its renderer, and base64 text of gzip-compressed bytes.
 #include "foundation/Random.h"
-#include "orrery/extras/CCParticleSystem.h"
+#include "orrery/extras/particles/CCParticleSystem.h"
 
 #include <zlib.h>
 

@@ -6,7 +6,7 @@
 #include "orrery/actions/CCActionInterval.h"
 #include "orrery/actions/CCActionManager.h"
 #include "orrery/actions/CCActionMotion.h"
-#include "platform/UITouch.h"
+#include "platform/window/UITouch.h"
 
 namespace {
 class NodeDirectorTest : public DirectorTest {

@@ -4,23 +4,23 @@
 // halved, matches the single-density one: text drawn at twice the size and halved differs at the
 // edges of its letters, about 1 to 4 per channel over a whole picture; a panel drawn at half size
 // in a corner differs by far more.
-#include "foundation/AutoreleasePool.h"
+#include "foundation/objects/AutoreleasePool.h"
 #include "orrery/director/CCDirectorIOS.h"
 #include "orrery/director/EAGLView.h"
 #include "orrery/overlay/OverlayHost.h"
-#include "platform/Device.h"
-#include "platform/GLSurface.h"
-#include "platform/MainQueue.h"
-#include "platform/SKStoreProductViewController.h"
-#include "platform/Screenshot.h"
-#include "platform/UIActionSheet.h"
-#include "platform/UIAlertView.h"
-#include "platform/UIDrawnView.h"
-#include "platform/UIViewController.h"
-#include "platform/UIWebView.h"
-#include "platform/UIWindow.h"
 #include "platform/invites/MessageComposer.h"
 #include "platform/invites/PickerViewController.h"
+#include "platform/system/Device.h"
+#include "platform/system/MainQueue.h"
+#include "platform/views/SKStoreProductViewController.h"
+#include "platform/views/UIActionSheet.h"
+#include "platform/views/UIAlertView.h"
+#include "platform/views/UIDrawnView.h"
+#include "platform/views/UIViewController.h"
+#include "platform/views/UIWebView.h"
+#include "platform/views/UIWindow.h"
+#include "platform/window/GLSurface.h"
+#include "platform/window/Screenshot.h"
 
 #include <gtest/gtest.h>
 

@@ -4,13 +4,13 @@
 // touch from the game while a swallowing tree is up.
 #include "orrery/LayerTestStage.h"
 
-#include "foundation/RunLoop.h"
+#include "foundation/events/RunLoop.h"
 #include "orrery/nodes/CCLayerColor.h"
 #include "orrery/overlay/OverlayHost.h"
-#include "platform/MainQueue.h"
-#include "platform/UIDrawnView.h"
-#include "platform/UIViewController.h"
-#include "platform/UIWindow.h"
+#include "platform/system/MainQueue.h"
+#include "platform/views/UIDrawnView.h"
+#include "platform/views/UIViewController.h"
+#include "platform/views/UIWindow.h"
 
 namespace {
 class ClaimingHandler : public Object, public CCTargetedTouchDelegate {

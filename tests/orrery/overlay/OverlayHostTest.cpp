@@ -6,20 +6,20 @@
 // tree's order.
 #include "orrery/LayerTestStage.h"
 
-#include "foundation/RunLoop.h"
+#include "foundation/events/RunLoop.h"
 #include "orrery/nodes/CCLayerColor.h"
 #include "orrery/overlay/OverlayHost.h"
 #include "orrery/sprites/CCSprite.h"
 #include "orrery/support/CCArray.h"
-#include "platform/MainQueue.h"
-#include "platform/SKStoreProductViewController.h"
-#include "platform/UIActionSheet.h"
-#include "platform/UIActivityIndicatorView.h"
-#include "platform/UIAlertView.h"
-#include "platform/UIViewAnimation.h"
-#include "platform/UIWebView.h"
-#include "platform/UIWindow.h"
 #include "platform/invites/PickerViewController.h"
+#include "platform/system/MainQueue.h"
+#include "platform/views/SKStoreProductViewController.h"
+#include "platform/views/UIActionSheet.h"
+#include "platform/views/UIActivityIndicatorView.h"
+#include "platform/views/UIAlertView.h"
+#include "platform/views/UIViewAnimation.h"
+#include "platform/views/UIWebView.h"
+#include "platform/views/UIWindow.h"
 
 #include <string>
 #include <vector>

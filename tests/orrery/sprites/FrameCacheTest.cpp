@@ -1,9 +1,9 @@
 #include "orrery/TextureTestGL.h"
 
-#include "foundation/Array.h"
-#include "foundation/Dictionary.h"
 #include "foundation/Log.h"
-#include "foundation/PropertyList.h"
+#include "foundation/objects/Array.h"
+#include "foundation/objects/Dictionary.h"
+#include "foundation/storage/PropertyList.h"
 #include "orrery/sprites/CCSprite.h"
 #include "orrery/sprites/CCSpriteFrame.h"
 #include "orrery/sprites/CCSpriteFrameCache.h"

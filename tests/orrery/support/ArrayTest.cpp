@@ -1,4 +1,4 @@
-#include "foundation/AutoreleasePool.h"
+#include "foundation/objects/AutoreleasePool.h"
 #include "orrery/support/CCArray.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "foundation/Log.h"
-#include "foundation/Paths.h"
+#include "foundation/storage/Paths.h"
 #include "orrery/LayerTestStage.h"
 #include "orrery/director/CCConfiguration.h"
 #include "orrery/sprites/CCSprite.h"
@@ -10,7 +10,7 @@
 #include "orrery/text/CCLabelTTF.h"
 #include "orrery/textures/CCTexture2D.h"
 #include "orrery/textures/CCTextureAtlas.h"
-#include "platform/TextRenderer.h"
+#include "platform/media/TextRenderer.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>

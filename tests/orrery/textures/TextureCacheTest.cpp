@@ -1,7 +1,7 @@
 #include "orrery/TextureTestGL.h"
 
 #include "foundation/Log.h"
-#include "foundation/RunLoop.h"
+#include "foundation/events/RunLoop.h"
 #include "orrery/support/ZipUtils.h"
 #include "orrery/textures/CCTexture2D.h"
 #include "orrery/textures/CCTextureCache.h"

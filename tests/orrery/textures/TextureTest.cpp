@@ -1,7 +1,7 @@
 #include "orrery/TextureTestGL.h"
 
 #include "orrery/textures/CCTexture2D.h"
-#include "platform/TextRenderer.h"
+#include "platform/media/TextRenderer.h"
 
 #include <gtest/gtest.h>
 

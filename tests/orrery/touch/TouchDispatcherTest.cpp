@@ -1,4 +1,4 @@
-#include "foundation/AutoreleasePool.h"
+#include "foundation/objects/AutoreleasePool.h"
 #include "orrery/touch/CCTouchDispatcher.h"
 
 #include <gtest/gtest.h>

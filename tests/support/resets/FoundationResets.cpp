@@ -1,12 +1,12 @@
 // The foundation's process-wide state, put back after every test (see support/TestReset.h).
-#include "foundation/FileUtils.h"
-#include "foundation/FileWriteQueue.h"
 #include "foundation/Log.h"
-#include "foundation/NotificationTrace.h"
-#include "foundation/Paths.h"
 #include "foundation/Random.h"
-#include "foundation/RunLoop.h"
-#include "foundation/UserDefaults.h"
+#include "foundation/events/NotificationTrace.h"
+#include "foundation/events/RunLoop.h"
+#include "foundation/storage/FileUtils.h"
+#include "foundation/storage/FileWriteQueue.h"
+#include "foundation/storage/Paths.h"
+#include "foundation/storage/UserDefaults.h"
 #include "support/TestReset.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The UI toolkit's shared state, put back after every test (see support/TestReset.h).
 #include "game/ui/UISound.h"
 #include "game/ui/frames/FramedSpriteCache.h"
-#include "game/ui/messagebox/MessageBoxDescriptionCache.h"
+#include "game/ui/messagebox/descriptions/MessageBoxDescriptionCache.h"
 #include "support/TestReset.h"
 
 using namespace pello;

@@ -2,7 +2,7 @@
 #include "game/gameplay/animation/VSZAnimationCache.h"
 #include "game/gameplay/controls/GameControlsManager.h"
 #include "game/gameplay/parallax/AntiPortal.h"
-#include "game/gameplay/world/ThemeManager.h"
+#include "game/gameplay/world/towers/ThemeManager.h"
 #include "support/TestReset.h"
 
 using namespace pello;

@@ -1,10 +1,10 @@
 // The run progression's shared state, put back after every test (see support/TestReset.h).
-#include "game/progression/MissionManager.h"
-#include "game/progression/PurchaseHelper.h"
-#include "game/progression/SkillsManager.h"
-#include "game/progression/TutorialManager.h"
 #include "game/progression/achievements/GKGameCenterSubmitter.h"
+#include "game/progression/bank/PurchaseHelper.h"
 #include "game/progression/levelup/ProgressManager.h"
+#include "game/progression/missions/MissionManager.h"
+#include "game/progression/skills/SkillsManager.h"
+#include "game/progression/tutorial/TutorialManager.h"
 #include "support/TestReset.h"
 
 namespace {

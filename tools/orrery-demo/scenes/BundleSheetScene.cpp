@@ -1,10 +1,10 @@
 // A frame sheet of the built bundle, to look at the game's art: every frame of the sheet named by
 // ORRERY_DEMO_SHEET (default "MainMenu"), for the running device's file suffix, laid out in a grid
 // with its name under it, over a neutral grey that no frame is mistaken for.
-#include "foundation/Dictionary.h"
 #include "foundation/Log.h"
-#include "foundation/Paths.h"
-#include "foundation/PropertyList.h"
+#include "foundation/objects/Dictionary.h"
+#include "foundation/storage/Paths.h"
+#include "foundation/storage/PropertyList.h"
 #include "orrery/director/CCDirector.h"
 #include "orrery/nodes/CCLayerColor.h"
 #include "orrery/nodes/CCScene.h"
@@ -12,7 +12,7 @@
 #include "orrery/sprites/CCSpriteFrameCache.h"
 #include "orrery/text/CCLabelTTF.h"
 #include "orrery/textures/CCTextureCache.h"
-#include "platform/Device.h"
+#include "platform/system/Device.h"
 
 #include <algorithm>
 #include <cmath>

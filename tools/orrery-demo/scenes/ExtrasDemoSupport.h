@@ -37,7 +37,7 @@ inline const ccColor4B kPalette[][2] = {
 };
 } // namespace ExtrasDemo
 
-#include "orrery/extras/CCRenderTexture.h"
+#include "orrery/extras/nodes/CCRenderTexture.h"
 
 namespace ExtrasDemo {
 // A labelled panel drawn once into a texture (held by the answer's sprite).

@@ -7,7 +7,7 @@
 #include "orrery/actions/CCActionInstant.h"
 #include "orrery/actions/CCActionInterval.h"
 #include "orrery/director/CCDirector.h"
-#include "orrery/extras/CCActionGrid.h"
+#include "orrery/extras/grids/CCActionGrid.h"
 #include "orrery/nodes/CCScene.h"
 
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // The nine vertex effects and the page curl, one after another on one picture.
 #include "ExtrasEffectCycle.h"
 
-#include "orrery/extras/CCActionGrid3D.h"
+#include "orrery/extras/grids/CCActionGrid3D.h"
 
 Ref<CCScene> makeGridEffectsScene() {
     using ExtrasDemo::Effect;

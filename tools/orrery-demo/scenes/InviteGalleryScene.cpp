@@ -7,15 +7,15 @@
 
 #include "coins/social/FBFriendsSelector.h"
 #include "coins/social/Kerrowpick.h"
-#include "foundation/Dictionary.h"
-#include "foundation/FileUtils.h"
+#include "foundation/objects/Dictionary.h"
+#include "foundation/storage/FileUtils.h"
 #include "orrery/director/CCDirector.h"
 #include "orrery/nodes/CCLayerGradient.h"
 #include "orrery/nodes/CCScene.h"
-#include "platform/UIWindow.h"
 #include "platform/invites/AddressBook.h"
 #include "platform/invites/MessageComposer.h"
 #include "platform/invites/SocialDialog.h"
+#include "platform/views/UIWindow.h"
 
 #include <nlohmann/json.hpp>
 

@@ -14,7 +14,7 @@
 #include "orrery/text/CCLabelBMFont.h"
 #include "orrery/text/CCLabelTTF.h"
 #include "orrery/textures/CCTexture2D.h"
-#include "platform/TouchSet.h"
+#include "platform/window/TouchSet.h"
 
 #include <cstdio>
 #include <string>

@@ -5,14 +5,14 @@
 #include "DemoAssets.h"
 
 #include "cvutils/board/BoardViews.h"
-#include "foundation/WeakRef.h"
+#include "foundation/objects/WeakRef.h"
 #include "orrery/director/CCDirector.h"
 #include "orrery/nodes/CCLayerColor.h"
 #include "orrery/nodes/CCLayerGradient.h"
 #include "orrery/nodes/CCScene.h"
 #include "orrery/text/CCLabelTTF.h"
-#include "platform/UIViewController.h"
-#include "platform/UIWindow.h"
+#include "platform/views/UIViewController.h"
+#include "platform/views/UIWindow.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -3,7 +3,7 @@
 
 #include "orrery/actions/CCActionInterval.h"
 #include "orrery/director/CCDirector.h"
-#include "orrery/extras/CCActionCamera.h"
+#include "orrery/extras/grids/CCActionCamera.h"
 #include "orrery/nodes/CCScene.h"
 #include "orrery/sprites/CCSprite.h"
 

@@ -3,7 +3,7 @@
 #include "DemoAssets.h"
 
 #include "orrery/director/CCDirector.h"
-#include "orrery/extras/CCParallaxNode.h"
+#include "orrery/extras/nodes/CCParallaxNode.h"
 #include "orrery/nodes/CCLayerColor.h"
 #include "orrery/nodes/CCScene.h"
 #include "orrery/text/CCLabelTTF.h"

@@ -4,12 +4,12 @@
 #include "DemoAssets.h"
 
 #include "orrery/director/CCDirector.h"
-#include "orrery/extras/CCParticleExamples.h"
+#include "orrery/extras/particles/CCParticleExamples.h"
 #include "orrery/nodes/CCLayerColor.h"
 #include "orrery/nodes/CCScene.h"
 #include "orrery/text/CCLabelTTF.h"
 #include "orrery/textures/CCTextureCache.h"
-#include "platform/ImageDecoder.h"
+#include "platform/media/ImageDecoder.h"
 
 #include <cstdio>
 #include <functional>

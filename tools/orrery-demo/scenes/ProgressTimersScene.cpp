@@ -3,7 +3,7 @@
 
 #include "orrery/actions/CCActionInterval.h"
 #include "orrery/director/CCDirector.h"
-#include "orrery/extras/CCProgressTimer.h"
+#include "orrery/extras/nodes/CCProgressTimer.h"
 #include "orrery/nodes/CCScene.h"
 
 Ref<CCScene> makeProgressTimersScene() {

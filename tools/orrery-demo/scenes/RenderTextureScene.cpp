@@ -3,8 +3,8 @@
 // over a checked backdrop, so that a translucent part that came back darker or lighter shows.
 #include "ExtrasDemoSupport.h"
 
-#include "foundation/FileUtils.h"
-#include "foundation/Paths.h"
+#include "foundation/storage/FileUtils.h"
+#include "foundation/storage/Paths.h"
 #include "orrery/director/CCDirector.h"
 #include "orrery/nodes/CCScene.h"
 #include "orrery/sprites/CCSprite.h"

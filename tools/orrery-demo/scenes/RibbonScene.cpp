@@ -3,13 +3,13 @@
 #include "DemoAssets.h"
 
 #include "orrery/director/CCDirector.h"
-#include "orrery/extras/CCMotionStreak.h"
-#include "orrery/extras/CCRibbon.h"
+#include "orrery/extras/nodes/CCMotionStreak.h"
+#include "orrery/extras/nodes/CCRibbon.h"
 #include "orrery/nodes/CCLayerColor.h"
 #include "orrery/nodes/CCScene.h"
 #include "orrery/text/CCLabelTTF.h"
-#include "platform/TouchSet.h"
-#include "platform/UITouch.h"
+#include "platform/window/TouchSet.h"
+#include "platform/window/UITouch.h"
 
 #include <cmath>
 

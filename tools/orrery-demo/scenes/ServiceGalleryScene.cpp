@@ -11,20 +11,20 @@
 #include "cvutils/board/InternalStore.h"
 #include "cvutils/board/WebpageViewer.h"
 
-#include "foundation/WeakRef.h"
+#include "foundation/objects/WeakRef.h"
 
 #include "orrery/director/CCDirector.h"
 #include "orrery/nodes/CCLayerColor.h"
 #include "orrery/nodes/CCLayerGradient.h"
 #include "orrery/nodes/CCScene.h"
 #include "orrery/text/CCLabelTTF.h"
-#include "platform/OverlayCommands.h"
-#include "platform/Reachability.h"
-#include "platform/SKStoreProductViewController.h"
-#include "platform/UIActionSheet.h"
-#include "platform/UIAlertView.h"
-#include "platform/UIWebView.h"
-#include "platform/UIWindow.h"
+#include "platform/net/Reachability.h"
+#include "platform/standins/OverlayCommands.h"
+#include "platform/views/SKStoreProductViewController.h"
+#include "platform/views/UIActionSheet.h"
+#include "platform/views/UIAlertView.h"
+#include "platform/views/UIWebView.h"
+#include "platform/views/UIWindow.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // The twelve tile effects, one after another on one picture.
 #include "ExtrasEffectCycle.h"
 
-#include "orrery/extras/CCActionTiledGrid.h"
+#include "orrery/extras/grids/CCActionTiledGrid.h"
 
 Ref<CCScene> makeTileEffectsScene() {
     using ExtrasDemo::Effect;

@@ -6,8 +6,8 @@
 #include "DemoScenes.h"
 
 #include "orrery/director/CCDirector.h"
-#include "orrery/extras/CCTMXTiledMap.h"
-#include "orrery/extras/CCTileMapAtlas.h"
+#include "orrery/extras/tilemaps/CCTMXTiledMap.h"
+#include "orrery/extras/tilemaps/CCTileMapAtlas.h"
 #include "orrery/nodes/CCLayerColor.h"
 #include "orrery/nodes/CCScene.h"
 #include "orrery/support/CCArray.h"

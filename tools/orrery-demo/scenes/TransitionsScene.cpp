@@ -6,10 +6,10 @@
 
 #include "orrery/director/CCDirector.h"
 #include "orrery/director/CCScheduler.h"
-#include "orrery/extras/CCTransition.h"
-#include "orrery/extras/CCTransitionFade.h"
-#include "orrery/extras/CCTransitionFlip.h"
-#include "orrery/extras/CCTransitionTiles.h"
+#include "orrery/extras/transitions/CCTransition.h"
+#include "orrery/extras/transitions/CCTransitionFade.h"
+#include "orrery/extras/transitions/CCTransitionFlip.h"
+#include "orrery/extras/transitions/CCTransitionTiles.h"
 #include "orrery/nodes/CCLayer.h"
 #include "orrery/nodes/CCScene.h"
 

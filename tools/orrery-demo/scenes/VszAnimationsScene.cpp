@@ -3,7 +3,7 @@
 // with the eight suits in turn, the suit overlays over the first suit); "vsz-suits" shows the
 // runner's set (ORRERY_DEMO_VSZ_RUNNER, a comma-separated list, or a few by default) with each of
 // the eight suit textures, one column a suit.
-#include "foundation/Paths.h"
+#include "foundation/storage/Paths.h"
 #include "game/gameplay/animation/VSZAnimationData.h"
 #include "game/gameplay/animation/VSZAnimationNode.h"
 #include "orrery/director/CCDirector.h"
@@ -11,7 +11,7 @@
 #include "orrery/nodes/CCScene.h"
 #include "orrery/text/CCLabelTTF.h"
 #include "orrery/textures/CCTextureCache.h"
-#include "platform/Device.h"
+#include "platform/system/Device.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 #include "game/gameplay/animation/VSZAnimationCache.h"
 
-#include "foundation/Array.h"
-#include "foundation/Dictionary.h"
 #include "foundation/Log.h"
-#include "foundation/Paths.h"
+#include "foundation/objects/Array.h"
+#include "foundation/objects/Dictionary.h"
+#include "foundation/storage/Paths.h"
 #include "game/shell/Utils.h"
 
 namespace pello {

@@ -2,7 +2,7 @@
 // The single cache of loaded vector animations, by name: the file name without directory and
 // extension, so that "dir/perfectLanding.vsz" and "perfectLanding" find the same data. It is the
 // shell's animation cache (GameServices::animationCache).
-#include "foundation/Singleton.h"
+#include "foundation/objects/Singleton.h"
 #include "game/gameplay/animation/VSZAnimationData.h"
 #include "game/shell/interfaces/AnimationCacheInterface.h"
 

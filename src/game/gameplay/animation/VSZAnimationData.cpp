@@ -1,6 +1,6 @@
 #include "game/gameplay/animation/VSZAnimationData.h"
 
-#include "foundation/Paths.h"
+#include "foundation/storage/Paths.h"
 #include "game/shell/Manager.h"
 
 #include <cmath>

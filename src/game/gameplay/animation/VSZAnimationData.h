@@ -1,6 +1,6 @@
 #pragma once
 // One loaded ".vsz" animation: its checked layout, its frame duration and the path it came from.
-#include "foundation/Ref.h"
+#include "foundation/objects/Ref.h"
 #include "game/gameplay/animation/VSZLayout.h"
 
 #include <memory>

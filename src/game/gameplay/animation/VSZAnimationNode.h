@@ -2,7 +2,7 @@
 // A node that plays one vector animation with one texture: its frame counter advances with time
 // (looping by itself, telling the delegate of every completed pass) and its draw points the GL at
 // the current frame's windows of the animation's shared arrays, one draw call per object.
-#include "foundation/Ref.h"
+#include "foundation/objects/Ref.h"
 #include "game/gameplay/animation/VSZAnimationData.h"
 #include "game/gameplay/animation/VSZAnimationProtocol.h"
 #include "orrery/nodes/CCNode.h"

@@ -2,7 +2,7 @@
 // What a vector-animation node tells its delegate. A node does not hold its delegate: it keeps a
 // weak link that this base class breaks when the delegate goes, so a node whose delegate is gone
 // skips the call.
-#include "foundation/RecycledStorage.h"
+#include "foundation/objects/RecycledStorage.h"
 
 #include <cstddef>
 #include <memory>

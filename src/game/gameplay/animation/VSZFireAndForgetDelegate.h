@@ -1,7 +1,7 @@
 #pragma once
 // A delegate that removes its node from the scene when the animation has played once: it keeps
 // itself alive from the moment it is set on a node until that end.
-#include "foundation/Ref.h"
+#include "foundation/objects/Ref.h"
 #include "game/gameplay/animation/VSZAnimationProtocol.h"
 
 namespace pello {

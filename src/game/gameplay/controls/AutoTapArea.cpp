@@ -1,7 +1,7 @@
 #include "game/gameplay/controls/AutoTapArea.h"
 
 #include "foundation/Log.h"
-#include "foundation/NotificationCenter.h"
+#include "foundation/events/NotificationCenter.h"
 #include "game/gameplay/GameLayer.h"
 #include "game/gameplay/GameplayEvents.h"
 #include "game/gameplay/controls/GameControlsManager.h"
@@ -17,7 +17,7 @@
 #include "orrery/director/CCDirector.h"
 #include "orrery/sprites/CCSprite.h"
 #include "orrery/sprites/CCSpriteFrameCache.h"
-#include "platform/UITouch.h"
+#include "platform/window/UITouch.h"
 
 namespace pello {
 

@@ -4,7 +4,7 @@
 // button flashes on a tap and dims while no further jump is possible, the lift button lights up
 // while held and turns red when a raised lift's tower scrolls away.
 #include "foundation/Geometry.h"
-#include "foundation/Ref.h"
+#include "foundation/objects/Ref.h"
 #include "orrery/nodes/CCLayer.h"
 
 class CCSprite;

@@ -1,8 +1,8 @@
 #pragma once
 // The run's touch controls: they turn touches into the three requests of the run (jump, raise the
 // lift, lower it). The base handles no touch; the split-screen and swipe controls do.
-#include "foundation/Object.h"
-#include "foundation/WeakRef.h"
+#include "foundation/objects/Object.h"
+#include "foundation/objects/WeakRef.h"
 #include "game/gameplay/controls/GameControlsDelegate.h"
 #include "orrery/touch/CCTouchDelegateProtocol.h"
 

@@ -2,7 +2,7 @@
 // The single switchboard that allows or forbids the three actions of the touch controls: jump,
 // double jump and the lift. The tutorial switches them on one by one; every later run allows all.
 // The permissions live for the process.
-#include "foundation/Singleton.h"
+#include "foundation/objects/Singleton.h"
 
 namespace pello {
 

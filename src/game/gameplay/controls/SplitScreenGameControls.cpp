@@ -3,7 +3,7 @@
 #include "game/shell/Utils.h"
 #include "game/shell/data/Savegame.h"
 #include "orrery/director/CCDirector.h"
-#include "platform/UITouch.h"
+#include "platform/window/UITouch.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // Split-screen controls: a touch on one half of the screen jumps, a touch on the other half raises
 // the lift ahead until it is let go. The jump-type option says which half jumps. A touch keeps the
 // half it began on.
-#include "foundation/Ref.h"
+#include "foundation/objects/Ref.h"
 #include "game/gameplay/controls/GameControls.h"
 
 #include <vector>

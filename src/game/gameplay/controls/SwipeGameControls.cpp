@@ -3,7 +3,7 @@
 #include "game/gameplay/controls/GameControlsDelegate.h"
 #include "game/gameplay/controls/GameControlsManager.h"
 #include "game/shell/Manager.h"
-#include "platform/UITouch.h"
+#include "platform/window/UITouch.h"
 
 namespace pello {
 

@@ -2,7 +2,7 @@
 // Swipe controls: any touch raises the lift ahead, an upward swipe of more than 24 x the square
 // root of deviceScale points jumps (once per touch), letting go lowers the lift.
 #include "foundation/Geometry.h"
-#include "foundation/Ref.h"
+#include "foundation/objects/Ref.h"
 #include "game/gameplay/controls/GameControls.h"
 
 namespace pello {

@@ -1,6 +1,6 @@
 #include "game/gameplay/harness/TouchScript.h"
 
-#include "foundation/FileUtils.h"
+#include "foundation/storage/FileUtils.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #include "game/gameplay/harness/TraceWriter.h"
 
-#include "foundation/Array.h"
+#include "foundation/objects/Array.h"
 
 #include <cxxabi.h>
 

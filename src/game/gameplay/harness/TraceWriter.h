@@ -2,7 +2,7 @@
 // The play harness's trace: one JSON object a line for every notification (the tick, the name,
 // the sender's class and the user-info dictionary: numbers, strings and booleans as themselves,
 // other objects as their class name), then one summary line. The same run gives the same bytes.
-#include "foundation/NotificationCenter.h"
+#include "foundation/events/NotificationCenter.h"
 
 #include <cstdio>
 #include <string>

@@ -1,7 +1,7 @@
 #include "game/gameplay/hud/GameHUD.h"
 
-#include "foundation/ClassRegistry.h"
 #include "foundation/Log.h"
+#include "foundation/objects/ClassRegistry.h"
 #include "game/gameplay/GameLayer.h"
 #include "game/gameplay/RunnerInterface.h"
 #include "game/gameplay/hud/HazardWarning.h"

@@ -4,7 +4,7 @@
 // warnings. It also carries the two ways out of normal play the HUD offers: the pause screen and
 // the restart behind a white flash. One HUD per game layer, bound at every run start and unbound
 // at its end.
-#include "foundation/WeakRef.h"
+#include "foundation/objects/WeakRef.h"
 #include "game/shell/interfaces/GameHUDInterface.h"
 #include "orrery/nodes/CCNode.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The seam between two parallax scenes: one process-wide span of screen x, made on demand. Only
 // the running parallax controller moves it.
-#include "foundation/Ref.h"
+#include "foundation/objects/Ref.h"
 
 namespace pello {
 

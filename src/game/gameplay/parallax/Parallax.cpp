@@ -1,8 +1,8 @@
 #include "game/gameplay/parallax/Parallax.h"
 
-#include "foundation/Array.h"
 #include "foundation/Log.h"
-#include "foundation/Paths.h"
+#include "foundation/objects/Array.h"
+#include "foundation/storage/Paths.h"
 #include "game/gameplay/parallax/ParallaxBGSprite.h"
 #include "game/gameplay/parallax/ParallaxLayer.h"
 #include "game/shell/resources/BackgroundResource.h"

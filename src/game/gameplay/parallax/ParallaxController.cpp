@@ -1,7 +1,7 @@
 #include "game/gameplay/parallax/ParallaxController.h"
 
-#include "foundation/Dictionary.h"
-#include "foundation/NotificationCenter.h"
+#include "foundation/events/NotificationCenter.h"
+#include "foundation/objects/Dictionary.h"
 #include "game/gameplay/GameplayEvents.h"
 #include "game/gameplay/parallax/AntiPortal.h"
 #include "game/gameplay/parallax/Parallax.h"

@@ -5,7 +5,7 @@
 // Ten times a second the scenes' tiles are recycled and cut at the seam; once the seam has left
 // the screen the right scene becomes the left one and the run's theme moves on (1, 2, 3, 1, ...).
 #include "foundation/Geometry.h"
-#include "foundation/WeakRef.h"
+#include "foundation/objects/WeakRef.h"
 #include "orrery/nodes/CCNode.h"
 
 #include <array>

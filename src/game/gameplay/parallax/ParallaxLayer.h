@@ -3,7 +3,7 @@
 // follows the camera's motion and zoom by its factor (0: fixed, 1: moves with the world). Ten
 // times a second its tiles are recycled (shifted by whole tiles to start under the screen's left
 // edge) and cut at the seam between two scenes.
-#include "foundation/Dictionary.h"
+#include "foundation/objects/Dictionary.h"
 #include "game/gameplay/parallax/ParallaxBatchNode.h"
 #include "game/gameplay/parallax/ParallaxItem.h"
 #include "orrery/nodes/CCNode.h"

@@ -4,7 +4,7 @@
 // are decoded on a loading thread; one picture is asked for at a time, so at most one upload
 // lands in any frame. The loaded textures are held (and so survive the cache's purges) until the
 // preloader is cancelled or released.
-#include "foundation/Ref.h"
+#include "foundation/objects/Ref.h"
 #include "orrery/textures/CCTexture2D.h"
 
 #include <string>

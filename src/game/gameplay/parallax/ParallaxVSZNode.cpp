@@ -1,6 +1,6 @@
 #include "game/gameplay/parallax/ParallaxVSZNode.h"
 
-#include "foundation/Paths.h"
+#include "foundation/storage/Paths.h"
 #include "game/shell/resources/ImageResource.h"
 #include "game/shell/resources/ResourceManager.h"
 #include "orrery/director/CCGL.h"

@@ -2,7 +2,7 @@
 // The triangles of a static mesh sorted once by their left ends and by their right ends, so a mesh
 // tile can be cut at a vertical line by drawing a prefix of one sorted list: each triangle is
 // drawn or dropped whole. Made once per layer and shared by its tiles.
-#include "foundation/Ref.h"
+#include "foundation/objects/Ref.h"
 #include "game/gameplay/animation/VSZAnimationData.h"
 
 #include <cstdint>

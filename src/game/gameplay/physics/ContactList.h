@@ -2,7 +2,7 @@
 // A physics object's touching contacts, in delivery order: the first few in place, so that the
 // objects that come and go all run long (coins, hazards) make no list on the heap for the one or
 // two contacts they ever have; more than that move to the heap together.
-#include "foundation/Ref.h"
+#include "foundation/objects/Ref.h"
 #include "game/gameplay/physics/RealB2Contact.h"
 
 #include <array>

@@ -6,8 +6,8 @@
 //
 // Delivery walks a snapshot of the queue and skips records finished meanwhile, so a handler may
 // end contacts, change bodies or destroy objects without breaking the walk.
-#include "foundation/Object.h"
-#include "foundation/Ref.h"
+#include "foundation/objects/Object.h"
+#include "foundation/objects/Ref.h"
 #include "game/gameplay/physics/MyContactListener.h"
 #include "game/gameplay/physics/RealB2Contact.h"
 

@@ -1,7 +1,7 @@
 #include "game/gameplay/physics/MyDestructionListener.h"
 
-#include "foundation/NotificationCenter.h"
-#include "foundation/PointerValue.h"
+#include "foundation/events/NotificationCenter.h"
+#include "foundation/objects/PointerValue.h"
 #include "game/gameplay/GameplayEvents.h"
 
 namespace pello {

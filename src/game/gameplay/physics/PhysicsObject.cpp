@@ -1,6 +1,6 @@
 #include "game/gameplay/physics/PhysicsObject.h"
 
-#include "foundation/NotificationCenter.h"
+#include "foundation/events/NotificationCenter.h"
 #include "game/gameplay/GameLayer.h"
 #include "game/gameplay/physics/Box2DAdapter.h"
 #include "game/gameplay/physics/RealB2Contact.h"

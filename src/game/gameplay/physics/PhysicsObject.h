@@ -7,8 +7,8 @@
 //
 // Units: a Box2D metre is 48 x physicsScale scene pixels. Body angles are radians counter-
 // clockwise; node rotations are degrees clockwise.
-#include "foundation/RecycledStorage.h"
-#include "foundation/WeakRef.h"
+#include "foundation/objects/RecycledStorage.h"
+#include "foundation/objects/WeakRef.h"
 #include "game/gameplay/physics/ContactList.h"
 #include "game/gameplay/physics/RealB2Contact.h"
 #include "game/shell/GameObject.h"

@@ -1,8 +1,8 @@
 #pragma once
 // One side of one Box2D contact: the record that the contact queue delivers to the game object of
 // that side. The two records of a contact are brothers.
-#include "foundation/Object.h"
-#include "foundation/WeakRef.h"
+#include "foundation/objects/Object.h"
+#include "foundation/objects/WeakRef.h"
 
 class b2Contact;
 class b2Fixture;

@@ -2,7 +2,7 @@
 // A world query that lists the coins (and flying hazards) whose fixture in the box may touch the
 // runner, with the fixture each was found by; a cluster centre with two such fixtures in the box is
 // listed twice. Its lists keep their room between queries, so a check per tick allocates nothing.
-#include "foundation/Ref.h"
+#include "foundation/objects/Ref.h"
 #include "game/gameplay/physics/PhysicsObject.h"
 
 #include <box2d/box2d.h>

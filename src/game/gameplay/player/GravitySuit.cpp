@@ -4,7 +4,7 @@
 #include "game/gameplay/animation/VSZAnimationCache.h"
 #include "game/gameplay/animation/VSZAnimationNode.h"
 #include "game/gameplay/player/RunnerTextures.h"
-#include "game/gameplay/world/ChildLayer.h"
+#include "game/gameplay/world/level/ChildLayer.h"
 #include "orrery/textures/CCTexture2D.h"
 
 namespace pello {

@@ -3,7 +3,7 @@
 // in the run's front layer, following the runner's animation and shown only in a suit state other
 // than 0.
 #include "foundation/Geometry.h"
-#include "foundation/Ref.h"
+#include "foundation/objects/Ref.h"
 #include "game/gameplay/animation/VSZAnimationProtocol.h"
 #include "orrery/nodes/CCNode.h"
 

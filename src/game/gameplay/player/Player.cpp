@@ -1,8 +1,8 @@
 // The runner: creation, the state machine, the step, jumps, lifts and landings.
 #include "game/gameplay/player/Player.h"
 
-#include "foundation/NotificationCenter.h"
 #include "foundation/Text.h"
+#include "foundation/events/NotificationCenter.h"
 #include "game/gameplay/GameLayer.h"
 #include "game/gameplay/GameplayEvents.h"
 #include "game/gameplay/LiftInterface.h"
@@ -14,7 +14,7 @@
 #include "game/gameplay/player/GravitySuit.h"
 #include "game/gameplay/player/RunnerTextures.h"
 #include "game/gameplay/support/BooleanNumber.h"
-#include "game/gameplay/world/ChildLayer.h"
+#include "game/gameplay/world/level/ChildLayer.h"
 #include "game/shell/Manager.h"
 #include "game/shell/Utils.h"
 #include "game/shell/data/GlobalVariables.h"

@@ -6,9 +6,9 @@
 //
 // Units: node positions are scene pixels of the run's logic layer, body positions metres, speeds
 // metres per second, times seconds of the run clock. A unit is 43 x deviceScale pixels.
-#include "foundation/Dictionary.h"
 #include "foundation/Geometry.h"
-#include "foundation/WeakRef.h"
+#include "foundation/objects/Dictionary.h"
+#include "foundation/objects/WeakRef.h"
 #include "game/gameplay/RunnerInterface.h"
 #include "game/gameplay/animation/VSZAnimationProtocol.h"
 #include "game/gameplay/physics/PhysicsObject.h"

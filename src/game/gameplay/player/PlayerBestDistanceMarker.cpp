@@ -3,7 +3,7 @@
 #include "game/gameplay/GameLayer.h"
 #include "game/gameplay/player/CoinCustomQueryCallback.h"
 #include "game/gameplay/player/Player.h"
-#include "game/gameplay/world/ChildLayer.h"
+#include "game/gameplay/world/level/ChildLayer.h"
 #include "game/shell/Manager.h"
 #include "game/shell/Utils.h"
 #include "game/shell/data/LocalizationManager.h"

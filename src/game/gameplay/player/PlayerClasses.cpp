@@ -1,6 +1,6 @@
 #include "game/gameplay/player/PlayerClasses.h"
 
-#include "foundation/ClassRegistry.h"
+#include "foundation/objects/ClassRegistry.h"
 #include "game/gameplay/player/Player.h"
 
 namespace pello {

@@ -1,6 +1,6 @@
 // The runner (continued): coins, deaths, lives and revive, the boost flight, the magnet and the
 // coin check while the body is kinematic.
-#include "foundation/NotificationCenter.h"
+#include "foundation/events/NotificationCenter.h"
 #include "game/gameplay/CoinInterface.h"
 #include "game/gameplay/GameLayer.h"
 #include "game/gameplay/GameplayEvents.h"

@@ -1,6 +1,6 @@
 #include "game/gameplay/support/BooleanNumber.h"
 
-#include "foundation/Ref.h"
+#include "foundation/objects/Ref.h"
 
 namespace pello {
 

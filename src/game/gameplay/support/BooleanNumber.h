@@ -1,7 +1,7 @@
 #pragma once
 // A boolean carried as a notification's object ("CAN_JUMP" carries YES or NO). The two values are
 // shared objects made once, so posting one allocates nothing.
-#include "foundation/Object.h"
+#include "foundation/objects/Object.h"
 
 namespace pello {
 

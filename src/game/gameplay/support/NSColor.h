@@ -1,7 +1,7 @@
 #pragma once
 // The game's own RGBA colour value (it merely shares its name with a platform class of another
 // system). Components are kept as given, without clamping.
-#include "foundation/Dictionary.h"
+#include "foundation/objects/Dictionary.h"
 
 namespace pello {
 

@@ -1,6 +1,6 @@
 #pragma once
 // An array with a name.
-#include "foundation/Array.h"
+#include "foundation/objects/Array.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Two objects held together.
-#include "foundation/Object.h"
-#include "foundation/Ref.h"
+#include "foundation/objects/Object.h"
+#include "foundation/objects/Ref.h"
 
 namespace pello {
 

@@ -2,7 +2,7 @@
 
 #include "coins/AnalyticsMixpanel.h"
 #include "foundation/Log.h"
-#include "foundation/NotificationCenter.h"
+#include "foundation/events/NotificationCenter.h"
 #include "game/menus/consumables/MenuMessageBox.h"
 #include "game/menus/host/MenuScene.h"
 #include "game/menus/shared/MenuPurchase.h"

@@ -4,8 +4,8 @@
 // it is empty; it runs the equip, removal and shift animations of its icon, offers the purchase
 // of its unlock through a message box, plays the unlock animation (bought, or granted by a
 // level-up reward) and marks its consumable active when the run starts.
-#include "foundation/Callable.h"
-#include "foundation/WeakRef.h"
+#include "foundation/objects/Callable.h"
+#include "foundation/objects/WeakRef.h"
 #include "game/gameplay/animation/VSZAnimationNode.h"
 #include "game/gameplay/animation/VSZAnimationProtocol.h"
 #include "game/menus/consumables/ConsumableContainerProtocol.h"

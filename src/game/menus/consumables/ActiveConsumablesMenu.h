@@ -5,7 +5,7 @@
 // leaves, keeps the equipped consumables packed to the left (shifting the others when one
 // leaves), offers the slots that the player's level still locks, unlocks a slot for a level-up
 // reward, and activates the equipped consumables when the run starts.
-#include "foundation/WeakRef.h"
+#include "foundation/objects/WeakRef.h"
 #include "game/menus/consumables/ActiveConsumableButton.h"
 #include "game/menus/consumables/ConsumableContainerProtocol.h"
 #include "game/shell/interfaces/LevelUpSlotManagerDelegate.h"

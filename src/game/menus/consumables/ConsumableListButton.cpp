@@ -6,7 +6,7 @@
 #include "game/menus/host/MenuScene.h"
 #include "game/menus/shared/MenuPurchase.h"
 #include "game/menus/shared/MenuSound.h"
-#include "game/progression/Consumable.h"
+#include "game/progression/consumables/Consumable.h"
 #include "game/shell/Manager.h"
 #include "game/shell/data/LocalizationManager.h"
 #include "orrery/actions/CCActionAppearance.h"

@@ -3,8 +3,8 @@
 // touch on the row's left part turns it over to a description of the consumable's effect at its
 // level; a locked consumable (level 0) shows a lock and can be bought from the row. The row is the
 // container that the slots hold while its consumable is equipped.
-#include "foundation/Callable.h"
-#include "foundation/WeakRef.h"
+#include "foundation/objects/Callable.h"
+#include "foundation/objects/WeakRef.h"
 #include "game/menus/consumables/ConsumableContainerProtocol.h"
 #include "game/menus/shared/ListButton.h"
 #include "game/shell/interfaces/PurchaseDelegate.h"

@@ -2,7 +2,7 @@
 // The consumables tab of the consumables screen: a scrolling list with one row per consumable in
 // the consumables manager's order. Equipping and unequipping go from a row through this list to
 // the screen, which hands them to the slots.
-#include "foundation/WeakRef.h"
+#include "foundation/objects/WeakRef.h"
 #include "game/menus/consumables/ConsumableListButton.h"
 #include "game/menus/consumables/TabControllerProtocol.h"
 #include "game/ui/lists/ScrollListMenu.h"

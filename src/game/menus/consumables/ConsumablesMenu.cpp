@@ -1,8 +1,8 @@
 #include "game/menus/consumables/ConsumablesMenu.h"
 
 #include "foundation/Log.h"
-#include "foundation/NotificationCenter.h"
-#include "foundation/WeakRef.h"
+#include "foundation/events/NotificationCenter.h"
+#include "foundation/objects/WeakRef.h"
 #include "game/gameplay/animation/VSZAnimationCache.h"
 #include "game/menus/host/MenuMasterScene.h"
 #include "game/menus/shared/MenuSound.h"
@@ -14,8 +14,8 @@
 #include "game/shell/services/NewsFeedManager.h"
 #include "game/shell/services/RateManager.h"
 #include "game/ui/messagebox/MessageBox.h"
-#include "game/ui/messagebox/MessageBoxDescriptionCache.h"
-#include "game/ui/messagebox/MessageBoxLocalizationContentProvider.h"
+#include "game/ui/messagebox/content/MessageBoxLocalizationContentProvider.h"
+#include "game/ui/messagebox/descriptions/MessageBoxDescriptionCache.h"
 
 namespace pello {
 

@@ -2,8 +2,8 @@
 // pays the next reward of the level-up list when the player's missions are done.
 #include "coins/AnalyticsMixpanel.h"
 #include "foundation/Log.h"
-#include "foundation/NotificationCenter.h"
-#include "foundation/WeakRef.h"
+#include "foundation/events/NotificationCenter.h"
+#include "foundation/objects/WeakRef.h"
 #include "game/gameplay/animation/VSZAnimationCache.h"
 #include "game/menus/consumables/ConsumablesMenu.h"
 #include "game/menus/shared/MenuSound.h"

@@ -1,6 +1,6 @@
 #include "game/menus/consumables/ConsumablesTabController.h"
 
-#include "foundation/WeakRef.h"
+#include "foundation/objects/WeakRef.h"
 #include "game/menus/host/MenuScene.h"
 #include "game/shell/Manager.h"
 

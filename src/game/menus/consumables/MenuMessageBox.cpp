@@ -4,8 +4,8 @@
 #include "game/shell/Utils.h"
 #include "game/shell/screens/MenuManager.h"
 #include "game/ui/messagebox/MessageBox.h"
-#include "game/ui/messagebox/MessageBoxDescriptionCache.h"
-#include "game/ui/messagebox/MessageBoxLocalizationContentProvider.h"
+#include "game/ui/messagebox/content/MessageBoxLocalizationContentProvider.h"
+#include "game/ui/messagebox/descriptions/MessageBoxDescriptionCache.h"
 #include "orrery/director/CCDirector.h"
 #include "orrery/nodes/CCScene.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The message boxes of the consumables screen's widgets: a box of "MessageBoxes.plist" with a
 // price under text tag 2 (grouped), added to the current screen above everything.
-#include "foundation/Object.h"
+#include "foundation/objects/Object.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 // upper frame, and one row per active mission in a lower frame, each with a check mark (done) or
 // a skip button. A skip costs coins ("skipCost"), with a confirmation box when the player can
 // afford it; a third mission done through a skip tells the delegate, which starts the level-up.
-#include "foundation/WeakRef.h"
+#include "foundation/objects/WeakRef.h"
 #include "game/menus/consumables/TabControllerProtocol.h"
 #include "game/shell/interfaces/PurchaseDelegate.h"
 #include "game/ui/buttons/HexagonGenericButton.h"

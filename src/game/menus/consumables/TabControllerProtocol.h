@@ -1,7 +1,7 @@
 #pragma once
 // A tab content of the consumables screen's tab controller. A scrolling content also answers the
 // scroll-bar operations (`answersScrollBar`), so that the controller's bar follows it.
-#include "foundation/Callable.h"
+#include "foundation/objects/Callable.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 #include "game/menus/developer/ConfigLoadingMenu.h"
 
-#include "foundation/Array.h"
 #include "foundation/Log.h"
-#include "foundation/UserDefaults.h"
-#include "foundation/WeakRef.h"
+#include "foundation/objects/Array.h"
+#include "foundation/objects/WeakRef.h"
+#include "foundation/storage/UserDefaults.h"
 #include "game/menus/shared/MenuControls.h"
 #include "game/progression/achievements/GKGameCenterSubmitter.h"
 #include "game/shell/Manager.h"

@@ -5,10 +5,10 @@
 // coins. The three manifests arrive asynchronously: each column says it is waiting until its
 // manifest is in and shows an error line when it fails, and GO stays disabled until every column
 // has a choice.
-#include "foundation/Ref.h"
-#include "foundation/Value.h"
+#include "foundation/objects/Ref.h"
+#include "foundation/objects/Value.h"
 #include "orrery/nodes/CCLayerColor.h"
-#include "platform/HttpClient.h"
+#include "platform/net/HttpClient.h"
 
 #include <array>
 #include <optional>

@@ -1,8 +1,8 @@
 #include "game/menus/host/MenuScene.h"
 
 #include "foundation/Log.h"
-#include "foundation/NotificationCenter.h"
 #include "foundation/TextTemplate.h"
+#include "foundation/events/NotificationCenter.h"
 #include "game/gameplay/animation/VSZAnimationCache.h"
 #include "game/menus/host/MenuMasterScene.h"
 #include "game/menus/shared/MenuSound.h"

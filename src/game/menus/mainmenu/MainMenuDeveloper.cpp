@@ -2,7 +2,7 @@
 #include "game/menus/mainmenu/MainMenu.h"
 
 #include "foundation/Log.h"
-#include "foundation/WeakRef.h"
+#include "foundation/objects/WeakRef.h"
 #include "game/shell/Manager.h"
 #include "game/shell/Utils.h"
 #include "orrery/menus/CCMenu.h"

@@ -2,8 +2,8 @@
 
 #include "coins/AnalyticsMixpanel.h"
 #include "foundation/Log.h"
-#include "foundation/NotificationCenter.h"
 #include "foundation/TextTemplate.h"
+#include "foundation/events/NotificationCenter.h"
 #include "game/menus/host/MenuScene.h"
 #include "game/menus/shared/MenuSound.h"
 #include "game/shell/Manager.h"

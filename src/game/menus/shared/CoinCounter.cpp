@@ -1,6 +1,6 @@
 #include "game/menus/shared/CoinCounter.h"
 
-#include "foundation/NotificationCenter.h"
+#include "foundation/events/NotificationCenter.h"
 #include "game/menus/host/MenuScene.h"
 #include "game/shell/Manager.h"
 #include "game/shell/Utils.h"

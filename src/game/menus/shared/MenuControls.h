@@ -1,8 +1,8 @@
 #pragma once
 // Small pieces the shop, list and options screens share: a button invocation that reaches its
 // screen through a weak reference, the tab at the bottom edge with its caption, and the menu host.
-#include "foundation/Callable.h"
-#include "foundation/WeakRef.h"
+#include "foundation/objects/Callable.h"
+#include "foundation/objects/WeakRef.h"
 #include "orrery/menus/CCMenu.h"
 #include "orrery/menus/CCMenuItemSprite.h"
 #include "orrery/text/CCLabelTTF.h"

@@ -1,6 +1,6 @@
 #include "game/menus/shared/MenuPurchase.h"
 
-#include "game/progression/PurchaseHelper.h"
+#include "game/progression/bank/PurchaseHelper.h"
 
 namespace pello {
 

@@ -2,7 +2,7 @@
 // The skill symbol of the equipped suit beside the suit picker: a frame with the skill's icon
 // that slides in from the left edge; a touch opens the skill pop-up of the equipped suit. Hidden
 // while the equipped suit's skill has no icon.
-#include "foundation/WeakRef.h"
+#include "foundation/objects/WeakRef.h"
 #include "orrery/actions/CCActionInterval.h"
 #include "orrery/menus/CCMenu.h"
 #include "orrery/nodes/CCNode.h"

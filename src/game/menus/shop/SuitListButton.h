@@ -2,8 +2,8 @@
 // A row of the suits screen: the suit's name, icon, description with its skill, and either its
 // price or whether it is owned or equipped. Pressing the row previews the suit on the screen's
 // character; the screen's button buys the selected suit through this row.
-#include "foundation/Dictionary.h"
-#include "foundation/WeakRef.h"
+#include "foundation/objects/Dictionary.h"
+#include "foundation/objects/WeakRef.h"
 #include "game/menus/shared/ListButton.h"
 #include "game/menus/shared/MenuPurchase.h"
 #include "orrery/text/CCLabelTTF.h"

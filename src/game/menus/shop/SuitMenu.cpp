@@ -1,7 +1,7 @@
 #include "game/menus/shop/SuitMenu.h"
 
 #include "foundation/Log.h"
-#include "foundation/NotificationCenter.h"
+#include "foundation/events/NotificationCenter.h"
 #include "game/menus/host/MenuMasterScene.h"
 #include "game/menus/shared/CoinCounter.h"
 #include "game/menus/shared/MenuControls.h"

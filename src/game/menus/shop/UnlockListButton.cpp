@@ -4,7 +4,7 @@
 #include "foundation/Log.h"
 #include "game/menus/host/MenuScene.h"
 #include "game/menus/shared/MenuSound.h"
-#include "game/progression/Slot.h"
+#include "game/progression/consumables/Slot.h"
 #include "game/shell/Manager.h"
 #include "game/shell/Utils.h"
 #include "game/shell/interfaces/ConsumablesManagerInterface.h"

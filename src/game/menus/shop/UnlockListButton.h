@@ -3,8 +3,8 @@
 // consumable slots) with its icon, name, description, level and the gain of the next level, its
 // price and a buy button. A locked item is tinted dark and carries a lock; an item at its top
 // level loses price, coin and button. Each change of state fades over 0.2 s.
-#include "foundation/Dictionary.h"
-#include "foundation/WeakRef.h"
+#include "foundation/objects/Dictionary.h"
+#include "foundation/objects/WeakRef.h"
 #include "game/menus/shared/ListButton.h"
 #include "game/menus/shared/MenuPurchase.h"
 #include "game/shell/interfaces/UnlockableProtocol.h"

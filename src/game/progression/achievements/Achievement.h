@@ -4,8 +4,8 @@
 // them into a progress between 0 and 1 that only grows; on completion it stops listening and
 // asks the game-service submitter for its banner. The classes a table may name come from a
 // fixed list, and so do the tests ("customTest") an entry may put on its events.
-#include "foundation/Dictionary.h"
-#include "foundation/NotificationCenter.h"
+#include "foundation/events/NotificationCenter.h"
+#include "foundation/objects/Dictionary.h"
 #include "game/shell/services/GKAchievement.h"
 
 #include <cstdint>

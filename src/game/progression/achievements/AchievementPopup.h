@@ -2,7 +2,7 @@
 // The banner that slides down from the top edge when an achievement completes: the
 // achievement's picture on a glow and its title, held 1.5 s with the sound "achievement", then
 // slid back up. The submitter keeps a pool of them; banners of one burst queue 2.1 s apart.
-#include "foundation/WeakRef.h"
+#include "foundation/objects/WeakRef.h"
 #include "orrery/nodes/CCNode.h"
 
 #include <string>

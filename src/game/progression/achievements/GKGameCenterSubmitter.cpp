@@ -1,8 +1,8 @@
 #include "game/progression/achievements/GKGameCenterSubmitter.h"
 
-#include "foundation/FileUtils.h"
 #include "foundation/Log.h"
-#include "foundation/Paths.h"
+#include "foundation/storage/FileUtils.h"
+#include "foundation/storage/Paths.h"
 #include "game/progression/achievements/AchievementPopup.h"
 #include "game/progression/achievements/LocalGameServiceView.h"
 #include "game/shell/Manager.h"
@@ -14,7 +14,7 @@
 #include "orrery/director/CCDirector.h"
 #include "orrery/director/CCScheduler.h"
 #include "orrery/nodes/CCScene.h"
-#include "platform/Application.h"
+#include "platform/system/Application.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -5,8 +5,8 @@
 // service at every screen switch and when the application leaves, follows the signed-in player,
 // shows the service's views, runs the timed achievements' clock (every 5 s) and keeps the pool of
 // achievement banners.
-#include "foundation/Dictionary.h"
-#include "foundation/Singleton.h"
+#include "foundation/objects/Dictionary.h"
+#include "foundation/objects/Singleton.h"
 #include "game/progression/achievements/Achievement.h"
 #include "game/progression/achievements/GKPersistentScore.h"
 #include "game/progression/achievements/TimedAchievement.h"

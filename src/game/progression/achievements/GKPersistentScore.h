@@ -2,9 +2,9 @@
 // One leaderboard's best score for the player in use: it follows the notification its table
 // entry names (the "value" of each is a candidate score), keeps the highest, and reports it to
 // the game service until the service has taken it.
-#include "foundation/Dictionary.h"
-#include "foundation/NotificationCenter.h"
-#include "foundation/WeakRef.h"
+#include "foundation/events/NotificationCenter.h"
+#include "foundation/objects/Dictionary.h"
+#include "foundation/objects/WeakRef.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 #include "game/progression/achievements/LocalGameServiceView.h"
 
-#include "foundation/Callable.h"
 #include "foundation/Log.h"
+#include "foundation/objects/Callable.h"
 #include "game/progression/achievements/GKGameCenterSubmitter.h"
 #include "game/shell/Manager.h"
 #include "game/shell/Utils.h"

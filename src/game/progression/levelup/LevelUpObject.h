@@ -2,8 +2,8 @@
 // An entry of the level-up list: the coins it pays and what every kind shares when it runs. The
 // coins read from the table stay as they are; each showing raises them through the active
 // level-up skill into the coins of that showing only, so an entry handed out again pays the same.
-#include "foundation/Dictionary.h"
-#include "foundation/WeakRef.h"
+#include "foundation/objects/Dictionary.h"
+#include "foundation/objects/WeakRef.h"
 #include "game/shell/interfaces/BankInterface.h"
 #include "game/shell/interfaces/LevelUpProtocols.h"
 

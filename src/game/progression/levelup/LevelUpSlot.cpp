@@ -1,7 +1,7 @@
 #include "game/progression/levelup/LevelUpSlot.h"
 
 #include "foundation/Log.h"
-#include "game/progression/Slot.h"
+#include "game/progression/consumables/Slot.h"
 #include "game/progression/levelup/LevelUpSlotRewardPopup.h"
 #include "game/shell/data/LocalizationManager.h"
 #include "game/shell/data/Savegame.h"

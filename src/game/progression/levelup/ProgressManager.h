@@ -6,8 +6,8 @@
 //
 // Entries are made by the class named by their "type" through a fixed registry; a name that is
 // not a concrete level-up kind is logged and the entry skipped.
-#include "foundation/Array.h"
-#include "foundation/Singleton.h"
+#include "foundation/objects/Array.h"
+#include "foundation/objects/Singleton.h"
 #include "game/progression/levelup/LevelUpObject.h"
 #include "game/shell/interfaces/LevelUpSavegameDelegate.h"
 #include "game/shell/interfaces/ProgressManagerInterface.h"

@@ -2,7 +2,7 @@
 
 #include "foundation/Log.h"
 #include "foundation/TextTemplate.h"
-#include "foundation/WeakRef.h"
+#include "foundation/objects/WeakRef.h"
 #include "game/shell/Manager.h"
 #include "game/shell/Utils.h"
 #include "game/shell/data/LocalizationManager.h"

@@ -4,7 +4,7 @@
 // up the music is turned down and a jingle loops. The button runs the finishing invocation (the
 // level-up entry pays and then calls exitAnimation); the pop-up shrinks away and removes itself.
 // The kinds fill in the content between the level and coins lines and the button.
-#include "foundation/Callable.h"
+#include "foundation/objects/Callable.h"
 #include "game/ui/buttons/HexagonGenericButton.h"
 #include "game/ui/frames/FramedSprite.h"
 #include "orrery/menus/CCMenu.h"

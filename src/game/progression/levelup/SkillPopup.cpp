@@ -1,7 +1,7 @@
 #include "game/progression/levelup/SkillPopup.h"
 
 #include "foundation/Log.h"
-#include "foundation/WeakRef.h"
+#include "foundation/objects/WeakRef.h"
 #include "game/shell/Manager.h"
 #include "game/shell/Utils.h"
 #include "game/shell/data/LocalizationManager.h"

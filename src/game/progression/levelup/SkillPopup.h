@@ -2,7 +2,7 @@
 // The pop-up of the suits screen that presents a suit and its skill: the icon, the suit's name
 // and the skill's description in a framed panel over a darkened screen, with one button. The
 // button runs the owner's invocation, which closes the pop-up with exitAnimation.
-#include "foundation/Callable.h"
+#include "foundation/objects/Callable.h"
 #include "game/ui/buttons/HexagonGenericButton.h"
 #include "game/ui/frames/FramedSprite.h"
 #include "orrery/menus/CCMenu.h"

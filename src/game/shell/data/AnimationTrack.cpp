@@ -1,9 +1,9 @@
 #include "game/shell/data/AnimationTrack.h"
 
-#include "foundation/Array.h"
 #include "foundation/Log.h"
-#include "foundation/Paths.h"
-#include "foundation/PropertyList.h"
+#include "foundation/objects/Array.h"
+#include "foundation/storage/Paths.h"
+#include "foundation/storage/PropertyList.h"
 #include "game/shell/Manager.h"
 #include "game/shell/Utils.h"
 

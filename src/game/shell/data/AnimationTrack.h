@@ -6,8 +6,8 @@
 //
 // Tracks come from shipped tables, so damaged data is refused (logged, the track is not made)
 // rather than stopping the program.
-#include "foundation/Dictionary.h"
 #include "foundation/Geometry.h"
+#include "foundation/objects/Dictionary.h"
 #include "game/shell/GameObject.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 // The clean copies the game keeps of the few bundle lists a run cannot do without (the levels, their
 // rule tracks, the missions, the tower designs): a damaged bundle copy is replaced by these, so the
 // run still plays as shipped.
-#include "foundation/Dictionary.h"
+#include "foundation/objects/Dictionary.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The reader of the enciphered bundle tables (level files, tuning tables, content tables).
-#include "foundation/Array.h"
-#include "foundation/Dictionary.h"
+#include "foundation/objects/Array.h"
+#include "foundation/objects/Dictionary.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #include "game/shell/data/EncipheredPropertyList.h"
 
-#include "foundation/FileUtils.h"
 #include "foundation/Log.h"
-#include "foundation/PropertyList.h"
+#include "foundation/storage/FileUtils.h"
+#include "foundation/storage/PropertyList.h"
 #include "game/shell/data/BlowfishContext.h"
 
 #include <cstdio>

@@ -5,7 +5,7 @@
 //
 // The header is outside data: a negative length, one beyond the body, a body that is not a
 // whole number of blocks or a file shorter than header plus one block give nothing and a log line.
-#include "foundation/Value.h"
+#include "foundation/objects/Value.h"
 
 #include <optional>
 #include <string>

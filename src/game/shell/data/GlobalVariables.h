@@ -3,7 +3,7 @@
 // the enciphered table "globalvariables", and the value tracks of the current level (a difficulty
 // curve from "<level>_d", groups of rule tracks from "<level>_w"). A rule asked for at a run time
 // is its track evaluated at the difficulty curve's value for that time, in screen points.
-#include "foundation/Dictionary.h"
+#include "foundation/objects/Dictionary.h"
 #include "game/shell/GameSingletonWithInstances.h"
 #include "game/shell/data/AnimationTrack.h"
 

@@ -3,7 +3,7 @@
 // of "LocalizationsConfig.plist" is read once at creation; a key without a text answers itself.
 #include "game/shell/GameSingletonWithInstances.h"
 
-#include "foundation/Dictionary.h"
+#include "foundation/objects/Dictionary.h"
 
 #include <string>
 

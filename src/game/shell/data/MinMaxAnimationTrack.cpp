@@ -1,7 +1,7 @@
 #include "game/shell/data/MinMaxAnimationTrack.h"
 
-#include "foundation/Paths.h"
-#include "foundation/PropertyList.h"
+#include "foundation/storage/Paths.h"
+#include "foundation/storage/PropertyList.h"
 #include "game/shell/Utils.h"
 
 namespace pello {

@@ -1,9 +1,9 @@
 #include "game/shell/data/Savegame.h"
 
 #include "foundation/Log.h"
-#include "foundation/NotificationCenter.h"
-#include "foundation/PropertyList.h"
-#include "foundation/UserDefaults.h"
+#include "foundation/events/NotificationCenter.h"
+#include "foundation/storage/PropertyList.h"
+#include "foundation/storage/UserDefaults.h"
 #include "game/shell/Utils.h"
 #include "game/shell/data/CipherKeys.h"
 #include "game/shell/data/Decrypt.h"

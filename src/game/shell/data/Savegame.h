@@ -16,7 +16,7 @@
 #include "game/shell/interfaces/LevelUpSavegameDelegate.h"
 #include "game/shell/interfaces/LevelUpSuitManagerDelegate.h"
 
-#include "foundation/Array.h"
+#include "foundation/objects/Array.h"
 
 #include <map>
 #include <string>

@@ -1,7 +1,7 @@
 #include "game/shell/data/SavegameBlob.h"
 
 #include "foundation/Log.h"
-#include "foundation/PropertyList.h"
+#include "foundation/storage/PropertyList.h"
 #include "game/shell/data/BlowfishContext.h"
 #include "game/shell/data/CipherKeys.h"
 

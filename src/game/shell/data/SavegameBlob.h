@@ -5,7 +5,7 @@
 //
 // The length is outside data: a negative one, one beyond the blob, or a blob that is not a whole
 // number of blocks gives nothing and a log line, never a read past the end.
-#include "foundation/Dictionary.h"
+#include "foundation/objects/Dictionary.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #pragma once
 // The saved state of one mission (and, through SavegameConsumableInfo, of one consumable).
-#include "foundation/Dictionary.h"
+#include "foundation/objects/Dictionary.h"
 
 #include <cstdint>
 #include <optional>

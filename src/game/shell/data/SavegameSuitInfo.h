@@ -1,6 +1,6 @@
 #pragma once
 // The saved state of one suit: whether the player owns it.
-#include "foundation/Dictionary.h"
+#include "foundation/objects/Dictionary.h"
 
 namespace pello {
 

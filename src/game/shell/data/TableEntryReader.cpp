@@ -1,7 +1,7 @@
 #include "game/shell/data/TableEntryReader.h"
 
-#include "foundation/Array.h"
 #include "foundation/Log.h"
+#include "foundation/objects/Array.h"
 
 #include <cmath>
 #include <cstdio>

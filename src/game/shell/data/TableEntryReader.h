@@ -5,7 +5,7 @@
 // table costs that value and never the game. Prices and rewards fall back so that a damaged value
 // never pays the player: an unusable price can be paid by no balance, an unusable reward pays its
 // fallback.
-#include "foundation/Dictionary.h"
+#include "foundation/objects/Dictionary.h"
 
 #include <limits>
 #include <optional>

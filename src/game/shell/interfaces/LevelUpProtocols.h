@@ -3,7 +3,7 @@
 // order: consumable, slot, suit, coins. An entry that cannot grant its reward calls `failed` at
 // once; otherwise it shows its reward pop-up on the target node and, when the player confirms,
 // pays its coins, grants the reward, raises the player's level and calls `succeeded`.
-#include "foundation/Object.h"
+#include "foundation/objects/Object.h"
 #include "game/shell/ServiceObject.h"
 #include "game/shell/interfaces/ConsumablesManagerInterface.h"
 

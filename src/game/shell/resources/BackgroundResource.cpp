@@ -2,7 +2,7 @@
 
 #include "foundation/Log.h"
 #include "game/shell/resources/ResourceManager.h"
-#include "platform/Device.h"
+#include "platform/system/Device.h"
 
 #include <cfloat>
 #include <cmath>

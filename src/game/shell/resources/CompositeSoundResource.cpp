@@ -2,8 +2,8 @@
 
 #include "foundation/Random.h"
 
-#include "foundation/Array.h"
 #include "foundation/Log.h"
+#include "foundation/objects/Array.h"
 #include "quibell/SimpleAudioEngine.h"
 
 #include <cstdlib>

@@ -2,7 +2,7 @@
 // Gives file names the suffix of the device class before the resource search: "-ipad" on a
 // single-density tablet, "@2x~ipad" on a double-density one, "@2x" on a double-density phone,
 // nothing on a single-density phone.
-#include "foundation/Object.h"
+#include "foundation/objects/Object.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 #include "game/shell/resources/FrameResource.h"
 
 #include "foundation/Log.h"
-#include "foundation/Paths.h"
-#include "foundation/PropertyList.h"
 #include "foundation/Text.h"
+#include "foundation/storage/Paths.h"
+#include "foundation/storage/PropertyList.h"
 #include "game/shell/Utils.h"
 #include "game/shell/resources/CustomBundle.h"
 #include "game/shell/resources/ResourceManager.h"

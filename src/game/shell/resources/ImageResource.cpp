@@ -1,7 +1,7 @@
 #include "game/shell/resources/ImageResource.h"
 
 #include "foundation/Log.h"
-#include "foundation/Paths.h"
+#include "foundation/storage/Paths.h"
 #include "game/shell/Utils.h"
 #include "game/shell/resources/CustomBundle.h"
 #include "game/shell/resources/ResourceManager.h"

@@ -1,7 +1,7 @@
 #include "game/shell/resources/Resource.h"
 
-#include "foundation/ClassRegistry.h"
 #include "foundation/Log.h"
+#include "foundation/objects/ClassRegistry.h"
 #include "game/shell/Utils.h"
 #include "game/shell/resources/BackgroundResource.h"
 #include "game/shell/resources/CompositeSoundResource.h"

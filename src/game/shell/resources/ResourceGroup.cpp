@@ -1,7 +1,7 @@
 #include "game/shell/resources/ResourceGroup.h"
 
-#include "foundation/Array.h"
 #include "foundation/Log.h"
+#include "foundation/objects/Array.h"
 #include "game/shell/resources/ResourceManager.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 // The declaration of one resource, immutable once made: the kind's class name, the resource's
 // name, the file base name and a copy of the whole declaration dictionary.
-#include "foundation/Dictionary.h"
+#include "foundation/objects/Dictionary.h"
 
 #include <string>
 

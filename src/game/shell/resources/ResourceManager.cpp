@@ -1,8 +1,8 @@
 #include "game/shell/resources/ResourceManager.h"
 
 #include "foundation/Log.h"
-#include "foundation/PropertyList.h"
 #include "foundation/Text.h"
+#include "foundation/storage/PropertyList.h"
 #include "game/shell/Utils.h"
 #include "orrery/textures/CCTextureCache.h"
 

@@ -2,7 +2,7 @@
 // The registry of every declared resource by name. It reads the declaration lists, replaces
 // same-named declarations, lets resources resolve their references, keeps the global resource
 // state and the active one, and switches the active state one loading step per call.
-#include "foundation/Singleton.h"
+#include "foundation/objects/Singleton.h"
 #include "game/shell/resources/CustomBundle.h"
 #include "game/shell/resources/Resource.h"
 

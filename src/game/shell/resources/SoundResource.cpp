@@ -1,6 +1,6 @@
 #include "game/shell/resources/SoundResource.h"
 
-#include "foundation/Paths.h"
+#include "foundation/storage/Paths.h"
 #include "quibell/SimpleAudioEngine.h"
 
 namespace pello {

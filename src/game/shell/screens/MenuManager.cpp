@@ -2,9 +2,9 @@
 #include "game/shell/services/EditorFolder.h"
 
 #include "foundation/Log.h"
-#include "foundation/NotificationCenter.h"
-#include "foundation/Paths.h"
-#include "foundation/PropertyList.h"
+#include "foundation/events/NotificationCenter.h"
+#include "foundation/storage/Paths.h"
+#include "foundation/storage/PropertyList.h"
 #include "game/shell/GameServices.h"
 #include "game/shell/Manager.h"
 #include "game/shell/Utils.h"

@@ -1,10 +1,10 @@
 #pragma once
 // Owns the current screen and the one screen transition through which every switch after the
 // first goes. The first screen is the splash loader.
-#include "foundation/Callable.h"
-#include "foundation/Dictionary.h"
-#include "foundation/Object.h"
-#include "foundation/Ref.h"
+#include "foundation/objects/Callable.h"
+#include "foundation/objects/Dictionary.h"
+#include "foundation/objects/Object.h"
+#include "foundation/objects/Ref.h"
 #include "game/shell/ServiceObject.h"
 #include "game/shell/interfaces/GameLayerInterface.h"
 #include "game/shell/interfaces/MenuMasterSceneInterface.h"

@@ -1,6 +1,6 @@
 #include "game/shell/screens/PauseSystem.h"
 
-#include "foundation/NotificationCenter.h"
+#include "foundation/events/NotificationCenter.h"
 #include "game/shell/Manager.h"
 
 namespace pello {

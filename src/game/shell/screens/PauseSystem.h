@@ -3,7 +3,7 @@
 // channel is paused while any entry holds it. A change of a merged channel posts its notification
 // ("InputPauseChanged", "TimePauseChanged", "LoopedSoundsPauseChanged", in that order, with the
 // registry as object); the input channel also switches the run's touches.
-#include "foundation/Callable.h"
+#include "foundation/objects/Callable.h"
 #include "game/shell/screens/PauseSystemEntry.h"
 
 #include <map>

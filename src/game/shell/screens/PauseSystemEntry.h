@@ -1,7 +1,7 @@
 #pragma once
 // One named pause request over the three channels (input, time, looped sounds).
-#include "foundation/Object.h"
-#include "foundation/Ref.h"
+#include "foundation/objects/Object.h"
+#include "foundation/objects/Ref.h"
 
 #include <string>
 

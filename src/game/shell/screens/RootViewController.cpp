@@ -2,8 +2,8 @@
 
 #include "orrery/director/CCDirectorIOS.h"
 #include "orrery/director/EAGLView.h"
-#include "platform/Device.h"
-#include "platform/UIView.h"
+#include "platform/system/Device.h"
+#include "platform/views/UIView.h"
 
 #include <numbers>
 

@@ -2,8 +2,8 @@
 // The view controller that owns the GL view and decides how the screen follows the device's
 // rotation: mode 0 lets the director rotate the drawing (low-end devices), mode 1 hands each
 // landscape orientation to the director, mode 2 resizes the GL view and draws unrotated.
-#include "foundation/Object.h"
-#include "foundation/Ref.h"
+#include "foundation/objects/Object.h"
+#include "foundation/objects/Ref.h"
 
 class UIView;
 

@@ -1,9 +1,9 @@
 #include "game/shell/screens/ScreenTransition.h"
 #include "orrery/director/CCFrameDamage.h"
 
-#include "foundation/HeapRelease.h"
 #include "foundation/Log.h"
-#include "foundation/NotificationCenter.h"
+#include "foundation/events/NotificationCenter.h"
+#include "foundation/objects/HeapRelease.h"
 #include "game/shell/GameServices.h"
 #include "game/shell/Manager.h"
 #include "game/shell/Utils.h"
@@ -19,7 +19,7 @@
 #include "orrery/nodes/CCRGBAProtocol.h"
 #include "orrery/support/ccSelector.h"
 #include "orrery/text/CCLabelTTF.h"
-#include "platform/StartupTrace.h"
+#include "platform/system/StartupTrace.h"
 
 namespace pello {
 

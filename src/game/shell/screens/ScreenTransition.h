@@ -2,7 +2,7 @@
 // The fading switch between screens: covers the running screen with black, drops it, optionally
 // loads a resource state one step per frame, builds the new screen through a bound call, and
 // uncovers it. Made once by the menu manager and reused for every switch.
-#include "foundation/Callable.h"
+#include "foundation/objects/Callable.h"
 #include "orrery/nodes/CCScene.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #include "game/shell/screens/SplashLoader.h"
 
 #include "foundation/Log.h"
-#include "foundation/Paths.h"
+#include "foundation/storage/Paths.h"
 #include "game/shell/Manager.h"
 #include "game/shell/Utils.h"
 #include "game/shell/resources/ResourceManager.h"
@@ -10,8 +10,8 @@
 #include "orrery/sprites/CCSprite.h"
 #include "orrery/support/ccSelector.h"
 #include "orrery/textures/CCTexture2D.h"
-#include "platform/Device.h"
-#include "platform/StartupTrace.h"
+#include "platform/system/Device.h"
+#include "platform/system/StartupTrace.h"
 
 #include <algorithm>
 #include <cmath>

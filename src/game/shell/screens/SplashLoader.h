@@ -1,7 +1,7 @@
 #pragma once
 // The first screen: the launch image with a loading bar, which loads the global resource state
 // and "Main_Menu" one step per frame and then asks for the main menu.
-#include "foundation/Callable.h"
+#include "foundation/objects/Callable.h"
 #include "game/shell/screens/WendmoorsMenu.h"
 
 #include <string>

@@ -2,9 +2,9 @@
 
 #include "coins/AnalyticsMixpanel.h"
 #include "coins/CoinsService.h"
-#include "foundation/Array.h"
 #include "foundation/Log.h"
-#include "foundation/NotificationCenter.h"
+#include "foundation/events/NotificationCenter.h"
+#include "foundation/objects/Array.h"
 #include "game/shell/Manager.h"
 #include "game/shell/Utils.h"
 #include "game/shell/data/CipherKeys.h"
@@ -12,8 +12,8 @@
 #include "game/shell/data/Savegame.h"
 #include "game/shell/data/TableEntryReader.h"
 #include "game/shell/sound/SoundUtils.h"
-#include "platform/Device.h"
-#include "platform/Services.h"
+#include "platform/net/Services.h"
+#include "platform/system/Device.h"
 
 namespace pello {
 

@@ -2,7 +2,7 @@
 // The free-coins module's host on the game's behalf: it answers the reward values, pays rewards
 // into the bank, keeps the module's state in the savegame and mutes the music around videos.
 #include "coins/FreeCoinsProtocol.h"
-#include "foundation/Singleton.h"
+#include "foundation/objects/Singleton.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 #include "game/shell/services/EditorFolder.h"
 
 #include "foundation/Log.h"
-#include "foundation/PropertyList.h"
-#include "platform/MainQueue.h"
-#include "platform/Services.h"
+#include "foundation/storage/PropertyList.h"
+#include "platform/net/Services.h"
+#include "platform/system/MainQueue.h"
 
 #include <memory>
 

@@ -3,9 +3,9 @@
 // reads manifests, levels and tuning tables as plain property lists. Files are fetched without
 // blocking the frame loop and kept by address, so that the synchronous readers of a level and of
 // its tables (screen switching, the run, the tuning values) find them once they have arrived.
-#include "foundation/Dictionary.h"
-#include "foundation/Value.h"
-#include "platform/HttpClient.h"
+#include "foundation/objects/Dictionary.h"
+#include "foundation/objects/Value.h"
+#include "platform/net/HttpClient.h"
 
 #include <functional>
 #include <map>

@@ -1,8 +1,8 @@
 #pragma once
 // The game service's record of one achievement for the signed-in player: how far it is and
 // whether the service hides it. Reporting goes to the installed game service.
-#include "foundation/Object.h"
-#include "foundation/Ref.h"
+#include "foundation/objects/Object.h"
+#include "foundation/objects/Ref.h"
 
 #include <functional>
 #include <string>

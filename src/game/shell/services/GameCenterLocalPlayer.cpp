@@ -1,11 +1,11 @@
 #include "game/shell/services/GameCenterLocalPlayer.h"
 
-#include "foundation/FileUtils.h"
-#include "foundation/FileWriteQueue.h"
 #include "foundation/Log.h"
-#include "foundation/NotificationCenter.h"
-#include "foundation/Paths.h"
-#include "foundation/PropertyList.h"
+#include "foundation/events/NotificationCenter.h"
+#include "foundation/storage/FileUtils.h"
+#include "foundation/storage/FileWriteQueue.h"
+#include "foundation/storage/Paths.h"
+#include "foundation/storage/PropertyList.h"
 
 #include <cstdio>
 #include <cstdlib>

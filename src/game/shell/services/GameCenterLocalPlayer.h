@@ -3,8 +3,8 @@
 // once as the user of this machine, and the achievements and best scores reported for each
 // player are kept in the user's data folder ("GameCenter.plist", one section per player id),
 // written atomically at each report by the background writer (FileWriteQueue), off the frame.
-#include "foundation/Dictionary.h"
-#include "foundation/Object.h"
+#include "foundation/objects/Dictionary.h"
+#include "foundation/objects/Object.h"
 #include "game/shell/services/GameCenterService.h"
 
 #include <atomic>

@@ -2,7 +2,7 @@
 // The platform's game service as the game uses it: the signed-in player, their achievements and
 // best scores. Completions are called on the main thread. The program provides the local service
 // (GameCenterLocalPlayer) as GameServices::gameCenterService; a test replaces it there.
-#include "foundation/Ref.h"
+#include "foundation/objects/Ref.h"
 #include "game/shell/services/GKAchievement.h"
 
 #include <cstdint>

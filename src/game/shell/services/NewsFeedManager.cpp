@@ -2,7 +2,7 @@
 
 #include "coins/AnalyticsMixpanel.h"
 #include "cvutils/Postman.h"
-#include "foundation/NotificationCenter.h"
+#include "foundation/events/NotificationCenter.h"
 #include "game/shell/Utils.h"
 
 namespace pello {

@@ -3,9 +3,9 @@
 // notifications and shows urgent news when the game chooses.
 #include "cvutils/PostmanDelegate.h"
 #include "cvutils/board/WebpageViewer.h"
-#include "foundation/Dictionary.h"
 #include "foundation/Geometry.h"
-#include "foundation/Singleton.h"
+#include "foundation/objects/Dictionary.h"
+#include "foundation/objects/Singleton.h"
 
 #include <string>
 

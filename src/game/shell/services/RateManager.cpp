@@ -1,7 +1,7 @@
 #include "game/shell/services/RateManager.h"
 
 #include "cvutils/Rate.h"
-#include "foundation/NotificationCenter.h"
+#include "foundation/events/NotificationCenter.h"
 #include "game/shell/data/LocalizationManager.h"
 
 namespace pello {

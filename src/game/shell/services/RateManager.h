@@ -2,7 +2,7 @@
 // The rate prompt's delegate: the game's texts and limits, and the notification when the prompt
 // has gone. Creating it starts the prompt service.
 #include "cvutils/RateDelegate.h"
-#include "foundation/Singleton.h"
+#include "foundation/objects/Singleton.h"
 
 #include <string>
 

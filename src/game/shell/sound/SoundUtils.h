@@ -4,8 +4,8 @@
 // the savegame's music and effects switches in force, changes music with a fade-out and fade-in
 // run as an action sequence on the audio engine, holds music back while another application's
 // plays, and sets music aside while the application is in the background.
-#include "foundation/Callable.h"
-#include "foundation/Singleton.h"
+#include "foundation/objects/Callable.h"
+#include "foundation/objects/Singleton.h"
 
 #include <AL/al.h>
 

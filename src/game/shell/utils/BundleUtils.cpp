@@ -1,9 +1,9 @@
 #include "game/shell/utils/BundleUtils.h"
 
-#include "foundation/Dictionary.h"
-#include "foundation/Paths.h"
-#include "foundation/PropertyList.h"
 #include "foundation/Text.h"
+#include "foundation/objects/Dictionary.h"
+#include "foundation/storage/Paths.h"
+#include "foundation/storage/PropertyList.h"
 #include "game/shell/BundleInfo.h"
 
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 // The dictionary and text forms of points and colours kept in the game's data.
-#include "foundation/Dictionary.h"
 #include "foundation/Geometry.h"
+#include "foundation/objects/Dictionary.h"
 #include "orrery/support/ccTypes.h"
 
 #include <string>

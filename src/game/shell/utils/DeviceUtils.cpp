@@ -1,7 +1,7 @@
 #include "game/shell/utils/DeviceUtils.h"
 
-#include "platform/AudioSession.h"
-#include "platform/Device.h"
+#include "platform/sound/AudioSession.h"
+#include "platform/system/Device.h"
 
 #include <arpa/inet.h>
 #include <ifaddrs.h>

@@ -1,6 +1,6 @@
 #include "game/shell/utils/FolderUtils.h"
 
-#include "foundation/Paths.h"
+#include "foundation/storage/Paths.h"
 #include "game/shell/utils/BundleUtils.h"
 
 namespace pello {

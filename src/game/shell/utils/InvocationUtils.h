@@ -1,6 +1,6 @@
 #pragma once
 // Stored calls made for the current event.
-#include "foundation/Callable.h"
+#include "foundation/objects/Callable.h"
 
 #include <string>
 

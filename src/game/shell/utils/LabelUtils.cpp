@@ -2,7 +2,7 @@
 
 #include "foundation/Log.h"
 #include "orrery/text/CCLabelTTF.h"
-#include "platform/TextRenderer.h"
+#include "platform/media/TextRenderer.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 // Labels measured to their text, and blocks of centred lines.
 #include "foundation/Geometry.h"
-#include "foundation/Ref.h"
+#include "foundation/objects/Ref.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 // The scale animations with which message boxes come in and go out.
-#include "foundation/Ref.h"
+#include "foundation/objects/Ref.h"
 
 class CCFiniteTimeAction;
 class CCNode;

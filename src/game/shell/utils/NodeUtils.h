@@ -1,6 +1,6 @@
 #pragma once
 // Moving, stopping, cloning and dumping nodes.
-#include "foundation/Ref.h"
+#include "foundation/objects/Ref.h"
 
 #include <string>
 

@@ -2,8 +2,8 @@
 // address, the game service's availability and property type names.
 #include "game/shell/utils/OutsideUtils.h"
 #include "foundation/Log.h"
-#include "foundation/Paths.h"
-#include "foundation/PropertyList.h"
+#include "foundation/storage/Paths.h"
+#include "foundation/storage/PropertyList.h"
 #include "game/shell/Manager.h"
 #include "game/shell/Utils.h"
 #include "game/shell/data/CipherKeys.h"
@@ -14,7 +14,7 @@
 #include "orrery/nodes/CCNode.h"
 #include "orrery/support/CCArray.h"
 #include "orrery/text/CCLabelProtocol.h"
-#include "platform/URLOpener.h"
+#include "platform/system/URLOpener.h"
 
 #include <cctype>
 #include <cstring>

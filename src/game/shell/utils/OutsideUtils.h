@@ -1,8 +1,8 @@
 #pragma once
 // Message boxes' numbers, colour dictionaries, outside addresses, error alerts, levels from an
 // address and the game service's availability.
-#include "foundation/Dictionary.h"
-#include "foundation/Ref.h"
+#include "foundation/objects/Dictionary.h"
+#include "foundation/objects/Ref.h"
 #include "orrery/support/ccTypes.h"
 
 #include <string>

@@ -1,11 +1,11 @@
 #include "game/shell/utils/PropertyListUtils.h"
 
-#include "foundation/FileUtils.h"
-#include "foundation/FileWriteQueue.h"
 #include "foundation/Log.h"
-#include "foundation/Paths.h"
-#include "foundation/PropertyList.h"
 #include "foundation/Text.h"
+#include "foundation/storage/FileUtils.h"
+#include "foundation/storage/FileWriteQueue.h"
+#include "foundation/storage/Paths.h"
+#include "foundation/storage/PropertyList.h"
 #include "game/shell/data/CipherKeys.h"
 #include "game/shell/data/EncipheredPropertyList.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // Property-list files. A path ending in "_b" is an enciphered documents file; any other path is a
 // plain property list.
-#include "foundation/Array.h"
-#include "foundation/Dictionary.h"
+#include "foundation/objects/Array.h"
+#include "foundation/objects/Dictionary.h"
 
 #include <string>
 

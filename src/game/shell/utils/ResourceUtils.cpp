@@ -1,7 +1,7 @@
 #include "game/shell/utils/ResourceUtils.h"
 
-#include "foundation/Dictionary.h"
 #include "foundation/Log.h"
+#include "foundation/objects/Dictionary.h"
 #include "game/shell/Manager.h"
 #include "game/shell/resources/ImageResource.h"
 #include "game/shell/resources/ResourceManager.h"

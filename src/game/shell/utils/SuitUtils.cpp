@@ -1,7 +1,7 @@
 #include "game/shell/utils/SuitUtils.h"
 
-#include "foundation/Dictionary.h"
-#include "foundation/NotificationCenter.h"
+#include "foundation/events/NotificationCenter.h"
+#include "foundation/objects/Dictionary.h"
 #include "game/shell/data/Savegame.h"
 
 namespace pello {

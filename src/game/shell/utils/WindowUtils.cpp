@@ -4,7 +4,7 @@
 #include "game/shell/Utils.h"
 #include "game/shell/utils/DeviceUtils.h"
 #include "orrery/director/CCDirectorIOS.h"
-#include "platform/Device.h"
+#include "platform/system/Device.h"
 
 #include <cmath>
 

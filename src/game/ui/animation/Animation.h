@@ -2,7 +2,7 @@
 // Steps through an AnimationDefinition by elapsed time, or by a fixed number of ticks per loop,
 // and reports frame changes and the end of a pass to its target (not held). It draws nothing:
 // the caller shows the current frame.
-#include "foundation/WeakRef.h"
+#include "foundation/objects/WeakRef.h"
 #include "game/ui/animation/AnimationDefinition.h"
 #include "game/ui/animation/AnimationTarget.h"
 #include "orrery/nodes/CCNode.h"

@@ -1,6 +1,6 @@
 #include "game/ui/animation/AnimationDefinition.h"
 
-#include "foundation/Array.h"
+#include "foundation/objects/Array.h"
 #include "orrery/sprites/CCSpriteFrameCache.h"
 
 namespace pello {

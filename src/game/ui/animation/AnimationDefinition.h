@@ -1,7 +1,7 @@
 #pragma once
 // A named sequence of sprite frames with a frame rate and a loop flag. The frames are those the
 // engine's frame cache knows, in order, up to the first name it does not know.
-#include "foundation/Dictionary.h"
+#include "foundation/objects/Dictionary.h"
 #include "orrery/sprites/CCSpriteFrame.h"
 
 #include <string>

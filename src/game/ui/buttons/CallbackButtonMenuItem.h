@@ -2,8 +2,8 @@
 // The invisible touch target of the game's buttons: a menu item with a click operation and an
 // optional select operation on a target it does not hold, an optional click sound, and a hit
 // rectangle kept in its parent's coordinates.
-#include "foundation/Callable.h"
-#include "foundation/WeakRef.h"
+#include "foundation/objects/Callable.h"
+#include "foundation/objects/WeakRef.h"
 #include "orrery/menus/CCMenuItem.h"
 #include "orrery/nodes/CCRGBAProtocol.h"
 

@@ -1,7 +1,7 @@
 #include "game/ui/buttons/NewsFeedGenericButton.h"
 #include "game/ui/FrameSprites.h"
 
-#include "foundation/NotificationCenter.h"
+#include "foundation/events/NotificationCenter.h"
 #include "game/shell/Manager.h"
 #include "game/shell/data/LocalizationManager.h"
 #include "game/shell/services/NewsFeedManager.h"

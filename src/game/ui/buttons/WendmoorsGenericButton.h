@@ -4,7 +4,7 @@
 // lives in a menu of the screen and takes the touches. A click fires the button's invocation.
 // Kinds differ in their artwork prefix; constructors answer a button of the kind they are called
 // on (HexagonGenericButton::genericButtonWithText makes a hexagon button).
-#include "foundation/Callable.h"
+#include "foundation/objects/Callable.h"
 #include "game/ui/buttons/CallbackButtonMenuItem.h"
 #include "game/ui/frames/HorizontalStrechFrame.h"
 #include "orrery/nodes/CCNode.h"

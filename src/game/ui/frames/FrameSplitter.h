@@ -1,6 +1,6 @@
 #pragma once
 // The shell's way to HorizontalStrechFrame::splitFrame (made by name from the class registry).
-#include "foundation/Object.h"
+#include "foundation/objects/Object.h"
 #include "game/shell/interfaces/FrameSplitterInterface.h"
 
 namespace pello {

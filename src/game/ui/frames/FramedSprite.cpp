@@ -1,7 +1,7 @@
 #include "game/ui/frames/FramedSprite.h"
 
 #include "foundation/Log.h"
-#include "foundation/PropertyList.h"
+#include "foundation/storage/PropertyList.h"
 #include "game/shell/Utils.h"
 #include "game/shell/resources/CustomBundle.h"
 #include "orrery/sprites/CCSpriteFrame.h"

@@ -2,7 +2,7 @@
 // A nine-slice frame: four corners drawn once, four edges and a centre repeated a whole number of
 // times (or stretched) to reach a requested size, all from one texture in one draw call through
 // the frame's own atlas. Made from a description dictionary (see FramedSpriteCache).
-#include "foundation/Dictionary.h"
+#include "foundation/objects/Dictionary.h"
 #include "game/ui/frames/FramedSpriteTile.h"
 #include "orrery/nodes/CCNode.h"
 #include "orrery/nodes/CCRGBAProtocol.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Reads each framed-sprite description once (the bundle's "<name>.plist") and makes any number of
 // framed sprites from it. A description with "UniqueImage" is cut into nine sprite frames here.
-#include "foundation/Dictionary.h"
+#include "foundation/objects/Dictionary.h"
 #include "game/ui/frames/FramedSprite.h"
 
 #include <string>

@@ -7,7 +7,7 @@
 #include "orrery/director/CCDirector.h"
 #include "orrery/support/CCArray.h"
 #include "orrery/support/ccSelector.h"
-#include "platform/UITouch.h"
+#include "platform/window/UITouch.h"
 
 namespace pello {
 

@@ -1,7 +1,7 @@
 #pragma once
 // An older list: a menu whose item column is dragged with the finger and springs back into range
 // when released, reporting its scroll fraction to a delegate (not held).
-#include "foundation/WeakRef.h"
+#include "foundation/objects/WeakRef.h"
 #include "orrery/menus/CCMenu.h"
 
 #include <vector>

@@ -3,7 +3,7 @@
 #include "orrery/actions/CCActionManager.h"
 #include "orrery/director/CCDirector.h"
 #include "orrery/support/CCArray.h"
-#include "platform/UITouch.h"
+#include "platform/window/UITouch.h"
 
 #include <cmath>
 

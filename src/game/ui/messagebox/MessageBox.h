@@ -6,10 +6,10 @@
 //
 // The box does not hold its target: it reaches it through a weak reference and skips the calls
 // when the target is gone.
-#include "foundation/WeakRef.h"
+#include "foundation/objects/WeakRef.h"
 #include "game/ui/frames/FramedSprite.h"
 #include "game/ui/messagebox/MessageBoxButton.h"
-#include "game/ui/messagebox/MessageBoxDescription.h"
+#include "game/ui/messagebox/descriptions/MessageBoxDescription.h"
 #include "orrery/menus/CCMenu.h"
 #include "orrery/nodes/CCLayerColor.h"
 #include "orrery/nodes/CCNode.h"

@@ -1,10 +1,10 @@
 #include "game/ui/messagebox/MessageBoxButton.h"
 
-#include "foundation/WeakRef.h"
-#include "game/ui/messagebox/ContentSpriteFrameDescription.h"
-#include "game/ui/messagebox/ContentTTTextDescription.h"
+#include "foundation/objects/WeakRef.h"
 #include "game/ui/messagebox/MessageBox.h"
-#include "game/ui/messagebox/MessageBoxGenericButtonDescription.h"
+#include "game/ui/messagebox/content/ContentSpriteFrameDescription.h"
+#include "game/ui/messagebox/content/ContentTTTextDescription.h"
+#include "game/ui/messagebox/descriptions/MessageBoxGenericButtonDescription.h"
 #include "orrery/sprites/CCSprite.h"
 
 #include <algorithm>

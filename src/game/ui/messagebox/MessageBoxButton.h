@@ -2,7 +2,7 @@
 // One button of a message box: its description and the visible standard button, whose click
 // closes the box with this button.
 #include "game/ui/buttons/HexagonGenericButton.h"
-#include "game/ui/messagebox/MessageBoxButtonDescription.h"
+#include "game/ui/messagebox/descriptions/MessageBoxButtonDescription.h"
 
 namespace pello {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The shell's way to show a box by name: built from "MessageBoxes.plist" with localised texts and
 // added to the current screen at the boxes' z order.
-#include "foundation/Object.h"
+#include "foundation/objects/Object.h"
 #include "game/shell/interfaces/MessageBoxPresenterInterface.h"
 
 class CCNode;

@@ -5,7 +5,7 @@
 // alpha; colour is not supported.
 #include "orrery/nodes/CCNode.h"
 #include "orrery/nodes/CCRGBAProtocol.h"
-#include "platform/UIView.h"
+#include "platform/views/UIView.h"
 
 namespace pello {
 

@@ -1,7 +1,7 @@
 #pragma once
 // One point of a finger's trail and how long the finger has stayed there.
 #include "foundation/Geometry.h"
-#include "foundation/Ref.h"
+#include "foundation/objects/Ref.h"
 
 namespace pello {
 

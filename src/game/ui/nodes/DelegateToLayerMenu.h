@@ -3,7 +3,7 @@
 // sit over the run without keeping touches that only start on a button (the in-run HUD). Once
 // handed over, a touch stays with the layer until it ends. Multiple touches stay on: the run
 // needs several fingers even while a button is held.
-#include "foundation/WeakRef.h"
+#include "foundation/objects/WeakRef.h"
 #include "orrery/menus/CCMenu.h"
 
 namespace pello {

@@ -5,7 +5,7 @@
 #include "game/ui/table/CCTable.h"
 #include "orrery/director/CCDirector.h"
 #include "orrery/support/CCArray.h"
-#include "platform/UITouch.h"
+#include "platform/window/UITouch.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 // A stored call: a target (held), an operation and an optional parameter. Executing it without a
 // target or an operation does nothing.
-#include "foundation/Callable.h"
+#include "foundation/objects/Callable.h"
 
 namespace pello {
 

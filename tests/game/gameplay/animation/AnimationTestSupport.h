@@ -1,6 +1,6 @@
 #pragma once
 // Small vector-animation layouts built in memory, and files of them in a fresh folder per test.
-#include "foundation/FileUtils.h"
+#include "foundation/storage/FileUtils.h"
 #include "game/gameplay/animation/VSZLayout.h"
 
 #include <gtest/gtest.h>

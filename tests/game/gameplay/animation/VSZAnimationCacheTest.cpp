@@ -2,7 +2,7 @@
 #include "game/gameplay/animation/VSZAnimationCache.h"
 #include "AnimationTestSupport.h"
 #include "foundation/Log.h"
-#include "foundation/Paths.h"
+#include "foundation/storage/Paths.h"
 #include "game/gameplay/animation/VSZAnimationNode.h"
 #include "game/shell/Manager.h"
 #include "game/shell/ShellTestSupport.h"

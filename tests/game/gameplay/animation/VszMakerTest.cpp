@@ -1,10 +1,10 @@
 // The animation compiler, run as the build runs it, and the animations it made for the bundle.
 #include "AnimationTestSupport.h"
-#include "foundation/Array.h"
-#include "foundation/Dictionary.h"
-#include "foundation/FileUtils.h"
-#include "foundation/Paths.h"
-#include "foundation/PropertyList.h"
+#include "foundation/objects/Array.h"
+#include "foundation/objects/Dictionary.h"
+#include "foundation/storage/FileUtils.h"
+#include "foundation/storage/Paths.h"
+#include "foundation/storage/PropertyList.h"
 #include "game/gameplay/animation/VSZLayout.h"
 #include "support/RunCommand.h"
 

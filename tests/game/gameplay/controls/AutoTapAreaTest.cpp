@@ -4,7 +4,7 @@
 #include "game/shell/resources/Resource.h"
 #include "orrery/sprites/CCSprite.h"
 #include "orrery/support/CCArray.h"
-#include "platform/UITouch.h"
+#include "platform/window/UITouch.h"
 
 #include "game/shell/ScreenTestSupport.h"
 

@@ -5,7 +5,7 @@
 #include "game/shell/Manager.h"
 #include "game/shell/Utils.h"
 #include "game/shell/data/Savegame.h"
-#include "platform/UITouch.h"
+#include "platform/window/UITouch.h"
 
 #include "game/shell/ScreenTestSupport.h"
 

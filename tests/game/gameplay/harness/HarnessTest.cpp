@@ -1,7 +1,7 @@
 #include "game/gameplay/harness/TouchScript.h"
 #include "game/gameplay/harness/TraceWriter.h"
 
-#include "foundation/Array.h"
+#include "foundation/objects/Array.h"
 
 #include <gtest/gtest.h>
 

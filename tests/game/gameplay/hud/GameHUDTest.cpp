@@ -11,7 +11,7 @@
 #include "orrery/nodes/CCScene.h"
 #include "orrery/text/CCBMFontConfiguration.h"
 #include "orrery/text/CCLabelBMFont.h"
-#include "platform/Screenshot.h"
+#include "platform/window/Screenshot.h"
 
 using namespace pello;
 using namespace hudtest;

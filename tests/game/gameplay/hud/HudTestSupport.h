@@ -4,7 +4,7 @@
 // runner whose lives, coins and answers the test sets.
 #include "game/shell/ScreenTestSupport.h"
 
-#include "foundation/ClassRegistry.h"
+#include "foundation/objects/ClassRegistry.h"
 #include "game/gameplay/GameLayer.h"
 #include "game/gameplay/RunnerInterface.h"
 #include "game/gameplay/hud/GameHUD.h"
@@ -15,7 +15,7 @@
 #include "game/ui/UISound.h"
 #include "orrery/sprites/CCSpriteFrameCache.h"
 #include "orrery/support/CCArray.h"
-#include "platform/TextRenderer.h"
+#include "platform/media/TextRenderer.h"
 
 #include <filesystem>
 

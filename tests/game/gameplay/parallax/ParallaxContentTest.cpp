@@ -1,7 +1,7 @@
 // The game's parallax scenes as shipped: every layer has tiles and pictures, and enough tiles to
 // cover the screen at the smallest zoom of a run.
-#include "foundation/Paths.h"
-#include "foundation/PropertyList.h"
+#include "foundation/storage/Paths.h"
+#include "foundation/storage/PropertyList.h"
 #include "game/gameplay/animation/VSZAnimationCache.h"
 #include "game/gameplay/parallax/Parallax.h"
 #include "game/gameplay/parallax/ParallaxLayer.h"

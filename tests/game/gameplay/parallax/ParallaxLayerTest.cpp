@@ -1,7 +1,7 @@
 // Sprite tiles, their cutting, and a layer's placement, recycling and scale.
 #include "game/gameplay/parallax/ParallaxLayer.h"
-#include "foundation/Array.h"
-#include "foundation/Dictionary.h"
+#include "foundation/objects/Array.h"
+#include "foundation/objects/Dictionary.h"
 #include "game/gameplay/parallax/Parallax.h"
 #include "game/gameplay/parallax/ParallaxBatchNode.h"
 #include "game/gameplay/parallax/ParallaxSprite.h"

@@ -1,7 +1,7 @@
 // The run's backgrounds loaded while a menu shows: what is asked for, that the run then draws the
 // very textures loaded, that they outlive the cache's purges while held, and cancelling.
 #include "game/gameplay/parallax/ParallaxPreloader.h"
-#include "foundation/RunLoop.h"
+#include "foundation/events/RunLoop.h"
 #include "game/gameplay/parallax/Parallax.h"
 #include "game/gameplay/parallax/ParallaxController.h"
 #include "game/shell/Utils.h"

@@ -1,6 +1,6 @@
 // Mesh tiles: the triangles sorted once by their ends, cuts counted as prefixes of the sorted
 // lists, and their drawing (whole triangles only; opaque layers without blending).
-#include "foundation/Dictionary.h"
+#include "foundation/objects/Dictionary.h"
 #include "game/gameplay/animation/VSZAnimationCache.h"
 #include "game/gameplay/parallax/ParallaxLayer.h"
 #include "game/gameplay/parallax/ParallaxVSZNodeOpaque.h"

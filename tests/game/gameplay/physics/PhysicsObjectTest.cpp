@@ -1,7 +1,7 @@
 #include "PhysicsTestSupport.h"
 
-#include "foundation/RecycledStorage.h"
-#include "foundation/WeakRef.h"
+#include "foundation/objects/RecycledStorage.h"
+#include "foundation/objects/WeakRef.h"
 #include "game/shell/Manager.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "game/gameplay/GameplayEvents.h"
 #include "game/gameplay/animation/VSZAnimationNode.h"
 #include "game/gameplay/player/GravitySuit.h"
-#include "game/gameplay/world/ChildLayer.h"
+#include "game/gameplay/world/level/ChildLayer.h"
 #include "game/shell/resources/Resource.h"
 #include "orrery/sprites/CCSprite.h"
 

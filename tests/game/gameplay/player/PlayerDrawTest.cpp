@@ -3,7 +3,7 @@
 
 #include "game/gameplay/animation/VSZAnimationNode.h"
 #include "game/gameplay/hud/GameHUD.h"
-#include "platform/Screenshot.h"
+#include "platform/window/Screenshot.h"
 
 #include <cstdlib>
 

@@ -3,9 +3,9 @@
 #include "game/gameplay/GameplayEvents.h"
 #include "game/gameplay/animation/VSZAnimationNode.h"
 #include "game/gameplay/player/GravitySuit.h"
-#include "game/gameplay/world/Coin.h"
-#include "game/gameplay/world/CourseGenerator.h"
-#include "game/progression/SkillsManager.h"
+#include "game/gameplay/world/coins/Coin.h"
+#include "game/gameplay/world/level/CourseGenerator.h"
+#include "game/progression/skills/SkillsManager.h"
 #include "game/shell/Manager.h"
 
 #include <algorithm>

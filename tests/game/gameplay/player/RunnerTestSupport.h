@@ -1,7 +1,7 @@
 #pragma once
 // A run built the way the program builds it (its runner made by the class name "Player"), with
 // small hand-made lifts and coins: the tuning values the runner reads are set by the fixture.
-#include "foundation/Array.h"
+#include "foundation/objects/Array.h"
 #include "game/gameplay/CoinInterface.h"
 #include "game/gameplay/GameLayer.h"
 #include "game/gameplay/LiftInterface.h"
@@ -10,7 +10,7 @@
 #include "game/gameplay/physics/Box2DAdapter.h"
 #include "game/gameplay/player/Player.h"
 #include "game/gameplay/support/BooleanNumber.h"
-#include "game/progression/MissionManager.h"
+#include "game/progression/missions/MissionManager.h"
 #include "game/shell/data/AnimationTrack.h"
 #include "game/shell/data/GlobalVariables.h"
 #include "game/shell/data/Savegame.h"

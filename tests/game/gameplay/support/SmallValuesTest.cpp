@@ -3,7 +3,7 @@
 #include "game/gameplay/support/Pair.h"
 #include "game/gameplay/support/RemoveFromParentAction.h"
 
-#include "foundation/AutoreleasePool.h"
+#include "foundation/objects/AutoreleasePool.h"
 #include "orrery/actions/CCActionMotion.h"
 #include "orrery/nodes/CCNode.h"
 

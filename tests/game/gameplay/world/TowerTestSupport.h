@@ -2,17 +2,17 @@
 // A run without level file, towers placed by hand and a small runner body that records what the
 // towers and lifts tell it. The runner's node is placed by the test (its update does not copy the
 // body), so that landings are decided at exact bounds while its body makes the real contacts.
-#include "foundation/ClassRegistry.h"
 #include "foundation/Random.h"
+#include "foundation/objects/ClassRegistry.h"
 #include "game/gameplay/GameLayer.h"
 #include "game/gameplay/GameplayEvents.h"
 #include "game/gameplay/RunnerInterface.h"
 #include "game/gameplay/WorldNode.h"
 #include "game/gameplay/physics/Box2DAdapter.h"
 #include "game/gameplay/physics/PhysicsObject.h"
-#include "game/gameplay/world/LiftPlatform.h"
-#include "game/gameplay/world/ThemeManager.h"
-#include "game/gameplay/world/Tower.h"
+#include "game/gameplay/world/lifts/LiftPlatform.h"
+#include "game/gameplay/world/towers/ThemeManager.h"
+#include "game/gameplay/world/towers/Tower.h"
 #include "game/shell/Utils.h"
 #include "game/shell/data/AnimationTrack.h"
 #include "game/shell/data/GlobalVariables.h"

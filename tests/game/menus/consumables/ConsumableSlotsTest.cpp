@@ -1,7 +1,7 @@
 // The row of consumable slots: what equipping costs and refunds, the flight and the shift of the
 // icons, the slots the player's level locks, and the unlocks bought or granted by a level-up.
 #include "coins/AnalyticsMixpanel.h"
-#include "foundation/NotificationCenter.h"
+#include "foundation/events/NotificationCenter.h"
 #include "game/menus/consumables/ActiveConsumableButton.h"
 
 #include "ConsumablesTestSupport.h"

@@ -2,18 +2,18 @@
 // paid skips, the tab panel that switches between them, a picture of both, and the coins of a
 // whole visit (equip, run, come back, refund, start again).
 #include "coins/AnalyticsMixpanel.h"
-#include "foundation/NotificationCenter.h"
-#include "foundation/Paths.h"
-#include "foundation/UserDefaults.h"
+#include "foundation/events/NotificationCenter.h"
+#include "foundation/storage/Paths.h"
+#include "foundation/storage/UserDefaults.h"
 #include "game/menus/consumables/ConsumableListButton.h"
 #include "game/menus/consumables/ConsumablesListMenu.h"
 #include "game/menus/consumables/ConsumablesTabController.h"
 #include "game/menus/consumables/MissionsList.h"
-#include "game/progression/Consumable.h"
-#include "game/progression/MissionManager.h"
+#include "game/progression/consumables/Consumable.h"
+#include "game/progression/missions/MissionManager.h"
 #include "game/shell/GameIOSAppDelegate.h"
 #include "game/shell/data/LocalizationManager.h"
-#include "platform/Screenshot.h"
+#include "platform/window/Screenshot.h"
 
 #include <fstream>
 

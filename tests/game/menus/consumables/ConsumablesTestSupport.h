@@ -8,9 +8,9 @@
 #include "game/shell/interfaces/SkillsManagerInterface.h"
 #include "game/ui/frames/FramedSpriteCache.h"
 #include "game/ui/messagebox/MessageBox.h"
-#include "game/ui/messagebox/MessageBoxButtonDescription.h"
-#include "game/ui/messagebox/MessageBoxDescription.h"
-#include "game/ui/messagebox/MessageBoxDescriptionCache.h"
+#include "game/ui/messagebox/descriptions/MessageBoxButtonDescription.h"
+#include "game/ui/messagebox/descriptions/MessageBoxDescription.h"
+#include "game/ui/messagebox/descriptions/MessageBoxDescriptionCache.h"
 #include "orrery/nodes/CCScene.h"
 #include "orrery/support/CCArray.h"
 

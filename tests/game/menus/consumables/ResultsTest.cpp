@@ -1,6 +1,6 @@
 #include "coins/AnalyticsMixpanel.h"
-#include "foundation/FileWriteQueue.h"
-#include "foundation/NotificationCenter.h"
+#include "foundation/events/NotificationCenter.h"
+#include "foundation/storage/FileWriteQueue.h"
 #include "game/menus/consumables/ConsumablesMenu.h"
 #include "game/progression/levelup/RewardPopup.h"
 #include "game/shell/interfaces/LevelUpProtocols.h"

@@ -10,7 +10,7 @@
 #include "support/LogCapture.h"
 
 #if PELLO_DEVELOPER_MENU
-#include "foundation/UserDefaults.h"
+#include "foundation/storage/UserDefaults.h"
 #include "game/gameplay/GameLayer.h"
 #include "game/menus/developer/ConfigLoadingMenu.h"
 #include "game/shell/data/GlobalVariables.h"
@@ -21,11 +21,11 @@
 #include "game/ui/lists/ScrollMenu.h"
 #include "orrery/menus/CCMenuItemFont.h"
 #include "orrery/text/CCLabelTTF.h"
-#include "platform/Device.h"
-#include "platform/HttpClient.h"
-#include "platform/MainQueue.h"
-#include "platform/Screenshot.h"
-#include "platform/Services.h"
+#include "platform/net/HttpClient.h"
+#include "platform/net/Services.h"
+#include "platform/system/Device.h"
+#include "platform/system/MainQueue.h"
+#include "platform/window/Screenshot.h"
 
 #include "support/MakerdServer.h"
 

@@ -1,4 +1,4 @@
-#include "foundation/WeakRef.h"
+#include "foundation/objects/WeakRef.h"
 #include "game/menus/consumables/ConsumablesMenu.h"
 #include "game/menus/host/MenuMasterScene.h"
 #include "game/menus/mainmenu/MainMenu.h"

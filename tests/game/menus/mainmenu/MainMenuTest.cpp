@@ -5,7 +5,7 @@
 #include "game/ui/messagebox/MessageBox.h"
 #include "orrery/touch/CCTargetedTouchHandler.h"
 #include "orrery/touch/CCTouchDispatcher.h"
-#include "platform/Device.h"
+#include "platform/system/Device.h"
 
 #include "MenuTestSupport.h"
 

@@ -2,7 +2,7 @@
 // mouse: the page, loaded from the loopback server, covers the whole window, and a click where
 // Play stands under it does not reach the menu; once the page is closed with its Close button the
 // same click plays. Every step leaves a picture in screenshots/more-games-window/ of the build tree.
-#include "platform/Screenshot.h"
+#include "platform/window/Screenshot.h"
 #include "support/MakerdServer.h"
 #include "support/RunCommand.h"
 #include "support/WindowSession.h"

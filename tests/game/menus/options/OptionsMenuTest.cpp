@@ -1,7 +1,7 @@
 #include "game/menus/options/OptionsMenu.h"
 #include "game/menus/options/CreditsScreen.h"
 
-#include "game/progression/TutorialManager.h"
+#include "game/progression/tutorial/TutorialManager.h"
 #include "game/shell/data/SavegameSuitInfo.h"
 #include "game/shell/sound/SoundUtils.h"
 

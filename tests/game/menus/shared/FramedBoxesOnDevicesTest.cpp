@@ -3,8 +3,8 @@
 // The pictures are saved beside the build as framed-boxes-DEVICE.png.
 #include "../MenuTestSupport.h"
 
-#include "game/progression/MissionPopup.h"
-#include "game/progression/ShortBalanceOffer.h"
+#include "game/progression/bank/ShortBalanceOffer.h"
+#include "game/progression/missions/MissionPopup.h"
 #include "game/ui/frames/FramedSprite.h"
 #include "game/ui/messagebox/MessageBox.h"
 #include "orrery/textures/CCTextureAtlas.h"

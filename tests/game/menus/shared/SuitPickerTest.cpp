@@ -1,5 +1,5 @@
 #include "game/menus/shared/BuySuitMenu.h"
-#include "game/progression/PurchaseHelper.h"
+#include "game/progression/bank/PurchaseHelper.h"
 #include "game/shell/data/SavegameSuitInfo.h"
 
 #include "MenuTestSupport.h"

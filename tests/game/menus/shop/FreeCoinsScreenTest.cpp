@@ -5,8 +5,8 @@
 #include "coins/screen/CoinsServiceMenu.h"
 #include "game/shell/services/CoinServiceManager.h"
 #include "orrery/overlay/OverlayHost.h"
-#include "platform/AdNetworkSimulation.h"
-#include "platform/Screenshot.h"
+#include "platform/ads/AdNetworkSimulation.h"
+#include "platform/window/Screenshot.h"
 
 #include "../ShopTestSupport.h"
 

@@ -1,9 +1,9 @@
 #include "game/menus/shop/SuitMenu.h"
 
 #include "coins/AnalyticsMixpanel.h"
-#include "foundation/NotificationCenter.h"
+#include "foundation/events/NotificationCenter.h"
 #include "game/shell/data/SavegameSuitInfo.h"
-#include "game/ui/messagebox/MessageBoxDescription.h"
+#include "game/ui/messagebox/descriptions/MessageBoxDescription.h"
 #include "support/LogCapture.h"
 
 #include "ShopTestSupport.h"

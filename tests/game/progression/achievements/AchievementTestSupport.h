@@ -3,7 +3,7 @@
 // tables with a switch for "achievements may count", and helpers to post events.
 #include "../RunProgressionTestSupport.h"
 
-#include "foundation/FileWriteQueue.h"
+#include "foundation/storage/FileWriteQueue.h"
 #include "game/progression/achievements/Achievement.h"
 #include "game/progression/achievements/GKGameCenterSubmitter.h"
 #include "game/shell/Manager.h"

@@ -1,14 +1,14 @@
 #include "AchievementTestSupport.h"
 
-#include "foundation/FileUtils.h"
-#include "foundation/Paths.h"
+#include "foundation/storage/FileUtils.h"
+#include "foundation/storage/Paths.h"
 #include "game/progression/achievements/LocalGameServiceView.h"
 #include "game/shell/Utils.h"
 #include "game/shell/data/CipherKeys.h"
 #include "game/shell/data/EncipheredPropertyList.h"
 #include "game/shell/services/GameCenterLocalPlayer.h"
 #include "orrery/nodes/CCScene.h"
-#include "platform/Application.h"
+#include "platform/system/Application.h"
 #include "support/LogCapture.h"
 
 using namespace pello;

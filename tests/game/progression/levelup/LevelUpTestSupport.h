@@ -4,15 +4,15 @@
 // press the pop-up on the scene.
 #include "../RunProgressionTestSupport.h"
 
-#include "game/progression/ConsumablesManager.h"
-#include "game/progression/SkillsManager.h"
+#include "game/progression/consumables/ConsumablesManager.h"
 #include "game/progression/levelup/ProgressManager.h"
 #include "game/progression/levelup/RewardPopup.h"
+#include "game/progression/skills/SkillsManager.h"
 #include "game/shell/Utils.h"
 #include "game/shell/interfaces/BankInterface.h"
 #include "game/shell/interfaces/LevelUpSlotManagerDelegate.h"
 #include "game/ui/UISound.h"
-#include "platform/TextRenderer.h"
+#include "platform/media/TextRenderer.h"
 
 #include <string>
 #include <vector>

@@ -3,11 +3,11 @@
 // screen.
 #include "game/shell/ScreenTestSupport.h"
 
-#include "foundation/Array.h"
-#include "foundation/FileUtils.h"
 #include "foundation/Log.h"
-#include "foundation/PropertyList.h"
-#include "foundation/WeakRef.h"
+#include "foundation/objects/Array.h"
+#include "foundation/objects/WeakRef.h"
+#include "foundation/storage/FileUtils.h"
+#include "foundation/storage/PropertyList.h"
 #include "game/shell/data/CipherKeys.h"
 #include "game/shell/data/EncipheredPropertyList.h"
 #include "game/shell/screens/ScreenTransition.h"

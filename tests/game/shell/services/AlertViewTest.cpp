@@ -1,8 +1,8 @@
 // The engine-drawn alert: shown over every screen until its button is pressed.
 #include "orrery/DirectorTestFixture.h"
 
-#include "foundation/AutoreleasePool.h"
 #include "foundation/Log.h"
+#include "foundation/objects/AutoreleasePool.h"
 #include "game/shell/Utils.h"
 #include "game/shell/services/AlertView.h"
 #include "orrery/menus/CCMenuItem.h"

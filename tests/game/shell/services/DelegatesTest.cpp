@@ -14,8 +14,8 @@
 #include "game/shell/services/NewsFeedManager.h"
 #include "game/shell/services/RateManager.h"
 #include "game/shell/sound/SoundUtils.h"
-#include "platform/Device.h"
-#include "platform/Services.h"
+#include "platform/net/Services.h"
+#include "platform/system/Device.h"
 
 using namespace pello;
 

@@ -2,11 +2,11 @@
 // scores in the data folder, and the service answers the game as the platform's would.
 #include "game/shell/ShellTestSupport.h"
 
-#include "foundation/FileUtils.h"
-#include "foundation/FileWriteQueue.h"
-#include "foundation/NotificationCenter.h"
-#include "foundation/Paths.h"
-#include "foundation/PropertyList.h"
+#include "foundation/events/NotificationCenter.h"
+#include "foundation/storage/FileUtils.h"
+#include "foundation/storage/FileWriteQueue.h"
+#include "foundation/storage/Paths.h"
+#include "foundation/storage/PropertyList.h"
 #include "game/shell/services/GameCenterLocalPlayer.h"
 #include "game/shell/services/GameCenterService.h"
 #include "support/LogCapture.h"

@@ -1,0 +1,34 @@
+#pragma once
+// Whole-file reads and atomic replacement (temporary file beside the target, flush, rename), so
+// a crash or a failed write never leaves a half-written file in place of a good one.
+#include "foundation/objects/Value.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace FileUtils {
+std::optional<Data> readFile(const std::string& path);
+std::optional<std::string> readTextFile(const std::string& path);
+// As readFile, but a file of more than `maximumSize` bytes is refused unread (and one that grows
+// beyond it while read is refused too), with a log line naming it: a file in the bundle or the
+// home may be anything, of any size, and a whole-file read must not take all the memory for it.
+std::optional<Data> readFile(const std::string& path, std::size_t maximumSize);
+std::optional<std::string> readTextFile(const std::string& path, std::size_t maximumSize);
+bool writeFileAtomically(const std::string& path, const uint8_t* bytes, std::size_t size);
+bool writeFileAtomically(const std::string& path, const Data& bytes);
+bool writeFileAtomically(const std::string& path, const std::string& text);
+
+// Moves `path` aside to `path` + ".damaged", or ".2.damaged", ".3.damaged"... when earlier copies
+// exist: an earlier copy is never replaced. Answers the new path, or empty with `error` set.
+std::string moveAside(const std::string& path, std::string* error = nullptr);
+
+// Removes the temporary files that interrupted atomic writes left in `folder` ("<name>.tmp-XXXXXX"),
+// whatever their age: they are the game's own, and a second copy of the game running on the same
+// home is not a case to protect. Answers how many were removed.
+int removeTemporaryFiles(const std::string& folder);
+
+// Tests: called after the temporary file is written and before the rename; answering false
+// simulates a failure at that moment (the write then fails and the old file stays).
+void setBeforeRenameHookForTesting(std::function<bool(const std::string& path)> hook);
+} // namespace FileUtils

@@ -1,0 +1,31 @@
+#pragma once
+// A number mission on distance: the run reports travel-type changes and the distance every tick;
+// the mission measures while the player travels the way its event names ("TRAVEL_AIR" in the
+// air, "TRAVEL_LIFT" on towers and lifts, "TRAVEL_TOTAL" always).
+#include "game/gameplay/TravelCounterInterface.h"
+#include "game/progression/missions/SimpleMission.h"
+
+namespace pello {
+
+class TravelMission : public SimpleMission, public TravelCounterInterface {
+  public:
+    void count(const Notification&) override {}
+    void prepareForGameStart() override;
+    void checkForCompletion() override;
+
+    // TravelCounterInterface.
+    void travelTypeChangedTo(int type, float distance) override;
+    void updateDistanceTravelled(float distance) override;
+    void stopCounting() override { isCounting_ = false; }
+
+    void startCounting() { isCounting_ = true; }
+    bool isCounting() const { return isCounting_; }
+    // "TRAVEL_AIR" for 0, "TRAVEL_LIFT" for 1, none otherwise.
+    static const char* convertTravelTypeToEventStart(int type);
+
+  private:
+    bool isCounting_ = false;
+    float distanceWhenStartedCounting_ = 0;
+};
+
+} // namespace pello

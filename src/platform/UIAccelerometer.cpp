@@ -1,6 +1,0 @@
-#include "platform/UIAccelerometer.h"
-
-UIAccelerometer* UIAccelerometer::sharedAccelerometer() {
-    static UIAccelerometer* shared = new UIAccelerometer();
-    return shared;
-}

@@ -1,0 +1,436 @@
+#include "platform/media/TextRenderer.h"
+
+#include "foundation/Log.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <set>
+#include <sys/stat.h>
+
+namespace {
+// Searched after the registered folders, so that tests and tools find a font on any machine.
+constexpr const char* kSystemFontFolder = "/usr/share/fonts/truetype/dejavu";
+std::mutex registryMutex;
+FT_Library library() {
+    static FT_Library lib = [] {
+        FT_Library l = nullptr;
+        if (FT_Init_FreeType(&l) != 0) logLine(LogLevel::Error, "TextRenderer: FreeType cannot start");
+        return l;
+    }();
+    return lib;
+}
+
+struct Registry {
+    std::map<std::string, std::string> files;
+    std::map<std::string, std::string> aliases;
+    std::vector<std::string> folders;
+    std::map<std::pair<std::string, int>, std::weak_ptr<Font>> open;
+    // The faces opened last stay open after their labels are gone: a screen makes and drops many
+    // labels in a few faces, and opening a face again reads and maps its file again.
+    std::deque<std::shared_ptr<Font>> kept;
+};
+constexpr std::size_t kKeptFaces = 32;
+Registry& registry() {
+    static Registry r;
+    return r;
+}
+
+bool isFile(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::string resolveFile(const std::string& name) {
+    Registry& r = registry();
+    if (auto it = r.files.find(name); it != r.files.end()) return it->second;
+    if (name.find('/') != std::string::npos && isFile(name)) return name;
+    for (const std::string& folder : r.folders) {
+        for (const char* suffix : {"", ".ttf", ".otf"}) {
+            std::string candidate = folder + "/" + name + suffix;
+            if (isFile(candidate)) return candidate;
+        }
+    }
+    for (const char* suffix : {".ttf", ".otf", ""}) {
+        std::string candidate = std::string(kSystemFontFolder) + "/" + name + suffix;
+        if (isFile(candidate)) return candidate;
+    }
+    return {};
+}
+
+// Decodes UTF-8; malformed bytes read as U+FFFD.
+std::u32string decodeUtf8(const std::string& text) {
+    std::u32string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+        if (extra < 0 || i + std::size_t(extra) >= text.size() + (extra == 0 ? 1 : 0)) {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
+        char32_t code = extra == 0 ? c : (c & (0x3F >> extra));
+        bool ok = true;
+        for (int k = 1; k <= extra && ok; ++k) {
+            unsigned char next = static_cast<unsigned char>(text[i + std::size_t(k)]);
+            ok = (next & 0xC0) == 0x80;
+            code = (code << 6) | (next & 0x3F);
+        }
+        if (!ok) {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
+        out.push_back(code);
+        i += std::size_t(extra) + 1;
+    }
+    return out;
+}
+
+std::string encodeUtf8(const std::u32string& text) {
+    std::string out;
+    for (char32_t c : text) {
+        if (c < 0x80) {
+            out += char(c);
+        } else if (c < 0x800) {
+            out += char(0xC0 | (c >> 6));
+            out += char(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += char(0xE0 | (c >> 12));
+            out += char(0x80 | ((c >> 6) & 0x3F));
+            out += char(0x80 | (c & 0x3F));
+        } else {
+            out += char(0xF0 | (c >> 18));
+            out += char(0x80 | ((c >> 12) & 0x3F));
+            out += char(0x80 | ((c >> 6) & 0x3F));
+            out += char(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+FT_Face faceOf(const Font& font) {
+    return static_cast<FT_Face>(font.nativeFace());
+}
+
+// The kerning between two glyphs in 26.6 pixels; 0 where either is missing or the face has none.
+long kerningOf(FT_Face face, FT_UInt previous, FT_UInt glyph) {
+    if (!previous || !glyph || !FT_HAS_KERNING(face)) return 0;
+    FT_Vector kerning{};
+    FT_Get_Kerning(face, previous, glyph, FT_KERNING_DEFAULT, &kerning);
+    return kerning.x;
+}
+
+// Advance of a run of characters in 26.6 pixels, with kerning.
+long advanceOf(FT_Face face, const std::u32string& text) {
+    long pen = 0;
+    FT_UInt previous = 0;
+    for (char32_t c : text) {
+        FT_UInt glyph = FT_Get_Char_Index(face, c);
+        pen += kerningOf(face, previous, glyph);
+        if (FT_Load_Glyph(face, glyph, FT_LOAD_DEFAULT) == 0) pen += face->glyph->advance.x;
+        previous = glyph;
+    }
+    return pen;
+}
+
+float pixels(long value26_6) {
+    return float(value26_6) / 64.0f;
+}
+
+std::vector<std::u32string> splitParagraphs(const std::u32string& text) {
+    std::vector<std::u32string> lines(1);
+    for (char32_t c : text) {
+        if (c == U'\n')
+            lines.emplace_back();
+        else if (c != U'\r')
+            lines.back() += c;
+    }
+    return lines;
+}
+
+// Fits `line` into `width`, cutting characters out at the head, the middle or the tail and
+// putting an ellipsis there.
+std::u32string truncate(FT_Face face, const std::u32string& line, float width, LineBreakMode mode) {
+    if (pixels(advanceOf(face, line)) <= width) return line;
+    const std::u32string ellipsis = FT_Get_Char_Index(face, U'\u2026') ? U"\u2026" : U"...";
+    std::u32string kept = line;
+    while (!kept.empty()) {
+        if (mode == LineBreakMode::HeadTruncation)
+            kept.erase(0, 1);
+        else if (mode == LineBreakMode::TailTruncation)
+            kept.pop_back();
+        else
+            kept.erase(kept.size() / 2, 1);
+        std::u32string candidate;
+        if (mode == LineBreakMode::HeadTruncation)
+            candidate = ellipsis + kept;
+        else if (mode == LineBreakMode::TailTruncation)
+            candidate = kept + ellipsis;
+        else
+            candidate = kept.substr(0, kept.size() / 2) + ellipsis + kept.substr(kept.size() / 2);
+        if (pixels(advanceOf(face, candidate)) <= width) return candidate;
+    }
+    return ellipsis;
+}
+
+std::vector<std::u32string> layout(FT_Face face, const std::u32string& text, float width,
+                                   LineBreakMode mode) {
+    std::vector<std::u32string> out;
+    for (const std::u32string& paragraph : splitParagraphs(text)) {
+        if (mode == LineBreakMode::Clip) {
+            out.push_back(paragraph);
+            continue;
+        }
+        if (mode == LineBreakMode::HeadTruncation || mode == LineBreakMode::TailTruncation ||
+            mode == LineBreakMode::MiddleTruncation) {
+            out.push_back(truncate(face, paragraph, width, mode));
+            continue;
+        }
+        std::u32string line;
+        std::size_t i = 0;
+        while (i < paragraph.size()) {
+            if (mode == LineBreakMode::WordWrap) {
+                // The next word with the blanks before it.
+                std::size_t end = i;
+                while (end < paragraph.size() && paragraph[end] == U' ')
+                    ++end;
+                while (end < paragraph.size() && paragraph[end] != U' ')
+                    ++end;
+                std::u32string word = paragraph.substr(i, end - i);
+                std::u32string candidate = line + word;
+                if (line.empty() || pixels(advanceOf(face, candidate)) <= width) {
+                    if (line.empty() && pixels(advanceOf(face, word)) > width) {
+                        // A word wider than the box is broken between characters.
+                        std::size_t start = 0;
+                        while (start < word.size() && word[start] == U' ')
+                            ++start;
+                        for (std::size_t k = start; k < word.size(); ++k) {
+                            if (!line.empty() && pixels(advanceOf(face, line + word[k])) > width) {
+                                out.push_back(line);
+                                line.clear();
+                            }
+                            line += word[k];
+                        }
+                    } else {
+                        line = candidate;
+                    }
+                    i = end;
+                } else {
+                    out.push_back(line);
+                    line.clear();
+                    while (i < paragraph.size() && paragraph[i] == U' ')
+                        ++i;
+                }
+            } else {
+                if (!line.empty() && pixels(advanceOf(face, line + paragraph[i])) > width) {
+                    out.push_back(line);
+                    line.clear();
+                }
+                line += paragraph[i++];
+            }
+        }
+        out.push_back(line);
+    }
+    return out;
+}
+
+// FreeType opens a font from its table directory alone and meets a missing table only when a
+// glyph needs it (drawing nothing, saying nothing): a font whose tables run past its end is cut.
+// Answers what is wrong, or nothing for a whole font (or a collection, which has no one directory).
+std::string fontFileCutShort(const std::string& path, long long fileSize) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return "";
+    unsigned char header[12];
+    std::string problem;
+    if (std::fread(header, 1, sizeof header, file) != sizeof header) {
+        problem = "shorter than a font's header";
+    } else if (std::memcmp(header, "ttcf", 4) != 0) {
+        const unsigned tables = (unsigned(header[4]) << 8) | header[5];
+        for (unsigned i = 0; i < tables && problem.empty(); ++i) {
+            unsigned char record[16];
+            if (std::fread(record, 1, sizeof record, file) != sizeof record) {
+                problem = "its table directory is cut";
+                break;
+            }
+            auto word = [&](int at) {
+                return (uint32_t(record[at]) << 24) | (uint32_t(record[at + 1]) << 16) |
+                       (uint32_t(record[at + 2]) << 8) | record[at + 3];
+            };
+            const long long end = (long long)word(8) + word(12);
+            if (end > fileSize)
+                problem = "table \"" + std::string(reinterpret_cast<const char*>(record), 4) +
+                          "\" ends at byte " + std::to_string(end) + " of " + std::to_string(fileSize);
+        }
+    }
+    std::fclose(file);
+    return problem;
+}
+
+} // namespace
+
+Font::~Font() {
+    if (face_) FT_Done_Face(static_cast<FT_Face>(face_));
+}
+float Font::lineHeight() const {
+    auto face = static_cast<FT_Face>(face_);
+    return std::ceil(pixels(face->size->metrics.height));
+}
+float Font::ascender() const {
+    auto face = static_cast<FT_Face>(face_);
+    return std::ceil(pixels(face->size->metrics.ascender));
+}
+
+std::shared_ptr<Font> TextRenderer::findFont(const std::string& name, float pointSize) {
+    if (name.empty() || !(pointSize > 0) || !library()) return nullptr;
+    std::lock_guard<std::mutex> lock(registryMutex);
+    Registry& r = registry();
+    std::string path = resolveFile(name);
+    if (path.empty()) {
+        if (auto alias = r.aliases.find(name); alias != r.aliases.end()) path = resolveFile(alias->second);
+    }
+    if (path.empty()) return nullptr;
+    int size64 = int(std::lround(pointSize * 64.0f));
+    auto key = std::make_pair(path, size64);
+    if (auto it = r.open.find(key); it != r.open.end()) {
+        if (auto font = it->second.lock()) return font;
+    }
+    // FreeType takes a font with any amount of bytes after its tables; no font is near this size.
+    constexpr long long kLargestFontFile = 32ll << 20;
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && static_cast<long long>(info.st_size) > kLargestFontFile) {
+        logLine(LogLevel::Warning,
+                "TextRenderer: the font file %s is %lld bytes, more than a font may hold; not read",
+                path.c_str(), static_cast<long long>(info.st_size));
+        return nullptr;
+    }
+    if (std::string cut = fontFileCutShort(path, static_cast<long long>(info.st_size)); !cut.empty()) {
+        // Said once: every label of that font asks again.
+        static std::set<std::string> reportedCutFonts;
+        if (reportedCutFonts.insert(path).second)
+            logLine(LogLevel::Warning, "TextRenderer: the font file %s is damaged (%s); not used",
+                    path.c_str(), cut.c_str());
+        return nullptr;
+    }
+    FT_Face face = nullptr;
+    if (FT_New_Face(library(), path.c_str(), 0, &face) != 0) {
+        logLine(LogLevel::Warning, "TextRenderer: cannot read the font file %s", path.c_str());
+        return nullptr;
+    }
+    // One point is one pixel: the engine draws in device pixels.
+    if (FT_Set_Char_Size(face, 0, size64, 72, 72) != 0) {
+        FT_Done_Face(face);
+        return nullptr;
+    }
+    std::shared_ptr<Font> font(new Font());
+    font->name_ = name;
+    font->path_ = path;
+    font->pointSize_ = pointSize;
+    font->face_ = face;
+    r.open[key] = font;
+    r.kept.push_back(font);
+    if (r.kept.size() > kKeptFaces) r.kept.pop_front();
+    return font;
+}
+
+void TextRenderer::registerFont(const std::string& name, const std::string& path) {
+    std::lock_guard<std::mutex> lock(registryMutex);
+    registry().files[name] = path;
+}
+
+void TextRenderer::registerFontAlias(const std::string& alias, const std::string& fontName) {
+    std::lock_guard<std::mutex> lock(registryMutex);
+    registry().aliases[alias] = fontName;
+}
+
+void TextRenderer::addFontFolder(const std::string& folder) {
+    std::lock_guard<std::mutex> lock(registryMutex);
+    auto& folders = registry().folders;
+    if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
+}
+
+void TextRenderer::clearRegistrations() {
+    std::lock_guard<std::mutex> lock(registryMutex);
+    registry().files.clear();
+    registry().aliases.clear();
+    registry().folders.clear();
+    registry().kept.clear();
+}
+
+TextSize TextRenderer::measure(const Font& font, const std::string& text) {
+    if (text.empty()) return {};
+    FT_Face face = faceOf(font);
+    auto lines = splitParagraphs(decodeUtf8(text));
+    long widest = 0;
+    for (const auto& line : lines)
+        widest = std::max(widest, advanceOf(face, line));
+    return {std::ceil(pixels(widest)), font.lineHeight() * float(lines.size())};
+}
+
+std::vector<std::string> TextRenderer::layoutLines(const Font& font, const std::string& text, float boxWidth,
+                                                   LineBreakMode lineBreak) {
+    std::vector<std::string> out;
+    for (const auto& line : layout(faceOf(font), decodeUtf8(text), boxWidth, lineBreak))
+        out.push_back(encodeUtf8(line));
+    return out;
+}
+
+void TextRenderer::render(const Font& font, const std::string& text, float boxWidth, float boxHeight,
+                          TextAlignment alignment, LineBreakMode lineBreak, uint8_t* buffer, int bufferWidth,
+                          int bufferHeight) {
+    if (!buffer || text.empty() || bufferWidth <= 0 || bufferHeight <= 0) return;
+    FT_Face face = faceOf(font);
+    const int clipRight = std::min(bufferWidth, int(std::floor(boxWidth)));
+    const int clipBottom = std::min(bufferHeight, int(std::floor(boxHeight)));
+    const float lineHeight = font.lineHeight();
+    const float ascender = font.ascender();
+    auto lines = layout(face, decodeUtf8(text), boxWidth, lineBreak);
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        const float top = float(n) * lineHeight;
+        if (top >= float(clipBottom)) break;
+        const std::u32string& line = lines[n];
+        float lineWidth = pixels(advanceOf(face, line));
+        float x = 0;
+        if (alignment == TextAlignment::Center)
+            x = std::floor((boxWidth - lineWidth) / 2);
+        else if (alignment == TextAlignment::Right)
+            x = std::floor(boxWidth - lineWidth);
+        long pen = long(x * 64);
+        const int baseline = int(top + ascender);
+        FT_UInt previous = 0;
+        for (char32_t c : line) {
+            FT_UInt glyph = FT_Get_Char_Index(face, c);
+            pen += kerningOf(face, previous, glyph);
+            previous = glyph;
+            if (FT_Load_Glyph(face, glyph, FT_LOAD_RENDER) != 0) continue;
+            FT_GlyphSlot slot = face->glyph;
+            const FT_Bitmap& bitmap = slot->bitmap;
+            const int left = int(pen >> 6) + slot->bitmap_left;
+            const int glyphTop = baseline - slot->bitmap_top;
+            if (bitmap.pixel_mode == FT_PIXEL_MODE_GRAY) {
+                for (unsigned row = 0; row < bitmap.rows; ++row) {
+                    int y = glyphTop + int(row);
+                    if (y < 0 || y >= clipBottom) continue;
+                    for (unsigned column = 0; column < bitmap.width; ++column) {
+                        int px = left + int(column);
+                        if (px < 0 || px >= clipRight) continue;
+                        uint8_t& target = buffer[std::size_t(y) * std::size_t(bufferWidth) + std::size_t(px)];
+                        unsigned sum =
+                            unsigned(target) + bitmap.buffer[row * unsigned(bitmap.pitch) + column];
+                        target = uint8_t(std::min(255u, sum));
+                    }
+                }
+            }
+            pen += slot->advance.x;
+        }
+    }
+}
