@@ -26,6 +26,7 @@ const std::map<std::string, std::string> kSoundTree = {
     {"src/foundation/objects/Object.h", "#pragma once\n#include <string>\n"},
     {"src/orrery/nodes/CCNode.h", "#pragma once\n#include \"foundation/objects/Object.h\"\n"},
     {"src/orrery/nodes/CCNode.cpp", "#include \"orrery/nodes/CCNode.h\"\n#include \"Local.inc\"\n"},
+    {"src/orrery/extras/grids/CCGrid3D.h", "#pragma once\n#include \"orrery/nodes/CCNode.h\"\n"},
     {"src/quibell/CDXPropertyModifierAction.h", "#include \"orrery/nodes/CCNode.h\"\n"},
     {"src/game/shell/Manager.cpp", "  #  include \"orrery/nodes/CCNode.h\"\n"},
     {"src/app/main.cpp", "#include \"game/shell/Manager.h\"\n#include \"orrery/nodes/CCNode.h\"\n"},
@@ -77,6 +78,11 @@ TEST_F(CheckIncludesTest, EachFaultFailsAndIsNamed) {
         {"an include up the graph",
          {{"src/orrery/nodes/CCNode.cpp", "#include \"game/shell/Manager.h\"\n"}},
          "src/orrery/nodes/CCNode.cpp includes \"game/shell/Manager.h\": orrery may not include game/shell"},
+        {"the engine core reaching its extras",
+         {{"src/orrery/nodes/CCNode.cpp", "#include \"orrery/extras/grids/CCGrid3D.h\"\n"}},
+         "src/orrery/nodes/CCNode.cpp includes \"orrery/extras/grids/CCGrid3D.h\": the engine core may not "
+         "include its "
+         "extras"},
         {"the sound engine reaching the engine outside its one action",
          {{"src/quibell/CDSoundEngine.cpp", "#include \"orrery/nodes/CCNode.h\"\n"}},
          "quibell may not include orrery"},
