@@ -86,15 +86,17 @@ class CheckLayoutTest : public ::testing::Test {
             fs::create_directories((root_ / path).parent_path());
             std::ofstream(root_ / path) << text;
         }
-        return RunCommand::run(std::string(PELLO_SOURCE_DIR) + "/scripts/check-layout " + root_.string() + " 2>&1",
-                               output);
+        return RunCommand::run(
+            std::string(PELLO_SOURCE_DIR) + "/scripts/check-layout " + root_.string() + " 2>&1", output);
     }
 
     static std::string mapWith(const std::string& line, const std::string& replacement) {
         std::string map = kMap;
         std::size_t at = map.find(line);
-        if (at == std::string::npos) ADD_FAILURE() << "the map has no line " << line;
-        else map.replace(at, line.size(), replacement);
+        if (at == std::string::npos)
+            ADD_FAILURE() << "the map has no line " << line;
+        else
+            map.replace(at, line.size(), replacement);
         return map;
     }
 
@@ -119,7 +121,8 @@ TEST_F(CheckLayoutTest, EachWayTheMapAndTheFoldersPartFailsAndIsNamed) {
          {{"src/orrery/extras/grids/", "-"}, {"src/orrery/extras/particles/", ""}},
          "the map names src/orrery/extras/grids/, which is no folder"},
         {"a room drawn one level too shallow",
-         {{"docs/ARCHITECTURE.md", mapWith("        towers/       towers\n", "      towers/       towers\n")}},
+         {{"docs/ARCHITECTURE.md",
+           mapWith("        towers/       towers\n", "      towers/       towers\n")}},
          "the map names src/game/gameplay/towers/, which is no folder"},
         {"a test folder that mirrors nothing",
          {{"tests/orrery/gone/", ""}},
