@@ -1,7 +1,7 @@
 #pragma once
 // Rewarded videos from AdColony: a video ready in the zone plays; an ended takeover pays only when
 // its end says the video was watched to the end.
-#include "coins/video/AdProvider.h"
+#include "coins/video/PrioritisedAdProvider.h"
 #include "platform/ads/FakeAdColony.h"
 #include "platform/views/UIAlertView.h"
 

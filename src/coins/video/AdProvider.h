@@ -2,7 +2,6 @@
 // The rewarded-video chooser's two interfaces: a provider (one per ad network) and what the
 // providers and the chooser need of the free-coins module.
 #include "coins/CloudProperties.h"
-#include "foundation/objects/WeakRef.h"
 
 #include <string>
 
@@ -26,25 +25,6 @@ class ADProviderProtocol : public Object {
     virtual std::string getName() const = 0;
     // Registers the priority property on the module's cloud service and takes its value.
     virtual void start() = 0;
-};
-
-// What the three providers share: the priority, its cloud property and its updates.
-class PrioritisedAdProvider : public ADProviderProtocol {
-  public:
-    ~PrioritisedAdProvider() override;
-    int getPriority() const override { return priority_; }
-    void start() override;
-
-  protected:
-    PrioritisedAdProvider(AdDelegateProtocol* delegate, int defaultPriority, std::string property);
-    // Called once the priority follows a new cloud value.
-    virtual void priorityUpdated() {}
-    void readPriority();
-
-    AdDelegateProtocol* delegate_; // the module: it lives for the process
-    int priority_;
-    std::string property_;
-    WeakRef<CloudProperties> observed_;
 };
 
 } // namespace pello

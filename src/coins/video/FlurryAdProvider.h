@@ -1,6 +1,6 @@
 #pragma once
 // Rewarded videos from Flurry: pays only a video its client reports finished.
-#include "coins/video/AdProvider.h"
+#include "coins/video/PrioritisedAdProvider.h"
 #include "platform/ads/FakeFlurryAds.h"
 
 namespace pello {

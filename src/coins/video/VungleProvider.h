@@ -1,6 +1,6 @@
 #pragma once
 // Rewarded videos from Vungle: pays when the movie was played in full before its view closed.
-#include "coins/video/AdProvider.h"
+#include "coins/video/PrioritisedAdProvider.h"
 #include "platform/ads/FakeVungle.h"
 
 namespace pello {

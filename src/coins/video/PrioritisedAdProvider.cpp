@@ -1,4 +1,4 @@
-#include "coins/video/AdProvider.h"
+#include "coins/video/PrioritisedAdProvider.h"
 
 #include "coins/CoinsCloudProperties.h"
 

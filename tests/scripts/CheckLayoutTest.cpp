@@ -1,0 +1,142 @@
+// scripts/check-layout on small trees: a map that draws every folder passes; each way the map and
+// the folders part fails and is named.
+#include "support/RunCommand.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+// A map with rooms three deep, descriptions that go on over several lines (one of them starting
+// with a word that ends in "/"), and rooms of the tests of their own.
+const char* const kMap = "# Architecture\n"
+                         "\n"
+                         "## The layout\n"
+                         "\n"
+                         "```\n"
+                         "src/\n"
+                         "  orrery/       the engine, in rooms:\n"
+                         "    nodes/        nodes and scenes\n"
+                         "    extras/       what the screens do not use:\n"
+                         "      grids/        grid effects, drawn on\n"
+                         "                    meshes/ and textures\n"
+                         "  game/\n"
+                         "    gameplay/     the run\n"
+                         "      world/        the course:\n"
+                         "        towers/       towers\n"
+                         "tests/          mirrors src/; rooms of its own:\n"
+                         "  support/        shared helpers\n"
+                         "docs/           this file\n"
+                         "```\n"
+                         "\n"
+                         "## The module graph\n"
+                         "\n"
+                         "```\n"
+                         "notes/        a folder drawn in another section is not in the map\n"
+                         "```\n";
+
+// Folders (a path ending in "/") and files of a tree that the map above draws.
+const std::map<std::string, std::string> kTree = {
+    {"docs/ARCHITECTURE.md", kMap},
+    {"src/orrery/nodes/", ""},
+    {"src/orrery/extras/grids/", ""},
+    {"src/game/gameplay/world/towers/", ""},
+    {"tests/orrery/nodes/", ""},
+    {"tests/orrery/fixtures/images/", ""},
+    {"tests/game/gameplay/world/fixtures/", ""},
+    {"tests/support/resets/", ""},
+};
+
+struct LayoutCase {
+    const char* what;
+    std::map<std::string, std::string> change; // path -> new contents ("-" removes it)
+    const char* expected;                      // a part of the fault's line
+};
+
+class CheckLayoutTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        root_ = fs::temp_directory_path() / ("pello-check-layout-" + std::to_string(::getpid()) + "-" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root_);
+    }
+    void TearDown() override { fs::remove_all(root_); }
+
+    int check(const std::map<std::string, std::string>& change, std::string* output) {
+        fs::remove_all(root_);
+        std::map<std::string, std::string> files = kTree;
+        for (const auto& [path, text] : change) {
+            if (text == "-")
+                files.erase(path);
+            else
+                files[path] = text;
+        }
+        for (const auto& [path, text] : files) {
+            if (path.back() == '/') {
+                fs::create_directories(root_ / path);
+                continue;
+            }
+            fs::create_directories((root_ / path).parent_path());
+            std::ofstream(root_ / path) << text;
+        }
+        return RunCommand::run(
+            std::string(PELLO_SOURCE_DIR) + "/scripts/check-layout " + root_.string() + " 2>&1", output);
+    }
+
+    static std::string mapWith(const std::string& line, const std::string& replacement) {
+        std::string map = kMap;
+        std::size_t at = map.find(line);
+        if (at == std::string::npos)
+            ADD_FAILURE() << "the map has no line " << line;
+        else
+            map.replace(at, line.size(), replacement);
+        return map;
+    }
+
+    fs::path root_;
+};
+} // namespace
+
+TEST_F(CheckLayoutTest, AMapThatDrawsEveryFolderPasses) {
+    std::string output;
+    EXPECT_EQ(check({}, &output), 0) << output;
+}
+
+TEST_F(CheckLayoutTest, EachWayTheMapAndTheFoldersPartFailsAndIsNamed) {
+    const LayoutCase cases[] = {
+        {"a room of src/ that the map leaves out",
+         {{"src/orrery/actions/", ""}},
+         "src/orrery/actions/ is missing from the layout map"},
+        {"a room four deep that the map leaves out",
+         {{"src/game/gameplay/world/lifts/", ""}},
+         "src/game/gameplay/world/lifts/ is missing from the layout map"},
+        {"a folder the map names that is gone",
+         {{"src/orrery/extras/grids/", "-"}, {"src/orrery/extras/particles/", ""}},
+         "the map names src/orrery/extras/grids/, which is no folder"},
+        {"a room drawn one level too shallow",
+         {{"docs/ARCHITECTURE.md",
+           mapWith("        towers/       towers\n", "      towers/       towers\n")}},
+         "the map names src/game/gameplay/towers/, which is no folder"},
+        {"a test folder that mirrors nothing",
+         {{"tests/orrery/gone/", ""}},
+         "tests/orrery/gone/ mirrors no folder of src/"},
+        {"a room of the tests the map does not give them",
+         {{"docs/ARCHITECTURE.md", mapWith("  support/        shared helpers\n", "")}},
+         "tests/support/ mirrors no folder of src/"},
+        {"a document without a map",
+         {{"docs/ARCHITECTURE.md", "# Architecture\n\n## The module graph\n"}},
+         "has no layout map"},
+    };
+    for (const LayoutCase& c : cases) {
+        std::string output;
+        EXPECT_EQ(check(c.change, &output), 1) << c.what << "\n" << output;
+        EXPECT_NE(output.find(c.expected), std::string::npos) << c.what << "\n" << output;
+    }
+}
