@@ -10,6 +10,7 @@
 #include "platform/system/MainQueue.h"
 #include "support/MakerdServer.h"
 #include "support/TemporaryFolder.h"
+#include "support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -60,13 +61,10 @@ class MakerServicesFixture : public ::testing::Test {
     // Turns the loop without moving the clock until `done` holds (the deadline only stops a
     // broken run; nothing is measured with it).
     bool runUntil(const std::function<bool()>& done) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
+        return WaitUntil(done, std::chrono::seconds(30), [this] {
             turn();
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
+        });
     }
     bool runUntilIdle() {
         return runUntil(

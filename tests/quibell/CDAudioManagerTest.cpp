@@ -5,6 +5,7 @@
 #include "quibell/CDLongAudioSource.h"
 #include "support/AudioTestFixture.h"
 #include "support/LogCapture.h"
+#include "support/WaitUntil.h"
 
 #include <chrono>
 #include <thread>
@@ -279,13 +280,13 @@ TEST_F(CDAudioManagerTest, CreatesItselfInTheBackgroundWhenAsked) {
     CDAudioManager::resetSharedManagerStateForTesting();
     CDAudioManager::initAsynchronously(kCDAudioModeEffectsAndMusic);
     CDAudioManager::initAsynchronously(kCDAudioModeEffectsOnly); // already under way: ignored
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!announced && std::chrono::steady_clock::now() < deadline) {
+    const auto turnMainLoop = [] {
         RunLoop::main()->runOnce();
         std::this_thread::yield();
-    }
+    };
+    const bool arrived = WaitUntil([&] { return announced; }, std::chrono::seconds(20), turnMainLoop);
     NotificationCenter::defaultCenter()->removeObserver(&observer);
-    ASSERT_TRUE(announced);
+    ASSERT_TRUE(arrived);
     EXPECT_EQ(CDAudioManager::sharedManagerState(), kAMStateInitialised);
     EXPECT_EQ(CDAudioManager::sharedManager()->mode(), kCDAudioModeEffectsAndMusic);
     alcMakeContextCurrent(CDAudioManager::sharedManager()->soundEngine()->openALContext());

@@ -8,6 +8,7 @@
 #include "quibell/CDSoundSource.h"
 #include "support/LogCapture.h"
 #include "support/SoundFixtures.h"
+#include "support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -342,13 +343,13 @@ TEST_F(CDSoundEngineTest, LoadsInTheBackgroundAndAnnouncesTheEnd) {
                                                      [&](const Notification&) { complete = true; });
     engine->loadBuffersAsynchronously(requests);
     // The announcement comes through the main run loop once the loader's thread is done.
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!complete && std::chrono::steady_clock::now() < deadline) {
+    const auto turnMainLoop = [] {
         RunLoop::main()->runOnce();
         std::this_thread::yield();
-    }
+    };
+    const bool announced = WaitUntil([&] { return complete; }, std::chrono::seconds(20), turnMainLoop);
     NotificationCenter::defaultCenter()->removeObserver(&observer);
-    ASSERT_TRUE(complete);
+    ASSERT_TRUE(announced);
     EXPECT_FLOAT_EQ(engine->asynchLoadProgress(), 1.0f);
     for (int id : {1, 2, 3})
         EXPECT_TRUE(engine->validateBufferId(id));

@@ -3,6 +3,7 @@
 // to it: started once per test program on a free port, with a test CA of its own, and stopped at
 // exit. Tests set its answers through its admin request and read what it received.
 #include "support/TemporaryFolder.h"
+#include "support/WaitUntil.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -12,6 +13,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -76,23 +78,27 @@ class MakerdServer {
             _exit(127);
         }
         pid_ = pid;
-        // A deadline for a broken setup, not a measurement: the server normally answers in a second.
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(40);
-        while (std::chrono::steady_clock::now() < deadline) {
-            std::ifstream ready(state_.file("ready.json"));
-            std::string text((std::istreambuf_iterator<char>(ready)), std::istreambuf_iterator<char>());
-            std::size_t colon = text.find(':');
-            if (colon != std::string::npos) {
-                port_ = std::atoi(text.c_str() + colon + 1);
-                break;
-            }
-            int status = 0;
-            if (waitpid(pid_, &status, WNOHANG) == pid_) {
-                pid_ = 0;
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
+        // Until the server is ready or has ended. The limit is for a broken setup, not a
+        // measurement: the server normally answers in a second. A server that never gets ready
+        // leaves the port unset, and isRunning() says so.
+        const bool settled = WaitUntil(
+            [this] {
+                std::ifstream ready(state_.file("ready.json"));
+                std::string text((std::istreambuf_iterator<char>(ready)), std::istreambuf_iterator<char>());
+                std::size_t colon = text.find(':');
+                if (colon != std::string::npos) {
+                    port_ = std::atoi(text.c_str() + colon + 1);
+                    return true;
+                }
+                int status = 0;
+                if (waitpid(pid_, &status, WNOHANG) == pid_) {
+                    pid_ = 0;
+                    return true;
+                }
+                return false;
+            },
+            std::chrono::seconds(40), [] { std::this_thread::sleep_for(std::chrono::milliseconds(50)); });
+        if (!settled) std::fprintf(stderr, "makerd was not ready after 40 s\n");
     }
 
     static std::string editorFolderPath() { return std::string(PELLO_SOURCE_DIR) + "/assets/tables"; }

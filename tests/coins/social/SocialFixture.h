@@ -10,6 +10,7 @@
 #include "platform/system/URLOpener.h"
 #include "support/MakerdServer.h"
 #include "support/TemporaryFolder.h"
+#include "support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -44,13 +45,10 @@ class SocialFixture : public ::testing::Test {
     }
     // Frames until `done` holds; the deadline only stops a broken run.
     bool runUntil(const std::function<bool()>& done) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
+        return WaitUntil(done, std::chrono::seconds(20), [this] {
             frame();
             std::this_thread::sleep_for(std::chrono::microseconds(300));
-        }
-        return true;
+        });
     }
     void frames(int count) {
         for (int i = 0; i < count; ++i)

@@ -27,10 +27,12 @@
 #include "support/LogCapture.h"
 #include "support/MakerdServer.h"
 #include "support/TemporaryFolder.h"
+#include "support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 
 using namespace pello;
 
@@ -78,15 +80,12 @@ class NewsBoardTest : public ::testing::Test {
     }
 
     // Runs the main loop (and the transfers) until `done` holds, for at most 20 s.
-    template <class Condition> bool pumpUntil(Condition done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
+    bool pumpUntil(const std::function<bool()>& done) {
+        return WaitUntil(done, std::chrono::seconds(20), [] {
             HttpClient::shared()->perform();
             MainQueue::pump();
             RunLoop::main()->runOnce();
-        }
-        return true;
+        });
     }
 
     std::string image(const std::string& name) { return server.url("web", "news/" + name + ".png"); }

@@ -22,6 +22,7 @@
 #include "support/LogCapture.h"
 #include "support/MakerdServer.h"
 #include "support/TemporaryFolder.h"
+#include "support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 using namespace pello;
@@ -56,17 +58,14 @@ class WebpageViewerTest : public ::testing::Test {
         URLOpener::shared()->clearOpenedURLs();
         UIWebView::setPageLoader(nullptr);
     }
-    template <class Condition> bool pumpUntil(Condition done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
+    bool pumpUntil(const std::function<bool()>& done) {
+        return WaitUntil(done, std::chrono::seconds(20), [] {
             HttpClient::shared()->perform();
             MainQueue::pump();
             RunLoop::main()->runOnce();
             // One frame of the game's clock per turn, for the view animations.
             UIViewAnimation::advanceAll(kFrame);
-        }
-        return true;
+        });
     }
     // Plays `seconds` of the game's clock frame by frame, with the queued answers of each frame.
     void play(double seconds) {

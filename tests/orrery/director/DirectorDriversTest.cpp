@@ -7,6 +7,7 @@
 #include "orrery/director/CCScheduler.h"
 
 #include "support/LogCapture.h"
+#include "support/WaitUntil.h"
 #include <chrono>
 #include <functional>
 #include <string>
@@ -58,13 +59,10 @@ class DirectorDriversTest : public DirectorTest {
 
     // Turns the main run loop until `done` or a generous limit (a hung driver fails, not hangs).
     static bool turnUntil(const std::function<bool()>& done) {
-        auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > limit) return false;
+        return WaitUntil(done, std::chrono::seconds(20), [] {
             RunLoop::main()->runOnce();
             std::this_thread::yield();
-        }
-        return true;
+        });
     }
 };
 

@@ -6,12 +6,14 @@
 #include "orrery/textures/CCTexture2D.h"
 #include "orrery/textures/CCTextureCache.h"
 #include "support/LogCapture.h"
+#include "support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 #include <webp/encode.h>
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 namespace {
@@ -24,6 +26,14 @@ std::vector<uint8_t> webpOf(uint32_t width, uint32_t height, std::array<uint8_t,
     std::vector<uint8_t> bytes(out, out + size);
     WebPFree(out);
     return bytes;
+}
+
+// Turns the main run loop, where the loading threads' pictures are delivered, until `done` holds.
+bool turnUntilDelivered(const std::function<bool()>& done) {
+    return WaitUntil(done, std::chrono::seconds(10), [] {
+        RunLoop::main()->runOnce();
+        std::this_thread::yield();
+    });
 }
 } // namespace
 
@@ -167,11 +177,7 @@ TEST_F(TextureCacheTest, AsyncLoadDeliversOnTheMainThread) {
                              ++calls;
                              EXPECT_EQ(std::this_thread::get_id(), mainThread);
                          }));
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (calls == 0 && std::chrono::steady_clock::now() < deadline) {
-        RunLoop::main()->runOnce();
-        std::this_thread::yield();
-    }
+    ASSERT_TRUE(turnUntilDelivered([&] { return calls != 0; }));
     ASSERT_EQ(calls, 1);
     EXPECT_EQ(delivered, cache->textureForKey("async.png"));
     // Cached: delivered at once.
@@ -208,12 +214,7 @@ TEST_F(TextureCacheTest, StoppedLoadsEndWithoutDeliveringAndLetGoOnTheMainThread
 
     Object* delivered = nullptr;
     cache->addImageAsync("later.png", ObjectSelector([&](Object* texture) { delivered = texture; }));
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!delivered && std::chrono::steady_clock::now() < deadline) {
-        RunLoop::main()->runOnce();
-        std::this_thread::yield();
-    }
-    ASSERT_NE(delivered, nullptr);
+    ASSERT_TRUE(turnUntilDelivered([&] { return delivered != nullptr; }));
     EXPECT_EQ(delivered, cache->textureForKey("later.png"));
     EXPECT_EQ(stoppedDeliveries, 0);
 }
@@ -238,12 +239,7 @@ TEST_F(TextureCacheTest, AnAsyncLoadMakesTheSameTextureAsALoadOnTheMainThread) {
         CCTexture2D* loaded = nullptr;
         cache->addImageAsync(
             row.name, ObjectSelector([&](Object* texture) { loaded = dynamic_cast<CCTexture2D*>(texture); }));
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!loaded && std::chrono::steady_clock::now() < deadline) {
-            RunLoop::main()->runOnce();
-            std::this_thread::yield();
-        }
-        ASSERT_NE(loaded, nullptr);
+        ASSERT_TRUE(turnUntilDelivered([&] { return loaded != nullptr; }));
         CCTexture2D* direct = cache->addImage(copy);
         ASSERT_NE(direct, nullptr);
         EXPECT_EQ(loaded->pixelFormat(), direct->pixelFormat());

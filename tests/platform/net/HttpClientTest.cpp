@@ -8,6 +8,7 @@
 #include "support/LogCapture.h"
 #include "support/MakerdServer.h"
 #include "support/TemporaryFolder.h"
+#include "support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -47,20 +48,22 @@ struct Recorder {
     }
 };
 
-// Drives the client and the main queue as the run loop does, until every recorder has ended. The
-// deadline only stops a broken run; no test measures time with it.
+// One turn of the client and the main queue, as the run loop takes it.
+void pumpTransfers() {
+    HttpClient::shared()->perform();
+    MainQueue::pump();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+}
+
+// Turns until every recorder has ended. The limit only stops a broken run; no test measures
+// time with it.
 void runUntilEnded(std::initializer_list<Recorder*> recorders) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     auto allEnded = [&] {
         for (Recorder* r : recorders)
             if (!r->ended) return false;
         return true;
     };
-    while (!allEnded() && std::chrono::steady_clock::now() < deadline) {
-        HttpClient::shared()->perform();
-        MainQueue::pump();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    EXPECT_TRUE(WaitUntil(allEnded, std::chrono::seconds(30), pumpTransfers)) << "a connection never ended";
 }
 
 class HttpClientTest : public ::testing::Test {
@@ -204,9 +207,9 @@ TEST_F(HttpClientTest, RefusedRequestsFailThroughTheQueue) {
 TEST_F(HttpClientTest, ACancelledConnectionReportsNothingMoreEvenWhatWasQueued) {
     Recorder recorder;
     Ref<HttpConnection> connection = get(server().url("graph", "me"), recorder);
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (HttpClient::shared()->runningCount() > 0 && std::chrono::steady_clock::now() < deadline)
-        HttpClient::shared()->perform();
+    // The transfer ends without the main queue being pumped: its reports stay queued.
+    ASSERT_TRUE(WaitUntil([] { return HttpClient::shared()->runningCount() == 0; }, std::chrono::seconds(30),
+                          [] { HttpClient::shared()->perform(); }));
     ASSERT_GT(MainQueue::pending(), 0u);
     connection->cancel();
     MainQueue::pump();
@@ -397,13 +400,7 @@ TEST_F(HttpClientTest, WebPagesLoadThroughTheClientAndErrorAnswersFail) {
             result = r;
         });
         EXPECT_FALSE(answered) << "never inside the call that asked";
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!answered && std::chrono::steady_clock::now() < deadline) {
-            HttpClient::shared()->perform();
-            MainQueue::pump();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        ASSERT_TRUE(answered);
+        ASSERT_TRUE(WaitUntil([&] { return answered; }, std::chrono::seconds(30), pumpTransfers));
         EXPECT_EQ(result.ok, c.ok);
         if (c.ok) {
             EXPECT_EQ(result.body, "<title>Hi</title>");

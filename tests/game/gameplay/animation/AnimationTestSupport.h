@@ -1,14 +1,9 @@
 #pragma once
-// Small vector-animation layouts built in memory, and files of them in a fresh folder per test.
-#include "foundation/storage/FileUtils.h"
+// Small vector-animation layouts built in memory (tests write them to files with
+// support/TemporaryFolder.h and pello::writeVSZData).
 #include "game/gameplay/animation/VSZLayout.h"
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
 #include <string>
-#include <unistd.h>
-#include <vector>
 
 namespace animation_test {
 
@@ -38,28 +33,5 @@ inline pello::vsz_layout squares(int objects, int frames, float size = 20) {
     }
     return layout;
 }
-
-class TempFolder {
-  public:
-    TempFolder() {
-        path_ = std::filesystem::temp_directory_path() /
-                ("pello-vsz-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~TempFolder() { std::filesystem::remove_all(path_); }
-    std::string path(const std::string& name) const { return (path_ / name).string(); }
-    std::string write(const std::string& name, const std::vector<uint8_t>& bytes) const {
-        EXPECT_TRUE(FileUtils::writeFileAtomically(path(name), bytes.data(), bytes.size()));
-        return path(name);
-    }
-    std::string write(const std::string& name, const pello::vsz_layout& layout) const {
-        return write(name, pello::writeVSZData(layout));
-    }
-
-  private:
-    std::filesystem::path path_;
-};
 
 } // namespace animation_test

@@ -4,6 +4,7 @@
 #include "game/gameplay/animation/VSZAnimationNode.h"
 #include "orrery/LayerTestStage.h"
 #include "orrery/textures/CCTexture2D.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -72,10 +73,10 @@ TEST(VSZAnimationNodeDraw, CoordinatesSpanThePictureOfAPaddedTexture) {
 TEST(VSZAnimationNodeDraw, NoTextureOrARefusedFileDrawsNothing) {
     LayerTestStage stage;
     SKIP_WITHOUT_STAGE(stage);
-    TempFolder folder;
+    TemporaryFolder folder("vsz");
     vsz_layout damaged = squares(1, 2, 40);
     damaged.objects[0].keys[1].first_vertex = 1000;
-    const std::string path = folder.write("damaged.vsz", damaged);
+    const std::string path = folder.write("damaged.vsz", writeVSZData(damaged));
     Ref<VSZAnimationNode> refused =
         VSZAnimationNode::nodeWithAnimationData(VSZAnimationData::create(path, 10), true);
     refused->setTexture(texture({kRed, kRed}, 2));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "support/LogCapture.h"
+#include "support/TemporaryFolder.h"
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -142,12 +143,12 @@ TEST(VSZLayout, DamagedFilesAreRefusedWithTheirReason) {
 }
 
 TEST(VSZLayout, ARefusedOrMissingFileIsAnEmptyLayoutAndALogLine) {
-    TempFolder folder;
+    TemporaryFolder folder("vsz");
     vsz_layout damaged = squares(1, 2);
     damaged.indices[0] = 200;
-    const std::string files[] = {folder.write("damaged.vsz", damaged),
+    const std::string files[] = {folder.write("damaged.vsz", writeVSZData(damaged)),
                                  folder.write("empty.vsz", std::vector<uint8_t>()),
-                                 folder.path("missing.vsz")};
+                                 folder.file("missing.vsz")};
     for (const std::string& path : files) {
         LogCapture capture;
         vsz_layout* layout = readVSZFile(path.c_str(), 1.0f);
@@ -160,8 +161,8 @@ TEST(VSZLayout, ARefusedOrMissingFileIsAnEmptyLayoutAndALogLine) {
 }
 
 TEST(VSZLayout, AGoodFileIsReadWhole) {
-    TempFolder folder;
-    const std::string path = folder.write("good.vsz", squares(3, 4));
+    TemporaryFolder folder("vsz");
+    const std::string path = folder.write("good.vsz", writeVSZData(squares(3, 4)));
     vsz_layout* layout = readVSZFile(path.c_str(), 1.0f);
     ASSERT_NE(layout, nullptr);
     EXPECT_EQ(layout->object_count(), 3u);

@@ -7,11 +7,11 @@
 #include "foundation/storage/PropertyList.h"
 #include "game/gameplay/animation/VSZLayout.h"
 #include "support/RunCommand.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
@@ -58,9 +58,8 @@ const char* kSource = R"({
   }
 })";
 
-std::string writeText(const TempFolder& folder, const std::string& name, const std::string& text) {
-    std::ofstream(folder.path(name)) << text;
-    return folder.path(name);
+std::string writeText(const TemporaryFolder& folder, const std::string& name, const std::string& text) {
+    return folder.write(name, text);
 }
 
 // The key's position number `v`.
@@ -71,11 +70,11 @@ std::pair<float, float> point(const vsz_layout& layout, const VSZFrameKey& key, 
 } // namespace
 
 TEST(VszMaker, SamplesTheRigAtEveryFrame) {
-    TempFolder folder;
+    TemporaryFolder folder("vsz");
     const std::string source = writeText(folder, "rig.json", kSource);
     std::string output;
-    ASSERT_EQ(make(source, folder.path("rig.vsz"), &output), 0) << output;
-    LayoutPtr layout = read(folder.path("rig.vsz"));
+    ASSERT_EQ(make(source, folder.file("rig.vsz"), &output), 0) << output;
+    LayoutPtr layout = read(folder.file("rig.vsz"));
     ASSERT_EQ(layout->object_count(), 3u);
     EXPECT_EQ(layout->totalFrames(), 5u);
     // Slots in drawing order: the lamp (order -1) first while its order is lowest.
@@ -106,11 +105,11 @@ TEST(VszMaker, SamplesTheRigAtEveryFrame) {
 }
 
 TEST(VszMaker, TheSameSourceGivesTheSameBytes) {
-    TempFolder folder;
+    TemporaryFolder folder("vsz");
     const std::string source = writeText(folder, "rig.json", kSource);
-    ASSERT_EQ(make(source, folder.path("a.vsz")), 0);
-    ASSERT_EQ(make(source, folder.path("b.vsz")), 0);
-    EXPECT_EQ(FileUtils::readFile(folder.path("a.vsz")), FileUtils::readFile(folder.path("b.vsz")));
+    ASSERT_EQ(make(source, folder.file("a.vsz")), 0);
+    ASSERT_EQ(make(source, folder.file("b.vsz")), 0);
+    EXPECT_EQ(FileUtils::readFile(folder.file("a.vsz")), FileUtils::readFile(folder.file("b.vsz")));
 }
 
 TEST(VszMaker, RefusesFaultySourcesWithAReason) {
@@ -130,12 +129,12 @@ TEST(VszMaker, RefusesFaultySourcesWithAReason) {
                             "triangles": [[0,1,3]]}}}, "parts": [{"name": "a", "picture": "m"}]})"},
         {"not JSON", "{"},
     };
-    TempFolder folder;
+    TemporaryFolder folder("vsz");
     for (const auto& [reason, text] : cases) {
         std::string output;
-        EXPECT_NE(make(writeText(folder, "bad.json", text), folder.path("bad.vsz"), &output), 0) << reason;
+        EXPECT_NE(make(writeText(folder, "bad.json", text), folder.file("bad.vsz"), &output), 0) << reason;
         EXPECT_NE(output.find(reason), std::string::npos) << output;
-        EXPECT_FALSE(Paths::fileExists(folder.path("bad.vsz"))) << reason;
+        EXPECT_FALSE(Paths::fileExists(folder.file("bad.vsz"))) << reason;
     }
 }
 

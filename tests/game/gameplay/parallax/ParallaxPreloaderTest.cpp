@@ -8,6 +8,7 @@
 #include "orrery/sprites/CCSprite.h"
 #include "orrery/textures/CCTextureCache.h"
 #include "support/LogCapture.h"
+#include "support/WaitUntil.h"
 
 #include "game/shell/ScreenTestSupport.h"
 
@@ -25,12 +26,11 @@ class ParallaxPreloaderTest : public ScreenTest {
         CCTextureCache::sharedTextureCache()->removeUnusedTextures();
     }
     static bool waitUntilDone(ParallaxPreloader* preloader) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!preloader->isDone() && std::chrono::steady_clock::now() < deadline) {
+        const auto done = [preloader] { return preloader->isDone(); };
+        return WaitUntil(done, std::chrono::seconds(30), [] {
             RunLoop::main()->runOnce();
             std::this_thread::yield();
-        }
-        return preloader->isDone();
+        });
     }
 };
 

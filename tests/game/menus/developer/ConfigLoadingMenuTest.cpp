@@ -28,6 +28,7 @@
 #include "platform/window/Screenshot.h"
 
 #include "support/MakerdServer.h"
+#include "support/WaitUntil.h"
 
 #include <chrono>
 #include <functional>
@@ -88,15 +89,12 @@ class ConfigLoadingMenuTest : public DeveloperMenuTest {
     // The run loop's turns (transfers, the main queue, a frame) until the condition holds. The
     // deadline only stops a broken run; nothing is measured with it.
     bool runUntil(const std::function<bool()>& condition) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
+        return WaitUntil(condition, std::chrono::seconds(30), [this] {
             HttpClient::shared()->perform();
             MainQueue::pump();
             frame();
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
+        });
     }
     // The panel as the main menu's hidden control opens it.
     ConfigLoadingMenu* openPanel(MainMenu* shown = nullptr) {

@@ -14,6 +14,7 @@
 #include "platform/system/MainQueue.h"
 #include "support/LogCapture.h"
 #include "support/MakerdServer.h"
+#include "support/WaitUntil.h"
 
 #include <nlohmann/json.hpp>
 
@@ -414,14 +415,13 @@ TEST_F(MissionManagerTest, ARemoteTableReplacesTheMissionsOnlyWhenItIsSoundAndCa
         }
         LogCapture log;
         EXPECT_EQ(manager->createMissionsFromDropbox(), std::string(c.scheme) == "https");
-        // The deadline only stops a broken run; nothing is timed.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (manager->isFetchingRemoteTable() && std::chrono::steady_clock::now() < deadline) {
+        // The limit only stops a broken run; nothing is timed.
+        const auto fetched = [&] { return !manager->isFetchingRemoteTable(); };
+        EXPECT_TRUE(WaitUntil(fetched, std::chrono::seconds(30), [] {
             HttpClient::shared()->perform();
             MainQueue::pump();
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        EXPECT_FALSE(manager->isFetchingRemoteTable());
+        })) << "the remote table is still being fetched";
         EXPECT_TRUE(log.contains(c.logged)) << log.text();
         std::set<int> after;
         for (const Ref<MYMission>& mission : manager->getActiveMissions())
