@@ -11,6 +11,7 @@
 #include "game/gameplay/world/towers/TowerClasses.h"
 #include "game/menus/host/MenuClasses.h"
 #include "game/menus/host/MenuMasterScene.h"
+#include "game/progression/PauseLayer.h"
 #include "game/progression/ProgressionRunHooks.h"
 #include "game/progression/achievements/GKGameCenterSubmitter.h"
 #include "game/progression/bank/Bank.h"
@@ -49,6 +50,7 @@ GameServices gameServices() {
     services.runProgressionHooks.provide<ProgressionRunHooks>();
     services.gameCenterService.provide<GameCenterLocalPlayer>(
         [] { return Ref<GameCenterLocalPlayer>(GameCenterLocalPlayer::localPlayer()); });
+    services.pauseLayer.provide<PauseLayer>();
     // The menu host's pictures load while the splash shows, instead of in the frame that builds
     // the menus.
     services.splashWork.provide<ParallaxPreloader>([] {
@@ -68,8 +70,6 @@ void registerDataNamedClasses() {
     registerMenuClasses();
     // The runner, which the run makes by its class name.
     registerPlayerClasses();
-    // The pause screen the HUD makes by name.
-    registerProgressionClasses();
 }
 
 void installGameModules() {

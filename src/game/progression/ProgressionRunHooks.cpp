@@ -1,11 +1,9 @@
 #include "game/progression/ProgressionRunHooks.h"
 
-#include "foundation/objects/ClassRegistry.h"
 #include "game/gameplay/GameLayer.h"
 #include "game/gameplay/world/coins/Coin.h"
 #include "game/gameplay/world/level/ChildLayer.h"
 #include "game/gameplay/world/level/CourseGenerator.h"
-#include "game/progression/PauseLayer.h"
 #include "game/progression/missions/MissionManager.h"
 #include "game/progression/tutorial/DangerTutorial.h"
 #include "game/progression/tutorial/TutorialManager.h"
@@ -70,10 +68,6 @@ void ProgressionRunHooks::runWillTearDown(GameLayerInterface*) {
         savegame->setShowedTutorial(true);
         savegame->writeSavegameInfo();
     }
-}
-
-void registerProgressionClasses() {
-    registerClassNamed<PauseLayer>("PauseLayer");
 }
 
 } // namespace pello

@@ -17,7 +17,4 @@ class ProgressionRunHooks : public Object, public RunProgressionHooksInterface {
     static bool tutorialIsDue();
 };
 
-// Registers the classes data and the HUD name ("PauseLayer").
-void registerProgressionClasses();
-
 } // namespace pello

@@ -163,6 +163,9 @@ class GameServices {
     // The platform's game service: answers the one the achievements and scores go to. Without a
     // decided entry (a program without the table) the shell's local player stands in.
     Service<Object, GameCenterService> gameCenterService{this, "gameCenterService", "GameCenterLocalPlayer"};
+    // The pause screen (progression) that the run's HUD shows over the run while it is paused ("PauseLayer"),
+    // a new one for each pause; the HUD colours it when it is a colour layer.
+    Service<CCNode> pauseLayer{this, "pauseLayer", "PauseLayer"};
     // Work started when the menus start, while the splash shows (the front end's background
     // pictures on a loading thread): what it makes is held until the menu host has been made.
     Service<Object> splashWork{this, "splashWork", "ParallaxPreloader"};

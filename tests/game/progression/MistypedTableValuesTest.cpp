@@ -256,3 +256,32 @@ TEST_F(MistypedTableValuesTest, EachReaderNamesTheFileAndKeyAndFallsBackSafely) 
                            << log.text();
     }
 }
+
+// A table's "type" is looked up in its own family only: another family's class, the shared
+// registry's names or a near miss make nothing.
+TEST_F(MistypedTableValuesTest, ATypeNameMakesAnObjectOfItsOwnFamilyOnly) {
+    struct Family {
+        const char* name;
+        const std::vector<std::string>& names;
+        std::function<bool(const std::string&)> makes;
+    };
+    const Family families[] = {
+        {"skills", SkillsManager::skillClassNames(),
+         [](const std::string& type) { return bool(SkillsManager::createSkillNamed(type)); }},
+        {"level-ups", ProgressManager::levelUpClassNames(),
+         [](const std::string& type) { return bool(ProgressManager::createLevelUpNamed(type)); }},
+        {"consumables", ConsumablesManager::kindNames(),
+         [](const std::string& type) { return bool(ConsumablesManager::createConsumableNamed(type)); }},
+    };
+    for (const Family& family : families) {
+        SCOPED_TRACE(family.name);
+        ASSERT_FALSE(family.names.empty());
+        for (const std::string& type : family.names)
+            EXPECT_TRUE(family.makes(type)) << type;
+        std::vector<std::string> strangers = {"", "PauseLayer", family.names.front() + " "};
+        for (const Family& other : families)
+            if (&other != &family) strangers.push_back(other.names.front());
+        for (const std::string& type : strangers)
+            EXPECT_FALSE(family.makes(type)) << "\"" << type << "\"";
+    }
+}

@@ -1,10 +1,10 @@
 #include "game/gameplay/hud/GameHUD.h"
 
 #include "foundation/Log.h"
-#include "foundation/objects/ClassRegistry.h"
 #include "game/gameplay/GameLayer.h"
 #include "game/gameplay/RunnerInterface.h"
 #include "game/gameplay/hud/HazardWarning.h"
+#include "game/shell/GameServices.h"
 #include "game/shell/Manager.h"
 #include "game/shell/Utils.h"
 #include "game/shell/interfaces/ConsumablesManagerInterface.h"
@@ -294,13 +294,9 @@ void GameHUD::pauseGame() {
     PauseSystem* pauses = run->pauseSystem();
     if (!pauses) return;
     // Without a pause screen nothing could lift the pause: the run goes on.
-    if (!ClassRegistry::shared().hasClass(kPauseName)) {
-        logLine(LogLevel::Warning, "GameHUD: no %s in this build; the run is not paused", kPauseName);
-        return;
-    }
-    Ref<CCNode> screen = ClassRegistry::shared().create(kPauseName).cast<CCNode>();
+    Ref<CCNode> screen = GameServices::shared().pauseLayer.make().object;
     if (!screen) {
-        logLine(LogLevel::Warning, "GameHUD: %s is not a node; the run is not paused", kPauseName);
+        logLine(LogLevel::Warning, "GameHUD: no %s in this build; the run is not paused", kPauseName);
         return;
     }
     if (auto* colour = dynamic_cast<CCLayerColor*>(screen.get())) {

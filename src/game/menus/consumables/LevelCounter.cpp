@@ -3,7 +3,6 @@
 #include "game/menus/host/MenuScene.h"
 #include "game/shell/Manager.h"
 #include "game/shell/data/Savegame.h"
-#include "orrery/actions/CCActionAppearance.h"
 
 namespace pello {
 
@@ -62,35 +61,6 @@ void LevelCounter::refreshStats() {
         CGPointMake(backgroundL_->position().x + backgroundL_->contentSize().width / 2, y));
     levelValue_->setPosition(
         CGPointMake(backgroundR_->position().x - backgroundR_->contentSize().width / 2, y));
-}
-
-void LevelCounter::onEnter() {
-    refreshContentWithAnimation(true);
-    CCNode::onEnter();
-}
-
-void LevelCounter::refreshContentWithAnimation(bool animated) {
-    if (!animated) {
-        refreshStats();
-        return;
-    }
-    exitAnimation();
-    refreshStats();
-    enterAnimation();
-}
-
-void LevelCounter::enterAnimation() {
-    for (CCLabelTTF* label : {cloneValue_, levelValue_}) {
-        if (!label) continue;
-        label->stopAllActions();
-        label->setOpacity(0);
-        label->runAction(CCFadeIn::actionWithDuration(0.2f).get());
-    }
-}
-
-void LevelCounter::exitAnimation() {
-    for (CCLabelTTF* label : {cloneValue_, levelValue_})
-        if (label) label->runAction(CCFadeOut::actionWithDuration(0.2f).get());
 }
 
 } // namespace pello

@@ -1,25 +1,24 @@
 #pragma once
 // The clone number and the player's level in two small frames at the top left of the
 // consumables screen; the numbers fade in whenever the panel enters or refreshes.
-#include "orrery/nodes/CCNode.h"
+#include "game/menus/consumables/FadingCounter.h"
 #include "orrery/sprites/CCSprite.h"
 #include "orrery/text/CCLabelTTF.h"
 
 namespace pello {
 
-class LevelCounter : public CCNode {
+class LevelCounter : public FadingCounter {
   public:
     static Ref<LevelCounter> counterWithPosition(CGPoint position, CGPoint anchor, CGSize size);
     void initWithPosition(CGPoint position, CGPoint anchor, CGSize size);
 
-    void onEnter() override;
-    void refreshContentWithAnimation(bool animated);
-    void enterAnimation();
-    void exitAnimation();
-    void refreshStats();
+    void refreshStats() override;
 
     CCLabelTTF* levelValue() const { return levelValue_; }
     CCLabelTTF* cloneValue() const { return cloneValue_; }
+
+  protected:
+    std::vector<CCLabelTTF*> fadingValues() const override { return {cloneValue_, levelValue_}; }
 
   private:
     void createBackground(CGSize size);

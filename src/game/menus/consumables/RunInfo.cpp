@@ -100,35 +100,6 @@ void RunInfo::createStatsInfo(CGSize size) {
     }
 }
 
-void RunInfo::onEnter() {
-    refreshContentWithAnimation(true);
-    CCNode::onEnter();
-}
-
-void RunInfo::refreshContentWithAnimation(bool animated) {
-    if (!animated) {
-        refreshStats();
-        return;
-    }
-    exitAnimation();
-    refreshStats();
-    enterAnimation();
-}
-
-void RunInfo::enterAnimation() {
-    for (CCLabelTTF* label : {distanceValue_, coinsValue_}) {
-        if (!label) continue;
-        label->stopAllActions();
-        label->setOpacity(0);
-        label->runAction(CCFadeIn::actionWithDuration(0.2f).get());
-    }
-}
-
-void RunInfo::exitAnimation() {
-    for (CCLabelTTF* label : {distanceValue_, coinsValue_})
-        if (label) label->runAction(CCFadeOut::actionWithDuration(0.2f).get());
-}
-
 void RunInfo::refreshStats() {
     if (coinsValue_)
         coinsValue_->setString(Utils::sharedUtils()->formattedNumberStringFromInt(numCoinsCollected_));

@@ -1,22 +1,18 @@
 #pragma once
 // The last run's distance and coins in a framed strip at the top right of the consumables screen,
 // with a short "+N" pop-up of the coin bonus after a run.
-#include "orrery/nodes/CCNode.h"
+#include "game/menus/consumables/FadingCounter.h"
 #include "orrery/sprites/CCSprite.h"
 #include "orrery/text/CCLabelTTF.h"
 
 namespace pello {
 
-class RunInfo : public CCNode {
+class RunInfo : public FadingCounter {
   public:
     static Ref<RunInfo> infoWithPosition(CGPoint position, CGPoint anchor, CGSize size);
     void initWithPosition(CGPoint position, CGPoint anchor, CGSize size);
 
-    void onEnter() override;
-    void refreshContentWithAnimation(bool animated);
-    void enterAnimation();
-    void exitAnimation();
-    void refreshStats();
+    void refreshStats() override;
     void popupMoney(int amount);
 
     int numCoinsCollected() const { return numCoinsCollected_; }
@@ -27,6 +23,9 @@ class RunInfo : public CCNode {
     CCLabelTTF* coinsValue() const { return coinsValue_; }
 
     static std::string distanceText(float distance);
+
+  protected:
+    std::vector<CCLabelTTF*> fadingValues() const override { return {distanceValue_, coinsValue_}; }
 
   private:
     void createBackground(CGSize size);

@@ -1,6 +1,7 @@
 #include "game/progression/consumables/ConsumablesManager.h"
 
 #include "foundation/Log.h"
+#include "foundation/objects/NamedFactoryTable.h"
 #include "game/progression/consumables/ConsumableAmplifier.h"
 #include "game/progression/consumables/ConsumableBoost.h"
 #include "game/progression/consumables/ConsumableJewelBox.h"
@@ -13,39 +14,27 @@
 namespace pello {
 
 namespace {
-using ConsumableFactory = Ref<Consumable> (*)();
-
-template <class T> Ref<Consumable> makeConsumable() {
-    return Ref<Consumable>(makeRef<T>().get());
-}
+using ConsumableKinds = NamedFactoryTable<Consumable>;
 
 // The only kinds the table may name ("Consumable" + key), in the screen's order.
-const std::vector<std::pair<std::string, ConsumableFactory>>& registry() {
-    static const std::vector<std::pair<std::string, ConsumableFactory>> kinds = {
-        {"Amplifier", &makeConsumable<ConsumableAmplifier>},
-        {"JewelBox", &makeConsumable<ConsumableJewelBox>},
-        {"Boost", &makeConsumable<ConsumableBoost>},
-        {"Revive", &makeConsumable<ConsumableRevive>},
-        {"Magnet", &makeConsumable<ConsumableMagnet>},
+const ConsumableKinds& registry() {
+    static const ConsumableKinds kinds = {
+        ConsumableKinds::entry<ConsumableAmplifier>("Amplifier"),
+        ConsumableKinds::entry<ConsumableJewelBox>("JewelBox"),
+        ConsumableKinds::entry<ConsumableBoost>("Boost"),
+        ConsumableKinds::entry<ConsumableRevive>("Revive"),
+        ConsumableKinds::entry<ConsumableMagnet>("Magnet"),
     };
     return kinds;
 }
 } // namespace
 
 const std::vector<std::string>& ConsumablesManager::kindNames() {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> list;
-        for (const auto& [name, factory] : registry())
-            list.push_back(name);
-        return list;
-    }();
-    return names;
+    return registry().names();
 }
 
 Ref<Consumable> ConsumablesManager::createConsumableNamed(const std::string& key) {
-    for (const auto& [name, factory] : registry())
-        if (name == key) return factory();
-    return nullptr;
+    return registry().create(key);
 }
 
 ConsumablesManager::ConsumablesManager() {

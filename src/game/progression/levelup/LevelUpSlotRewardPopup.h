@@ -1,21 +1,18 @@
 #pragma once
-// The reward pop-up of a consumable slot: the slot's icon, name, the action and its description.
-#include "game/progression/levelup/RewardPopup.h"
+// The reward pop-up of a consumable slot: the item pop-up with its own spacing.
+#include "game/progression/levelup/LevelUpItemRewardPopup.h"
 
 namespace pello {
 
-class LevelUpSlotRewardPopup : public RewardPopup {
+class LevelUpSlotRewardPopup : public LevelUpItemRewardPopup {
   public:
+    static constexpr Layout kLayout = {130, 70, 70, 40, 50, 1.0f};
+
     static Ref<LevelUpSlotRewardPopup> layerWithColor(ccColor4B color, Invocation* finishInvocation,
                                                       int coins, const std::string& icon,
                                                       const std::string& name, const std::string& action,
                                                       const std::string& description);
-    bool initWithColor(ccColor4B color, Invocation* finishInvocation, int coins, const std::string& icon,
-                       const std::string& name, const std::string& action, const std::string& description);
-    using RewardPopup::initWithColor;
-    void createContent(CGSize window, int coins, const std::string& icon, const std::string& name,
-                       const std::string& action, const std::string& description);
-    using RewardPopup::createContent;
+    LevelUpSlotRewardPopup() : LevelUpItemRewardPopup(kLayout) {}
 };
 
 } // namespace pello

@@ -1,21 +1,18 @@
 #pragma once
-// The reward pop-up of a suit: the suit's icon, name, the action and its description.
-#include "game/progression/levelup/RewardPopup.h"
+// The reward pop-up of a suit: the item pop-up with its own spacing.
+#include "game/progression/levelup/LevelUpItemRewardPopup.h"
 
 namespace pello {
 
-class LevelUpSuitRewardPopup : public RewardPopup {
+class LevelUpSuitRewardPopup : public LevelUpItemRewardPopup {
   public:
+    static constexpr Layout kLayout = {155, 90, 90, 40, 40, 0.6f};
+
     static Ref<LevelUpSuitRewardPopup> layerWithColor(ccColor4B color, Invocation* finishInvocation,
                                                       int coins, const std::string& icon,
                                                       const std::string& name, const std::string& action,
                                                       const std::string& description);
-    bool initWithColor(ccColor4B color, Invocation* finishInvocation, int coins, const std::string& icon,
-                       const std::string& name, const std::string& action, const std::string& description);
-    using RewardPopup::initWithColor;
-    void createContent(CGSize window, int coins, const std::string& icon, const std::string& name,
-                       const std::string& action, const std::string& description);
-    using RewardPopup::createContent;
+    LevelUpSuitRewardPopup() : LevelUpItemRewardPopup(kLayout) {}
 };
 
 } // namespace pello

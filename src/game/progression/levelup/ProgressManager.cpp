@@ -2,6 +2,7 @@
 
 #include "coins/AnalyticsMixpanel.h"
 #include "foundation/Log.h"
+#include "foundation/objects/NamedFactoryTable.h"
 #include "game/progression/levelup/LevelUpCoins.h"
 #include "game/progression/levelup/LevelUpConsumableAmplifier.h"
 #include "game/progression/levelup/LevelUpConsumableBoost.h"
@@ -20,42 +21,30 @@
 namespace pello {
 
 namespace {
-using LevelUpFactory = Ref<LevelUpObject> (*)();
-
-template <class T> Ref<LevelUpObject> makeLevelUp() {
-    return Ref<LevelUpObject>(makeRef<T>().get());
-}
+using LevelUpClasses = NamedFactoryTable<LevelUpObject>;
 
 // The only kinds a level-up table may name.
-const std::vector<std::pair<std::string, LevelUpFactory>>& registry() {
-    static const std::vector<std::pair<std::string, LevelUpFactory>> classes = {
-        {LevelUpCoins::kClassName, &makeLevelUp<LevelUpCoins>},
-        {LevelUpSuit::kClassName, &makeLevelUp<LevelUpSuit>},
-        {LevelUpSlot::kClassName, &makeLevelUp<LevelUpSlot>},
-        {LevelUpConsumableAmplifier::kClassName, &makeLevelUp<LevelUpConsumableAmplifier>},
-        {LevelUpConsumableBoost::kClassName, &makeLevelUp<LevelUpConsumableBoost>},
-        {LevelUpConsumableJewelBox::kClassName, &makeLevelUp<LevelUpConsumableJewelBox>},
-        {LevelUpConsumableMagnet::kClassName, &makeLevelUp<LevelUpConsumableMagnet>},
-        {LevelUpConsumableRevive::kClassName, &makeLevelUp<LevelUpConsumableRevive>},
+const LevelUpClasses& registry() {
+    static const LevelUpClasses classes = {
+        LevelUpClasses::entry<LevelUpCoins>(LevelUpCoins::kClassName),
+        LevelUpClasses::entry<LevelUpSuit>(LevelUpSuit::kClassName),
+        LevelUpClasses::entry<LevelUpSlot>(LevelUpSlot::kClassName),
+        LevelUpClasses::entry<LevelUpConsumableAmplifier>(LevelUpConsumableAmplifier::kClassName),
+        LevelUpClasses::entry<LevelUpConsumableBoost>(LevelUpConsumableBoost::kClassName),
+        LevelUpClasses::entry<LevelUpConsumableJewelBox>(LevelUpConsumableJewelBox::kClassName),
+        LevelUpClasses::entry<LevelUpConsumableMagnet>(LevelUpConsumableMagnet::kClassName),
+        LevelUpClasses::entry<LevelUpConsumableRevive>(LevelUpConsumableRevive::kClassName),
     };
     return classes;
 }
 } // namespace
 
 const std::vector<std::string>& ProgressManager::levelUpClassNames() {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> list;
-        for (const auto& [name, factory] : registry())
-            list.push_back(name);
-        return list;
-    }();
-    return names;
+    return registry().names();
 }
 
 Ref<LevelUpObject> ProgressManager::createLevelUpNamed(const std::string& className) {
-    for (const auto& [name, factory] : registry())
-        if (name == className) return factory();
-    return nullptr;
+    return registry().create(className);
 }
 
 std::vector<Ref<LevelUpObject>> ProgressManager::createLevelUpFromArray(const Array* table) {
@@ -122,7 +111,7 @@ LevelUpEntry* ProgressManager::getNextLevelUp() {
 
 LevelUpEntry* ProgressManager::fallbackLevelUp() {
     if (!fallback_) {
-        fallback_ = makeLevelUp<LevelUpCoins>();
+        fallback_ = Ref<LevelUpObject>(makeRef<LevelUpCoins>().get());
         fallback_->initObjWithValues(nullptr, this);
     }
     return fallback_.get();

@@ -2,6 +2,7 @@
 
 #include "foundation/Log.h"
 #include "foundation/events/NotificationCenter.h"
+#include "foundation/objects/NamedFactoryTable.h"
 #include "game/progression/levelup/SkillPopup.h"
 #include "game/progression/skills/CoinsSkill.h"
 #include "game/progression/skills/DistanceSkill.h"
@@ -22,42 +23,30 @@
 namespace pello {
 
 namespace {
-using SkillFactory = Ref<Skill> (*)();
-
-template <class T> Ref<Skill> makeSkill() {
-    return Ref<Skill>(makeRef<T>().get());
-}
+using SkillClasses = NamedFactoryTable<Skill>;
 
 // The only classes a skills table may name.
-const std::vector<std::pair<std::string, SkillFactory>>& registry() {
-    static const std::vector<std::pair<std::string, SkillFactory>> classes = {
-        {RewardSkill::kClassName, &makeSkill<RewardSkill>},
-        {LevelUpSkill::kClassName, &makeSkill<LevelUpSkill>},
-        {JewelSkill::kClassName, &makeSkill<JewelSkill>},
-        {SlotsSkill::kClassName, &makeSkill<SlotsSkill>},
-        {ReviveSkill::kClassName, &makeSkill<ReviveSkill>},
-        {RollRewardSkill::kClassName, &makeSkill<RollRewardSkill>},
-        {CoinsSkill::kClassName, &makeSkill<CoinsSkill>},
-        {DistanceSkill::kClassName, &makeSkill<DistanceSkill>},
+const SkillClasses& registry() {
+    static const SkillClasses classes = {
+        SkillClasses::entry<RewardSkill>(RewardSkill::kClassName),
+        SkillClasses::entry<LevelUpSkill>(LevelUpSkill::kClassName),
+        SkillClasses::entry<JewelSkill>(JewelSkill::kClassName),
+        SkillClasses::entry<SlotsSkill>(SlotsSkill::kClassName),
+        SkillClasses::entry<ReviveSkill>(ReviveSkill::kClassName),
+        SkillClasses::entry<RollRewardSkill>(RollRewardSkill::kClassName),
+        SkillClasses::entry<CoinsSkill>(CoinsSkill::kClassName),
+        SkillClasses::entry<DistanceSkill>(DistanceSkill::kClassName),
     };
     return classes;
 }
 } // namespace
 
 const std::vector<std::string>& SkillsManager::skillClassNames() {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> list;
-        for (const auto& [name, factory] : registry())
-            list.push_back(name);
-        return list;
-    }();
-    return names;
+    return registry().names();
 }
 
 Ref<Skill> SkillsManager::createSkillNamed(const std::string& className) {
-    for (const auto& [name, factory] : registry())
-        if (name == className) return factory();
-    return nullptr;
+    return registry().create(className);
 }
 
 std::vector<Ref<Skill>> SkillsManager::createSkillsFromDictionary(const Dictionary* table) {

@@ -3,6 +3,8 @@
 #include "HudTestSupport.h"
 
 #include "game/gameplay/GameplayEvents.h"
+#include "game/progression/PauseLayer.h"
+#include "game/shell/GameServices.h"
 #include "game/shell/Utils.h"
 #include "game/ui/buttons/ExternalSpriteButtonMenuItem.h"
 #include "game/ui/nodes/DelegateToLayerMenu.h"
@@ -12,6 +14,8 @@
 #include "orrery/text/CCBMFontConfiguration.h"
 #include "orrery/text/CCLabelBMFont.h"
 #include "platform/window/Screenshot.h"
+#include "support/LogCapture.h"
+#include "support/ScopedGameServices.h"
 
 using namespace pello;
 using namespace hudtest;
@@ -95,9 +99,8 @@ TEST_F(GameHUDTest, ARunBindsItsHudAndShowsDistanceEverySixthTick) {
     EXPECT_EQ(hud->batchNode()->children() ? hud->batchNode()->children()->count() : 0u, 0u);
 }
 
-TEST_F(GameHUDTest, PauseAsksThePauseRegistryAndIsRefusedOnceTheEndScreenIsAskedFor) {
-    ASSERT_TRUE(ClassRegistry::shared().hasClass(GameHUD::kPauseName))
-        << "the game's pause screen is registered";
+TEST_F(GameHUDTest, PauseAsksTheServiceTableAndIsRefusedOnceTheEndScreenIsAskedFor) {
+    ASSERT_TRUE(GameServices::shared().pauseLayer.isProvided()) << "the game's pause screen is in the table";
     GameLayer* run = startRun();
     GameHUD* hud = run->hud();
     PauseSystem* pauses = run->pauseSystem();
@@ -112,8 +115,7 @@ TEST_F(GameHUDTest, PauseAsksThePauseRegistryAndIsRefusedOnceTheEndScreenIsAsked
     EXPECT_FALSE(hud->pauseButton()->isEnabled());
     CCLayerColor* screen = nullptr;
     for (Object* child : *hud->children())
-        if (ClassRegistry::shared().isKindOf(child, GameHUD::kPauseName))
-            screen = dynamic_cast<CCLayerColor*>(child);
+        if (dynamic_cast<PauseLayer*>(child)) screen = dynamic_cast<CCLayerColor*>(child);
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->zOrder(), GameHUD::kPauseLayerZ);
     EXPECT_EQ(screen->opacity(), 220);
@@ -129,6 +131,19 @@ TEST_F(GameHUDTest, PauseAsksThePauseRegistryAndIsRefusedOnceTheEndScreenIsAsked
     hud->pauseGame();
     EXPECT_FALSE(pauses->isPauseIdActive("PauseLayer"));
     EXPECT_TRUE(sounds.empty());
+}
+
+TEST_F(GameHUDTest, WithoutAPauseScreenInTheTableTheRunGoesOn) {
+    ScopedGameServices table;
+    table.services.pauseLayer.declareAbsent("no progression in this build");
+    table.install();
+    GameLayer* run = startRun();
+    GameHUD* hud = run->hud();
+    LogCapture log;
+    hud->buttonClicked(hud->pauseButton());
+    EXPECT_FALSE(run->pauseSystem()->isPauseIdActive("PauseLayer")) << "nothing could lift the pause";
+    EXPECT_TRUE(hud->pauseButton()->isEnabled());
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "no PauseLayer in this build"));
 }
 
 TEST_F(GameHUDTest, TheRestartFlashResetsTheRunAtFullWhite) {

@@ -152,6 +152,35 @@ TEST_F(ResultsTest, TheBonusFloatsAsPlusTheRunsOwnCoins) {
     EXPECT_EQ(found, 0) << "gone after about 1.1 s";
 }
 
+TEST_F(ResultsTest, TheRunsFiguresAndTheLevelFadeInAgainOnEachAnimatedRefresh) {
+    ConsumablesMenu* menu = showResults(120, 400);
+    seconds(1.0f);
+    struct Panel {
+        const char* name;
+        FadingCounter* panel;
+        std::vector<CCLabelTTF*> numbers;
+    };
+    RunInfo* info = menu->runInfo();
+    LevelCounter* level = menu->levelCounter();
+    for (const Panel& p : {Panel{"run info", info, {info->distanceValue(), info->coinsValue()}},
+                           Panel{"level counter", level, {level->cloneValue(), level->levelValue()}}}) {
+        SCOPED_TRACE(p.name);
+        for (CCLabelTTF* number : p.numbers) {
+            ASSERT_TRUE(number);
+            EXPECT_EQ(number->opacity(), 255) << "faded in when the panel entered";
+        }
+        p.panel->refreshContentWithAnimation(true);
+        for (CCLabelTTF* number : p.numbers)
+            EXPECT_EQ(number->opacity(), 0) << "the fade starts again from nothing";
+        seconds(0.3f);
+        for (CCLabelTTF* number : p.numbers)
+            EXPECT_EQ(number->opacity(), 255);
+        p.panel->refreshContentWithAnimation(false);
+        for (CCLabelTTF* number : p.numbers)
+            EXPECT_EQ(number->opacity(), 255) << "a plain refresh does not fade";
+    }
+}
+
 TEST_F(ResultsTest, BackLeavesForTheMainMenuFromAboveAfterHalfASecond) {
     ConsumablesMenu* menu = showResults(1, 1);
     seconds(0.6f);
