@@ -59,6 +59,10 @@ GameLayer* GameLayer::current() {
     return dynamic_cast<GameLayer*>(Manager::sharedManager()->gameLayer());
 }
 
+RunWorld* RunWorld::current() {
+    return GameLayer::current();
+}
+
 Ref<GameLayer> GameLayer::sceneFromFile(const std::string& file) {
     Ref<GameLayer> layer = makeAutoreleased<GameLayer>();
     Ref<CustomCCScene> scene = makeAutoreleased<CustomCCScene>();
@@ -103,7 +107,7 @@ GameLayer::GameLayer() {
 }
 
 GameLayer::~GameLayer() {
-    keepsCoinVisuals_ = false;
+    recycling_.stopKeeping();
     NotificationCenter::defaultCenter()->removeObserver(this);
     clearCoins();
     destroyData();
@@ -398,8 +402,8 @@ void GameLayer::endGame() {
 bool GameLayer::destroyData() {
     if (!pickingMapAlive_) return false;
     pickingMapAlive_ = false;
-    keepsCoinVisuals_ = false;
-    towerParts_.reset();
+    recycling_.stopKeeping();
+    recycling_.dropTowerParts();
     if (auto progression = GameServices::shared().runProgressionHooks.make())
         progression->runWillTearDown(this);
     NotificationCenter::defaultCenter()->post(events::levelUnloadStarted, this);
@@ -420,10 +424,7 @@ bool GameLayer::destroyData() {
     platforms_.clear();
     towers_.clear();
     coins_.clear(); // their bodies went with the scene's clean-up, before the world
-    spareCoinLights_.clear();
-    coinGlows_.clear();
-    spareCoinSprites_.clear();
-    keptActions_.clear();
+    recycling_.clear();
     movingPlatform_ = lastTower_ = nullptr;
     tapAreas_.clear();
     if (player_) {
@@ -604,29 +605,6 @@ void GameLayer::ccTouchesEnded(const TouchSet& touches, UIEvent* event) {
     if (auto* controls = dynamic_cast<CCStandardTouchDelegate*>(controls_.get()))
         controls->ccTouchesEnded(touches, event);
     tapAreasTouchesEnded(touches, event);
-}
-
-// --- Kept effect actions: what an event's effect runs is made once and run again at the next
-// such event, instead of new actions at every event of a long run.
-
-namespace {
-// More than ever run at once: effects of one kind overlap by a few at most.
-constexpr size_t kMostKeptActions = 32;
-} // namespace
-
-CCAction* GameLayer::freeKeptAction(KeptActionKind kind, float setting) {
-    // Held only here: no action manager runs it and no autorelease pool still lists it, so
-    // starting it cannot disturb a run in progress.
-    for (const KeptAction& kept : keptActions_)
-        if (kept.kind == kind && kept.setting == setting && kept.action->retainCount() == 1)
-            return kept.action.get();
-    return nullptr;
-}
-
-void GameLayer::keepAction(KeptActionKind kind, float setting, CCAction* action) {
-    if (!action || keptActions_.size() >= kMostKeptActions) return;
-    keptActions_.reserve(kMostKeptActions);
-    keptActions_.push_back(KeptAction{kind, setting, Ref<CCAction>(action)});
 }
 
 } // namespace pello

@@ -12,6 +12,8 @@
 #include "foundation/events/NotificationCenter.h"
 #include "foundation/objects/Dictionary.h"
 #include "foundation/objects/WeakRef.h"
+#include "game/gameplay/RunRecycling.h"
+#include "game/gameplay/RunWorld.h"
 #include "game/gameplay/RunnerInterface.h"
 #include "game/gameplay/controls/GameControlsDelegate.h"
 #include "game/gameplay/physics/Box2DAdapter.h"
@@ -23,6 +25,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CCAction;
@@ -50,7 +53,8 @@ class WorldNode;
 class GameLayer : public WendmoorsMenu,
                   public GameLayerInterface,
                   public GameControlsDelegate,
-                  public RunnerDelegate {
+                  public RunnerDelegate,
+                  public RunWorld {
   public:
     static constexpr float kTickSeconds = 1.0f / 60.0f;
     static constexpr float kPlayerScreenFraction = 0.1f; // where the player runs, from the left
@@ -58,8 +62,11 @@ class GameLayer : public WendmoorsMenu,
     static constexpr float kBoostModifier = 3.5f;
     static constexpr int kDebugTag = 93640;
 
-    // The current run (Manager's game layer when it is a GameLayer), or none.
+    // The current run (Manager's game layer when it is a GameLayer), or none. World pieces,
+    // controls and progression ask RunWorld::current instead.
     static GameLayer* current();
+    Object* runObject() override { return this; }
+    CCNode* stage() override { return this; }
 
     // A new game layer inside a new scene, built from the level (released when the event ends).
     static Ref<GameLayer> sceneFromFile(const std::string& file);
@@ -100,27 +107,27 @@ class GameLayer : public WendmoorsMenu,
     void tick(float dt);
     void scaleView(float dt);
     void setCameraPos(float x);
-    float getLeftBound() const;
-    float getRightBound() const { return rightBound_; }
+    float getLeftBound() const override;
+    float getRightBound() const override { return rightBound_; }
     float getUpBound() const;
     float getDownBound() const;
     float getCurrentIntendedPlayerSpeed() const;
-    void startSlowMotion(float factor) { timeTransformation_ = factor; }
-    void endSlowMotion() { timeTransformation_ = 1.0f; }
-    void playerTravelTypeChangedTo(int type);
-    void notifyBoostEnd() { boostModifier_ = 1.0f; }
+    void startSlowMotion(float factor) override { timeTransformation_ = factor; }
+    void endSlowMotion() override { timeTransformation_ = 1.0f; }
+    void playerTravelTypeChangedTo(int type) override;
+    void notifyBoostEnd() override { boostModifier_ = 1.0f; }
     // The boost of `units` game units ahead of the player: difficulty time runs 3.5 times faster.
     void startBoostOverUnits(float units);
 
     // Registries.
-    void registerGameObject(CCNode* node);
-    void unregisterGameObject(CCNode* node);
-    void registerPhysicsObject(PhysicsObject* object);
-    void unregisterPhysicsObject(PhysicsObject* object);
+    void registerGameObject(CCNode* node) override;
+    void unregisterGameObject(CCNode* node) override;
+    void registerPhysicsObject(PhysicsObject* object) override;
+    void unregisterPhysicsObject(PhysicsObject* object) override;
     void removeBody(b2Body* body);
     // A lift (a physics object that is a LiftInterface) and, with it, its tower.
-    void registerPlatform(PhysicsObject* lift);
-    void unregisterPlatform(PhysicsObject* lift);
+    void registerPlatform(PhysicsObject* lift) override;
+    void unregisterPlatform(PhysicsObject* lift) override;
     void registerCoin(PhysicsObject* coin);
     void registerPickingObject(const std::string& uid, Object* object);
     void unregisterPickingObject(const std::string& uid);
@@ -131,8 +138,8 @@ class GameLayer : public WendmoorsMenu,
     void deletePlayer();
     // Sets the runner (tests, and the player class once made); registered as a physics object.
     void setPlayer(PhysicsObject* player);
-    PhysicsObject* player() const { return player_.get(); }
-    RunnerInterface* runner() const { return runner_; }
+    PhysicsObject* player() const override { return player_.get(); }
+    RunnerInterface* runner() const override { return runner_; }
 
     // Controls.
     void notifyPlayerJump() override;
@@ -147,19 +154,19 @@ class GameLayer : public WendmoorsMenu,
     void ccTouchesEnded(const TouchSet& touches, UIEvent* event) override;
     // The touch controls (a standard touch delegate), held.
     void setControls(Object* controls) { controls_ = controls; }
-    Object* controls() const { return controls_.get(); }
+    Object* controls() const override { return controls_.get(); }
     // Split-screen controls for the saved control type 0, swipe controls for any other.
     void createControls();
     // The two on-screen tap areas (once the tutorial was shown), held until the run ends.
     void createTapAreas();
     void clearTapAreas();
-    void removeTapArea(AutoTapArea* area);
+    void removeTapArea(AutoTapArea* area) override;
     void tapAreasTouchesBegan(const TouchSet& touches, UIEvent* event);
     void tapAreasTouchesEnded(const TouchSet& touches, UIEvent* event);
-    const std::vector<Ref<AutoTapArea>>& tapAreas() const { return tapAreas_; }
+    const std::vector<Ref<AutoTapArea>>& tapAreas() const override { return tapAreas_; }
 
     // Debug drawing.
-    void drawCollisionLayer();
+    void drawCollisionLayer() override;
     void debugRayFiredFrom(CGPoint from, CGPoint to);
     void debugRayFiredFrom(CGPoint from, CGPoint to, CGPoint hit, CGPoint normal);
     bool renderBox2d() const { return renderBox2d_; }
@@ -173,89 +180,60 @@ class GameLayer : public WendmoorsMenu,
     PauseSystem* pauseSystem() const override { return pauseSystem_.get(); }
 
     // Accessors.
-    b2World* world() const { return physics_ ? physics_->world() : nullptr; }
+    b2World* world() const override { return physics_ ? physics_->world() : nullptr; }
     Box2DAdapter* physics() const { return physics_.get(); }
-    b2World* worldCopy() const { return physicsCopy_ ? physicsCopy_->world() : nullptr; }
+    b2World* worldCopy() const override { return physicsCopy_ ? physicsCopy_->world() : nullptr; }
     ContactManager* contactManager() const { return contactManager_.get(); }
     WorldNode* worldNode() const { return worldNode_; }
     CCNode* zoomNode() const { return zoomNode_; }
     ChildLayer* backLayer() const { return backLayer_; }
     ChildLayer* logicLayer() const { return logicLayer_; }
-    ChildLayer* frontLayer() const { return frontLayer_; }
+    ChildLayer* frontLayer() const override { return frontLayer_; }
     ChildLayer* debugLayer() const { return debugLayer_; }
     ChildLayer* childLayerNamed(const std::string& name) const;
-    CCSpriteBatchNode* gameObjectBatchNode() const { return gameObjectBatchNode_; }
+    CCSpriteBatchNode* gameObjectBatchNode() const override { return gameObjectBatchNode_; }
     CCSpriteBatchNode* gameObjectFrontBatchNode() const { return gameObjectFrontBatchNode_; }
     const std::vector<Ref<PhysicsObject>>& physicsObjects() const { return physicsObjects_; }
     const std::vector<Ref<PhysicsObject>>& platforms() const { return platforms_; }
     const std::vector<Ref<PhysicsObject>>& towers() const { return towers_; }
     const std::vector<Ref<PhysicsObject>>& coins() const { return coins_; }
-    // Coin lights (a coin's sweep, a jewel's glow) taken off the stage, kept for the next coin
-    // that comes into view: coins come and go every few ticks, and each new node would cost its
-    // own allocations and scheduler registration. takeCoinLight gives a kept light of that
-    // animation restarted as new, else a new one; nothing is kept once the run is torn down.
+    // What the run keeps for reuse (RunRecycling): the coins' lights, pick-up glows and pictures,
+    // the effects' kept actions and the towers' parts. The operations below forward to it.
+    RunRecycling* recycling() override { return &recycling_; }
     Ref<VSZAnimationNode> takeCoinLight(VSZAnimationData* data);
     void keepCoinLight(Ref<VSZAnimationNode> light);
-    // A coin's pick-up glow: a sprite of one frame and the effect that grows, fades and then takes
-    // it off the stage. The run keeps a few; one is free again once its effect has taken it off
-    // and nothing else holds the sprite or the effect. freeCoinGlow gives such a glow of that
-    // frame, or nothing; keepCoinGlow keeps a new one.
-    struct CoinGlow {
-        std::string frameName;
-        Ref<CCSprite> sprite;
-        Ref<CCAction> effect;
-    };
-    CoinGlow* freeCoinGlow(const std::string& frameName);
-    void keepCoinGlow(const std::string& frameName, CCSprite* sprite, CCAction* effect);
-    // A coin's picture (a sprite of its value's frame in the front layer's batch), kept like its
-    // lights once the coin leaves. takeCoinSprite gives one of that value off the stage that
-    // nothing else holds, shown again, or nothing; the new owner places and adds it.
+    using CoinGlow = RunRecycling::CoinGlow;
+    CoinGlow* freeCoinGlow(const std::string& frameName) { return recycling_.freeCoinGlow(frameName); }
+    void keepCoinGlow(const std::string& frameName, CCSprite* sprite, CCAction* effect) {
+        recycling_.keepCoinGlow(frameName, sprite, effect);
+    }
     Ref<CCSprite> takeCoinSprite(int value);
     void keepCoinSprite(int value, Ref<CCSprite> sprite);
-    // What towers that left leave for the next ones (their sprites, batch nodes and animations);
-    // none once the run is being torn down, when towers free their parts as they go.
-    TowerParts* towerParts() const { return towerParts_.get(); }
-    // Effects' actions made again at every event (a lift's delayed loop sound, ...), kept for
-    // reuse: freeKeptAction gives one of that kind and setting (a duration) that nothing else
-    // holds any more (no action manager runs it, no pool or sequence holds it), or nothing;
-    // keepAction keeps a new one. Running an action again starts it afresh. Nothing is kept once
-    // the run is torn down.
-    enum class KeptActionKind {
-        LiftLoopSound,
-        FadeAwayAndRemove,
-        ButtonRestore,
-        ButtonDim,
-        HighlightEnd,
-        WarningFadeIn,
-        WarningSlowPulse,
-        WarningSignPulse,
-        WarningStripePulse,
-        WarningFadeOut
-    };
-    CCAction* freeKeptAction(KeptActionKind kind, float setting);
-    void keepAction(KeptActionKind kind, float setting, CCAction* action);
-    // The current run's free kept action, else make()'s new one, which the run keeps.
+    TowerParts* towerParts() const { return recycling_.towerParts(); }
+    using KeptActionKind = RunRecycling::KeptActionKind;
+    CCAction* freeKeptAction(KeptActionKind kind, float setting) {
+        return recycling_.freeKeptAction(kind, setting);
+    }
+    void keepAction(KeptActionKind kind, float setting, CCAction* action) {
+        recycling_.keepAction(kind, setting, action);
+    }
     template <class Make>
     static Ref<CCAction> keptOrNewAction(KeptActionKind kind, float setting, Make make) {
-        GameLayer* run = current();
-        if (CCAction* kept = run ? run->freeKeptAction(kind, setting) : nullptr) return Ref<CCAction>(kept);
-        Ref<CCAction> made(make().get());
-        if (run) run->keepAction(kind, setting, made.get());
-        return made;
+        return RunRecycling::keptOrNewAction(kind, setting, std::move(make));
     }
     unsigned tickCount() const { return tickCount_; }
     float delta() const override { return delta_; }
-    float currentTime() const { return time_; }
-    float difficultyTime() const { return difficultyTime_; }
+    float currentTime() const override { return time_; }
+    float difficultyTime() const override { return difficultyTime_; }
     float boostModifier() const { return boostModifier_; }
     float timeTransformation() const { return timeTransformation_; }
     float distance() const { return distance_; }
-    float zoomFactor() const;
-    float zoomFactorY() const;
+    float zoomFactor() const override;
+    float zoomFactorY() const override;
     bool wonLevel() const { return wonLevel_; }
     bool failedLevel() const { return failedLevel_; }
     void setFailedLevel(bool failed) { failedLevel_ = failed; }
-    int currTheme() const { return currTheme_; }
+    int currTheme() const override { return currTheme_; }
     // The themed background (a child of the world node), or none before the level is read.
     ParallaxController* parallax() const { return parallax_; }
     // A background cloud drifts leftwards across the window, from just beyond its right edge until
@@ -266,8 +244,8 @@ class GameLayer : public WendmoorsMenu,
     void recycleCloudSprite(CCSprite* sprite, float factor = 0);
     void setCurrTheme(int theme) { currTheme_ = theme; }
     CGSize winSize() const { return winSize_; }
-    bool amplifierEnabled() const { return amplifierEnabled_; }
-    float amplifierPercentage() const { return amplifierPercentage_; }
+    bool amplifierEnabled() const override { return amplifierEnabled_; }
+    float amplifierPercentage() const override { return amplifierPercentage_; }
     void activateAmplifierWithValue(float value) {
         amplifierEnabled_ = true;
         amplifierPercentage_ = value;
@@ -278,11 +256,11 @@ class GameLayer : public WendmoorsMenu,
     Dictionary* gameOverInfo() const { return gameOverInfo_.get(); }
 
     // The endless course (GameLayerCourse.cpp).
-    CourseGenerator* course() const;
+    CourseGenerator* course() const override;
     void setupCourse();
     void spawnCourse();
     // The danger warning of a live electrified tile, while explanations are left (the lift asks).
-    void createETTutorial(CCNode* tile);
+    void createETTutorial(CCNode* tile) override;
     float boostTargetX() const { return boostTargetX_; }
     void setBoostTargetX(float x) { boostTargetX_ = x; }
     // The end of a run, revives and the HUD (GameLayerEnd.cpp).
@@ -292,7 +270,7 @@ class GameLayer : public WendmoorsMenu,
     void showLevelFailedScreen();
     void notifyPlayerRevive() override;
     // The tutorial's revive: 1.5 s of unpaused run time after the death, then the landing.
-    void startCountTimeToNotifyReviveEndTutorial();
+    void startCountTimeToNotifyReviveEndTutorial() override;
     void countTimeToNotifyReviveEndTutorial(float dt);
     void notifyReviveEndTutorial();
     bool shownEndScreen() const { return shownEndScreen_; }
@@ -305,28 +283,28 @@ class GameLayer : public WendmoorsMenu,
     void unbindHud();
     GameHUD* hud() const;
     GameHUDInterface* gameHud() const override;
-    void notifyCaughtCoin();
+    void notifyCaughtCoin() override;
     // Every sixth tick the HUD shows the distance.
     void refreshHudDistance();
     // Hazard clusters within the warning distance of the screen's right edge get their warning.
     void warnAboutComingHazards();
     // Awards, combos and consumables (GameLayerProgression.cpp).
     // An award: the combo system pays it; `format` is the localised award text.
-    void notifyAwardBonusWithFormat(const std::string& format);
+    void notifyAwardBonusWithFormat(const std::string& format) override;
     // The open streak's level, 0 without one.
     int getStreak() const;
     ComboSystemInterface* comboSystem() const { return comboSystem_; }
     // Activates every equipped consumable (the run's start once the tutorial was shown).
     void checkForActiveConsumablesAndActivateThem();
-    void notifyBoostActivation(ConsumableInterface* consumable);
-    void notifyMagnetActivation(ConsumableInterface* consumable);
-    void notifyJewelBoxActivation(ConsumableInterface* consumable);
-    void notifyAmplifierActivation(ConsumableInterface* consumable);
-    void notifyReviveActivation(ConsumableInterface* consumable);
+    void notifyBoostActivation(ConsumableInterface* consumable) override;
+    void notifyMagnetActivation(ConsumableInterface* consumable) override;
+    void notifyJewelBoxActivation(ConsumableInterface* consumable) override;
+    void notifyAmplifierActivation(ConsumableInterface* consumable) override;
+    void notifyReviveActivation(ConsumableInterface* consumable) override;
     // Distance counters (travel missions): told of every travel-type change, of the distance every
     // tick and of the end of counting when the run fails. Not held: one whose owner is gone is
     // dropped. Cleared when the run is reset.
-    void registerTravelMission(Object* owner, TravelCounterInterface* counter);
+    void registerTravelMission(Object* owner, TravelCounterInterface* counter) override;
     void updateTravelCounters();
     void travelCountersTypeChanged(int type);
     void stopTravelCounters();
@@ -394,18 +372,8 @@ class GameLayer : public WendmoorsMenu,
     Ref<Dictionary> childLayers_;
     CCSpriteBatchNode* gameObjectBatchNode_ = nullptr;
     CCSpriteBatchNode* gameObjectFrontBatchNode_ = nullptr;
-    std::vector<Ref<VSZAnimationNode>> spareCoinLights_;
-    std::vector<CoinGlow> coinGlows_;
-    std::vector<std::pair<int, Ref<CCSprite>>> spareCoinSprites_;
-    struct KeptAction {
-        KeptActionKind kind;
-        float setting;
-        Ref<CCAction> action;
-    };
-    std::vector<KeptAction> keptActions_;
+    RunRecycling recycling_;
     Ref<Dictionary> valueInfo_; // the travel notifications' table, see valueInfo
-    bool keepsCoinVisuals_ = true;
-    std::unique_ptr<TowerParts> towerParts_;
 
     std::vector<Ref<PhysicsObject>> physicsObjects_;
     std::vector<Ref<PhysicsObject>> platforms_;

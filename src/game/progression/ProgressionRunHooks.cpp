@@ -1,6 +1,7 @@
 #include "game/progression/ProgressionRunHooks.h"
 
 #include "game/gameplay/GameLayer.h"
+#include "game/gameplay/RunWorld.h"
 #include "game/gameplay/world/coins/Coin.h"
 #include "game/gameplay/world/level/ChildLayer.h"
 #include "game/gameplay/world/level/CourseGenerator.h"
@@ -25,7 +26,7 @@ constexpr int kPlayerZ = 100000;
 
 // The first clusters a player meets carry a warning, while the savegame has explanations left.
 void createHazardTutorial(Coin* mother) {
-    GameLayer* run = GameLayer::current();
+    RunWorld* run = RunWorld::current();
     Savegame* savegame = Savegame::sharedSavegame();
     if (!run || !mother || savegame->numberOfTimesLeftToExplainHazard() == 0) return;
     savegame->setNumberOfTimesLeftToExplainHazard(savegame->numberOfTimesLeftToExplainHazard() - 1);
@@ -36,7 +37,7 @@ void createHazardTutorial(Coin* mother) {
 
 // The same for the first live electrified tiles, with their own count.
 void createETTutorial(CCNode* tile) {
-    GameLayer* run = GameLayer::current();
+    RunWorld* run = RunWorld::current();
     Savegame* savegame = Savegame::sharedSavegame();
     if (!run || !tile || savegame->numberOfTimesLeftToExplainET() == 0) return;
     savegame->setNumberOfTimesLeftToExplainET(savegame->numberOfTimesLeftToExplainET() - 1);

@@ -2,8 +2,8 @@
 
 #include "foundation/Log.h"
 #include "foundation/events/NotificationCenter.h"
-#include "game/gameplay/GameLayer.h"
 #include "game/gameplay/GameplayEvents.h"
+#include "game/gameplay/RunRecycling.h"
 #include "game/gameplay/controls/GameControlsManager.h"
 #include "game/gameplay/controls/SplitScreenGameControls.h"
 #include "game/gameplay/support/BooleanNumber.h"
@@ -156,7 +156,7 @@ void AutoTapArea::endHL() {
     }
     // Kept by the run: the colour goes from the area whose highlight runs it.
     Ref<CCAction> end =
-        GameLayer::keptOrNewAction(GameLayer::KeptActionKind::HighlightEnd, kHighlightSeconds, [] {
+        RunRecycling::keptOrNewAction(RunRecycling::KeptActionKind::HighlightEnd, kHighlightSeconds, [] {
             return CCSequence::actions(
                 {CCScaleTo::actionWithDuration(kHighlightSeconds, kHighlightRestScale).get(),
                  CCCallBlockN::actionWithBlock([](CCNode* highlight) {
@@ -202,15 +202,15 @@ void AutoTapArea::canJump(bool can) {
     if (can) {
         canJump_ = true;
         if (buttonVisuals_ && buttonVisuals_->opacity() != 255)
-            buttonVisuals_->runAction(
-                GameLayer::keptOrNewAction(GameLayer::KeptActionKind::ButtonRestore, kRestoreSeconds, [] {
-                    return CCFadeTo::actionWithDuration(kRestoreSeconds, 255);
-                }).get());
+            buttonVisuals_->runAction(RunRecycling::keptOrNewAction(
+                                          RunRecycling::KeptActionKind::ButtonRestore, kRestoreSeconds,
+                                          [] { return CCFadeTo::actionWithDuration(kRestoreSeconds, 255); })
+                                          .get());
         return;
     }
     if (buttonVisuals_ && buttonVisuals_->opacity() != kDimmedOpacity)
         buttonVisuals_->runAction(
-            GameLayer::keptOrNewAction(GameLayer::KeptActionKind::ButtonDim, kDimSeconds, [] {
+            RunRecycling::keptOrNewAction(RunRecycling::KeptActionKind::ButtonDim, kDimSeconds, [] {
                 return CCFadeTo::actionWithDuration(kDimSeconds, kDimmedOpacity);
             }).get());
     markDisable_ = true;
@@ -231,7 +231,7 @@ void AutoTapArea::playerDied() {
 
 void AutoTapArea::notifyResignActive() {
     if (side_ != Right) return;
-    GameLayer* run = GameLayer::current();
+    RunWorld* run = RunWorld::current();
     if (auto* controls = dynamic_cast<SplitScreenGameControls*>(run ? run->controls() : nullptr))
         controls->stopRightMovement();
     stopAllActions();
@@ -248,7 +248,7 @@ void AutoTapArea::prepareDeletion() {
     Ref<AutoTapArea> keep(this);
     stopAllActions();
     NotificationCenter::defaultCenter()->removeObserver(this);
-    if (GameLayer* run = GameLayer::current()) run->removeTapArea(this);
+    if (RunWorld* run = RunWorld::current()) run->removeTapArea(this);
     if (parent()) removeFromParentAndCleanup(true);
 }
 

@@ -1,6 +1,6 @@
 #include "game/gameplay/controls/GameControlsManager.h"
 
-#include "game/gameplay/GameLayer.h"
+#include "game/gameplay/RunWorld.h"
 #include "game/gameplay/controls/SplitScreenGameControls.h"
 
 namespace pello {
@@ -30,7 +30,7 @@ void GameControlsManager::enableLift() {
 
 void GameControlsManager::cancelControls() {
     disableAll();
-    GameLayer* run = GameLayer::current();
+    RunWorld* run = RunWorld::current();
     if (auto* controls = dynamic_cast<SplitScreenGameControls*>(run ? run->controls() : nullptr))
         controls->stopRightMovement();
 }

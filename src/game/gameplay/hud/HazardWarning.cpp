@@ -2,6 +2,7 @@
 
 #include "foundation/Log.h"
 #include "game/gameplay/GameLayer.h"
+#include "game/gameplay/RunRecycling.h"
 #include "game/gameplay/hud/GameHUD.h"
 #include "game/gameplay/physics/PhysicsObject.h"
 #include "game/shell/Manager.h"
@@ -119,7 +120,7 @@ void HazardWarning::setupFirstWarning() {
     setupWarningWithImageName(kFirstSign);
     warningSprite_->setOpacity(0);
     warningSprite_->runAction(
-        GameLayer::keptOrNewAction(GameLayer::KeptActionKind::WarningFadeIn, kFadeInSeconds, [] {
+        RunRecycling::keptOrNewAction(RunRecycling::KeptActionKind::WarningFadeIn, kFadeInSeconds, [] {
             return CCSequence::actions({CCFadeIn::actionWithDuration(kFadeInSeconds).get(),
                                         CCCallBlockN::actionWithBlock([](CCNode* sign) {
                                             if (HazardWarning* warning = warningOfSign(sign))
@@ -131,7 +132,7 @@ void HazardWarning::setupFirstWarning() {
 void HazardWarning::setupFirstWarningLoop() {
     if (!warningSprite_) return;
     warningSprite_->runAction(
-        GameLayer::keptOrNewAction(GameLayer::KeptActionKind::WarningSlowPulse, kSlowPulseHalf, [] {
+        RunRecycling::keptOrNewAction(RunRecycling::KeptActionKind::WarningSlowPulse, kSlowPulseHalf, [] {
             Ref<CCAction> pulse = pulseTo(kSlowPulseHalf);
             return CCRepeatForever::actionWithAction(static_cast<CCActionInterval*>(pulse.get()));
         }).get());
@@ -158,17 +159,19 @@ void HazardWarning::setupIntenseWarningLoop() {
     warningSprite_->stopAllActions();
     const float t = intenseWarningDuration_;
     // The pulse that ends the sign's pulse is still running here: the run hands out another.
-    Ref<CCAction> pulse = GameLayer::keptOrNewAction(GameLayer::KeptActionKind::WarningSignPulse, t, [t] {
-        return pulseTo(t, CCCallBlockN::actionWithBlock([](CCNode* sign) {
-                              if (HazardWarning* warning = warningOfSign(sign))
-                                  warning->setupIntenseWarningLoop();
-                          }).get());
-    });
+    Ref<CCAction> pulse =
+        RunRecycling::keptOrNewAction(RunRecycling::KeptActionKind::WarningSignPulse, t, [t] {
+            return pulseTo(t, CCCallBlockN::actionWithBlock([](CCNode* sign) {
+                                  if (HazardWarning* warning = warningOfSign(sign))
+                                      warning->setupIntenseWarningLoop();
+                              }).get());
+        });
     pulse->setTag(kPulseActionTag);
     warningSprite_->runAction(pulse.get());
-    warningFx_->runAction(GameLayer::keptOrNewAction(GameLayer::KeptActionKind::WarningStripePulse, t, [t] {
-                              return pulseTo(t);
-                          }).get());
+    warningFx_->runAction(
+        RunRecycling::keptOrNewAction(RunRecycling::KeptActionKind::WarningStripePulse, t, [t] {
+            return pulseTo(t);
+        }).get());
     ++timeToUpdateScale_;
     // The first two pulses are slow, every later one fast.
     if (timeToUpdateScale_ >= kSlowIntensePulses) intenseWarningDuration_ = kFastPulseHalf;
@@ -179,7 +182,7 @@ void HazardWarning::playWarningLoop() {
 }
 
 void HazardWarning::update(float) {
-    GameLayer* run = GameLayer::current();
+    RunWorld* run = RunWorld::current();
     if (!run) return;
     updateWithBounds(run->getRightBound(), run->zoomFactor());
 }
@@ -199,13 +202,14 @@ void HazardWarning::updateWithBounds(float rightBound, float zoom) {
     if (left - kFadeUnits * unit < rightBound) {
         fading_ = true;
         unscheduleUpdate();
-        runAction(GameLayer::keptOrNewAction(GameLayer::KeptActionKind::WarningFadeOut, kFadeOutSeconds, [] {
-                      return CCSequence::actions({CCFadeOut::actionWithDuration(kFadeOutSeconds).get(),
-                                                  CCCallBlockN::actionWithBlock([](CCNode* node) {
-                                                      if (auto* warning = dynamic_cast<HazardWarning*>(node))
-                                                          warning->removeWarning();
-                                                  }).get()});
-                  }).get());
+        runAction(
+            RunRecycling::keptOrNewAction(RunRecycling::KeptActionKind::WarningFadeOut, kFadeOutSeconds, [] {
+                return CCSequence::actions({CCFadeOut::actionWithDuration(kFadeOutSeconds).get(),
+                                            CCCallBlockN::actionWithBlock([](CCNode* node) {
+                                                if (auto* warning = dynamic_cast<HazardWarning*>(node))
+                                                    warning->removeWarning();
+                                            }).get()});
+            }).get());
     }
 }
 

@@ -1,6 +1,7 @@
 #include "game/gameplay/physics/Grid.h"
 
 #include "game/gameplay/GameLayer.h"
+#include "game/gameplay/RunWorld.h"
 #include "game/shell/Manager.h"
 #include "game/shell/Utils.h"
 
@@ -37,7 +38,7 @@ std::vector<Grid::Line> Grid::lines(CGSize viewSize, float parentX, float ownY) 
 
 void Grid::draw() {
     if (!Manager::sharedManager()->gridEnabled()) return;
-    GameLayer* run = GameLayer::current();
+    RunWorld* run = RunWorld::current();
     float zoom = run ? run->zoomFactor() : 1.0f;
     CGSize win = Utils::winSize();
     CGSize view = CGSizeMake(win.width / zoom, win.height / zoom);

@@ -1,7 +1,7 @@
 #include "game/gameplay/physics/PhysicsObject.h"
 
 #include "foundation/events/NotificationCenter.h"
-#include "game/gameplay/GameLayer.h"
+#include "game/gameplay/RunWorld.h"
 #include "game/gameplay/physics/Box2DAdapter.h"
 #include "game/gameplay/physics/RealB2Contact.h"
 #include "game/shell/Manager.h"
@@ -140,7 +140,7 @@ Ref<PhysicsObject> PhysicsObject::copyToWorld(b2World*) const {
 
 Ref<Object> PhysicsObject::copy() const {
     // Copies go into the current run's world.
-    GameLayer* run = GameLayer::current();
+    RunWorld* run = RunWorld::current();
     return Ref<Object>(copyToWorld(run ? run->world() : world_).get());
 }
 

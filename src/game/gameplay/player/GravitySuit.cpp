@@ -1,6 +1,6 @@
 #include "game/gameplay/player/GravitySuit.h"
 
-#include "game/gameplay/GameLayer.h"
+#include "game/gameplay/RunWorld.h"
 #include "game/gameplay/animation/VSZAnimationCache.h"
 #include "game/gameplay/animation/VSZAnimationNode.h"
 #include "game/gameplay/player/RunnerTextures.h"
@@ -16,7 +16,7 @@ constexpr int kEffectsZ = 100000;
 Ref<GravitySuit> GravitySuit::create() {
     Ref<GravitySuit> suit = makeRef<GravitySuit>();
     suit->suitAnimNode_ = VSZAnimationNode::node();
-    if (GameLayer* run = GameLayer::current())
+    if (RunWorld* run = RunWorld::current())
         if (run->frontLayer()) run->frontLayer()->addChild(suit->suitAnimNode_.get(), kEffectsZ);
     suit->suitTexture_ = runnerTextureForResource("GravitySuit");
     suit->suitAnimNode_->setTexture(suit->suitTexture_.get());

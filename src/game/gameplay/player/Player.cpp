@@ -3,9 +3,9 @@
 
 #include "foundation/Text.h"
 #include "foundation/events/NotificationCenter.h"
-#include "game/gameplay/GameLayer.h"
 #include "game/gameplay/GameplayEvents.h"
 #include "game/gameplay/LiftInterface.h"
+#include "game/gameplay/RunWorld.h"
 #include "game/gameplay/animation/VSZAnimationCache.h"
 #include "game/gameplay/animation/VSZAnimationNode.h"
 #include "game/gameplay/controls/GameControlsManager.h"
@@ -55,17 +55,17 @@ Player::~Player() {
     prepareDeletion();
 }
 
-GameLayer* Player::run() const {
-    return GameLayer::current();
+RunWorld* Player::run() const {
+    return RunWorld::current();
 }
 
 float Player::now() const {
-    GameLayer* layer = run();
+    RunWorld* layer = run();
     return layer ? layer->currentTime() : 0.0f;
 }
 
 float Player::difficultyTime() const {
-    GameLayer* layer = run();
+    RunWorld* layer = run();
     return layer ? layer->difficultyTime() : 0.0f;
 }
 
@@ -209,7 +209,7 @@ void Player::turnToDynamicAndContinue() {
 
 void Player::changeTravelTypeTo(int type) {
     travelType_ = type;
-    if (GameLayer* layer = run()) layer->playerTravelTypeChangedTo(type);
+    if (RunWorld* layer = run()) layer->playerTravelTypeChangedTo(type);
 }
 
 void Player::changePlayerStateTo(int state) {
@@ -476,7 +476,7 @@ void Player::applyLeavingImpulseWithDuration(float seconds) {
 
 void Player::applyLeavingImpulseWithValue(float value) {
     if (!body_) return;
-    GameLayer* layer = run();
+    RunWorld* layer = run();
     RunnerInterface* runner = layer ? layer->runner() : this;
     bool fromTop = runner && runner->state() == PlayerStateMaxHeight;
     if (fromTop) changePlayerStateTo(PlayerStateJump);
@@ -542,7 +542,7 @@ void Player::vszAnimationEnded(VSZAnimationNode* node) {
     case PlayerStateBoostEnd:
         updateSpeed();
         turnToDynamicAndContinue();
-        if (GameLayer* layer = run()) layer->notifyBoostEnd();
+        if (RunWorld* layer = run()) layer->notifyBoostEnd();
         changePlayerStateTo(PlayerStateFall);
         break;
     case PlayerStateDying:

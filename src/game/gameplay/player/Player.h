@@ -26,7 +26,7 @@ class CCTexture2D;
 namespace pello {
 
 class CoinCustomQueryCallback;
-class GameLayer;
+class RunWorld;
 class GravitySuit;
 class LiftInterface;
 class VSZAnimationNode;
@@ -182,7 +182,7 @@ class Player : public PhysicsObject, public RunnerInterface, public VSZAnimation
     void finalDeath(const char* type, bool zapEffect);
     float boostFlightFactor(float x) const;
     LiftInterface* lift() const;
-    GameLayer* run() const;
+    RunWorld* run() const;
     float now() const;
     float unitPixels() const;
     float trackValue(const char* slot, float time, bool difficultyInfluence) const;

@@ -58,7 +58,7 @@ void Player::bestDistanceMarkerStep() {
 }
 
 void Player::createBestDistanceMarker() {
-    GameLayer* layer = run();
+    RunWorld* layer = run();
     ChildLayer* front = layer ? layer->frontLayer() : nullptr;
     if (!front) return;
     float best = float(Savegame::sharedSavegame()->bestDistance());
@@ -99,7 +99,7 @@ void Player::createBestDistanceMarker() {
 
 void Player::updateBestDistanceMarker() {
     if (!bestDistanceMarker_) return;
-    GameLayer* layer = run();
+    RunWorld* layer = run();
     float zoom = layer ? layer->zoomFactor() : 1.0f;
     float zoomY = layer ? layer->zoomFactorY() : 1.0f;
     float scale = zoom != 0.0f ? 1.0f / zoom : 1.0f;

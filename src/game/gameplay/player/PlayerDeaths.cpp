@@ -281,7 +281,7 @@ void Player::checkKinematicCollisions() {
 void Player::applyRollingSkill() {
     auto* skill = SkillsManagerInterface::activeSkillAs<RollRewardSkillProtocol>();
     if (!skill || !skill->shouldRewardRoll()) return;
-    if (GameLayer* layer = run())
+    if (RunWorld* layer = run())
         layer->notifyAwardBonusWithFormat(
             LocalizationManager::sharedLocalizationManager()->textForKey("inGame_roll"));
 }

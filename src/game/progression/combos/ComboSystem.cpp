@@ -3,8 +3,8 @@
 #include "foundation/Log.h"
 #include "foundation/TextTemplate.h"
 #include "foundation/events/NotificationCenter.h"
-#include "game/gameplay/GameLayer.h"
 #include "game/gameplay/GameplayEvents.h"
+#include "game/gameplay/RunWorld.h"
 #include "game/gameplay/RunnerInterface.h"
 #include "game/shell/Manager.h"
 #include "game/shell/Utils.h"
@@ -47,12 +47,12 @@ ComboSystem::~ComboSystem() {
     if (CCScheduler::hasInstance()) CCScheduler::sharedScheduler()->unscheduleAllSelectorsForTarget(this);
 }
 
-GameLayer* ComboSystem::run() {
-    return Manager::isInitialized() ? GameLayer::current() : nullptr;
+RunWorld* ComboSystem::run() {
+    return Manager::isInitialized() ? RunWorld::current() : nullptr;
 }
 
 float ComboSystem::tuningValue(const char* track) const {
-    GameLayer* layer = run();
+    RunWorld* layer = run();
     float time = layer ? layer->difficultyTime() : 0.0f;
     return GlobalVariables::sharedGlobalVariables()->getGameValue(track, time, true, false);
 }
@@ -63,7 +63,7 @@ void ComboSystem::receivedAwardBonusWithFormat(const std::string& format) {
     updateComboValues();
     initCombo();
     int coins = coinsToAward();
-    GameLayer* layer = run();
+    RunWorld* layer = run();
     RunnerInterface* runner = layer ? layer->runner() : nullptr;
     if (runner)
         runner->incrementCoinCount(coins);
@@ -90,7 +90,7 @@ void ComboSystem::initCombo() {
 
 int ComboSystem::coinsToAward() {
     int reward = applySkill(truncated(tuningValue(kRewardTrack)));
-    GameLayer* layer = run();
+    RunWorld* layer = run();
     float amplifier = layer ? layer->amplifierPercentage() : 0.0f;
     float paid = static_cast<float>(reward) + static_cast<float>(reward) * amplifier;
     int coins = truncated(paid);
@@ -110,10 +110,10 @@ int ComboSystem::applySkill(int reward) const {
 void ComboSystem::giveUserFeedback(const std::string& format, int coins) {
     CGSize window = Utils::winSize();
     CGPoint position = CGPointMake(0.5f * window.width, 0.8f * window.height);
-    GameLayer* layer = run();
+    RunWorld* layer = run();
     GameHUDInterface* hud = layer ? layer->gameHud() : nullptr;
     // Without a HUD the labels stand on the run's layer, which is not moved by the camera.
-    CCNode* parent = hud ? dynamic_cast<CCNode*>(hud) : static_cast<CCNode*>(layer);
+    CCNode* parent = hud ? dynamic_cast<CCNode*>(hud) : (layer ? layer->stage() : nullptr);
     if (comboMode_ && currComboLevel_ > 1) {
         std::string text =
             TextTemplate::fill(LocalizationManager::sharedLocalizationManager()->textForKey(kComboMessage),

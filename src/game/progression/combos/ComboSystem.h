@@ -14,7 +14,7 @@
 
 namespace pello {
 
-class GameLayer;
+class RunWorld;
 
 class ComboSystem : public Object, public ComboSystemInterface {
   public:
@@ -51,7 +51,7 @@ class ComboSystem : public Object, public ComboSystemInterface {
     ComboLabel* comboLabel() const { return comboLabel_.get(); }
 
   private:
-    static GameLayer* run();
+    static RunWorld* run();
     float tuningValue(const char* track) const;
 
     int comboBonus_ = 2;

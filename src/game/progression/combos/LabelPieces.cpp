@@ -1,7 +1,7 @@
 #include "game/progression/combos/LabelPieces.h"
 
 #include "foundation/Log.h"
-#include "game/gameplay/GameLayer.h"
+#include "game/gameplay/RunRecycling.h"
 #include "game/gameplay/support/RemoveFromParentAction.h"
 #include "game/progression/combos/FeedbackLabel.h"
 #include "game/shell/Manager.h"
@@ -44,14 +44,14 @@ void LabelPieces::fadeAway(CCNode* piece) {
     piece->stopAllActions();
     // The fade acts on whichever piece runs it: a run keeps it for the next label's pieces.
     constexpr float kFadeSeconds = 0.2f;
-    constexpr auto kind = GameLayer::KeptActionKind::FadeAwayAndRemove;
-    GameLayer* run = GameLayer::current();
-    Ref<CCAction> fade(run ? run->freeKeptAction(kind, kFadeSeconds) : nullptr);
+    constexpr auto kind = RunRecycling::KeptActionKind::FadeAwayAndRemove;
+    RunWorld* run = RunWorld::current();
+    Ref<CCAction> fade(run ? run->recycling()->freeKeptAction(kind, kFadeSeconds) : nullptr);
     if (!fade) {
         fade = CCSequence::actions({CCFadeTo::actionWithDuration(kFadeSeconds, 0).get(),
                                     RemoveFromParentAction::action().get()})
                    .get();
-        if (run) run->keepAction(kind, kFadeSeconds, fade.get());
+        if (run) run->recycling()->keepAction(kind, kFadeSeconds, fade.get());
     }
     piece->runAction(fade.get());
 }

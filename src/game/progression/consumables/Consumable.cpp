@@ -3,8 +3,8 @@
 #include "foundation/Log.h"
 #include "foundation/TextTemplate.h"
 #include "foundation/events/NotificationCenter.h"
-#include "game/gameplay/GameLayer.h"
 #include "game/gameplay/GameplayEvents.h"
+#include "game/gameplay/RunWorld.h"
 #include "game/progression/missions/CountedText.h"
 #include "game/shell/Manager.h"
 #include "game/shell/Utils.h"
@@ -90,8 +90,8 @@ void Consumable::postEvent(const char* name) const {
         name, nullptr, Dictionary::create({{eventKeys::consumable, Value(notificationName())}}));
 }
 
-GameLayer* Consumable::currentRun() {
-    return Manager::isInitialized() ? GameLayer::current() : nullptr;
+RunWorld* Consumable::currentRun() {
+    return Manager::isInitialized() ? RunWorld::current() : nullptr;
 }
 
 float Consumable::wholePercent(float fraction) {

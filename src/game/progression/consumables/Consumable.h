@@ -12,7 +12,7 @@
 
 namespace pello {
 
-class GameLayer;
+class RunWorld;
 
 class Consumable : public Object, public ConsumableInterface {
   public:
@@ -73,7 +73,7 @@ class Consumable : public Object, public ConsumableInterface {
     // Posts the kind's event with {"consumable": notificationName}.
     void postEvent(const char* name) const;
     // The current run, or none outside a run.
-    static GameLayer* currentRun();
+    static RunWorld* currentRun();
     // A fraction shown as a whole percent, cut (0.155 shows 15).
     static float wholePercent(float fraction);
 

@@ -1,13 +1,13 @@
 #include "game/progression/consumables/ConsumableBoost.h"
 
-#include "game/gameplay/GameLayer.h"
 #include "game/gameplay/GameplayEvents.h"
+#include "game/gameplay/RunWorld.h"
 
 namespace pello {
 
 void ConsumableBoost::doActivation() {
     postEvent(events::USE_BOOST);
-    if (GameLayer* run = currentRun()) run->notifyBoostActivation(this);
+    if (RunWorld* run = currentRun()) run->notifyBoostActivation(this);
 }
 
 } // namespace pello

@@ -1,7 +1,7 @@
 #include "game/progression/missions/TravelMission.h"
 
-#include "game/gameplay/GameLayer.h"
 #include "game/gameplay/GameplayEvents.h"
+#include "game/gameplay/RunWorld.h"
 
 namespace pello {
 
@@ -12,7 +12,7 @@ const char* TravelMission::convertTravelTypeToEventStart(int type) {
 }
 
 void TravelMission::prepareForGameStart() {
-    if (GameLayer* run = GameLayer::current()) run->registerTravelMission(this, this);
+    if (RunWorld* run = RunWorld::current()) run->registerTravelMission(this, this);
 }
 
 void TravelMission::travelTypeChangedTo(int type, float distance) {

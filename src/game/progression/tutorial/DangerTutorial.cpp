@@ -1,8 +1,8 @@
 #include "game/progression/tutorial/DangerTutorial.h"
 
 #include "foundation/Log.h"
-#include "game/gameplay/GameLayer.h"
 #include "game/gameplay/GameplayEvents.h"
+#include "game/gameplay/RunWorld.h"
 #include "game/gameplay/animation/VSZAnimationCache.h"
 #include "game/gameplay/animation/VSZAnimationNode.h"
 #include "game/gameplay/world/coins/HazardMother.h"
@@ -97,7 +97,7 @@ void DangerTutorial::initWithEntityToFollow(CCNode* entity) {
 // A tile's warning rides with its lift while the arrow is in view; a cluster's stays put.
 void DangerTutorial::update(float) {
     auto* tile = dynamic_cast<ElectrifiedTile*>(entityToFollow_.get());
-    GameLayer* run = GameLayer::current();
+    RunWorld* run = RunWorld::current();
     if (!tile || !run || !arrow_ || !(arrow_->position().x > run->getLeftBound())) return;
     float ds = deviceScale;
     float arrowY = tile->yPosition() + kTileArrowOffset * ds;

@@ -4,6 +4,7 @@
 
 #include "foundation/Log.h"
 #include "game/gameplay/GameLayer.h"
+#include "game/gameplay/RunWorld.h"
 #include "game/gameplay/RunnerInterface.h"
 #include "game/gameplay/controls/GameControlsManager.h"
 #include "game/gameplay/controls/TutorialTapArea.h"
@@ -46,14 +47,14 @@ void TutorialRunHooks::enableAllControls() {
 namespace {
 // The run's tutorial tap area `index`; none outside the tutorial's run.
 TutorialTapArea* tutorialTapArea(int index) {
-    GameLayer* run = GameLayer::current();
+    RunWorld* run = RunWorld::current();
     if (!run || index < 0 || std::size_t(index) >= run->tapAreas().size()) return nullptr;
     return dynamic_cast<TutorialTapArea*>(run->tapAreas()[std::size_t(index)].get());
 }
 } // namespace
 
 int TutorialRunHooks::tapAreaCount() {
-    GameLayer* run = GameLayer::current();
+    RunWorld* run = RunWorld::current();
     return run ? int(run->tapAreas().size()) : 0;
 }
 
@@ -76,7 +77,7 @@ void TutorialRunHooks::setTapAreaArrowVisible(int index, bool visible) {
 
 namespace {
 CourseGenerator* currentCourse() {
-    GameLayer* run = GameLayer::current();
+    RunWorld* run = RunWorld::current();
     return run ? run->course() : nullptr;
 }
 } // namespace
@@ -94,21 +95,21 @@ void TutorialRunHooks::signalDynamicTowerCreationAfter(float pixels) {
 }
 
 void TutorialRunHooks::startReviveCountdown() {
-    if (GameLayer* run = GameLayer::current()) run->startCountTimeToNotifyReviveEndTutorial();
+    if (RunWorld* run = RunWorld::current()) run->startCountTimeToNotifyReviveEndTutorial();
 }
 
 bool TutorialRunHooks::playerIsInBoostEnd() {
-    GameLayer* run = GameLayer::current();
+    RunWorld* run = RunWorld::current();
     RunnerInterface* runner = run ? run->runner() : nullptr;
     return runner && runner->state() == kPlayerStateBoostEnd;
 }
 
 void TutorialRunHooks::startSlowMotion(float factor) {
-    if (GameLayer* run = GameLayer::current()) run->startSlowMotion(factor);
+    if (RunWorld* run = RunWorld::current()) run->startSlowMotion(factor);
 }
 
 void TutorialRunHooks::endSlowMotion() {
-    if (GameLayer* run = GameLayer::current()) run->endSlowMotion();
+    if (RunWorld* run = RunWorld::current()) run->endSlowMotion();
 }
 
 float TutorialRunHooks::runSeconds(float dt) {
@@ -116,7 +117,7 @@ float TutorialRunHooks::runSeconds(float dt) {
 }
 
 bool TutorialRunHooks::isTimePaused() {
-    GameLayer* run = GameLayer::current();
+    RunWorld* run = RunWorld::current();
     return run && run->pauseSystem() && run->pauseSystem()->isTimePaused();
 }
 

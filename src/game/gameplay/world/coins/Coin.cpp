@@ -2,8 +2,8 @@
 
 #include "foundation/Assert.h"
 #include "foundation/events/NotificationCenter.h"
-#include "game/gameplay/GameLayer.h"
 #include "game/gameplay/GameplayEvents.h"
+#include "game/gameplay/RunRecycling.h"
 #include "game/gameplay/animation/VSZAnimationCache.h"
 #include "game/gameplay/animation/VSZAnimationNode.h"
 #include "game/gameplay/physics/Box2DAdapter.h"
@@ -32,6 +32,10 @@
 namespace pello {
 
 namespace {
+// The run as the target of a weak reference.
+Object* runObject(RunWorld* run) {
+    return run ? run->runObject() : nullptr;
+}
 constexpr const char* kUnknownValue = "Got unknown coin value";
 constexpr const char* kCoinSource = "Gameplay/GameObjects/Coin";
 constexpr float kUnit = 43.0f;
@@ -66,12 +70,12 @@ Coin::~Coin() {
     prepareDeletion();
 }
 
-GameLayer* Coin::gameLayer() const {
-    return dynamic_cast<GameLayer*>(gameLayer_.get());
+RunWorld* Coin::gameLayer() const {
+    return dynamic_cast<RunWorld*>(gameLayer_.get());
 }
 
 CoinCatcher* Coin::catcher() const {
-    GameLayer* run = gameLayer();
+    RunWorld* run = gameLayer();
     return run ? coinCatcherFor(run->player()) : nullptr;
 }
 
@@ -132,7 +136,7 @@ float Coin::fadeSecondsFor(float distance, float speedMetresPerSecond) {
 }
 
 bool Coin::initWithWorld(b2World* world, CGPoint position, int value, Object* delegate) {
-    gameLayer_ = GameLayer::current();
+    gameLayer_ = runObject(RunWorld::current());
     setWorld(world);
     setDelegate(delegate);
     value_ = value;
@@ -140,7 +144,7 @@ bool Coin::initWithWorld(b2World* world, CGPoint position, int value, Object* de
     if (world) createCoinBodyAt(position);
     setPosition(position);
     setContentSize(CGSizeMake(kUnit * deviceScale, kUnit * deviceScale));
-    GameLayer* run = gameLayer();
+    RunWorld* run = gameLayer();
     auto* front = run ? dynamic_cast<ChildLayerForTextures*>(run->frontLayer()) : nullptr;
     if (isHazard()) {
         // By file name: the cache resolves the path only on a miss.
@@ -156,12 +160,12 @@ bool Coin::initWithWorld(b2World* world, CGPoint position, int value, Object* de
         fadeDuration_ = 0;
     } else if (front && front->backBatchNode()) {
         // The run keeps the pictures of coins gone from view for the next ones.
-        if (run) visual_ = run->takeCoinSprite(value);
+        if (run) visual_ = run->recycling()->takeCoinSprite(value);
         // Else a spare sprite of the towers' store, made over as this coin's: a value first seen
         // in the middle of the run costs no allocation either.
-        if (!visual_ && run && run->towerParts())
-            visual_ =
-                run->towerParts()->takeSprite(CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(
+        if (!visual_ && run && run->recycling()->towerParts())
+            visual_ = run->recycling()->towerParts()->takeSprite(
+                CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(
                     coinValueToSpriteFrameName(value)));
         if (!visual_) visual_ = CCSprite::spriteWithSpriteFrameName(coinValueToSpriteFrameName(value));
         visualValue_ = value; // a copy's value may change after: its picture stays this one
@@ -187,7 +191,7 @@ bool Coin::initWithPosition(CGPoint position, int value) {
     value_ = value;
     amount_ = coinAmountForType(value);
     considerForZoom_ = true;
-    gameLayer_ = GameLayer::current();
+    gameLayer_ = runObject(RunWorld::current());
     return true;
 }
 
@@ -236,12 +240,13 @@ void Coin::setAssetVisibility(bool visible) {
 
 void Coin::createCoinAnim() {
     if (coinAnimation_ || diamondAnimation_ || state_ != Waiting || isHazard()) return;
-    GameLayer* run = gameLayer();
+    RunWorld* run = gameLayer();
     CCNode* front = run ? run->frontLayer() : nullptr;
     VSZAnimationCache* cache = VSZAnimationCache::sharedVSZAnimationCache();
     // The run keeps the lights of coins gone from view for the next ones.
     auto light = [run](VSZAnimationData* data) {
-        return run ? run->takeCoinLight(data) : VSZAnimationNode::nodeWithAnimationData(data, true);
+        return run ? run->recycling()->takeCoinLight(data)
+                   : VSZAnimationNode::nodeWithAnimationData(data, true);
     };
     coinAnimation_ = light(cache->getAnimationDataForName(coinSweepName()));
     if (coinAnimation_) {
@@ -261,8 +266,8 @@ void Coin::createCoinAnim() {
 }
 
 Ref<VSZAnimationNode> Coin::takeHazardAnimation(VSZAnimationData* data) {
-    GameLayer* run = gameLayer();
-    TowerParts* parts = run ? run->towerParts() : nullptr;
+    RunWorld* run = gameLayer();
+    TowerParts* parts = run ? run->recycling()->towerParts() : nullptr;
     return parts ? parts->takeAnimation(data) : VSZAnimationNode::nodeWithAnimationData(data, true);
 }
 
@@ -271,8 +276,9 @@ void Coin::letGoHazardAnimation(Ref<VSZAnimationNode> node) {
     node->setDelegate(nullptr);
     node->stop();
     node->removeFromParentAndCleanup(true);
-    GameLayer* run = gameLayer();
-    if (TowerParts* parts = run ? run->towerParts() : nullptr) parts->keepAnimation(std::move(node));
+    RunWorld* run = gameLayer();
+    if (TowerParts* parts = run ? run->recycling()->towerParts() : nullptr)
+        parts->keepAnimation(std::move(node));
 }
 
 void Coin::dropAnimation(Ref<VSZAnimationNode>& animation) {
@@ -280,7 +286,7 @@ void Coin::dropAnimation(Ref<VSZAnimationNode>& animation) {
     animation->stop();
     animation->setDelegate(nullptr);
     animation->removeFromParentAndCleanup(true);
-    if (GameLayer* run = gameLayer()) run->keepCoinLight(std::move(animation));
+    if (RunWorld* run = gameLayer()) run->recycling()->keepCoinLight(std::move(animation));
     animation = nullptr;
 }
 
@@ -288,7 +294,7 @@ void Coin::changeCoinStateTo(int state) {
     if (isHazard()) return;
     if (state == Pulled) {
         if (body_) initialPos_ = body_->GetPosition();
-        GameLayer* run = gameLayer();
+        RunWorld* run = gameLayer();
         timeToBeSucked_ = run ? run->currentTime() : 0.0f;
         dropAnimation(coinAnimation_);
         dropAnimation(diamondAnimation_);
@@ -302,7 +308,7 @@ void Coin::forcedCatchMeWithMagnet(bool magnet) {
 }
 
 void Coin::catchMe() {
-    if (GameLayer* run = gameLayer()) run->notifyCaughtCoin();
+    if (RunWorld* run = gameLayer()) run->notifyCaughtCoin();
 }
 
 bool Coin::isFixtureCollidableWithPlayer(const b2Fixture* fixture) const {
@@ -347,7 +353,7 @@ void Coin::update() {
         PhysicsObject::update();
     else
         processContacts();
-    GameLayer* run = gameLayer();
+    RunWorld* run = gameLayer();
     if (!run) return;
     bool shown = getLeftBound() <= run->getRightBound() + kVisibilityMargin * deviceScale;
     if (shown != visible()) {
@@ -414,7 +420,7 @@ Ref<CCFiniteTimeAction> pickUpGlowEffect() {
 }
 } // namespace
 
-void Coin::keepPickUpGlows(GameLayer* run) {
+void Coin::keepPickUpGlows(RunWorld* run) {
     // As many as a burst of caught coins shows at once (a pattern run through, a magnet's
     // stream), made with the run: each one first made during play would cost its allocations
     // in the middle of the run.
@@ -424,12 +430,12 @@ void Coin::keepPickUpGlows(GameLayer* run) {
         CCSpriteFrame* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(*frameName);
         for (int i = 0; frame && i < count; ++i) {
             Ref<CCSprite> glow = CCSprite::spriteWithSpriteFrame(frame);
-            run->keepCoinGlow(*frameName, glow.get(), pickUpGlowEffect().get());
+            run->recycling()->keepCoinGlow(*frameName, glow.get(), pickUpGlowEffect().get());
         }
     }
 }
 
-void Coin::keepLights(GameLayer* run) {
+void Coin::keepLights(RunWorld* run) {
     // As many sweeps as the course shows at its busiest, and the jewels' few: each one first
     // made during play would cost its allocations in the middle of the run.
     const std::pair<const std::string*, int> kKept[] = {{&coinSweepName(), 60}, {&kJewelLightName, 2}};
@@ -437,7 +443,7 @@ void Coin::keepLights(GameLayer* run) {
     for (const auto& [name, count] : kKept) {
         VSZAnimationData* data = run ? cache->getAnimationDataForName(*name) : nullptr;
         for (int i = 0; data && i < count; ++i)
-            run->keepCoinLight(VSZAnimationNode::nodeWithAnimationData(data, true));
+            run->recycling()->keepCoinLight(VSZAnimationNode::nodeWithAnimationData(data, true));
     }
 }
 
@@ -458,13 +464,13 @@ void Coin::playPickUpEffect() {
             sound->playEffect("coin");
         }
     }
-    GameLayer* run = gameLayer();
+    RunWorld* run = gameLayer();
     auto* front = run ? dynamic_cast<ChildLayerForTextures*>(run->frontLayer()) : nullptr;
     if (front && front->frontBatchNode()) {
         const std::string& frameName = value_ == Jewel ? kJewelGlow : kGlow;
         // The run's kept glow when one is free: the effect ends by taking it off the stage, so
         // it comes back grown and faded and starts again from a new sprite's look.
-        if (GameLayer::CoinGlow* kept = run->freeCoinGlow(frameName)) {
+        if (RunRecycling::CoinGlow* kept = run->recycling()->freeCoinGlow(frameName)) {
             kept->sprite->setScale(1.0f);
             kept->sprite->setOpacity(255);
             kept->sprite->setVisible(true);
@@ -476,7 +482,7 @@ void Coin::playPickUpEffect() {
             front->frontBatchNode()->addChild(glow.get());
             Ref<CCFiniteTimeAction> effect = pickUpGlowEffect();
             glow->runAction(effect.get());
-            run->keepCoinGlow(frameName, glow.get(), effect.get());
+            run->recycling()->keepCoinGlow(frameName, glow.get(), effect.get());
         }
     }
     prepareDeletion();
@@ -498,7 +504,7 @@ void Coin::stopAllActions() {
 void Coin::dropVisuals() {
     if (visual_) {
         visual_->removeFromParentAndCleanup(true);
-        if (GameLayer* run = gameLayer()) run->keepCoinSprite(visualValue_, std::move(visual_));
+        if (RunWorld* run = gameLayer()) run->recycling()->keepCoinSprite(visualValue_, std::move(visual_));
         visual_ = nullptr;
     }
     if (isHazard()) {

@@ -15,7 +15,7 @@ class CCTexture2D;
 namespace pello {
 
 class CoinCatcher;
-class GameLayer;
+class RunWorld;
 
 class Coin : public PhysicsObject, public CoinInterface {
   public:
@@ -33,10 +33,10 @@ class Coin : public PhysicsObject, public CoinInterface {
     static Ref<Coin> coinWithWorld(b2World* world, CGPoint position, int value, Object* delegate);
     // A coin without body or visuals: the marker of a hazard cluster for the HUD's warning.
     static Ref<Coin> coinWithPosition(CGPoint position, int value);
-    // Makes the pick-up glows that the run keeps for caught coins (GameLayer::keepCoinGlow).
-    static void keepPickUpGlows(GameLayer* run);
-    // The coins' and jewels' lights, made with the run (GameLayer::keepCoinLight).
-    static void keepLights(GameLayer* run);
+    // Makes the pick-up glows that the run keeps for caught coins (RunRecycling::keepCoinGlow).
+    static void keepPickUpGlows(RunWorld* run);
+    // The coins' and jewels' lights, made with the run (RunRecycling::keepCoinLight).
+    static void keepLights(RunWorld* run);
 
     Coin() = default;
     ~Coin() override;
@@ -92,7 +92,7 @@ class Coin : public PhysicsObject, public CoinInterface {
 
   protected:
     Ref<PhysicsObject> makeEmpty() const override { return makeRef<Coin>(); }
-    GameLayer* gameLayer() const;
+    RunWorld* gameLayer() const;
     CoinCatcher* catcher() const;
     void fadeGraze(float gain, float seconds);
     static CCTexture2D* textureOfResource(const std::string& name);

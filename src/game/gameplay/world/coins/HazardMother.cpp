@@ -93,7 +93,7 @@ void HazardMother::createBullseyeToYGU(float units, Coin* top) {
 }
 
 void HazardMother::positionRayAnim() {
-    GameLayer* run = gameLayer();
+    RunWorld* run = gameLayer();
     if (!rayAnim_ || !run || !run->frontLayer()) return;
     if (!rayAnim_->parent()) run->frontLayer()->addChild(rayAnim_.get(), kPortalZ);
     rayAnim_->setScaleY(ygu_ / 4.1f);
@@ -108,7 +108,7 @@ void HazardMother::placeTarget(float percentage, VSZAnimationNode* node) {
 }
 
 Ref<VSZAnimationNode> HazardMother::createIdleAnimWithPercentage(float percentage) {
-    GameLayer* run = gameLayer();
+    RunWorld* run = gameLayer();
     GlobalVariables* globals = GlobalVariables::sharedGlobalVariables();
     unsigned area = 0;
     AnimationTrack* reward = globals->trackForSlot("perfectLandingReward");
@@ -138,7 +138,7 @@ Ref<VSZAnimationNode> HazardMother::createAmplifierAnimWithPercentage(float perc
 }
 
 void HazardMother::createTargetAnimsWithPercentage(float percentage) {
-    GameLayer* run = gameLayer();
+    RunWorld* run = gameLayer();
     CCNode* front = run ? run->frontLayer() : nullptr;
     auto add = [&](Ref<VSZAnimationNode> node) {
         if (!node) return;
@@ -185,7 +185,7 @@ void HazardMother::addContact(RealB2Contact* contact) {
 void HazardMother::bullseye() {
     if (isPortalOpen_) return;
     NotificationCenter::defaultCenter()->post(events::BULLSEYE);
-    GameLayer* run = gameLayer();
+    RunWorld* run = gameLayer();
     if (run)
         run->notifyAwardBonusWithFormat(
             LocalizationManager::sharedLocalizationManager()->textForKey("inGame_bullseye"));
@@ -212,7 +212,7 @@ void HazardMother::bullseye() {
     CGSize size = Utils::winSize();
     Ref<CCLayerColor> flash = CCLayerColor::layerWithColor(ccc4(255, 255, 255, 0), size.width, size.height);
     int frontZ = run->frontLayer() ? run->frontLayer()->zOrder() : 3;
-    run->addChild(flash.get(), frontZ + 1);
+    run->stage()->addChild(flash.get(), frontZ + 1);
     flash->runAction(CCSequence::actions({CCFadeIn::actionWithDuration(kFlashIn).get(),
                                           CCFadeOut::actionWithDuration(kFlashOut).get(),
                                           RemoveFromParentAction::actionWithCleanup(true).get()})
@@ -228,7 +228,7 @@ void HazardMother::setAssetVisibility(bool visible) {
 
 void HazardMother::update() {
     Coin::update();
-    GameLayer* run = gameLayer();
+    RunWorld* run = gameLayer();
     if (playerEffect_ && run && run->player())
         playerEffect_->setPosition(CGPointMake(run->player()->position().x, playerEffect_->position().y));
 }

@@ -1,6 +1,6 @@
 #include "game/gameplay/world/level/ChildLayerForColliders.h"
 
-#include "game/gameplay/GameLayer.h"
+#include "game/gameplay/RunWorld.h"
 #include "orrery/sprites/CCSpriteBatchNode.h"
 
 namespace pello {
@@ -13,12 +13,12 @@ Ref<ChildLayerForColliders> ChildLayerForColliders::childLayerForCollidersWithNa
 }
 
 void ChildLayerForColliders::draw() {
-    if (GameLayer* run = GameLayer::current()) run->drawCollisionLayer();
+    if (RunWorld* run = RunWorld::current()) run->drawCollisionLayer();
 }
 
 void ChildLayerForColliders::setVisible(bool visible) {
     ChildLayerForTextures::setVisible(visible);
-    GameLayer* run = GameLayer::current();
+    RunWorld* run = RunWorld::current();
     if (run && run->gameObjectBatchNode()) run->gameObjectBatchNode()->setVisible(visible);
 }
 

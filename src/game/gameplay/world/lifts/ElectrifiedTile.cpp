@@ -4,6 +4,7 @@
 #include "foundation/events/NotificationCenter.h"
 #include "game/gameplay/GameLayer.h"
 #include "game/gameplay/GameplayEvents.h"
+#include "game/gameplay/RunWorld.h"
 #include "game/gameplay/animation/VSZAnimationCache.h"
 #include "game/gameplay/world/coins/Coin.h"
 #include "game/gameplay/world/coins/CoinCatcher.h"
@@ -135,7 +136,7 @@ void ElectrifiedTile::addVisualsToTower(Tower* tower, int z) {
     for (const Ref<CCSprite>& sprite : bar_)
         if (sprite) tower->addPlatformVisual(sprite.get(), z);
     if (active_) {
-        GameLayer* run = GameLayer::current();
+        RunWorld* run = RunWorld::current();
         for (const Ref<VSZAnimationNode>& zap : etAnims_) {
             VSZAnimationNode* node = zap.get();
             node->runAction(
@@ -171,7 +172,7 @@ float ElectrifiedTile::yPosition() const {
 
 void ElectrifiedTile::updateTile() {
     if (!active_) return;
-    GameLayer* run = GameLayer::current();
+    RunWorld* run = RunWorld::current();
     CoinCatcher* runner = run ? coinCatcherFor(run->player()) : nullptr;
     if (!runner) return;
     float now = run->currentTime();

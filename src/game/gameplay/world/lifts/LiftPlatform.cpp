@@ -6,6 +6,7 @@
 #include "foundation/objects/ClassRegistry.h"
 #include "game/gameplay/GameLayer.h"
 #include "game/gameplay/GameplayEvents.h"
+#include "game/gameplay/RunRecycling.h"
 #include "game/gameplay/RunnerInterface.h"
 #include "game/gameplay/physics/Box2DAdapter.h"
 #include "game/gameplay/world/lifts/LiftPlatformTile.h"
@@ -36,8 +37,8 @@ float unitPixels() {
     return GameLayer::kUnitPixels * deviceScale;
 }
 
-GameLayer* run() {
-    return GameLayer::current();
+RunWorld* run() {
+    return RunWorld::current();
 }
 
 void post(const char* name) {
@@ -95,11 +96,11 @@ PhysicsObject* LiftPlatform::tower() const {
 }
 
 void LiftPlatform::registerOnGameScene() {
-    if (GameLayer* gl = run()) gl->registerPlatform(this);
+    if (RunWorld* gl = run()) gl->registerPlatform(this);
 }
 
 void LiftPlatform::unregisterOnGameScene() {
-    if (GameLayer* gl = run()) gl->unregisterPlatform(this);
+    if (RunWorld* gl = run()) gl->unregisterPlatform(this);
 }
 
 void LiftPlatform::updateMetersRestingPosX(float x) {
@@ -107,12 +108,12 @@ void LiftPlatform::updateMetersRestingPosX(float x) {
 }
 
 RunnerInterface* LiftPlatform::runner() const {
-    GameLayer* gl = run();
+    RunWorld* gl = run();
     return gl ? gl->runner() : nullptr;
 }
 
 PhysicsObject* LiftPlatform::playerObject() const {
-    GameLayer* gl = run();
+    RunWorld* gl = run();
     return gl ? gl->player() : nullptr;
 }
 
@@ -138,7 +139,7 @@ void LiftPlatform::changeGravity() {
     if (gravity_ == 0) {
         post(events::LIFT_LOWER_TUTORIAL);
     } else {
-        GameLayer* gl = run();
+        RunWorld* gl = run();
         lastChangedGravityTime_ = gl ? gl->currentTime() : 0;
         post(events::LIFT_RAISE_TUTORIAL);
         if (!firedEvent_) {
@@ -151,7 +152,7 @@ void LiftPlatform::changeGravity() {
     RunnerInterface* q = runner();
     if (q && q->state() == kPlayerStateMaxHeight) {
         if (GlobalVariables::sharedGlobalVariables()->platformJump()) {
-            GameLayer* gl = run();
+            RunWorld* gl = run();
             applyLeavingImpulseOnPlayerWithDuration((gl ? gl->currentTime() : 0) - lastChangedGravityTime_);
         }
         detachFromPlayer();
@@ -159,7 +160,7 @@ void LiftPlatform::changeGravity() {
 }
 
 float LiftPlatform::platformSpeed() const {
-    GameLayer* gl = run();
+    RunWorld* gl = run();
     return GlobalVariables::sharedGlobalVariables()->getGameValue("platformSpeed",
                                                                   gl ? gl->difficultyTime() : 0, true, false);
 }
@@ -234,7 +235,7 @@ int LiftPlatform::whereIsXValueLocated(float x) {
 }
 
 bool LiftPlatform::isInsideScreen() {
-    GameLayer* gl = run();
+    RunWorld* gl = run();
     return gl && getLeftBound() < gl->getRightBound();
 }
 
@@ -327,7 +328,7 @@ void LiftPlatform::addContact(RealB2Contact* record) {
         firstHit_) {
         post(events::LAND_PERFECT);
         q->didPerfectLanding();
-        if (GameLayer* gl = run())
+        if (RunWorld* gl = run())
             gl->notifyAwardBonusWithFormat(
                 LocalizationManager::sharedLocalizationManager()->textForKey("inGame_perfectLand"));
         if (owner) owner->notifyPerfectLanding();
@@ -368,7 +369,7 @@ void LiftPlatform::removeContact(RealB2Contact* record) {
             if (q && getRightBound() < q->getCorrectRightBound()) {
                 q->setFalling();
             } else if (GlobalVariables::sharedGlobalVariables()->platformJump()) {
-                GameLayer* gl = run();
+                RunWorld* gl = run();
                 applyLeavingImpulseOnPlayerWithDuration((gl ? gl->currentTime() : 0) -
                                                         lastChangedGravityTime_);
             }
@@ -450,7 +451,7 @@ LiftPlatformTile* LiftPlatform::createElectrifiedTileWithWidth(float width) {
         logLine(LogLevel::Warning, "LiftPlatform: class ElectrifiedTile is not a lift tile; skipped");
         return nullptr;
     }
-    GameLayer* gl = run();
+    RunWorld* gl = run();
     float chance = GlobalVariables::sharedGlobalVariables()->getGameValue(
         "chanceToElectrify", gl ? gl->difficultyTime() : 0, true, false);
     tile->initWithWidth(width, chance > float(Random::unit()));
@@ -461,7 +462,7 @@ LiftPlatformTile* LiftPlatform::createElectrifiedTileWithWidth(float width) {
 void LiftPlatform::createElectrifiedTiles(int count) {
     destroyTiles();
     GlobalVariables* globals = GlobalVariables::sharedGlobalVariables();
-    GameLayer* gl = run();
+    RunWorld* gl = run();
     float time = gl ? gl->difficultyTime() : 0;
     float u = unitPixels();
     float w = contentSize().width;
@@ -541,14 +542,14 @@ void LiftPlatform::startUpSounds() {
         duration = sound->duration();
     // The delay and the loop's start on whichever lift runs it: the run keeps it for the next
     // raised lift once this one is done with it.
-    GameLayer* gl = run();
-    constexpr auto kind = GameLayer::KeptActionKind::LiftLoopSound;
-    Ref<CCAction> sequence(gl ? gl->freeKeptAction(kind, duration) : nullptr);
+    RunWorld* gl = run();
+    constexpr auto kind = RunRecycling::KeptActionKind::LiftLoopSound;
+    Ref<CCAction> sequence(gl ? gl->recycling()->freeKeptAction(kind, duration) : nullptr);
     if (!sequence) {
         sequence = CCSequence::actions({CCDelayTime::actionWithDuration(duration).get(),
                                         CCCallBlockN::actionWithBlock(&LiftPlatform::playLoopSoundOf).get()})
                        .get();
-        if (gl) gl->keepAction(kind, duration, sequence.get());
+        if (gl) gl->recycling()->keepAction(kind, duration, sequence.get());
     }
     sequence->setTag(kSoundActionTag);
     runAction(sequence.get());

@@ -2,8 +2,8 @@
 #include "game/gameplay/world/picking/AnimationTrackPickingObjectEntity.h"
 
 #include "foundation/events/NotificationCenter.h"
-#include "game/gameplay/GameLayer.h"
 #include "game/gameplay/GameplayEvents.h"
+#include "game/gameplay/RunWorld.h"
 #include "game/shell/data/AnimationTrack.h"
 #include "game/shell/data/GlobalVariables.h"
 
@@ -29,14 +29,14 @@ void AnimationTrackPickingObject::initWithTrack(AnimationTrack* track, ChildLaye
     calcRectFromSize(size);
     if (track_) {
         track_->setDimensions(size);
-        if (GameLayer* run = GameLayer::current()) run->registerGameObject(track_);
+        if (RunWorld* run = RunWorld::current()) run->registerGameObject(track_);
     }
     NotificationCenter::defaultCenter()->addObserver(this, events::DefaultVariablesChanged,
                                                      [this](const Notification&) { valuesChanged(); });
 }
 
 void AnimationTrackPickingObject::valuesChanged() {
-    GameLayer* run = GameLayer::current();
+    RunWorld* run = RunWorld::current();
     if (run && track_) run->unregisterGameObject(track_);
     track_ = GlobalVariables::sharedGlobalVariables()->trackForSlot(trackName_);
     if (!track_) return;

@@ -1,7 +1,7 @@
 #include "game/gameplay/world/picking/CoinPickingObject.h"
 #include "foundation/Log.h"
 #include "foundation/objects/ClassRegistry.h"
-#include "game/gameplay/GameLayer.h"
+#include "game/gameplay/RunWorld.h"
 #include "game/gameplay/world/picking/CoinPickingObjectEntity.h"
 
 #include "game/gameplay/world/coins/Coin.h"
@@ -26,7 +26,7 @@ void CoinPickingObject::overrideGameObject(PhysicsObject* object) {
 }
 
 Ref<PhysicsObject> CoinPickingObject::reCreateGameObject() {
-    GameLayer* run = GameLayer::current();
+    RunWorld* run = RunWorld::current();
     if (!run || !run->world()) {
         logLine("CoinPickingObject: \"%s\": no run to rebuild the coin in", uid().c_str());
         return nullptr;
@@ -34,7 +34,7 @@ Ref<PhysicsObject> CoinPickingObject::reCreateGameObject() {
     std::string className = gameObjectType().empty() ? std::string("Coin") : gameObjectType();
     Ref<Coin> coin = ClassRegistry::shared().create(className).cast<Coin>();
     if (!coin) coin = makeRef<Coin>();
-    coin->initWithWorld(run->world(), position(), run);
+    coin->initWithWorld(run->world(), position(), run->runObject());
     overrideGameObject(coin.get());
     updateGameObjectTransform();
     return coin;

@@ -2,14 +2,14 @@
 
 #include "foundation/Log.h"
 #include "foundation/objects/ClassRegistry.h"
-#include "game/gameplay/GameLayer.h"
+#include "game/gameplay/RunWorld.h"
 #include "game/gameplay/world/coins/Coin.h"
 #include "game/gameplay/world/picking/CoinPickingObject.h"
 
 namespace pello {
 
 void CoinPickingObjectEntity::processParameters(Dictionary* parameters, ChildLayer* layer) {
-    GameLayer* run = GameLayer::current();
+    RunWorld* run = RunWorld::current();
     if (!run || !run->world()) return;
     std::string className = gameObjectClass(parameters, "Coin");
     Ref<Coin> coin = ClassRegistry::shared().create(className).cast<Coin>();
@@ -19,7 +19,7 @@ void CoinPickingObjectEntity::processParameters(Dictionary* parameters, ChildLay
         coin = makeRef<Coin>();
         className = "Coin";
     }
-    coin->initWithWorld(run->world(), position(), run);
+    coin->initWithWorld(run->world(), position(), run->runObject());
     Ref<CoinPickingObject> object = CoinPickingObject::coinPickingObjectWithCoin(coin.get(), layer);
     object->setGameObjectType(className);
     finishCreation(object.get(), layer, parameters);

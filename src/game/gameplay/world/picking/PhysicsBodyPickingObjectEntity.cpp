@@ -2,8 +2,8 @@
 
 #include "foundation/events/NotificationCenter.h"
 #include "foundation/objects/ClassRegistry.h"
-#include "game/gameplay/GameLayer.h"
 #include "game/gameplay/GameplayEvents.h"
+#include "game/gameplay/RunWorld.h"
 #include "game/gameplay/world/level/ChildLayer.h"
 #include "game/gameplay/world/picking/PhysicsPickingObject.h"
 
@@ -49,7 +49,7 @@ void PhysicsBodyPickingObjectEntity::finishCreation(PickingObject* object, Child
     object->registerForNotifications();
     if (layer) layer->addChild(object, 1);
     auto* physics = dynamic_cast<PhysicsPickingObject*>(object);
-    GameLayer* run = GameLayer::current();
+    RunWorld* run = RunWorld::current();
     if (run && physics && physics->gameObject()) run->registerPhysicsObject(physics->gameObject());
 }
 

@@ -1,8 +1,8 @@
 #include "game/gameplay/world/picking/PhysicsPickingObject.h"
 
 #include "foundation/events/NotificationCenter.h"
-#include "game/gameplay/GameLayer.h"
 #include "game/gameplay/GameplayEvents.h"
+#include "game/gameplay/RunWorld.h"
 #include "game/gameplay/physics/PhysicsObject.h"
 
 namespace pello {
@@ -21,7 +21,7 @@ PhysicsPickingObject::~PhysicsPickingObject() {
 void PhysicsPickingObject::initWithGameObject(PhysicsObject* object, ChildLayer* layer) {
     initInLayer(layer);
     storePhysicsObject(object);
-    GameLayer* run = GameLayer::current();
+    RunWorld* run = RunWorld::current();
     if (object && run && run->worldCopy()) {
         gameObjectCopy_ = object->copyToWorld(run->worldCopy());
         if (gameObjectCopy_) gameObjectCopy_->setVisible(false);
@@ -38,7 +38,7 @@ void PhysicsPickingObject::dropGameObject() {
     if (!gameObject_) return;
     Ref<PhysicsObject> old = gameObject_;
     gameObject_ = nullptr;
-    if (GameLayer* run = GameLayer::current()) run->unregisterPhysicsObject(old.get());
+    if (RunWorld* run = RunWorld::current()) run->unregisterPhysicsObject(old.get());
     old->prepareDeletion();
 }
 
@@ -76,7 +76,7 @@ void PhysicsPickingObject::overrideGameObject(PhysicsObject* object) {
     if (!object) return;
     object->setPickingUserData(this);
     object->setVisible(true);
-    if (GameLayer* run = GameLayer::current()) run->registerPhysicsObject(object);
+    if (RunWorld* run = RunWorld::current()) run->registerPhysicsObject(object);
 }
 
 void PhysicsPickingObject::updateGameObjectTransform() {
@@ -86,13 +86,13 @@ void PhysicsPickingObject::updateGameObjectTransform() {
 
 void PhysicsPickingObject::setPosition(CGPoint position) {
     PhysicsBodyPickingObject::setPosition(position);
-    GameLayer* run = GameLayer::current();
+    RunWorld* run = RunWorld::current();
     if (!run || !run->isPlayMode()) updateGameObjectTransform();
 }
 
 void PhysicsPickingObject::setRectAngle(float degrees) {
     PhysicsBodyPickingObject::setRectAngle(degrees);
-    GameLayer* run = GameLayer::current();
+    RunWorld* run = RunWorld::current();
     if (!run || !run->isPlayMode()) updateGameObjectTransform();
 }
 
@@ -106,7 +106,7 @@ void PhysicsPickingObject::unregisterForNotifications() {
 }
 
 void PhysicsPickingObject::playModeChanged() {
-    GameLayer* run = GameLayer::current();
+    RunWorld* run = RunWorld::current();
     if (!run || run->isPlayMode() || !gameObjectCopy_) return;
     // The run has just made its new world: the object is rebuilt there from the kept copy.
     dropGameObject();

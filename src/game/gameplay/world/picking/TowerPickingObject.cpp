@@ -2,7 +2,7 @@
 #include "foundation/Log.h"
 #include "game/gameplay/world/picking/TowerPickingObjectEntity.h"
 
-#include "game/gameplay/GameLayer.h"
+#include "game/gameplay/RunWorld.h"
 #include "game/gameplay/physics/PhysicsObject.h"
 #include "game/gameplay/world/level/CourseGenerator.h"
 
@@ -10,7 +10,7 @@ namespace pello {
 
 namespace {
 CourseGenerator::TowerMaker* towerMaker() {
-    GameLayer* run = GameLayer::current();
+    RunWorld* run = RunWorld::current();
     return run && run->course() ? &run->course()->towerMaker() : nullptr;
 }
 } // namespace
@@ -48,14 +48,14 @@ void TowerPickingObject::overrideGameObject(PhysicsObject* object) {
 
 void TowerPickingObject::playModeChanged() {
     PhysicsPickingObject::playModeChanged();
-    GameLayer* run = GameLayer::current();
+    RunWorld* run = RunWorld::current();
     CourseGenerator::TowerMaker* maker = towerMaker();
     if (!run || !tower() || !maker || !maker->registerPlatform) return;
     maker->registerPlatform(tower(), run->isPlayMode());
 }
 
 Ref<PhysicsObject> TowerPickingObject::reCreateGameObject() {
-    GameLayer* run = GameLayer::current();
+    RunWorld* run = RunWorld::current();
     CourseGenerator::TowerMaker* maker = towerMaker();
     if (!run || !run->world() || !maker || !maker->levelTower) {
         logLine("TowerPickingObject: \"%s\": no run to rebuild the tower in", uid().c_str());

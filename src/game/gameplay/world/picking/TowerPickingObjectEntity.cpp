@@ -1,7 +1,7 @@
 #include "game/gameplay/world/picking/TowerPickingObjectEntity.h"
 
 #include "foundation/Log.h"
-#include "game/gameplay/GameLayer.h"
+#include "game/gameplay/RunWorld.h"
 #include "game/gameplay/physics/PhysicsObject.h"
 #include "game/gameplay/world/level/ChildLayer.h"
 #include "game/gameplay/world/level/CourseGenerator.h"
@@ -25,7 +25,7 @@ bool TowerPickingObjectEntity::initWithDictionary(const Dictionary* dictionary) 
 }
 
 void TowerPickingObjectEntity::processParameters(Dictionary* parameters, ChildLayer* layer) {
-    GameLayer* run = GameLayer::current();
+    RunWorld* run = RunWorld::current();
     CourseGenerator::TowerMaker* maker = run && run->course() ? &run->course()->towerMaker() : nullptr;
     if (!run || !maker || !maker->levelTower) {
         logLine("Entity: tower \"%s\" not created: the run has no tower class", name().c_str());

@@ -3,6 +3,7 @@
 #include "foundation/events/NotificationCenter.h"
 #include "game/gameplay/GameLayer.h"
 #include "game/gameplay/GameplayEvents.h"
+#include "game/gameplay/RunWorld.h"
 #include "game/gameplay/RunnerInterface.h"
 #include "game/gameplay/physics/Box2DAdapter.h"
 #include "game/gameplay/world/towers/AreaDescriptor.h"
@@ -100,7 +101,7 @@ float DynamicTower::getVisualsLowestDepth() const {
 }
 
 void DynamicTower::followPlayer() {
-    GameLayer* run = GameLayer::current();
+    RunWorld* run = RunWorld::current();
     PhysicsObject* player = run ? run->player() : nullptr;
     if (!player || !body_) return;
     float px = player->position().x;
@@ -128,7 +129,7 @@ void DynamicTower::followPlayer() {
 void DynamicTower::update() {
     Tower::update();
     if (physicsFollowPlayer_) followPlayer();
-    GameLayer* run = GameLayer::current();
+    RunWorld* run = RunWorld::current();
     RunnerInterface* runner = run ? run->runner() : nullptr;
     if (runner && runner->state() == kPlayerStateRevive && platform_ && platform_->gravity() == 1) {
         platform_->forceChangeGravity();
@@ -141,7 +142,7 @@ void DynamicTower::update() {
 }
 
 void DynamicTower::pruneColumns() {
-    GameLayer* run = GameLayer::current();
+    RunWorld* run = RunWorld::current();
     CCArray* all = visuals_ ? visuals_->descendants() : nullptr;
     if (!run || !all || all->count() < 2) return;
     float limit = run->getLeftBound() - 3 * unitPx();

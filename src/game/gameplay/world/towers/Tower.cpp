@@ -5,6 +5,7 @@
 #include "foundation/events/NotificationCenter.h"
 #include "game/gameplay/GameLayer.h"
 #include "game/gameplay/GameplayEvents.h"
+#include "game/gameplay/RunWorld.h"
 #include "game/gameplay/RunnerInterface.h"
 #include "game/gameplay/animation/VSZAnimationCache.h"
 #include "game/gameplay/animation/VSZAnimationNode.h"
@@ -51,7 +52,7 @@ Tower::~Tower() {
 }
 
 CCNode* Tower::frontLayer() const {
-    GameLayer* gl = GameLayer::current();
+    RunWorld* gl = RunWorld::current();
     return gl ? gl->frontLayer() : nullptr;
 }
 
@@ -138,7 +139,7 @@ void Tower::unregisterPlatform() {
 // --- Per tick
 
 void Tower::update() {
-    GameLayer* gl = GameLayer::current();
+    RunWorld* gl = RunWorld::current();
     bool visibleNow = gl && getLeftBound() <= gl->getRightBound();
     if (visibleNow != visible()) {
         setVisible(visibleNow);
@@ -197,7 +198,7 @@ void Tower::playerLanded() {
 float Tower::getRedAreaLeftBound() {
     LiftPlatformTile* tile = platform_ ? platform_->getFirstET() : nullptr;
     if (type_ != TowerTypeElectrified || !tile || !tile->active()) return -1;
-    GameLayer* gl = GameLayer::current();
+    RunWorld* gl = RunWorld::current();
     float extra = GlobalVariables::sharedGlobalVariables()->getGameValue(kRedAreaExtraWidth,
                                                                          gl ? gl->difficultyTime() : 0);
     return tile->leftBound() - extra;
@@ -206,7 +207,7 @@ float Tower::getRedAreaLeftBound() {
 float Tower::getRedAreaRightBound() {
     LiftPlatformTile* tile = platform_ ? platform_->getLastET() : nullptr;
     if (type_ != TowerTypeElectrified || !tile || !tile->active()) return -1;
-    GameLayer* gl = GameLayer::current();
+    RunWorld* gl = RunWorld::current();
     float extra = GlobalVariables::sharedGlobalVariables()->getGameValue(kRedAreaExtraWidth,
                                                                          gl ? gl->difficultyTime() : 0);
     return tile->rightBound() + extra;
@@ -245,7 +246,7 @@ void Tower::setVisuals(CCSpriteBatchNode* visuals) {
 // --- Perfect landing
 
 void Tower::setupPerfectLandingAnimation() {
-    GameLayer* gl = GameLayer::current();
+    RunWorld* gl = RunWorld::current();
     float time = gl ? gl->difficultyTime() : 0;
     AnimationTrack* difficulty = TowerResources::tuningTrackNamed("difficultyTrack");
     float d = difficulty ? difficulty->valueForX(time) : 0;
@@ -262,7 +263,7 @@ void Tower::setupPerfectLandingAnimation() {
 }
 
 void Tower::setupAmplifierAnimation() {
-    GameLayer* gl = GameLayer::current();
+    RunWorld* gl = RunWorld::current();
     if (!gl || !gl->amplifierEnabled()) return;
     static const std::string particlesFile = "targetParticles.vsz";
     VSZAnimationData* data = TowerResources::animationData(particlesFile);
@@ -397,7 +398,7 @@ void Tower::prepareTypeSpecificStuff() {
 
 void Tower::setupElectrifiedTileTower() {
     if (!platform_) return;
-    GameLayer* gl = GameLayer::current();
+    RunWorld* gl = RunWorld::current();
     float chance = GlobalVariables::sharedGlobalVariables()->getGameValue(
         "chanceToTwin", gl ? gl->difficultyTime() : 0, true, false);
     platform_->createElectrifiedTiles(chance > float(Random::unit()) ? 2 : 1);

@@ -2,7 +2,7 @@
 
 #include "foundation/Log.h"
 #include "foundation/objects/ClassRegistry.h"
-#include "game/gameplay/GameLayer.h"
+#include "game/gameplay/RunWorld.h"
 #include "game/gameplay/world/lifts/LiftPlatform.h"
 #include "game/gameplay/world/towers/DynamicTower.h"
 #include "game/gameplay/world/towers/Tower.h"
@@ -36,26 +36,26 @@ void prepareTowerParts(TowerParts& parts) {
 
 void installTowerMaker(CourseGenerator::TowerMaker& maker) {
     maker.tower = [](CGPoint position, float width, float height, int type) -> PhysicsObject* {
-        GameLayer* run = GameLayer::current();
+        RunWorld* run = RunWorld::current();
         if (!run || !run->world()) return nullptr;
         Ref<Tower> tower = Tower::create();
-        tower->initWithWorld(run->world(), position, width, height, run, type);
+        tower->initWithWorld(run->world(), position, width, height, run->runObject(), type);
         // The lift's registration lists the tower with the run, which then holds it.
         tower->registerPlatform();
         run->registerPhysicsObject(tower.get());
         return tower.get();
     };
     maker.dynamicTower = [](CGPoint position, float width, float height) -> PhysicsObject* {
-        GameLayer* run = GameLayer::current();
+        RunWorld* run = RunWorld::current();
         if (!run || !run->world()) return nullptr;
         Ref<DynamicTower> tower = makeAutoreleased<DynamicTower>();
-        if (!tower->initWithWorld(run->world(), position, width, height, run)) return nullptr;
+        if (!tower->initWithWorld(run->world(), position, width, height, run->runObject())) return nullptr;
         tower->registerPlatform();
         run->registerPhysicsObject(tower.get());
         return tower.get();
     };
     maker.notifyLandingTowerCreated = [](PhysicsObject* tower) {
-        GameLayer* run = GameLayer::current();
+        RunWorld* run = RunWorld::current();
         if (run && run->runner()) run->runner()->notifyLandingTowerCreated(tower);
     };
     maker.isXInsideRedArea = [](PhysicsObject* tower, float x) {
@@ -75,7 +75,8 @@ void installTowerMaker(CourseGenerator::TowerMaker& maker) {
             logLine(LogLevel::Warning, "Tower: class \"%s\" is not a tower; a Tower is made", name.c_str());
             tower = Tower::create();
         }
-        tower->initWithWorld(world, position, width, height, GameLayer::current());
+        RunWorld* run = RunWorld::current();
+        tower->initWithWorld(world, position, width, height, run ? run->runObject() : nullptr);
         return Ref<PhysicsObject>(tower.get());
     };
     maker.setDimensions = [](PhysicsObject* tower, CGSize size, bool isCopy) {

@@ -4,6 +4,7 @@
 #include "foundation/Log.h"
 #include "foundation/Random.h"
 #include "game/gameplay/GameLayer.h"
+#include "game/gameplay/RunWorld.h"
 #include "game/gameplay/animation/VSZAnimationNode.h"
 #include "game/gameplay/world/level/ChildLayer.h"
 #include "game/gameplay/world/towers/ThemeManager.h"
@@ -93,8 +94,8 @@ std::size_t Tower::ridingRoom(float unitWidth) {
 }
 
 TowerParts* Tower::runParts() {
-    GameLayer* gl = GameLayer::current();
-    return gl ? gl->towerParts() : nullptr;
+    RunWorld* gl = RunWorld::current();
+    return gl ? gl->recycling()->towerParts() : nullptr;
 }
 
 Ref<CCSpriteBatchNode> Tower::makeVisualsBatch(CCTexture2D* texture) {
@@ -119,7 +120,7 @@ void Tower::cleanupVisuals() {
 
 void Tower::createVisuals() {
     cleanupVisuals();
-    GameLayer* gl = GameLayer::current();
+    RunWorld* gl = RunWorld::current();
     CCTexture2D* texture = TowerResources::textureOfResource("towers");
     if (!texture) {
         logLine(LogLevel::Warning, "Tower: the \"towers\" sheet is not loaded; the tower has no art");
@@ -435,7 +436,7 @@ void Tower::createPerfectLandingAreaVisuals() {
         }
     }
     setupPerfectLandingAnimation();
-    GameLayer* gl = GameLayer::current();
+    RunWorld* gl = RunWorld::current();
     if (gl && gl->amplifierEnabled()) setupAmplifierAnimation();
 }
 
