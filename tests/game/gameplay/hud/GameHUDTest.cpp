@@ -3,7 +3,7 @@
 #include "HudTestSupport.h"
 
 #include "game/gameplay/GameplayEvents.h"
-#include "game/shell/Utils.h"
+#include "game/shell/utils/WindowUtils.h"
 #include "game/ui/buttons/ExternalSpriteButtonMenuItem.h"
 #include "game/ui/nodes/DelegateToLayerMenu.h"
 #include "orrery/nodes/CCLayerColor.h"
