@@ -5,10 +5,10 @@
 
 #include "game/gameplay/parallax/ParallaxController.h"
 #include "game/shell/Manager.h"
-#include "game/shell/Utils.h"
 #include "game/shell/data/Savegame.h"
 #include "game/shell/resources/FrameResource.h"
 #include "game/shell/resources/ResourceManager.h"
+#include "game/shell/utils/ResourceUtils.h"
 #include "orrery/sprites/CCSpriteFrameCache.h"
 #include "orrery/textures/CCTextureCache.h"
 

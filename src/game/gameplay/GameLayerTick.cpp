@@ -10,10 +10,10 @@
 #include "game/gameplay/physics/PhysicsObject.h"
 #include "game/gameplay/world/level/ChildLayer.h"
 #include "game/shell/Manager.h"
-#include "game/shell/Utils.h"
 #include "game/shell/data/AnimationTrack.h"
 #include "game/shell/data/GlobalVariables.h"
 #include "game/shell/data/Savegame.h"
+#include "game/shell/utils/GeometryUtils.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "game/progression/Countdown321Object.h"
 
 #include "foundation/Log.h"
-#include "game/shell/Utils.h"
 #include "game/shell/sound/SoundUtils.h"
+#include "game/shell/utils/WindowUtils.h"
 #include "orrery/actions/CCActionAppearance.h"
 #include "orrery/actions/CCActionInstant.h"
 #include "orrery/actions/CCActionInterval.h"

@@ -12,12 +12,13 @@
 #include "game/progression/missions/MissionManager.h"
 #include "game/progression/tutorial/TutorialManager.h"
 #include "game/shell/Manager.h"
-#include "game/shell/Utils.h"
 #include "game/shell/data/GlobalVariables.h"
 #include "game/shell/data/LocalizationManager.h"
 #include "game/shell/data/Savegame.h"
 #include "game/shell/screens/MenuManager.h"
 #include "game/shell/sound/SoundUtils.h"
+#include "game/shell/utils/NumberFormatUtils.h"
+#include "game/shell/utils/WindowUtils.h"
 #include "game/ui/buttons/AbsorbMenuItem.h"
 #include "game/ui/buttons/HexagonGenericButton.h"
 #include "game/ui/messagebox/MessageBox.h"
@@ -174,7 +175,7 @@ void PauseLayer::createStatsInfo(float w, float h) {
     float row = whole(h / 2 + 211 * ds);
     GameLayer* run = GameLayer::current();
     int coins = run && run->runner() ? run->runner()->numCoins() : 0;
-    Utils* utils = Utils::sharedUtils();
+    Utils::Toolbox* utils = Utils::sharedUtils();
 
     Ref<CCSprite> distanceIcon = frameSprite("GenericDistanceIcon.png");
     distanceIcon->setAnchorPoint(CGPointMake(0, 0.5f));

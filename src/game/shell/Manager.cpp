@@ -6,7 +6,6 @@
 #include "foundation/storage/PropertyList.h"
 #include "foundation/storage/UserDefaults.h"
 #include "game/shell/GameServices.h"
-#include "game/shell/Utils.h"
 #include "game/shell/data/Savegame.h"
 #include "game/shell/interfaces/FrameSplitterInterface.h"
 #include "game/shell/interfaces/GKGameCenterSubmitterInterface.h"
@@ -14,6 +13,8 @@
 #include "game/shell/screens/MenuManager.h"
 #include "game/shell/screens/ScreenTransition.h"
 #include "game/shell/services/GameCenterLocalPlayer.h"
+#include "game/shell/utils/DeviceUtils.h"
+#include "game/shell/utils/WindowUtils.h"
 #include "orrery/nodes/CCNode.h"
 #include "platform/system/Device.h"
 

@@ -8,11 +8,11 @@
 #include "foundation/storage/Paths.h"
 #include "foundation/storage/PropertyList.h"
 #include "foundation/storage/UserDefaults.h"
-#include "game/shell/Utils.h"
 #include "game/shell/data/CipherKeys.h"
 #include "game/shell/data/EncipheredPropertyList.h"
 #include "game/shell/data/Savegame.h"
 #include "game/shell/data/SavegameBlob.h"
+#include "game/shell/utils/SuitUtils.h"
 #include "support/TemporaryFolder.h"
 
 #include <cstddef>

@@ -3,6 +3,7 @@
 // its covers.
 #include "game/menus/shared/BuySuitMenu.h"
 #include "game/shell/data/SavegameSuitInfo.h"
+#include "game/shell/utils/WindowUtils.h"
 #include "platform/window/Screenshot.h"
 
 #include "MenuTestSupport.h"

@@ -8,8 +8,10 @@
 #include "game/menus/host/MenuMasterScene.h"
 #include "game/menus/mainmenu/MainMenu.h"
 #include "game/menus/shared/MenuSound.h"
-#include "game/shell/Utils.h"
 #include "game/shell/data/Savegame.h"
+#include "game/shell/utils/DeviceUtils.h"
+#include "game/shell/utils/NumberFormatUtils.h"
+#include "game/shell/utils/ResourceUtils.h"
 #include "game/ui/frames/FramedSpriteCache.h"
 #include "game/ui/messagebox/descriptions/MessageBoxDescriptionCache.h"
 #include "orrery/director/CCDirector.h"
@@ -47,7 +49,7 @@ class MenuTest : public ScreenTest {
             view = EAGLView::create(surface, CGRectMake(0, 0, kTabletWidth, kTabletHeight));
             director->setOpenGLView(view);
         }
-        Utils::destroySharedInstanceForTesting();
+        Utils::Toolbox::destroySharedInstanceForTesting();
         // The built bundle's fonts, which the menus' labels name.
         TextRenderer::addFontFolder(std::string(PELLO_BINARY_DIR) + "/bundle");
         loadMenuResources();
@@ -71,7 +73,7 @@ class MenuTest : public ScreenTest {
         ScreenTest::TearDown();
         if (windowSurface_) {
             // The device's window is gone with the director: the next test starts on the tablet.
-            Utils::destroySharedInstanceForTesting();
+            Utils::Toolbox::destroySharedInstanceForTesting();
             deviceScale = 1.0f;
             windowSurface_.reset();
         }
@@ -93,7 +95,7 @@ class MenuTest : public ScreenTest {
         view = made;
         windowSurface_ = std::move(surface);
         director->setContentScaleFactor(profile.scale);
-        Utils::destroySharedInstanceForTesting();
+        Utils::Toolbox::destroySharedInstanceForTesting();
         deviceScale = Manager::scaleFactorsFor(Utils::isIPad(), Utils::isRetinaDisplay()).deviceScale;
         shotWidth_ = int(pixels.width);
         shotHeight_ = int(pixels.height);

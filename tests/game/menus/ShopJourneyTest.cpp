@@ -5,6 +5,7 @@
 #include "game/shell/data/SavegameSuitInfo.h"
 #include "game/shell/interfaces/ConsumablesManagerInterface.h"
 #include "game/shell/sound/SoundUtils.h"
+#include "game/shell/utils/WindowUtils.h"
 #include "game/ui/messagebox/MessageBoxButton.h"
 #include "orrery/touch/CCTouchDispatcher.h"
 #include "platform/window/Screenshot.h"

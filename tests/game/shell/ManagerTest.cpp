@@ -4,9 +4,9 @@
 
 #include "foundation/Log.h"
 #include "game/shell/Manager.h"
-#include "game/shell/Utils.h"
 #include "game/shell/data/Savegame.h"
 #include "game/shell/services/GameCenterLocalPlayer.h"
+#include "game/shell/utils/DeviceUtils.h"
 #include "platform/system/Device.h"
 #include "support/LogCapture.h"
 #include "support/ScopedGameServices.h"

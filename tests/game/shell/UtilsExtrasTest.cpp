@@ -3,10 +3,10 @@
 #include "ShellTestSupport.h"
 
 #include "foundation/Log.h"
-#include "game/shell/Utils.h"
 #include "game/shell/data/CipherKeys.h"
 #include "game/shell/interfaces/MessageBoxInterface.h"
 #include "game/shell/resources/ResourceManager.h"
+#include "game/shell/utils/OutsideUtils.h"
 #include "orrery/nodes/CCNode.h"
 #include "orrery/text/CCLabelProtocol.h"
 #include "platform/system/URLOpener.h"

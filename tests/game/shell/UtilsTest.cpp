@@ -5,11 +5,24 @@
 #include "foundation/storage/FileUtils.h"
 #include "foundation/storage/FileWriteQueue.h"
 #include "game/shell/Manager.h"
-#include "game/shell/Utils.h"
 #include "game/shell/data/CipherKeys.h"
 #include "game/shell/resources/ImageResource.h"
 #include "game/shell/resources/ResourceManager.h"
 #include "game/shell/screens/PauseSystem.h"
+#include "game/shell/utils/BundleUtils.h"
+#include "game/shell/utils/ConversionUtils.h"
+#include "game/shell/utils/DeviceUtils.h"
+#include "game/shell/utils/FolderUtils.h"
+#include "game/shell/utils/GeometryUtils.h"
+#include "game/shell/utils/LabelUtils.h"
+#include "game/shell/utils/MessageBoxAnimationUtils.h"
+#include "game/shell/utils/NodeUtils.h"
+#include "game/shell/utils/NumberFormatUtils.h"
+#include "game/shell/utils/PropertyListUtils.h"
+#include "game/shell/utils/RandomUtils.h"
+#include "game/shell/utils/ResourceUtils.h"
+#include "game/shell/utils/SuitUtils.h"
+#include "game/shell/utils/WindowUtils.h"
 #include "orrery/actions/CCActionEase.h"
 #include "orrery/actions/CCActionInterval.h"
 #include "orrery/actions/CCActionManager.h"
@@ -262,7 +275,7 @@ TEST_F(UtilsTest, DictionaryFormsNumbersAndTables) {
     EXPECT_EQ(color.a, 77);
     Utils::readColor(&color, nullptr);
 
-    Utils* utils = Utils::sharedUtils();
+    Utils::Toolbox* utils = Utils::sharedUtils();
     EXPECT_EQ(Utils::sharedUtils(), utils);
     EXPECT_EQ(utils->retainCount(), UINT_MAX);
     EXPECT_EQ(utils->formattedNumberStringFromInt(1234567), "1,234,567");

@@ -1,6 +1,6 @@
 #include "UITestSupport.h"
 
-#include "game/shell/Utils.h"
+#include "game/shell/utils/DeviceUtils.h"
 #include "game/ui/lists/ScrollListMenu.h"
 #include "game/ui/table/CCTable.h"
 #include "orrery/support/ccSelector.h"

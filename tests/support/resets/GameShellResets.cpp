@@ -1,6 +1,5 @@
 // The game shell's shared state, put back after every test (see support/TestReset.h).
 #include "game/shell/Manager.h"
-#include "game/shell/Utils.h"
 #include "game/shell/data/GlobalVariables.h"
 #include "game/shell/data/LocalizationManager.h"
 #include "game/shell/data/Savegame.h"
@@ -11,6 +10,7 @@
 #include "game/shell/services/NewsFeedManager.h"
 #include "game/shell/services/RateManager.h"
 #include "game/shell/sound/SoundUtils.h"
+#include "game/shell/utils/NumberFormatUtils.h"
 #include "orrery/actions/CCActionManager.h"
 #include "support/TestReset.h"
 
@@ -40,7 +40,8 @@ const TestReset globalVariables(TestResetLayer::GameShell, "GlobalVariables",
 const TestReset localization(TestResetLayer::GameShell, "LocalizationManager",
                              [] { LocalizationManager::destroySharedInstanceForTesting(); });
 // The toolbox keeps the window size it captured when made: the next test's window decides it.
-const TestReset utils(TestResetLayer::GameShell, "Utils", [] { Utils::destroySharedInstanceForTesting(); });
+const TestReset utils(TestResetLayer::GameShell, "Utils",
+                      [] { Utils::Toolbox::destroySharedInstanceForTesting(); });
 // The outside services' delegates (the services themselves are reset with their modules).
 const TestReset coinServiceManager(TestResetLayer::GameShell, "CoinServiceManager",
                                    [] { CoinServiceManager::destroySharedInstanceForTesting(); });

@@ -4,7 +4,8 @@
 #include "foundation/objects/Array.h"
 #include "foundation/objects/Dictionary.h"
 #include "foundation/storage/Paths.h"
-#include "game/shell/Utils.h"
+#include "game/shell/utils/FolderUtils.h"
+#include "game/shell/utils/PropertyListUtils.h"
 
 namespace pello {
 

@@ -9,7 +9,7 @@
 #include "game/gameplay/support/BooleanNumber.h"
 #include "game/gameplay/support/RemoveFromParentAction.h"
 #include "game/shell/Manager.h"
-#include "game/shell/Utils.h"
+#include "game/shell/utils/WindowUtils.h"
 #include "orrery/actions/CCActionAppearance.h"
 #include "orrery/actions/CCActionInstant.h"
 #include "orrery/actions/CCActionInterval.h"

@@ -1,7 +1,7 @@
 #include "game/gameplay/controls/SplitScreenGameControls.h"
 
-#include "game/shell/Utils.h"
 #include "game/shell/data/Savegame.h"
+#include "game/shell/utils/WindowUtils.h"
 #include "orrery/director/CCDirector.h"
 #include "platform/window/UITouch.h"
 

@@ -6,7 +6,7 @@
 #include "game/gameplay/hud/GameHUD.h"
 #include "game/gameplay/physics/PhysicsObject.h"
 #include "game/shell/Manager.h"
-#include "game/shell/Utils.h"
+#include "game/shell/utils/WindowUtils.h"
 #include "game/ui/UISound.h"
 #include "orrery/actions/CCAction.h"
 #include "orrery/actions/CCActionAppearance.h"

@@ -45,9 +45,8 @@ std::string parallaxBackgroundName(const Dictionary* description) {
 
 bool Parallax::initWithFile(const std::string& fileName) {
     name_ = fileName;
-    const std::string path = FolderUtils::sharedResourcePath(fileName);
-    Ref<Dictionary> description =
-        path.empty() ? nullptr : PropertyListUtils::dictionaryWithContentsOfFile(path);
+    const std::string path = Utils::sharedResourcePath(fileName);
+    Ref<Dictionary> description = path.empty() ? nullptr : Utils::dictionaryWithContentsOfFile(path);
     if (!description) {
         logLine("Parallax: %s cannot be read; the scene is empty", fileName.c_str());
         return true;
@@ -110,9 +109,9 @@ std::vector<Parallax::BackgroundPiece> Parallax::backgroundPieces(const std::str
         logLine("Parallax: background %s is neither a picture nor a tiled background", name.c_str());
         return {};
     }
-    if (BundleUtils::fileExistsAtPath(name)) return {{Piece::Whole, name}};
-    const std::string path = FolderUtils::sharedResourcePath(name);
-    if (path.empty() || !BundleUtils::fileExistsAtPath(path)) {
+    if (Utils::fileExistsAtPath(name)) return {{Piece::Whole, name}};
+    const std::string path = Utils::sharedResourcePath(name);
+    if (path.empty() || !Utils::fileExistsAtPath(path)) {
         logLine("Parallax: background %s is neither a resource nor a file", name.c_str());
         return {};
     }
@@ -120,9 +119,8 @@ std::vector<Parallax::BackgroundPiece> Parallax::backgroundPieces(const std::str
 }
 
 std::vector<std::string> Parallax::backgroundPicturesOfFile(const std::string& fileName) {
-    const std::string path = FolderUtils::sharedResourcePath(fileName);
-    Ref<Dictionary> description =
-        path.empty() ? nullptr : PropertyListUtils::dictionaryWithContentsOfFile(path);
+    const std::string path = Utils::sharedResourcePath(fileName);
+    Ref<Dictionary> description = path.empty() ? nullptr : Utils::dictionaryWithContentsOfFile(path);
     std::vector<std::string> pictures;
     if (!description) return pictures;
     for (BackgroundPiece& piece : backgroundPieces(parallaxBackgroundName(description)))
@@ -166,7 +164,7 @@ template <class F> void Parallax::eachLayer(F&& apply) {
 void Parallax::setSimulatedScale(float scale) {
     simulatedScale_ = scale;
     eachLayer([scale](ParallaxLayer* layer) {
-        const float layerScale = GeometryUtils::lerp(1.0f, scale, layer->parallaxFactor());
+        const float layerScale = Utils::lerp(1.0f, scale, layer->parallaxFactor());
         layer->setScale(layerScale);
         layer->setSimulatedScale(layerScale);
     });

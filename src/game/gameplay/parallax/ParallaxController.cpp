@@ -115,7 +115,7 @@ void ParallaxController::update(float dt) {
         timeToNextUpdate_ = kRefreshSeconds;
         refresh = true;
     }
-    const float windowWidth = WindowUtils::winSize().width;
+    const float windowWidth = Utils::winSize().width;
     float f = seamScreenX();
     if (refresh && f < windowWidth && !rightParallax_) {
         int key = kNeutralScene;
@@ -132,7 +132,7 @@ void ParallaxController::update(float dt) {
     }
     // The tutorial run keeps one background: its seam stays off screen.
     if (!Savegame::sharedSavegame()->showedTutorial()) f = 2 * windowWidth;
-    const float t = GeometryUtils::lerp(1.0f, simulatedScale_, 0.5f);
+    const float t = Utils::lerp(1.0f, simulatedScale_, 0.5f);
     AntiPortal::createAntiPortalFrom(f, f + kPortalWidth * deviceScale * t);
     AntiPortal* portal = AntiPortal::getActivePortal();
     if (refresh && portal) {

@@ -48,7 +48,7 @@ bool ParallaxLayer::initWithDictionary(const Dictionary* description) {
         }
     } else if (!meshName.empty()) {
         VSZAnimationData* data = VSZAnimationCache::sharedVSZAnimationCache()->getAnimationDataForName(
-            FolderUtils::sharedResourcePath(meshName));
+            Utils::sharedResourcePath(meshName));
         Ref<VSZParallaxPreProcessing> preprocessing = VSZParallaxPreProcessing::create(data);
         if (!preprocessing && count > 0)
             logLine("ParallaxLayer: no mesh \"%s\"; the layer shows nothing", meshName.c_str());

@@ -3,7 +3,8 @@
 #include "game/gameplay/GameLayer.h"
 #include "game/gameplay/RunWorld.h"
 #include "game/shell/Manager.h"
-#include "game/shell/Utils.h"
+#include "game/shell/utils/DebugDrawUtils.h"
+#include "game/shell/utils/WindowUtils.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 #include "game/menus/consumables/MenuMessageBox.h"
 
 #include "game/shell/Manager.h"
-#include "game/shell/Utils.h"
 #include "game/shell/screens/MenuManager.h"
+#include "game/shell/utils/NumberFormatUtils.h"
 #include "game/ui/messagebox/MessageBox.h"
 #include "game/ui/messagebox/content/MessageBoxLocalizationContentProvider.h"
 #include "game/ui/messagebox/descriptions/MessageBoxDescriptionCache.h"

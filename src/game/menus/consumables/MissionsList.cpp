@@ -8,9 +8,9 @@
 #include "game/menus/shared/MenuSound.h"
 #include "game/progression/missions/MissionManager.h"
 #include "game/shell/Manager.h"
-#include "game/shell/Utils.h"
 #include "game/shell/data/GlobalVariables.h"
 #include "game/shell/data/Savegame.h"
+#include "game/shell/utils/NumberFormatUtils.h"
 #include "orrery/actions/CCActionAppearance.h"
 #include "orrery/actions/CCActionInterval.h"
 

@@ -2,7 +2,7 @@
 
 #include "game/menus/host/MenuScene.h"
 #include "game/shell/Manager.h"
-#include "game/shell/Utils.h"
+#include "game/shell/utils/NumberFormatUtils.h"
 #include "orrery/actions/CCActionMotion.h"
 
 namespace pello {

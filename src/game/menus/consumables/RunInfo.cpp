@@ -2,8 +2,8 @@
 
 #include "game/menus/host/MenuScene.h"
 #include "game/shell/Manager.h"
-#include "game/shell/Utils.h"
 #include "game/shell/data/Savegame.h"
+#include "game/shell/utils/NumberFormatUtils.h"
 #include "orrery/actions/CCActionAppearance.h"
 #include "orrery/actions/CCActionEase.h"
 #include "orrery/actions/CCActionInstant.h"

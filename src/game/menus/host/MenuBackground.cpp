@@ -1,7 +1,7 @@
 #include "game/menus/host/MenuBackground.h"
 
 #include "game/menus/host/ParallaxMenuBackground.h"
-#include "game/shell/Utils.h"
+#include "game/shell/utils/WindowUtils.h"
 #include "orrery/nodes/CCLayerGradient.h"
 
 namespace pello {

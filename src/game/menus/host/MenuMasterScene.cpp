@@ -8,7 +8,7 @@
 #include "game/menus/shop/ShopMenu.h"
 #include "game/menus/shop/SuitMenu.h"
 #include "game/menus/shop/UnlockShopListMenu.h"
-#include "game/shell/Utils.h"
+#include "game/shell/utils/WindowUtils.h"
 #include "orrery/actions/CCActionInstant.h"
 #include "orrery/actions/CCActionInterval.h"
 

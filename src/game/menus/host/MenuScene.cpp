@@ -7,12 +7,15 @@
 #include "game/menus/host/MenuMasterScene.h"
 #include "game/menus/shared/MenuSound.h"
 #include "game/shell/Manager.h"
-#include "game/shell/Utils.h"
 #include "game/shell/data/LocalizationManager.h"
 #include "game/shell/data/Savegame.h"
 #include "game/shell/resources/BackgroundResource.h"
 #include "game/shell/resources/ImageResource.h"
 #include "game/shell/resources/ResourceManager.h"
+#include "game/shell/utils/FolderUtils.h"
+#include "game/shell/utils/NumberFormatUtils.h"
+#include "game/shell/utils/SuitUtils.h"
+#include "game/shell/utils/WindowUtils.h"
 #include "orrery/actions/CCActionInstant.h"
 #include "orrery/actions/CCActionInterval.h"
 #include "orrery/actions/CCActionMotion.h"
@@ -254,7 +257,7 @@ void MenuScene::addBottomCover(CCSprite* cover) {
 void MenuScene::setupPodWithHologram(bool hologram, bool arms) {
     const float ds = deviceScale;
     const float x0 = podOffsetX_;
-    auto Y = [](float v) { return Utils::sharedUtils()->backgroundYToLocal(v, 0); };
+    auto Y = [](float v) { return Utils::backgroundYToLocal(v, 0); };
     auto add = [this](const std::string& frame, CGPoint anchor, CGPoint position, int z) {
         Ref<CCSprite> sprite = frameSprite(frame);
         sprite->setAnchorPoint(anchor);

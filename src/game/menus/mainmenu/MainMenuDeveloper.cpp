@@ -4,7 +4,7 @@
 #include "foundation/Log.h"
 #include "foundation/objects/WeakRef.h"
 #include "game/shell/Manager.h"
-#include "game/shell/Utils.h"
+#include "game/shell/utils/WindowUtils.h"
 #include "orrery/menus/CCMenu.h"
 #include "orrery/menus/CCMenuItem.h"
 

@@ -3,8 +3,8 @@
 #include "foundation/Log.h"
 #include "game/menus/host/MenuScene.h"
 #include "game/shell/Manager.h"
-#include "game/shell/Utils.h"
 #include "game/shell/data/LocalizationManager.h"
+#include "game/shell/utils/GeometryUtils.h"
 #include "orrery/director/CCDirector.h"
 
 namespace pello {

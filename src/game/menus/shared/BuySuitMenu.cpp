@@ -7,9 +7,11 @@
 #include "game/menus/host/MenuScene.h"
 #include "game/menus/shared/MenuSound.h"
 #include "game/shell/Manager.h"
-#include "game/shell/Utils.h"
 #include "game/shell/data/Savegame.h"
 #include "game/shell/data/SavegameSuitInfo.h"
+#include "game/shell/utils/NumberFormatUtils.h"
+#include "game/shell/utils/SuitUtils.h"
+#include "game/shell/utils/WindowUtils.h"
 
 namespace pello {
 

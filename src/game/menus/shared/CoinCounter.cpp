@@ -3,7 +3,7 @@
 #include "foundation/events/NotificationCenter.h"
 #include "game/menus/host/MenuScene.h"
 #include "game/shell/Manager.h"
-#include "game/shell/Utils.h"
+#include "game/shell/utils/NumberFormatUtils.h"
 #include "game/ui/labels/InterpolateNumberLabelAction.h"
 #include "orrery/actions/CCActionAppearance.h"
 #include "orrery/actions/CCActionEase.h"
@@ -71,7 +71,7 @@ void CoinCounter::updateCurrentMoneyWithSound(bool sound, bool add, int amount) 
 
 void CoinCounter::updateCurrentMoneyWithSound(bool sound) {
     const float ds = deviceScale;
-    Utils* utils = Utils::sharedUtils();
+    Utils::Toolbox* utils = Utils::sharedUtils();
     std::string start = std::to_string(getCurrentMoney());
     if (moneyLabel_) {
         start = moneyLabel_->string();

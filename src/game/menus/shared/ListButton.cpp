@@ -2,7 +2,6 @@
 
 #include "game/menus/host/MenuScene.h"
 #include "game/shell/Manager.h"
-#include "game/shell/Utils.h"
 
 namespace pello {
 

@@ -3,8 +3,8 @@
 #include "game/menus/host/MenuMasterScene.h"
 #include "game/menus/host/MenuScene.h"
 #include "game/shell/Manager.h"
-#include "game/shell/Utils.h"
 #include "game/shell/resources/BackgroundResource.h"
+#include "game/shell/utils/WindowUtils.h"
 
 #include <cmath>
 

@@ -4,8 +4,8 @@
 #include "game/menus/shared/MenuControls.h"
 #include "game/menus/shared/MenuSound.h"
 #include "game/shell/Manager.h"
-#include "game/shell/Utils.h"
 #include "game/shell/services/CoinServiceManager.h"
+#include "game/shell/utils/WindowUtils.h"
 #include "game/ui/buttons/WendmoorsGenericButton.h"
 
 #include <algorithm>

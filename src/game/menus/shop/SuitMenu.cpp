@@ -7,8 +7,10 @@
 #include "game/menus/shared/MenuControls.h"
 #include "game/menus/shared/MenuSound.h"
 #include "game/shell/Manager.h"
-#include "game/shell/Utils.h"
 #include "game/shell/data/Savegame.h"
+#include "game/shell/utils/NumberFormatUtils.h"
+#include "game/shell/utils/SuitUtils.h"
+#include "game/shell/utils/WindowUtils.h"
 #include "game/ui/labels/InterpolateNumberLabelAction.h"
 #include "orrery/actions/CCActionAppearance.h"
 #include "orrery/actions/CCActionEase.h"
@@ -194,7 +196,7 @@ int SuitMenu::getCurrentMoney() const {
 
 void SuitMenu::updateCurrentMoneyWithSound(bool sound) {
     const float ds = deviceScale;
-    Utils* utils = Utils::sharedUtils();
+    Utils::Toolbox* utils = Utils::sharedUtils();
     if (!moneyLabel_) {
         Ref<CCLabelTTF> label = CCLabelTTF::labelWithString(
             utils->formattedNumberStringFromInt(getCurrentMoney()), CGSizeMake(170 * ds, 26 * ds),

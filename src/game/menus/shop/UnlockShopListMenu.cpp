@@ -2,10 +2,10 @@
 
 #include "foundation/Log.h"
 #include "game/shell/Manager.h"
-#include "game/shell/Utils.h"
 #include "game/shell/data/CipherKeys.h"
 #include "game/shell/data/Decrypt.h"
 #include "game/shell/data/TableEntryReader.h"
+#include "game/shell/utils/BundleUtils.h"
 
 namespace pello {
 

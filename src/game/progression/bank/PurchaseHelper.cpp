@@ -3,7 +3,7 @@
 #include "foundation/Log.h"
 #include "foundation/objects/Dictionary.h"
 #include "game/shell/Manager.h"
-#include "game/shell/Utils.h"
+#include "game/shell/utils/NumberFormatUtils.h"
 #include "game/ui/messagebox/MessageBox.h"
 #include "game/ui/messagebox/content/MessageBoxLocalizationContentProvider.h"
 #include "game/ui/messagebox/descriptions/MessageBoxDescriptionCache.h"

@@ -5,9 +5,9 @@
 #include "foundation/events/NotificationCenter.h"
 #include "game/progression/bank/PurchaseHelper.h"
 #include "game/shell/Manager.h"
-#include "game/shell/Utils.h"
 #include "game/shell/data/LocalizationManager.h"
 #include "game/shell/services/CoinServiceManager.h"
+#include "game/shell/utils/NumberFormatUtils.h"
 #include "game/ui/messagebox/MessageBox.h"
 #include "game/ui/messagebox/content/MessageBoxLocalizationContentProvider.h"
 #include "game/ui/messagebox/descriptions/MessageBoxDescriptionCache.h"
@@ -49,7 +49,7 @@ ShortBalanceOffer::~ShortBalanceOffer() {
 }
 
 Ref<MessageBox> ShortBalanceOffer::makeBox() {
-    Utils* utils = Utils::sharedUtils();
+    Utils::Toolbox* utils = Utils::sharedUtils();
     ShortBalanceTexts texts(utils->formattedNumberStringFromInt(cost_),
                             utils->formattedNumberStringFromInt(missing_));
     return MessageBoxDescriptionCache::messageBoxWithDescriptionName(kBoxName, this, &texts);

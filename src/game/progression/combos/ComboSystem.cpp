@@ -7,11 +7,11 @@
 #include "game/gameplay/RunWorld.h"
 #include "game/gameplay/RunnerInterface.h"
 #include "game/shell/Manager.h"
-#include "game/shell/Utils.h"
 #include "game/shell/data/GlobalVariables.h"
 #include "game/shell/data/LocalizationManager.h"
 #include "game/shell/interfaces/GameHUDInterface.h"
 #include "game/shell/interfaces/SkillsManagerInterface.h"
+#include "game/shell/utils/WindowUtils.h"
 #include "orrery/director/CCScheduler.h"
 #include "orrery/support/ccSelector.h"
 

@@ -7,10 +7,10 @@
 #include "game/gameplay/RunWorld.h"
 #include "game/progression/missions/CountedText.h"
 #include "game/shell/Manager.h"
-#include "game/shell/Utils.h"
 #include "game/shell/data/LocalizationManager.h"
 #include "game/shell/data/Savegame.h"
 #include "game/shell/data/TableEntryReader.h"
+#include "game/shell/utils/NumberFormatUtils.h"
 
 #include <algorithm>
 #include <cctype>

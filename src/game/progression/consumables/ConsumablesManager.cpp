@@ -7,9 +7,9 @@
 #include "game/progression/consumables/ConsumableJewelBox.h"
 #include "game/progression/consumables/ConsumableMagnet.h"
 #include "game/progression/consumables/ConsumableRevive.h"
-#include "game/shell/Utils.h"
 #include "game/shell/data/CipherKeys.h"
 #include "game/shell/data/Decrypt.h"
+#include "game/shell/utils/BundleUtils.h"
 
 namespace pello {
 

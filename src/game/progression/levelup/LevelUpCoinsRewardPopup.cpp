@@ -2,10 +2,11 @@
 
 #include "foundation/Log.h"
 #include "game/shell/Manager.h"
-#include "game/shell/Utils.h"
 #include "game/shell/data/LocalizationManager.h"
 #include "game/shell/resources/ImageResource.h"
 #include "game/shell/resources/ResourceManager.h"
+#include "game/shell/utils/FolderUtils.h"
+#include "game/shell/utils/WindowUtils.h"
 
 namespace pello {
 

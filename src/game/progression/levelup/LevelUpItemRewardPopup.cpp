@@ -1,7 +1,7 @@
 #include "game/progression/levelup/LevelUpItemRewardPopup.h"
 
 #include "game/shell/Manager.h"
-#include "game/shell/Utils.h"
+#include "game/shell/utils/WindowUtils.h"
 
 namespace pello {
 

@@ -11,10 +11,10 @@
 #include "game/progression/levelup/LevelUpConsumableRevive.h"
 #include "game/progression/levelup/LevelUpSlot.h"
 #include "game/progression/levelup/LevelUpSuit.h"
-#include "game/shell/Utils.h"
 #include "game/shell/data/CipherKeys.h"
 #include "game/shell/data/Decrypt.h"
 #include "game/shell/data/Savegame.h"
+#include "game/shell/utils/BundleUtils.h"
 
 #include <utility>
 

@@ -4,11 +4,14 @@
 #include "foundation/TextTemplate.h"
 #include "foundation/objects/WeakRef.h"
 #include "game/shell/Manager.h"
-#include "game/shell/Utils.h"
 #include "game/shell/data/LocalizationManager.h"
 #include "game/shell/data/Savegame.h"
 #include "game/shell/sound/MusicVolumeTo.h"
 #include "game/shell/sound/SoundUtils.h"
+#include "game/shell/utils/LabelUtils.h"
+#include "game/shell/utils/MessageBoxAnimationUtils.h"
+#include "game/shell/utils/NumberFormatUtils.h"
+#include "game/shell/utils/WindowUtils.h"
 #include "game/ui/UISound.h"
 #include "game/ui/buttons/AbsorbMenuItem.h"
 #include "game/ui/frames/FramedSpriteCache.h"
@@ -159,7 +162,7 @@ float RewardPopup::addLevelAndCoins(int coins, float a, float b) {
     contentMaxWidth_ = 0;
     contentMaxHeight_ = 0;
     // The level the reward brings, read before the reward raises it.
-    Utils* utils = Utils::sharedUtils();
+    Utils::Toolbox* utils = Utils::sharedUtils();
     std::string level = TextTemplate::fill(
         LocalizationManager::sharedLocalizationManager()->textForKey("consumablesMenu_levelFormat"),
         {TextArgument(utils->formattedNumberStringFromInt(Savegame::sharedSavegame()->playerLevel() + 1))});

@@ -3,7 +3,7 @@
 #include "foundation/Log.h"
 #include "game/progression/missions/MissionManager.h"
 #include "game/shell/Manager.h"
-#include "game/shell/Utils.h"
+#include "game/shell/utils/WindowUtils.h"
 #include "game/ui/frames/FramedSprite.h"
 #include "game/ui/frames/FramedSpriteCache.h"
 #include "orrery/actions/CCActionInstant.h"

@@ -12,10 +12,10 @@
 #include "game/progression/skills/RewardSkill.h"
 #include "game/progression/skills/RollRewardSkill.h"
 #include "game/progression/skills/SlotsSkill.h"
-#include "game/shell/Utils.h"
 #include "game/shell/data/CipherKeys.h"
 #include "game/shell/data/Decrypt.h"
 #include "game/shell/data/Savegame.h"
+#include "game/shell/utils/BundleUtils.h"
 
 #include <functional>
 #include <utility>

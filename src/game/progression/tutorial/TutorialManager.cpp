@@ -8,11 +8,11 @@
 #include "game/progression/tutorial/TutorialRunHooks.h"
 #include "game/progression/tutorial/TutorialScreen.h"
 #include "game/shell/Manager.h"
-#include "game/shell/Utils.h"
 #include "game/shell/data/CipherKeys.h"
 #include "game/shell/data/Decrypt.h"
 #include "game/shell/data/Savegame.h"
 #include "game/shell/screens/MenuManager.h"
+#include "game/shell/utils/BundleUtils.h"
 #include "orrery/director/CCScheduler.h"
 
 namespace pello {

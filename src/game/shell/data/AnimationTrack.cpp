@@ -5,7 +5,7 @@
 #include "foundation/storage/Paths.h"
 #include "foundation/storage/PropertyList.h"
 #include "game/shell/Manager.h"
-#include "game/shell/Utils.h"
+#include "game/shell/utils/FolderUtils.h"
 
 #include <cmath>
 

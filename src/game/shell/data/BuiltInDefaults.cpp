@@ -38,7 +38,7 @@ Ref<Dictionary> dictionary(const std::string& name) {
 }
 
 Ref<Dictionary> bundleTable(const std::string& name) {
-    std::string path = BundleUtils::bundlePathForResource(name, "plist");
+    std::string path = Utils::bundlePathForResource(name, "plist");
     if (path.empty()) return nullptr;
     if (Ref<Dictionary> table = Decrypt::dictionaryByDecryptingFile(path, CipherKeys::kTableKey))
         return table;

@@ -7,12 +7,13 @@
 #include "foundation/storage/Paths.h"
 #include "foundation/storage/PropertyList.h"
 #include "game/shell/Manager.h"
-#include "game/shell/Utils.h"
 #include "game/shell/data/BuiltInDefaults.h"
 #include "game/shell/data/CipherKeys.h"
 #include "game/shell/data/Decrypt.h"
 #include "game/shell/data/MinMaxAnimationTrack.h"
 #include "game/shell/data/TableEntryReader.h"
+#include "game/shell/utils/BundleUtils.h"
+#include "game/shell/utils/FolderUtils.h"
 
 #include <cmath>
 #include <cstring>

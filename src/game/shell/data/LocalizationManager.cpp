@@ -4,7 +4,7 @@
 #include "foundation/objects/Array.h"
 #include "foundation/storage/Paths.h"
 #include "foundation/storage/PropertyList.h"
-#include "game/shell/Utils.h"
+#include "game/shell/utils/FolderUtils.h"
 
 namespace pello {
 

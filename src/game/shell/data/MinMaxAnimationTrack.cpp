@@ -2,7 +2,8 @@
 
 #include "foundation/storage/Paths.h"
 #include "foundation/storage/PropertyList.h"
-#include "game/shell/Utils.h"
+#include "game/shell/utils/BundleUtils.h"
+#include "game/shell/utils/RandomUtils.h"
 
 namespace pello {
 

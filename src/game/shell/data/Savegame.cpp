@@ -4,12 +4,13 @@
 #include "foundation/events/NotificationCenter.h"
 #include "foundation/storage/PropertyList.h"
 #include "foundation/storage/UserDefaults.h"
-#include "game/shell/Utils.h"
 #include "game/shell/data/CipherKeys.h"
 #include "game/shell/data/Decrypt.h"
 #include "game/shell/data/LocalizationManager.h"
 #include "game/shell/data/SavegameBlob.h"
 #include "game/shell/data/TableEntryReader.h"
+#include "game/shell/utils/BundleUtils.h"
+#include "game/shell/utils/SuitUtils.h"
 
 #include <algorithm>
 #include <cmath>

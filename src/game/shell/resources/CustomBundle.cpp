@@ -1,7 +1,8 @@
 #include "game/shell/resources/CustomBundle.h"
 
 #include "foundation/Text.h"
-#include "game/shell/Utils.h"
+#include "game/shell/utils/DeviceUtils.h"
+#include "game/shell/utils/FolderUtils.h"
 
 namespace pello {
 

@@ -4,9 +4,10 @@
 #include "foundation/Text.h"
 #include "foundation/storage/Paths.h"
 #include "foundation/storage/PropertyList.h"
-#include "game/shell/Utils.h"
 #include "game/shell/resources/CustomBundle.h"
 #include "game/shell/resources/ResourceManager.h"
+#include "game/shell/utils/DeviceUtils.h"
+#include "game/shell/utils/FolderUtils.h"
 #include "orrery/sprites/CCSpriteFrameCache.h"
 
 #include <mutex>

@@ -2,7 +2,7 @@
 
 #include "foundation/Log.h"
 #include "game/shell/Manager.h"
-#include "game/shell/Utils.h"
+#include "game/shell/utils/NodeUtils.h"
 
 namespace pello {
 

@@ -2,9 +2,10 @@
 
 #include "foundation/Log.h"
 #include "foundation/storage/Paths.h"
-#include "game/shell/Utils.h"
 #include "game/shell/resources/CustomBundle.h"
 #include "game/shell/resources/ResourceManager.h"
+#include "game/shell/utils/DeviceUtils.h"
+#include "game/shell/utils/FolderUtils.h"
 #include "orrery/textures/CCTextureCache.h"
 
 namespace pello {

@@ -2,7 +2,6 @@
 
 #include "foundation/Log.h"
 #include "foundation/objects/ClassRegistry.h"
-#include "game/shell/Utils.h"
 #include "game/shell/resources/BackgroundResource.h"
 #include "game/shell/resources/CompositeSoundResource.h"
 #include "game/shell/resources/FrameResource.h"
@@ -13,6 +12,7 @@
 #include "game/shell/resources/ResourceGroup.h"
 #include "game/shell/resources/SoundResource.h"
 #include "game/shell/resources/SoundSequenceResource.h"
+#include "game/shell/utils/NodeUtils.h"
 
 #include <cstdio>
 #include <mutex>

@@ -3,7 +3,7 @@
 #include "foundation/Log.h"
 #include "foundation/Text.h"
 #include "foundation/storage/PropertyList.h"
-#include "game/shell/Utils.h"
+#include "game/shell/utils/BundleUtils.h"
 #include "orrery/textures/CCTextureCache.h"
 
 namespace pello {

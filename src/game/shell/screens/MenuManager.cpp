@@ -7,12 +7,12 @@
 #include "foundation/storage/PropertyList.h"
 #include "game/shell/GameServices.h"
 #include "game/shell/Manager.h"
-#include "game/shell/Utils.h"
 #include "game/shell/data/BuiltInDefaults.h"
 #include "game/shell/data/GlobalVariables.h"
 #include "game/shell/interfaces/MenuMasterSceneInterface.h"
 #include "game/shell/screens/ScreenTransition.h"
 #include "game/shell/screens/SplashLoader.h"
+#include "game/shell/utils/ResourceUtils.h"
 #include "orrery/director/CCDirector.h"
 #include "orrery/nodes/CCScene.h"
 

@@ -1,7 +1,8 @@
 #include "game/shell/services/AlertView.h"
 
 #include "foundation/Log.h"
-#include "game/shell/Utils.h"
+#include "game/shell/utils/LabelUtils.h"
+#include "game/shell/utils/WindowUtils.h"
 #include "orrery/director/CCDirector.h"
 #include "orrery/menus/CCMenu.h"
 #include "orrery/menus/CCMenuItemLabel.h"

@@ -3,7 +3,7 @@
 #include "coins/AnalyticsMixpanel.h"
 #include "cvutils/Postman.h"
 #include "foundation/events/NotificationCenter.h"
-#include "game/shell/Utils.h"
+#include "game/shell/utils/WindowUtils.h"
 
 namespace pello {
 

@@ -16,32 +16,32 @@ std::string infoString(const char* key) {
 }
 } // namespace
 
-std::string BundleUtils::getBuildString() {
+std::string Utils::getBuildString() {
     return "v" + infoString("CFBundleShortVersionString") + "-" + infoString("CFBundleVersion") + " (?) " +
            infoString("CFBuildDate");
 }
 
-std::string BundleUtils::getBundleId() {
+std::string Utils::getBundleId() {
     return infoString("CFBundleIdentifier");
 }
 
-std::string BundleUtils::getBundleVersion() {
+std::string Utils::getBundleVersion() {
     std::string version = BundleInfo::stringForKey("CFBundleShortVersionString");
     return version.empty() ? BundleInfo::stringForKey("CFBundleVersionString") : version;
 }
 
-std::string BundleUtils::bundleFullPath(const std::string& name) {
+std::string Utils::bundleFullPath(const std::string& name) {
     if (!name.empty() && name.front() == '/') return name;
     std::string inBundle = Paths::join(Paths::bundle(), name);
     return Paths::fileExists(inBundle) ? inBundle : name;
 }
 
-std::string BundleUtils::bundlePathForResource(const std::string& name, const std::string& type) {
+std::string Utils::bundlePathForResource(const std::string& name, const std::string& type) {
     std::string path = Paths::join(Paths::bundle(), type.empty() ? name : name + "." + type);
     return Paths::fileExists(path) ? path : std::string();
 }
 
-bool BundleUtils::fileExistsAtPath(const std::string& path) {
+bool Utils::fileExistsAtPath(const std::string& path) {
     if (Paths::fileExists(path)) return true;
     if (!Text::hasSuffix(path, ".png")) return false;
     return Paths::fileExists(bundleFullPath(path + "pl"));

@@ -5,17 +5,17 @@
 
 namespace pello {
 
-Ref<Dictionary> ConversionUtils::cgPointMakeDictionaryRepresentation(CGPoint point) {
+Ref<Dictionary> Utils::cgPointMakeDictionaryRepresentation(CGPoint point) {
     auto cut = [](float v) { return static_cast<float>(static_cast<int>(v * 100)) / 100; };
     return Dictionary::create({{"x", cut(point.x)}, {"y", cut(point.y)}});
 }
 
-CGPoint ConversionUtils::cgPointFromDictionaryRepresentation(const Dictionary* dictionary) {
+CGPoint Utils::cgPointFromDictionaryRepresentation(const Dictionary* dictionary) {
     if (!dictionary) return {0, 0};
     return {dictionary->floatForKey("x"), dictionary->floatForKey("y")};
 }
 
-void ConversionUtils::readColor(ccColor4B* color, const std::string* text) {
+void Utils::readColor(ccColor4B* color, const std::string* text) {
     if (!color || !text) return;
     std::vector<std::string> parts;
     std::size_t start = 0;

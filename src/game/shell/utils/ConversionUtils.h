@@ -6,17 +6,11 @@
 
 #include <string>
 
-namespace pello {
+namespace pello::Utils {
 
-class ConversionUtils {
-  public:
-    static Ref<Dictionary> cgPointMakeDictionaryRepresentation(CGPoint point);
-    static CGPoint cgPointFromDictionaryRepresentation(const Dictionary* dictionary);
-    // "255 128 0" sets red, green and blue (low 8 bits of each); alpha untouched.
-    static void readColor(ccColor4B* color, const std::string* text);
+Ref<Dictionary> cgPointMakeDictionaryRepresentation(CGPoint point);
+CGPoint cgPointFromDictionaryRepresentation(const Dictionary* dictionary);
+// "255 128 0" sets red, green and blue (low 8 bits of each); alpha untouched.
+void readColor(ccColor4B* color, const std::string* text);
 
-  protected:
-    ConversionUtils() = default;
-};
-
-} // namespace pello
+} // namespace pello::Utils

@@ -7,22 +7,22 @@
 
 namespace pello {
 
-void DebugDrawUtils::drawArrowAt(CGPoint from, CGPoint to, ccColor3B color) {
+void Utils::drawArrowAt(CGPoint from, CGPoint to, ccColor3B color) {
     drawArrowAt(from, to, ccColor4B{color.r, color.g, color.b, 255});
 }
 
-void DebugDrawUtils::drawArrowAt(CGPoint from, CGPoint to, ccColor4B color) {
+void Utils::drawArrowAt(CGPoint from, CGPoint to, ccColor4B color) {
     glColor4ub(color.r, color.g, color.b, color.a);
     ccDrawLineBetween(from, to);
 }
 
-void DebugDrawUtils::drawPointAt(CGPoint point, float size, ccColor3B color) {
+void Utils::drawPointAt(CGPoint point, float size, ccColor3B color) {
     glColor4ub(color.r, color.g, color.b, 255);
     glPointSize(size * deviceScale);
     ccDrawPointAt(point);
 }
 
-void DebugDrawUtils::drawRectAt(CGPoint center, CGSize size, ccColor3B color) {
+void Utils::drawRectAt(CGPoint center, CGSize size, ccColor3B color) {
     glColor4ub(color.r, color.g, color.b, 255);
     float w = size.width / 2, h = size.height / 2;
     CGPoint corners[4] = {{center.x - w, center.y - h},

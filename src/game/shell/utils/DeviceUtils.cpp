@@ -16,7 +16,7 @@
 
 namespace pello {
 
-unsigned DeviceUtils::detectDevice() {
+unsigned Utils::detectDevice() {
     const DeviceProfile& device = Device::current();
     static const std::pair<const char*, unsigned> kMachines[] = {
         {"iPhone1,1", 6}, {"iPhone1,2", 7}, {"iPhone2,1", 8}, {"iPhone3,1", 9},
@@ -28,12 +28,12 @@ unsigned DeviceUtils::detectDevice() {
     return device.machine == "i386" ? 1 : 0;
 }
 
-bool DeviceUtils::isIPad() {
+bool Utils::isIPad() {
     unsigned deviceClass = detectDevice();
     return deviceClass == 10 || deviceClass == 2;
 }
 
-bool DeviceUtils::isRetinaDisplay() {
+bool Utils::isRetinaDisplay() {
     return Device::current().scale > 1.9f;
 }
 
@@ -54,19 +54,19 @@ int compareVersions(const std::string& a, const std::string& b) {
 }
 } // namespace
 
-bool DeviceUtils::isAtLeastIOS4() {
+bool Utils::isAtLeastIOS4() {
     return compareVersions(Device::current().systemVersion, "4.0") >= 0;
 }
 
-std::string DeviceUtils::machineModel() {
+std::string Utils::machineModel() {
     return Device::current().machine;
 }
 
-bool DeviceUtils::isPlayingExternalMusic() {
+bool Utils::isPlayingExternalMusic() {
     return AudioSession::sharedInstance()->isOtherAudioPlaying();
 }
 
-std::string DeviceUtils::getWiFiIPAddress() {
+std::string Utils::getWiFiIPAddress() {
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0) return "";
     std::string address;
@@ -84,7 +84,7 @@ std::string DeviceUtils::getWiFiIPAddress() {
     return address;
 }
 
-int DeviceUtils::getConnectionType() {
+int Utils::getConnectionType() {
     // A desktop has no cellular link: reachable means some non-loopback IPv4 interface is up.
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0) return 0;
@@ -97,7 +97,7 @@ int DeviceUtils::getConnectionType() {
     return getWiFiIPAddress().empty() ? 0 : 2;
 }
 
-std::string DeviceUtils::UUIDString() {
+std::string Utils::UUIDString() {
     static std::random_device device;
     static std::mt19937_64 generator(device());
     uint64_t high = generator(), low = generator();

@@ -5,15 +5,15 @@
 
 namespace pello {
 
-std::string FolderUtils::documentsFolderPath() {
+std::string Utils::documentsFolderPath() {
     return Paths::documents();
 }
 
-std::string FolderUtils::cacheFolderPath() {
+std::string Utils::cacheFolderPath() {
     return Paths::caches();
 }
 
-std::string FolderUtils::sharedResourcePath(const std::string& name, bool useOnlyLastPathComponent) {
+std::string Utils::sharedResourcePath(const std::string& name, bool useOnlyLastPathComponent) {
     std::string file = useOnlyLastPathComponent ? Paths::lastPathComponent(name) : name;
     auto isFile = [](const std::string& path) {
         return Paths::fileExists(path) && !Paths::isDirectory(path);
@@ -24,7 +24,7 @@ std::string FolderUtils::sharedResourcePath(const std::string& name, bool useOnl
         if (isFile(candidate)) return candidate;
         if (isFile(candidate + "_b")) return candidate + "_b";
     }
-    std::string inBundle = BundleUtils::bundleFullPath(file);
+    std::string inBundle = Utils::bundleFullPath(file);
     if (isFile(inBundle)) return inBundle;
     // Nothing anywhere: the enciphered bundle name, whose read then fails like any missing file.
     return Paths::join(Paths::bundle(), file + "_b");

@@ -2,18 +2,12 @@
 // The writable folders, and where a shared resource is read from among them and the bundle.
 #include <string>
 
-namespace pello {
+namespace pello::Utils {
 
-class FolderUtils {
-  public:
-    static std::string documentsFolderPath();
-    static std::string cacheFolderPath();
-    // Where a resource of that name is to be read: Caches, then Documents (each plain, then with
-    // "_b"), then the bundle; never empty. With the flag, only the name's last component counts.
-    static std::string sharedResourcePath(const std::string& name, bool useOnlyLastPathComponent = true);
+std::string documentsFolderPath();
+std::string cacheFolderPath();
+// Where a resource of that name is to be read: Caches, then Documents (each plain, then with
+// "_b"), then the bundle; never empty. With the flag, only the name's last component counts.
+std::string sharedResourcePath(const std::string& name, bool useOnlyLastPathComponent = true);
 
-  protected:
-    FolderUtils() = default;
-};
-
-} // namespace pello
+} // namespace pello::Utils

@@ -15,26 +15,26 @@ float roundHalfAway(float v) {
 }
 } // namespace
 
-CGPoint GeometryUtils::ccpMin(CGPoint a, CGPoint b) {
+CGPoint Utils::ccpMin(CGPoint a, CGPoint b) {
     return {std::min(a.x, b.x), std::min(a.y, b.y)};
 }
 
-CGPoint GeometryUtils::ccpMax(CGPoint a, CGPoint b) {
+CGPoint Utils::ccpMax(CGPoint a, CGPoint b) {
     return {std::max(a.x, b.x), std::max(a.y, b.y)};
 }
 
-CGPoint GeometryUtils::computeOffsetIfOddSize(CGSize size, CGPoint anchor) {
+CGPoint Utils::computeOffsetIfOddSize(CGSize size, CGPoint anchor) {
     return {-std::fmod(size.width * anchor.x, 2.0f), -std::fmod(size.height * anchor.y, 2.0f)};
 }
 
-CGPoint GeometryUtils::transformToPixelPosition(CGPoint point, CGSize size) {
+CGPoint Utils::transformToPixelPosition(CGPoint point, CGSize size) {
     CGPoint result = {roundHalfAway(point.x), roundHalfAway(point.y)};
     if (static_cast<int>(size.width) % 2 == 1) result.x += 0.5f;
     if (static_cast<int>(size.height) % 2 == 1) result.y += 0.5f;
     return result;
 }
 
-CGPoint GeometryUtils::roundToPixelPosition(CCNode* node) {
+CGPoint Utils::roundToPixelPosition(CCNode* node) {
     if (!node) return {0, 0};
     CGSize size = node->contentSize();
     CGPoint anchor = node->anchorPoint();
@@ -46,13 +46,13 @@ CGPoint GeometryUtils::roundToPixelPosition(CCNode* node) {
     return node->position();
 }
 
-float GeometryUtils::containedLerp(float from, float to, float factor) {
+float Utils::containedLerp(float from, float to, float factor) {
     if (factor < 0) return from;
     if (factor > 1) return to;
     return lerp(from, to, factor);
 }
 
-CGPoint GeometryUtils::lerpPointFrom(CGPoint from, CGPoint to, float factor) {
+CGPoint Utils::lerpPointFrom(CGPoint from, CGPoint to, float factor) {
     return {lerp(from.x, to.x, factor), lerp(from.y, to.y, factor)};
 }
 

@@ -6,21 +6,21 @@ class CCNode;
 
 namespace pello {
 
-class GeometryUtils {
-  public:
-    static CGPoint ccpMin(CGPoint a, CGPoint b);
-    static CGPoint ccpMax(CGPoint a, CGPoint b);
-    static CGPoint computeOffsetIfOddSize(CGSize size, CGPoint anchor);
-    static CGPoint transformToPixelPosition(CGPoint point, CGSize size);
-    static CGPoint roundToPixelPosition(CCNode* node);
+namespace Utils {
 
-    static float lerp(float from, float to, float factor) { return from + factor * (to - from); }
-    static float containedLerp(float from, float to, float factor);
-    static CGPoint lerpPointFrom(CGPoint from, CGPoint to, float factor);
+CGPoint ccpMin(CGPoint a, CGPoint b);
+CGPoint ccpMax(CGPoint a, CGPoint b);
+CGPoint computeOffsetIfOddSize(CGSize size, CGPoint anchor);
+CGPoint transformToPixelPosition(CGPoint point, CGSize size);
+CGPoint roundToPixelPosition(CCNode* node);
 
-  protected:
-    GeometryUtils() = default;
-};
+inline float lerp(float from, float to, float factor) {
+    return from + factor * (to - from);
+}
+float containedLerp(float from, float to, float factor);
+CGPoint lerpPointFrom(CGPoint from, CGPoint to, float factor);
+
+} // namespace Utils
 
 // The crossing of the segments (x1, y1)-(x2, y2) and (x3, y3)-(x4, y4), bounds included, into
 // `point` (required); NO for parallel segments or a crossing outside either.

@@ -4,8 +4,8 @@
 
 namespace pello {
 
-Ref<Invocation> InvocationUtils::createInvocationforSelector(const std::string& name, Object* target,
-                                                             Invocation::Body body) {
+Ref<Invocation> Utils::createInvocationforSelector(const std::string& name, Object* target,
+                                                   Invocation::Body body) {
     // The creation's count goes to the autorelease pool; the answer holds one more.
     Invocation* invocation = Invocation::create(target, name, std::move(body)).detach();
     invocation->autorelease();

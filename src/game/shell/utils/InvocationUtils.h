@@ -4,17 +4,10 @@
 
 #include <string>
 
-namespace pello {
+namespace pello::Utils {
 
-class InvocationUtils {
-  public:
-    // A stored call of the named operation on the target, its arguments left to fill in; released
-    // when the current event ends.
-    static Ref<Invocation> createInvocationforSelector(const std::string& name, Object* target,
-                                                       Invocation::Body body);
+// A stored call of the named operation on the target, its arguments left to fill in; released
+// when the current event ends.
+Ref<Invocation> createInvocationforSelector(const std::string& name, Object* target, Invocation::Body body);
 
-  protected:
-    InvocationUtils() = default;
-};
-
-} // namespace pello
+} // namespace pello::Utils

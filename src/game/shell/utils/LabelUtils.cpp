@@ -10,9 +10,9 @@
 
 namespace pello {
 
-Ref<CCLabelTTF> LabelUtils::labelTTFWithString(const std::string* text, CGSize size, int lineBreakMode,
-                                               int horizontalAlignment, const std::string& fontName,
-                                               float fontSize) {
+Ref<CCLabelTTF> Utils::labelTTFWithString(const std::string* text, CGSize size, int lineBreakMode,
+                                          int horizontalAlignment, const std::string& fontName,
+                                          float fontSize) {
     CGSize measured = {0, 0};
     auto breakMode = static_cast<LineBreakMode>(lineBreakMode);
     if (text) {
@@ -32,7 +32,7 @@ Ref<CCLabelTTF> LabelUtils::labelTTFWithString(const std::string* text, CGSize s
                                        fontSize);
 }
 
-Ref<CCNode> LabelUtils::makeSimpleString(const std::string& text, const std::string& fontName, float size) {
+Ref<CCNode> Utils::makeSimpleString(const std::string& text, const std::string& fontName, float size) {
     Ref<CCNode> node = CCNode::node();
     std::vector<CCLabelTTF*> labels;
     float lineHeight = size, total = 0, width = 0;

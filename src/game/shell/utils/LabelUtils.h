@@ -8,17 +8,10 @@
 class CCLabelTTF;
 class CCNode;
 
-namespace pello {
+namespace pello::Utils {
 
-class LabelUtils {
-  public:
-    static Ref<CCLabelTTF> labelTTFWithString(const std::string* text, CGSize size, int lineBreakMode,
-                                              int horizontalAlignment, const std::string& fontName,
-                                              float fontSize);
-    static Ref<CCNode> makeSimpleString(const std::string& text, const std::string& fontName, float size);
+Ref<CCLabelTTF> labelTTFWithString(const std::string* text, CGSize size, int lineBreakMode,
+                                   int horizontalAlignment, const std::string& fontName, float fontSize);
+Ref<CCNode> makeSimpleString(const std::string& text, const std::string& fontName, float size);
 
-  protected:
-    LabelUtils() = default;
-};
-
-} // namespace pello
+} // namespace pello::Utils

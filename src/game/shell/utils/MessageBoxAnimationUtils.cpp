@@ -8,9 +8,8 @@
 
 namespace pello {
 
-Ref<CCFiniteTimeAction>
-MessageBoxAnimationUtils::createMessageBoxInAnimationWithFinalAction(CCFiniteTimeAction* finalAction,
-                                                                     float maxScale) {
+Ref<CCFiniteTimeAction> Utils::createMessageBoxInAnimationWithFinalAction(CCFiniteTimeAction* finalAction,
+                                                                          float maxScale) {
     float scale = maxScale == 0 ? 1.0f : maxScale;
     Ref<CCScaleTo> shrink = CCScaleTo::actionWithDuration(0.09f, 0.7f * scale);
     Ref<CCEaseElasticOut> grow =
@@ -18,15 +17,13 @@ MessageBoxAnimationUtils::createMessageBoxInAnimationWithFinalAction(CCFiniteTim
     return CCSequence::actions({shrink.get(), grow.get(), finalAction});
 }
 
-void MessageBoxAnimationUtils::addMessageBoxInAnimation(CCNode* node, CCFiniteTimeAction* finalAction,
-                                                        bool playEffect) {
+void Utils::addMessageBoxInAnimation(CCNode* node, CCFiniteTimeAction* finalAction, bool playEffect) {
     if (playEffect) SoundUtils::sharedSoundUtils()->playEffect("popupIn");
     if (!node) return;
     node->runAction(createMessageBoxInAnimationWithFinalAction(finalAction, node->scale()));
 }
 
-void MessageBoxAnimationUtils::addMessageBoxOutAnimation(CCNode* node, CCFiniteTimeAction* finalAction,
-                                                         bool playEffect) {
+void Utils::addMessageBoxOutAnimation(CCNode* node, CCFiniteTimeAction* finalAction, bool playEffect) {
     if (playEffect) SoundUtils::sharedSoundUtils()->scheduleEffect("popupOut", 0.1f);
     if (!node) return;
     Ref<CCEaseBackIn> shrink = CCEaseBackIn::actionWithAction(CCScaleTo::actionWithDuration(0.3f, 0.0f));

@@ -5,19 +5,11 @@
 class CCFiniteTimeAction;
 class CCNode;
 
-namespace pello {
+namespace pello::Utils {
 
-class MessageBoxAnimationUtils {
-  public:
-    static void addMessageBoxInAnimation(CCNode* node, CCFiniteTimeAction* finalAction,
-                                         bool playEffect = true);
-    static Ref<CCFiniteTimeAction> createMessageBoxInAnimationWithFinalAction(CCFiniteTimeAction* finalAction,
-                                                                              float maxScale);
-    static void addMessageBoxOutAnimation(CCNode* node, CCFiniteTimeAction* finalAction,
-                                          bool playEffect = true);
+void addMessageBoxInAnimation(CCNode* node, CCFiniteTimeAction* finalAction, bool playEffect = true);
+Ref<CCFiniteTimeAction> createMessageBoxInAnimationWithFinalAction(CCFiniteTimeAction* finalAction,
+                                                                   float maxScale);
+void addMessageBoxOutAnimation(CCNode* node, CCFiniteTimeAction* finalAction, bool playEffect = true);
 
-  protected:
-    MessageBoxAnimationUtils() = default;
-};
-
-} // namespace pello
+} // namespace pello::Utils

@@ -37,7 +37,7 @@ void dumpSubtree(CCNode* node, int level) {
 }
 } // namespace
 
-void NodeUtils::changeNode(CCNode* node, int zOrder) {
+void Utils::changeNode(CCNode* node, int zOrder) {
     if (!node || !node->parent()) return;
     Ref<CCNode> held(node);
     CCNode* parent = node->parent();
@@ -45,7 +45,7 @@ void NodeUtils::changeNode(CCNode* node, int zOrder) {
     parent->addChild(node, zOrder);
 }
 
-void NodeUtils::recursiveStopAllActionsForNode(CCNode* node) {
+void Utils::recursiveStopAllActionsForNode(CCNode* node) {
     if (!node) return;
     if (CCArray* children = node->children())
         for (uint32_t i = 0; i < children->count(); ++i)
@@ -53,7 +53,7 @@ void NodeUtils::recursiveStopAllActionsForNode(CCNode* node) {
     node->stopAllActions();
 }
 
-Ref<CCSprite> NodeUtils::cloneSprite(CCSprite* sprite) {
+Ref<CCSprite> Utils::cloneSprite(CCSprite* sprite) {
     if (!sprite) return nullptr;
     Ref<CCSprite> clone = CCSprite::spriteWithTexture(sprite->texture(), sprite->textureRect());
     if (!clone) return nullptr;
@@ -72,7 +72,7 @@ Ref<CCSprite> NodeUtils::cloneSprite(CCSprite* sprite) {
     return clone;
 }
 
-int NodeUtils::dumpParents(CCNode* node) {
+int Utils::dumpParents(CCNode* node) {
     if (!node) return 0;
     logLine("Dumping %s parents", className(node).c_str());
     std::vector<CCNode*> chain;
@@ -85,14 +85,14 @@ int NodeUtils::dumpParents(CCNode* node) {
     return static_cast<int>(chain.size());
 }
 
-void NodeUtils::dumpChildren(CCNode* node) {
+void Utils::dumpChildren(CCNode* node) {
     if (!node) return;
     logLine("Dumping %s children", className(node).c_str());
     dumpSubtree(node, 0);
     logLine("done");
 }
 
-std::string NodeUtils::tabString(int count) {
+std::string Utils::tabString(int count) {
     return std::string(static_cast<std::size_t>(std::clamp(count, 0, 26)), '\t');
 }
 

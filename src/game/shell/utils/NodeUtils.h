@@ -7,20 +7,14 @@
 class CCNode;
 class CCSprite;
 
-namespace pello {
+namespace pello::Utils {
 
-class NodeUtils {
-  public:
-    static void changeNode(CCNode* node, int zOrder);
-    static void recursiveStopAllActionsForNode(CCNode* node);
-    static Ref<CCSprite> cloneSprite(CCSprite* sprite);
-    static int dumpParents(CCNode* node);
-    static void dumpChildren(CCNode* node);
-    // n tab characters, n from 0 to 26 (kept to that range).
-    static std::string tabString(int count);
+void changeNode(CCNode* node, int zOrder);
+void recursiveStopAllActionsForNode(CCNode* node);
+Ref<CCSprite> cloneSprite(CCSprite* sprite);
+int dumpParents(CCNode* node);
+void dumpChildren(CCNode* node);
+// n tab characters, n from 0 to 26 (kept to that range).
+std::string tabString(int count);
 
-  protected:
-    NodeUtils() = default;
-};
-
-} // namespace pello
+} // namespace pello::Utils

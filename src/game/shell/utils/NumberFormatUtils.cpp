@@ -54,20 +54,20 @@ std::optional<double> parseDecimal(const std::string& text) {
 }
 } // namespace
 
-std::string NumberFormatUtils::formattedNumberStringFromInt(int number) const {
+std::string Utils::Toolbox::formattedNumberStringFromInt(int number) const {
     return formatDecimal(number);
 }
 
-std::string NumberFormatUtils::formattedNumberStringFromFloat(float number) const {
+std::string Utils::Toolbox::formattedNumberStringFromFloat(float number) const {
     return formatDecimal(number);
 }
 
-std::string NumberFormatUtils::formattedNumberStringFromString(const std::string& text) const {
+std::string Utils::Toolbox::formattedNumberStringFromString(const std::string& text) const {
     std::optional<double> value = parseDecimal(text);
     return value ? formatDecimal(*value) : "";
 }
 
-int NumberFormatUtils::intFromFormattedString(const std::string& text) const {
+int Utils::Toolbox::intFromFormattedString(const std::string& text) const {
     std::optional<double> value = parseDecimal(text);
     if (!value || *value >= 2147483648.0 || *value < -2147483648.0) return 0;
     return static_cast<int>(*value);

@@ -5,12 +5,13 @@
 #include "foundation/storage/Paths.h"
 #include "foundation/storage/PropertyList.h"
 #include "game/shell/Manager.h"
-#include "game/shell/Utils.h"
 #include "game/shell/data/CipherKeys.h"
 #include "game/shell/data/Decrypt.h"
 #include "game/shell/interfaces/MessageBoxInterface.h"
 #include "game/shell/services/AlertView.h"
 #include "game/shell/services/EditorFolder.h"
+#include "game/shell/utils/BundleUtils.h"
+#include "game/shell/utils/ResourceUtils.h"
 #include "orrery/nodes/CCNode.h"
 #include "orrery/support/CCArray.h"
 #include "orrery/text/CCLabelProtocol.h"
@@ -93,7 +94,7 @@ Ref<Dictionary> dictionaryAtFileAddress(const std::string& address) {
 }
 } // namespace
 
-void OutsideUtils::setIntValue(int value, MessageBoxInterface* messageBox, int tag) {
+void Utils::setIntValue(int value, MessageBoxInterface* messageBox, int tag) {
     CCNode* background = messageBox ? messageBox->bg() : nullptr;
     CCNode* node = background ? background->getChildByTag(tag) : nullptr;
     if (!node) return;
@@ -106,37 +107,37 @@ void OutsideUtils::setIntValue(int value, MessageBoxInterface* messageBox, int t
             setIntValueOn(static_cast<CCNode*>(child), value);
 }
 
-Ref<Dictionary> OutsideUtils::nsColorMakeDictionaryRepresentation(const ccColor4F& color) {
+Ref<Dictionary> Utils::nsColorMakeDictionaryRepresentation(const ccColor4F& color) {
     return Dictionary::create({{"r", color.r}, {"g", color.g}, {"b", color.b}, {"a", color.a}});
 }
 
-ccColor4F OutsideUtils::nsColorFromDictionaryRepresentation(const Dictionary* dictionary) {
+ccColor4F Utils::nsColorFromDictionaryRepresentation(const Dictionary* dictionary) {
     if (!dictionary) return {0, 0, 0, 0};
     return {dictionary->floatForKey("r"), dictionary->floatForKey("g"), dictionary->floatForKey("b"),
             dictionary->floatForKey("a")};
 }
 
-bool OutsideUtils::openURL(const std::string& address) {
+bool Utils::openURL(const std::string& address) {
     return URLOpener::shared()->openURL(address);
 }
 
-void OutsideUtils::showErrorDialog(const std::string& message) {
+void Utils::showErrorDialog(const std::string& message) {
     AlertView::alertWithTitle("Error", message, "Ok")->show();
 }
 
-void OutsideUtils::loadLevelResourcesFromURL(const std::string& address) {
+void Utils::loadLevelResourcesFromURL(const std::string& address) {
     Ref<Dictionary> level = dictionaryAtFileAddress(address);
     if (!level) {
         // No network layer yet: the bundle's level of the same name stands in.
         std::string name = Paths::deletingPathExtension(Paths::lastPathComponent(address));
-        std::string path = name.empty() ? std::string() : BundleUtils::bundlePathForResource(name, "plist");
+        std::string path = name.empty() ? std::string() : Utils::bundlePathForResource(name, "plist");
         if (!path.empty()) level = Decrypt::dictionaryByDecryptingFile(path, CipherKeys::kTableKey);
     }
     if (!level) logLine("Level %s cannot be read; no resources declared from it", address.c_str());
-    ResourceUtils::loadLevelResourcesFromDictionary(level.get());
+    Utils::loadLevelResourcesFromDictionary(level.get());
 }
 
-bool OutsideUtils::isGameCenterAvailable() {
+bool Utils::isGameCenterAvailable() {
     return Manager::sharedManager()->isGameCenterPossible();
 }
 

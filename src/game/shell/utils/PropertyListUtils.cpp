@@ -63,17 +63,17 @@ bool writeEnciphered(const Value& container, const std::string& path, bool wait)
 }
 } // namespace
 
-Ref<Dictionary> PropertyListUtils::dictionaryWithContentsOfFile(const std::string& path, int) {
+Ref<Dictionary> Utils::dictionaryWithContentsOfFile(const std::string& path, int) {
     std::optional<Value> value = readPropertyListFile(path);
     return value ? Ref<Dictionary>(value->dictionary()) : nullptr;
 }
 
-Ref<Array> PropertyListUtils::arrayWithContentsOfFile(const std::string& path, int) {
+Ref<Array> Utils::arrayWithContentsOfFile(const std::string& path, int) {
     std::optional<Value> value = readPropertyListFile(path);
     return value ? Ref<Array>(value->array()) : nullptr;
 }
 
-bool PropertyListUtils::writeDictionary(Dictionary* dictionary, const std::string& path) {
+bool Utils::writeDictionary(Dictionary* dictionary, const std::string& path) {
     if (!dictionary) {
         logLine("No dictionary to write to %s", path.c_str());
         return false;
@@ -81,7 +81,7 @@ bool PropertyListUtils::writeDictionary(Dictionary* dictionary, const std::strin
     return writeEnciphered(Value(dictionary), path, true);
 }
 
-bool PropertyListUtils::writeArray(Array* array, const std::string& path) {
+bool Utils::writeArray(Array* array, const std::string& path) {
     if (!array) {
         logLine("No array to write to %s", path.c_str());
         return false;
@@ -89,7 +89,7 @@ bool PropertyListUtils::writeArray(Array* array, const std::string& path) {
     return writeEnciphered(Value(array), path, true);
 }
 
-bool PropertyListUtils::writeDictionaryInBackground(Dictionary* dictionary, const std::string& path) {
+bool Utils::writeDictionaryInBackground(Dictionary* dictionary, const std::string& path) {
     if (!dictionary) {
         logLine("No dictionary to write to %s", path.c_str());
         return false;

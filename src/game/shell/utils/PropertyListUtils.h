@@ -6,25 +6,19 @@
 
 #include <string>
 
-namespace pello {
+namespace pello::Utils {
 
-class PropertyListUtils {
-  public:
-    // Nothing when the file cannot be read. Our containers are always mutable, so the mutability
-    // option (0, 1, 2) changes nothing; it is kept for callers' sake.
-    static Ref<Dictionary> dictionaryWithContentsOfFile(const std::string& path, int mutability = 0);
-    static Ref<Array> arrayWithContentsOfFile(const std::string& path, int mutability = 0);
-    // Writes the container enciphered to path + "_b", atomically, after the writes already queued
-    // (FileWriteQueue), and waits. When it cannot be serialised or written the previous file is
-    // kept and a line logged. Answers whether the file now holds the container.
-    static bool writeDictionary(Dictionary* dictionary, const std::string& path);
-    static bool writeArray(Array* array, const std::string& path);
-    // The same without waiting: the writer logs a failure. Answers false only when the container
-    // cannot be serialised.
-    static bool writeDictionaryInBackground(Dictionary* dictionary, const std::string& path);
+// Nothing when the file cannot be read. Our containers are always mutable, so the mutability
+// option (0, 1, 2) changes nothing; it is kept for callers' sake.
+Ref<Dictionary> dictionaryWithContentsOfFile(const std::string& path, int mutability = 0);
+Ref<Array> arrayWithContentsOfFile(const std::string& path, int mutability = 0);
+// Writes the container enciphered to path + "_b", atomically, after the writes already queued
+// (FileWriteQueue), and waits. When it cannot be serialised or written the previous file is
+// kept and a line logged. Answers whether the file now holds the container.
+bool writeDictionary(Dictionary* dictionary, const std::string& path);
+bool writeArray(Array* array, const std::string& path);
+// The same without waiting: the writer logs a failure. Answers false only when the container
+// cannot be serialised.
+bool writeDictionaryInBackground(Dictionary* dictionary, const std::string& path);
 
-  protected:
-    PropertyListUtils() = default;
-};
-
-} // namespace pello
+} // namespace pello::Utils

@@ -9,13 +9,13 @@
 
 namespace pello {
 
-int RandomUtils::randomIntBetween(int min, int max) {
+int Utils::randomIntBetween(int min, int max) {
     uint32_t span = static_cast<uint32_t>(max) - static_cast<uint32_t>(min);
     if (span == 0) return min;
     return min + static_cast<int>(Random::arc4random() % span);
 }
 
-int RandomUtils::randomizeWeightVector(const float* weights, int count) {
+int Utils::randomizeWeightVector(const float* weights, int count) {
     if (!weights || count <= 0) return 0;
     float sum = 0;
     for (int i = 0; i < count; ++i)
@@ -29,9 +29,9 @@ int RandomUtils::randomizeWeightVector(const float* weights, int count) {
     return count - 1;
 }
 
-float RandomUtils::randomBetweenMin(float min, float max) {
+float Utils::randomBetweenMin(float min, float max) {
     float factor = static_cast<float>(Random::random()) * 0x1p-31f;
-    return GeometryUtils::lerp(min, max, factor);
+    return Utils::lerp(min, max, factor);
 }
 
 } // namespace pello

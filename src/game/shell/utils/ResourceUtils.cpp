@@ -11,17 +11,17 @@
 
 namespace pello {
 
-void ResourceUtils::initResourceManager() {
+void Utils::initResourceManager() {
     Manager::sharedManager();
     ResourceManager* manager = ResourceManager::sharedResourceManager();
     manager->createResources("globalResources");
-    Manager::sharedManager()->setLiftHazardVSZPath(FolderUtils::sharedResourcePath("liftHazard.vsz"));
+    Manager::sharedManager()->setLiftHazardVSZPath(Utils::sharedResourcePath("liftHazard.vsz"));
     manager->createResources("CommonGame-Resources");
     manager->createResources("IOS-Resources");
     manager->processResources();
 }
 
-int ResourceUtils::loadLevelResourcesFromDictionary(const Dictionary* level) {
+int Utils::loadLevelResourcesFromDictionary(const Dictionary* level) {
     if (!level) return 0;
     Dictionary* declarations = level->dictionaryForKey("Resources");
     if (!declarations) return 0;
@@ -31,13 +31,13 @@ int ResourceUtils::loadLevelResourcesFromDictionary(const Dictionary* level) {
     return leftOut;
 }
 
-void ResourceUtils::loadLevelResourcesFromFile(const std::string& path) {
-    Ref<Dictionary> level = PropertyListUtils::dictionaryWithContentsOfFile(path);
+void Utils::loadLevelResourcesFromFile(const std::string& path) {
+    Ref<Dictionary> level = Utils::dictionaryWithContentsOfFile(path);
     if (!level) logLine("Level %s cannot be read; no resources declared from it", path.c_str());
     loadLevelResourcesFromDictionary(level);
 }
 
-std::string ResourceUtils::getResourceNameFromTexture(const CCTexture2D* texture) {
+std::string Utils::getResourceNameFromTexture(const CCTexture2D* texture) {
     if (!texture || !ResourceManager::isInitialized()) return "";
     Dictionary* resources = ResourceManager::sharedResourceManager()->resources();
     if (!resources) return "";
@@ -47,7 +47,7 @@ std::string ResourceUtils::getResourceNameFromTexture(const CCTexture2D* texture
     return "";
 }
 
-std::string ResourceUtils::getResourceNameFromSprite(const CCSprite* sprite) {
+std::string Utils::getResourceNameFromSprite(const CCSprite* sprite) {
     return sprite ? getResourceNameFromTexture(sprite->texture()) : "";
 }
 

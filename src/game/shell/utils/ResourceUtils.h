@@ -6,22 +6,16 @@ class CCSprite;
 class CCTexture2D;
 class Dictionary;
 
-namespace pello {
+namespace pello::Utils {
 
-class ResourceUtils {
-  public:
-    // Declares the launch lists and lets every resource read its parameters.
-    static void initResourceManager();
-    // Declares a level's "Resources" (replacing same-named declarations) and processes them;
-    // answers how many of its declarations made no resource.
-    static int loadLevelResourcesFromDictionary(const Dictionary* level);
-    static void loadLevelResourcesFromFile(const std::string& path);
-    // The first declared image or frame resource holding this texture; empty when none.
-    static std::string getResourceNameFromTexture(const CCTexture2D* texture);
-    static std::string getResourceNameFromSprite(const CCSprite* sprite);
+// Declares the launch lists and lets every resource read its parameters.
+void initResourceManager();
+// Declares a level's "Resources" (replacing same-named declarations) and processes them;
+// answers how many of its declarations made no resource.
+int loadLevelResourcesFromDictionary(const Dictionary* level);
+void loadLevelResourcesFromFile(const std::string& path);
+// The first declared image or frame resource holding this texture; empty when none.
+std::string getResourceNameFromTexture(const CCTexture2D* texture);
+std::string getResourceNameFromSprite(const CCSprite* sprite);
 
-  protected:
-    ResourceUtils() = default;
-};
-
-} // namespace pello
+} // namespace pello::Utils

@@ -6,7 +6,7 @@
 
 namespace pello {
 
-double TimeUtils::getCurrentTimestampSinceBoot() {
+double Utils::getCurrentTimestampSinceBoot() {
     struct sysinfo info {};
     if (sysinfo(&info) != 0) return 0;
     std::time_t now = std::time(nullptr);

@@ -1,8 +1,8 @@
 #include "game/shell/utils/WindowUtils.h"
 
 #include "game/shell/Manager.h"
-#include "game/shell/Utils.h"
 #include "game/shell/utils/DeviceUtils.h"
+#include "game/shell/utils/NumberFormatUtils.h"
 #include "orrery/director/CCDirectorIOS.h"
 #include "platform/system/Device.h"
 
@@ -10,11 +10,12 @@
 
 namespace pello {
 
-WindowUtils::WindowUtils() {
-    // Captured once: a later change of the content scale does not reach it.
+// The toolbox instance is made here, where the window size it keeps is captured. Captured once: a
+// later change of the content scale does not reach it.
+Utils::Toolbox::Toolbox() {
     if (CCDirector::hasSharedDirector()) {
         realWinSize_ = CCDirector::sharedDirector()->winSize();
-        if (DeviceUtils::isRetinaDisplay()) {
+        if (Utils::isRetinaDisplay()) {
             float scale = CCDirectorIOS::contentScaleFactorValue();
             realWinSize_.width *= scale;
             realWinSize_.height *= scale;
@@ -23,30 +24,29 @@ WindowUtils::WindowUtils() {
         // No director yet (tools, tests): the device's landscape screen in pixels.
         const DeviceProfile& device = Device::current();
         realWinSize_ =
-            DeviceUtils::isRetinaDisplay() ? device.landscapeSizeInPixels() : device.landscapeSizeInPoints();
+            Utils::isRetinaDisplay() ? device.landscapeSizeInPixels() : device.landscapeSizeInPoints();
     }
 }
 
-CGSize WindowUtils::winSize() {
+CGSize Utils::winSize() {
     // The size lives in the one toolbox instance, made on first use.
-    const WindowUtils& window = *Utils::sharedUtils();
-    return window.realWinSize_;
+    return sharedUtils()->realWinSize();
 }
 
-float WindowUtils::winDimensionRatio() {
+float Utils::winDimensionRatio() {
     CGSize size = winSize();
     return size.width / size.height;
 }
 
-CGRect WindowUtils::transformRectToUICoords(CGRect rect) {
-    if (!DeviceUtils::isRetinaDisplay()) return rect;
+CGRect Utils::transformRectToUICoords(CGRect rect) {
+    if (!Utils::isRetinaDisplay()) return rect;
     float width = std::trunc(rect.size.width / 2);
     float height = std::trunc(rect.size.height / 2);
     return {{std::trunc(-width / 2), std::trunc(-height / 2)}, {width, height}};
 }
 
-float WindowUtils::backgroundYToLocal(float y, int dockType) {
-    if (DeviceUtils::isIPad() || dockType != 0) return y * deviceScale;
+float Utils::backgroundYToLocal(float y, int dockType) {
+    if (Utils::isIPad() || dockType != 0) return y * deviceScale;
     return (y - 85) * deviceScale;
 }
 

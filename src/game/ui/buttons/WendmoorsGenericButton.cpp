@@ -2,8 +2,9 @@
 #include "game/ui/FrameSprites.h"
 
 #include "game/shell/Manager.h"
-#include "game/shell/Utils.h"
 #include "game/shell/resources/CustomBundle.h"
+#include "game/shell/utils/BundleUtils.h"
+#include "game/shell/utils/FolderUtils.h"
 #include "orrery/menus/CCMenu.h"
 #include "orrery/support/ccSelector.h"
 #include "orrery/text/CCLabelTTF.h"

@@ -2,8 +2,9 @@
 
 #include "foundation/Log.h"
 #include "foundation/storage/PropertyList.h"
-#include "game/shell/Utils.h"
 #include "game/shell/resources/CustomBundle.h"
+#include "game/shell/utils/BundleUtils.h"
+#include "game/shell/utils/GeometryUtils.h"
 #include "orrery/sprites/CCSpriteFrame.h"
 #include "orrery/sprites/CCSpriteFrameCache.h"
 #include "orrery/support/CCArray.h"

@@ -3,7 +3,8 @@
 
 #include "foundation/Log.h"
 #include "game/shell/Manager.h"
-#include "game/shell/Utils.h"
+#include "game/shell/utils/MessageBoxAnimationUtils.h"
+#include "game/shell/utils/WindowUtils.h"
 #include "game/ui/UISound.h"
 #include "game/ui/buttons/AbsorbMenuItem.h"
 #include "game/ui/buttons/ExternalSpriteButtonMenuItem.h"

@@ -1,7 +1,7 @@
 #include "game/ui/misc/CCUIViewWrapper.h"
 
 #include "game/shell/Manager.h"
-#include "game/shell/Utils.h"
+#include "game/shell/utils/WindowUtils.h"
 #include "orrery/director/CCDirectorIOS.h"
 #include "orrery/director/EAGLView.h"
 

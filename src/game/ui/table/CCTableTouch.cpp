@@ -1,7 +1,7 @@
 // The table's touch input: one finger drags, a short touch on a cell is a tap that activates it,
 // releasing starts a fall-off, spring or snap.
 #include "game/shell/Manager.h"
-#include "game/shell/Utils.h"
+#include "game/shell/utils/DeviceUtils.h"
 #include "game/ui/table/CCTable.h"
 #include "orrery/director/CCDirector.h"
 #include "orrery/support/CCArray.h"

@@ -6,7 +6,7 @@
 #include "game/gameplay/animation/VSZAnimationNode.h"
 #include "game/shell/Manager.h"
 #include "game/shell/ShellTestSupport.h"
-#include "game/shell/Utils.h"
+#include "game/shell/utils/ResourceUtils.h"
 
 #include "support/LogCapture.h"
 #include <gtest/gtest.h>

@@ -3,7 +3,6 @@
 #include "game/gameplay/controls/SplitScreenGameControls.h"
 #include "game/gameplay/controls/SwipeGameControls.h"
 #include "game/shell/Manager.h"
-#include "game/shell/Utils.h"
 #include "game/shell/data/Savegame.h"
 #include "platform/window/UITouch.h"
 

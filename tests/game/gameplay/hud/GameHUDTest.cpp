@@ -5,7 +5,7 @@
 #include "game/gameplay/GameplayEvents.h"
 #include "game/progression/PauseLayer.h"
 #include "game/shell/GameServices.h"
-#include "game/shell/Utils.h"
+#include "game/shell/utils/WindowUtils.h"
 #include "game/ui/buttons/ExternalSpriteButtonMenuItem.h"
 #include "game/ui/nodes/DelegateToLayerMenu.h"
 #include "orrery/nodes/CCLayerColor.h"

@@ -6,8 +6,8 @@
 #include "game/gameplay/parallax/Parallax.h"
 #include "game/gameplay/parallax/ParallaxCoverSprite.h"
 #include "game/gameplay/parallax/ParallaxSprite.h"
-#include "game/shell/Utils.h"
 #include "game/shell/data/Savegame.h"
+#include "game/shell/utils/ResourceUtils.h"
 #include "game/shell/utils/WindowUtils.h"
 #include "support/LogCapture.h"
 
@@ -31,7 +31,7 @@ class ParallaxControllerTest : public ScreenTest {
         controller = ParallaxController::controller();
         controller->setRunLayers(logic.get(), world.get());
         controller->setThemeHandler([this](int theme) { themes.push_back(theme); });
-        windowWidth = WindowUtils::winSize().width;
+        windowWidth = Utils::winSize().width;
     }
     void TearDown() override {
         controller = nullptr;

@@ -4,7 +4,7 @@
 #include "foundation/events/RunLoop.h"
 #include "game/gameplay/parallax/Parallax.h"
 #include "game/gameplay/parallax/ParallaxController.h"
-#include "game/shell/Utils.h"
+#include "game/shell/utils/ResourceUtils.h"
 #include "orrery/sprites/CCSprite.h"
 #include "orrery/textures/CCTextureCache.h"
 #include "support/LogCapture.h"

@@ -13,7 +13,6 @@
 #include "game/gameplay/world/lifts/LiftPlatform.h"
 #include "game/gameplay/world/towers/ThemeManager.h"
 #include "game/gameplay/world/towers/Tower.h"
-#include "game/shell/Utils.h"
 #include "game/shell/data/AnimationTrack.h"
 #include "game/shell/data/GlobalVariables.h"
 #include "game/shell/data/Savegame.h"

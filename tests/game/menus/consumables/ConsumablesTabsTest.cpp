@@ -13,6 +13,7 @@
 #include "game/progression/missions/MissionManager.h"
 #include "game/shell/GameIOSAppDelegate.h"
 #include "game/shell/data/LocalizationManager.h"
+#include "game/shell/utils/WindowUtils.h"
 #include "platform/window/Screenshot.h"
 
 #include <fstream>

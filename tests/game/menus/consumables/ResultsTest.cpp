@@ -4,6 +4,7 @@
 #include "game/menus/consumables/ConsumablesMenu.h"
 #include "game/progression/levelup/RewardPopup.h"
 #include "game/shell/interfaces/LevelUpProtocols.h"
+#include "game/shell/utils/WindowUtils.h"
 #include "orrery/support/CCArray.h"
 #include "support/ScopedGameServices.h"
 

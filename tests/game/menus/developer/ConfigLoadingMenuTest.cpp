@@ -17,6 +17,7 @@
 #include "game/shell/screens/MenuManager.h"
 #include "game/shell/screens/ScreenTransition.h"
 #include "game/shell/services/EditorFolder.h"
+#include "game/shell/utils/WindowUtils.h"
 #include "game/ui/buttons/WendmoorsGenericButton.h"
 #include "game/ui/lists/ScrollMenu.h"
 #include "orrery/menus/CCMenuItemFont.h"

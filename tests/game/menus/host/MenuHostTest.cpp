@@ -6,6 +6,8 @@
 #include "game/menus/shop/ShopMenu.h"
 #include "game/menus/shop/SuitMenu.h"
 #include "game/menus/shop/UnlockShopListMenu.h"
+#include "game/shell/utils/SuitUtils.h"
+#include "game/shell/utils/WindowUtils.h"
 #include "orrery/touch/CCTouchDispatcher.h"
 
 #include "MenuTestSupport.h"

@@ -2,6 +2,10 @@
 #include "game/menus/shared/BuySuitMenu.h"
 #include "game/shell/data/SavegameSuitInfo.h"
 #include "game/shell/resources/BackgroundResource.h"
+#include "game/shell/utils/DeviceUtils.h"
+#include "game/shell/utils/NumberFormatUtils.h"
+#include "game/shell/utils/ResourceUtils.h"
+#include "game/shell/utils/WindowUtils.h"
 #include "game/ui/messagebox/MessageBox.h"
 #include "orrery/touch/CCTargetedTouchHandler.h"
 #include "orrery/touch/CCTouchDispatcher.h"
@@ -160,7 +164,7 @@ class TallPhoneMainMenuTest : public MainMenuTest {
         director->setOpenGLView(view);
         director->setContentScaleFactor(2);
         // The menus' art as this phone loads it.
-        Utils::destroySharedInstanceForTesting();
+        Utils::Toolbox::destroySharedInstanceForTesting();
         ResourceManager* resources = ResourceManager::sharedResourceManager();
         resources->removeAllResources();
         Utils::initResourceManager();

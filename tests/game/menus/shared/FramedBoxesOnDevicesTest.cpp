@@ -5,6 +5,7 @@
 
 #include "game/progression/bank/ShortBalanceOffer.h"
 #include "game/progression/missions/MissionPopup.h"
+#include "game/shell/utils/WindowUtils.h"
 #include "game/ui/frames/FramedSprite.h"
 #include "game/ui/messagebox/MessageBox.h"
 #include "orrery/textures/CCTextureAtlas.h"

@@ -1,6 +1,7 @@
 #include "game/menus/shared/BuySuitMenu.h"
 #include "game/progression/bank/PurchaseHelper.h"
 #include "game/shell/data/SavegameSuitInfo.h"
+#include "game/shell/utils/NumberFormatUtils.h"
 
 #include "MenuTestSupport.h"
 

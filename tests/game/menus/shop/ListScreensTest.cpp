@@ -4,6 +4,7 @@
 
 #include "coins/AnalyticsMixpanel.h"
 #include "game/shell/interfaces/ConsumablesManagerInterface.h"
+#include "game/shell/utils/NumberFormatUtils.h"
 #include "support/LogCapture.h"
 
 #include "ShopTestSupport.h"

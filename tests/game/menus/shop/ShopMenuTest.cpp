@@ -1,4 +1,5 @@
 #include "game/menus/shop/ShopMenu.h"
+#include "game/shell/utils/WindowUtils.h"
 
 #include "ShopTestSupport.h"
 

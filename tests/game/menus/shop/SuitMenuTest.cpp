@@ -3,6 +3,8 @@
 #include "coins/AnalyticsMixpanel.h"
 #include "foundation/events/NotificationCenter.h"
 #include "game/shell/data/SavegameSuitInfo.h"
+#include "game/shell/utils/NumberFormatUtils.h"
+#include "game/shell/utils/WindowUtils.h"
 #include "game/ui/messagebox/descriptions/MessageBoxDescription.h"
 #include "support/LogCapture.h"
 

@@ -1,8 +1,8 @@
 #include "AchievementTestSupport.h"
 
 #include "game/progression/achievements/AchievementPopup.h"
-#include "game/shell/Utils.h"
 #include "game/shell/interfaces/GameLayerInterface.h"
+#include "game/shell/utils/WindowUtils.h"
 #include "orrery/sprites/CCSprite.h"
 #include "orrery/text/CCLabelTTF.h"
 

@@ -5,7 +5,7 @@
 #include "game/progression/achievements/SimpleOneShotAchievement.h"
 #include "game/progression/achievements/TimedAchievement.h"
 #include "game/progression/achievements/ValueAchievement.h"
-#include "game/shell/Utils.h"
+#include "game/shell/utils/BundleUtils.h"
 #include "support/LogCapture.h"
 
 using namespace pello;

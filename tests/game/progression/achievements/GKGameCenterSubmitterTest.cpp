@@ -3,7 +3,6 @@
 #include "foundation/storage/FileUtils.h"
 #include "foundation/storage/Paths.h"
 #include "game/progression/achievements/LocalGameServiceView.h"
-#include "game/shell/Utils.h"
 #include "game/shell/data/CipherKeys.h"
 #include "game/shell/data/EncipheredPropertyList.h"
 #include "game/shell/services/GameCenterLocalPlayer.h"

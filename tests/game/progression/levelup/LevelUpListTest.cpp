@@ -4,6 +4,7 @@
 #include "game/progression/levelup/LevelUpConsumableBoost.h"
 #include "game/progression/levelup/LevelUpSlot.h"
 #include "game/progression/levelup/LevelUpSuit.h"
+#include "game/shell/utils/NumberFormatUtils.h"
 #include "support/LogCapture.h"
 
 using namespace pello;

@@ -8,7 +8,6 @@
 #include "game/progression/levelup/ProgressManager.h"
 #include "game/progression/levelup/RewardPopup.h"
 #include "game/progression/skills/SkillsManager.h"
-#include "game/shell/Utils.h"
 #include "game/shell/interfaces/BankInterface.h"
 #include "game/shell/interfaces/LevelUpSlotManagerDelegate.h"
 #include "game/ui/UISound.h"

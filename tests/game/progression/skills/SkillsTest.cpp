@@ -4,8 +4,8 @@
 #include "game/progression/skills/RewardSkill.h"
 #include "game/progression/skills/RollRewardSkill.h"
 #include "game/progression/skills/SlotsSkill.h"
-#include "game/shell/Utils.h"
 #include "game/shell/data/CipherKeys.h"
+#include "game/shell/utils/SuitUtils.h"
 
 #include "ProgressionTestSupport.h"
 #include "support/LogCapture.h"

@@ -1,11 +1,11 @@
 #include "game/shell/ShellTestSupport.h"
 
 #include "foundation/Log.h"
-#include "game/shell/Utils.h"
 #include "game/shell/data/BlowfishContext.h"
 #include "game/shell/data/CipherKeys.h"
 #include "game/shell/data/Decrypt.h"
 #include "game/shell/data/EncipheredPropertyList.h"
+#include "game/shell/utils/PropertyListUtils.h"
 #include "support/LogCapture.h"
 
 #include <cstring>

@@ -1,6 +1,5 @@
 #include "game/shell/ResourceTestSupport.h"
 
-#include "game/shell/Utils.h"
 #include "game/shell/resources/CustomBundle.h"
 
 using namespace pello;

@@ -1,8 +1,8 @@
 #include "game/shell/ResourceTestSupport.h"
 
-#include "game/shell/Utils.h"
 #include "game/shell/resources/ImageResource.h"
 #include "game/shell/resources/ResourceGroup.h"
+#include "game/shell/utils/ResourceUtils.h"
 #include "support/LogCapture.h"
 
 using namespace pello;

@@ -2,8 +2,9 @@
 // frame as the steps go (never past the frame).
 #include "game/shell/ScreenTestSupport.h"
 
-#include "game/shell/Utils.h"
 #include "game/shell/screens/SplashLoader.h"
+#include "game/shell/utils/ResourceUtils.h"
+#include "game/shell/utils/WindowUtils.h"
 #include "orrery/sprites/CCSprite.h"
 #include "orrery/support/CCArray.h"
 

@@ -3,8 +3,8 @@
 
 #include "foundation/Log.h"
 #include "foundation/objects/AutoreleasePool.h"
-#include "game/shell/Utils.h"
 #include "game/shell/services/AlertView.h"
+#include "game/shell/utils/OutsideUtils.h"
 #include "orrery/menus/CCMenuItem.h"
 #include "orrery/support/CCArray.h"
 #include "support/LogCapture.h"

@@ -11,11 +11,13 @@
 #include "game/gameplay/world/coins/HazardMother.h"
 #include "game/gameplay/world/level/ChildLayer.h"
 #include "game/shell/Manager.h"
-#include "game/shell/Utils.h"
 #include "game/shell/data/CipherKeys.h"
 #include "game/shell/data/Decrypt.h"
 #include "game/shell/data/GlobalVariables.h"
 #include "game/shell/data/Savegame.h"
+#include "game/shell/utils/BundleUtils.h"
+#include "game/shell/utils/GeometryUtils.h"
+#include "game/shell/utils/RandomUtils.h"
 
 #include <algorithm>
 #include <cmath>

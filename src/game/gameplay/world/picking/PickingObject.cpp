@@ -4,7 +4,7 @@
 #include "game/gameplay/GameLayer.h"
 #include "game/gameplay/WorldNode.h"
 #include "game/gameplay/world/level/ChildLayer.h"
-#include "game/shell/Utils.h"
+#include "game/shell/utils/DeviceUtils.h"
 
 #include <cmath>
 

@@ -1,7 +1,6 @@
 #include "game/gameplay/world/towers/AreaDescriptor.h"
 
 #include "game/shell/Manager.h"
-#include "game/shell/Utils.h"
 
 namespace pello {
 

@@ -6,8 +6,8 @@
 #include "foundation/objects/Dictionary.h"
 #include "foundation/storage/PropertyList.h"
 #include "game/shell/Manager.h"
-#include "game/shell/Utils.h"
 #include "game/shell/data/BuiltInDefaults.h"
+#include "game/shell/utils/FolderUtils.h"
 
 #include <algorithm>
 

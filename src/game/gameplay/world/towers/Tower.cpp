@@ -15,7 +15,6 @@
 #include "game/gameplay/world/towers/TowerParts.h"
 #include "game/gameplay/world/towers/TowerResources.h"
 #include "game/shell/Manager.h"
-#include "game/shell/Utils.h"
 #include "game/shell/data/AnimationTrack.h"
 #include "game/shell/data/GlobalVariables.h"
 #include "game/shell/sound/SoundUtils.h"

@@ -2,7 +2,6 @@
 
 #include "foundation/Log.h"
 #include "game/gameplay/animation/VSZAnimationCache.h"
-#include "game/shell/Utils.h"
 #include "game/shell/data/GlobalVariables.h"
 #include "game/shell/resources/ImageResource.h"
 #include "game/shell/resources/ResourceManager.h"

@@ -12,7 +12,6 @@
 #include "game/gameplay/world/towers/TowerParts.h"
 #include "game/gameplay/world/towers/TowerResources.h"
 #include "game/shell/Manager.h"
-#include "game/shell/Utils.h"
 #include "game/shell/data/GlobalVariables.h"
 #include "game/ui/frames/HorizontalStrechFrame.h"
 #include "orrery/sprites/CCSprite.h"

@@ -3,7 +3,6 @@
 #include "foundation/Log.h"
 #include "foundation/objects/Dictionary.h"
 #include "game/shell/Manager.h"
-#include "game/shell/Utils.h"
 #include "orrery/sprites/CCSpriteFrame.h"
 #include "orrery/sprites/CCSpriteFrameCache.h"
 

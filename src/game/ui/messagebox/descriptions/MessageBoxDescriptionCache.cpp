@@ -2,7 +2,7 @@
 
 #include "foundation/Log.h"
 #include "foundation/storage/PropertyList.h"
-#include "game/shell/Utils.h"
+#include "game/shell/utils/WindowUtils.h"
 #include "game/ui/messagebox/MessageBox.h"
 #include "game/ui/messagebox/descriptions/MessageBoxDescription.h"
 #include "orrery/support/CCFileUtils.h"

@@ -5,6 +5,7 @@
 #include "game/gameplay/world/level/ChildLayer.h"
 #include "game/gameplay/world/towers/TowerResources.h"
 #include "game/shell/resources/ResourceManager.h"
+#include "game/shell/utils/FolderUtils.h"
 #include "orrery/nodes/CCLayerGradient.h"
 #include "orrery/nodes/CCScene.h"
 #include "orrery/sprites/CCSprite.h"
