@@ -69,7 +69,8 @@ class RunRecycling {
     CCAction* freeKeptAction(KeptActionKind kind, float setting);
     void keepAction(KeptActionKind kind, float setting, CCAction* action);
     // The current run's free kept action, else make()'s new one, which the run keeps.
-    template <class Make> static Ref<CCAction> keptOrNewAction(KeptActionKind kind, float setting, Make make) {
+    template <class Make>
+    static Ref<CCAction> keptOrNewAction(KeptActionKind kind, float setting, Make make) {
         RunWorld* run = RunWorld::current();
         RunRecycling* kept = run ? run->recycling() : nullptr;
         if (CCAction* free = kept ? kept->freeKeptAction(kind, setting) : nullptr) return Ref<CCAction>(free);
