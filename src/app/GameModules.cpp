@@ -53,6 +53,8 @@ GameServices gameServices() {
     services.pauseLayer.provide<PauseLayer>();
     // The menu host's pictures load while the splash shows, instead of in the frame that builds
     // the menus.
+    services.analyticsHost.provide<SavegameAnalyticsHost>(
+        [] { return Ref<SavegameAnalyticsHost>(SavegameAnalyticsHost::shared()); });
     services.splashWork.provide<ParallaxPreloader>([] {
         return ParallaxPreloader::preload(Parallax::backgroundPicturesOfFile(MenuMasterScene::kParallaxFile));
     });
@@ -74,8 +76,6 @@ void registerDataNamedClasses() {
 
 void installGameModules() {
     GameServices::install(gameServices());
-    // The analytics front counts into the savegame.
-    AnalyticsMixpanel::setHost(SavegameAnalyticsHost::shared());
     // The free-coins module reaches the social network and the invitations through these.
     registerSocialManagers();
     registerDataNamedClasses();

@@ -1,5 +1,7 @@
 #include "game/shell/GameServices.h"
 
+#include "coins/AnalyticsMixpanel.h"
+
 namespace pello {
 
 ServiceSlot::ServiceSlot(GameServices* table, const char* entry, const char* name)
@@ -52,6 +54,9 @@ const GameServices& GameServices::shared() {
 
 void GameServices::install(const GameServices& services) {
     sharedTable() = services;
+    // The analytics front sits below the shell: it gets its host from the table as it is installed.
+    ServiceObject<Object, AnalyticsHost> host = services.analyticsHost.make();
+    AnalyticsMixpanel::setHost(host.service);
 }
 
 std::vector<std::string> GameServices::entryNames() const {

@@ -10,6 +10,7 @@
 // launch refuses to start, naming it.
 #include "foundation/objects/Object.h"
 #include "foundation/objects/Ref.h"
+#include "coins/analytics/AnalyticsHost.h"
 #include "game/shell/ServiceObject.h"
 #include "game/shell/interfaces/AnimationCacheInterface.h"
 #include "game/shell/interfaces/BankInterface.h"
@@ -169,6 +170,9 @@ class GameServices {
     // Work started when the menus start, while the splash shows (the front end's background
     // pictures on a loading thread): what it makes is held until the menu host has been made.
     Service<Object> splashWork{this, "splashWork", "ParallaxPreloader"};
+    // The analytics front's view of the player's progress (the front, in coins below the shell,
+    // cannot read this table: installing the table hands the front what this entry makes).
+    Service<Object, AnalyticsHost> analyticsHost{this, "analyticsHost", "SavegameAnalyticsHost"};
 
     // The table the shell uses. Empty (every service undecided) until one is installed.
     static const GameServices& shared();

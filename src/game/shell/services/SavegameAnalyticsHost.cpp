@@ -4,11 +4,6 @@
 
 namespace pello {
 
-SavegameAnalyticsHost* SavegameAnalyticsHost::shared() {
-    static SavegameAnalyticsHost host;
-    return &host;
-}
-
 int SavegameAnalyticsHost::sessionNumber() {
     return Savegame::sharedSavegame()->sessionNumber();
 }

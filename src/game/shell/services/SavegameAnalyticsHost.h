@@ -2,12 +2,14 @@
 // The analytics front's view of the player's progress: the savegame's counters, its play time and
 // the front's cloud values ("CLOUD_PROPERTY_SERVICE_DATA", written at once when they change).
 #include "coins/analytics/AnalyticsHost.h"
+#include "foundation/objects/Singleton.h"
 
 namespace pello {
 
-class SavegameAnalyticsHost : public AnalyticsHost {
+// One for the process: the service table hands it to the front (its `analyticsHost` entry).
+class SavegameAnalyticsHost : public GameSingleton<SavegameAnalyticsHost>, public AnalyticsHost {
   public:
-    static SavegameAnalyticsHost* shared();
+    static SavegameAnalyticsHost* shared() { return sharedInstance(); }
 
     int sessionNumber() override;
     void setSessionNumber(int sessions) override;
