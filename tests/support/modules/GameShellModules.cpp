@@ -1,0 +1,24 @@
+// The shell's part of the game's modules, as src/app/GameModules.cpp installs it (see
+// support/GameModulesForTests.h).
+#include "coins/AnalyticsMixpanel.h"
+#include "coins/social/SocialManagersGateway.h"
+#include "game/shell/services/GameCenterLocalPlayer.h"
+#include "game/shell/services/SavegameAnalyticsHost.h"
+#include "support/GameModulesForTests.h"
+
+namespace pello {
+namespace {
+const GameModulesForTests shellModules(
+    TestResetLayer::GameShell,
+    [](GameServices& services) {
+        services.gameCenterService.provide<GameCenterLocalPlayer>(
+            [] { return Ref<GameCenterLocalPlayer>(GameCenterLocalPlayer::localPlayer()); });
+    },
+    [] {
+        // The analytics front counts into the savegame.
+        AnalyticsMixpanel::setHost(SavegameAnalyticsHost::shared());
+        // The free-coins module reaches the social network and the invitations through these.
+        registerSocialManagers();
+    });
+} // namespace
+} // namespace pello
