@@ -2,9 +2,9 @@
 // (support/GameModulesForTests.h) instead of the program's: together the parts decide every entry
 // of the table as the program does, under the same provider, so that a lower program's tests run
 // with the program's services of the layers it links.
+#include "support/GameModulesForTests.h"
 #include "app/GameModules.h"
 #include "game/shell/GameServices.h"
-#include "support/GameModulesForTests.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include "game/gameplay/hud/HudTestSupport.h"
 
 #include "foundation/objects/ClassRegistry.h"
+#include "game/ui/buttons/ExternalSpriteButtonMenuItem.h"
 #include "orrery/nodes/CCLayerColor.h"
 
 using namespace pello;

@@ -14,7 +14,8 @@ const GameModulesForTests menusModules(
         services.menuMasterScene.provide<MenuMasterScene>();
         // The menu host's pictures load while the splash shows.
         services.splashWork.provide<ParallaxPreloader>([] {
-            return ParallaxPreloader::preload(Parallax::backgroundPicturesOfFile(MenuMasterScene::kParallaxFile));
+            return ParallaxPreloader::preload(
+                Parallax::backgroundPicturesOfFile(MenuMasterScene::kParallaxFile));
         });
     },
     // The operations the front end's boxes name.
