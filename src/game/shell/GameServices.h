@@ -8,9 +8,9 @@
 // Every service is either provided or declared absent (its module is not in this build yet, and
 // the shell does without, as each use logs); a service that is neither was forgotten, and the
 // launch refuses to start, naming it.
+#include "coins/analytics/AnalyticsHost.h"
 #include "foundation/objects/Object.h"
 #include "foundation/objects/Ref.h"
-#include "coins/analytics/AnalyticsHost.h"
 #include "game/shell/ServiceObject.h"
 #include "game/shell/interfaces/AnimationCacheInterface.h"
 #include "game/shell/interfaces/BankInterface.h"

@@ -219,29 +219,6 @@ TEST_F(AppDelegateTest, TerminatingWhileActiveReturnsWithEverySaveOnDisk) {
     EXPECT_EQ(storedCoinCount(), 779);
 }
 
-TEST_F(AppDelegateTest, CoinsSpentOnAnUnfinishedConsumablesScreenArePaidBackElsewhere) {
-    Ref<FakeMenuHost> host = makeRef<FakeMenuHost>();
-    Ref<FakeConsumablesMenu> consumables = makeRef<FakeConsumablesMenu>();
-    consumables->spent = 30;
-    host->active = consumables.get();
-    Manager::sharedManager()->setMenuMaster(host.get());
-    Savegame* savegame = Savegame::sharedSavegame();
-    struct Case {
-        bool backOnConsumables;
-        int coinsAfter;
-    } cases[] = {{true, 500}, {false, 530}};
-    for (const Case& c : cases) {
-        savegame->setCoinCount(500);
-        host->active = consumables.get();
-        delegate.applicationWillResignActive(nullptr);
-        EXPECT_EQ(savegame->currMoneyOnConsumables(), 30);
-        if (!c.backOnConsumables) host->active = CCNode::node().get();
-        delegate.applicationDidBecomeActive(nullptr);
-        EXPECT_EQ(savegame->coinCount(), c.coinsAfter) << c.backOnConsumables;
-        EXPECT_EQ(savegame->currMoneyOnConsumables(), 0) << "forgotten either way";
-    }
-}
-
 TEST_F(AppDelegateTest, BackgroundStopsAndForegroundStartsTheFrameDriverTimeChangeZeroesTheFrame) {
     delegate.applicationDidEnterBackground(nullptr);
     EXPECT_FALSE(UserDefaults::standard()->objectForKey(Savegame::kDefaultsKey).isNil());

@@ -168,18 +168,6 @@ TEST_F(ManagerTest, DamagedPlayerStoreIsKeptAsideAndPlayStartsAfresh) {
     EXPECT_EQ(player->bestScore("distance"), 0);
 }
 
-TEST_F(ManagerTest, HoldersWithoutARun) {
-    EXPECT_EQ(manager()->gameLayer(), nullptr);
-    EXPECT_FALSE(manager()->isPlayMode()) << "no run";
-    ASSERT_TRUE(manager()->bank());
-    EXPECT_TRUE(manager()->menuManager());
-    // Achievements count only after the tutorial.
-    Savegame::sharedSavegame()->setShowedTutorial(false);
-    EXPECT_FALSE(manager()->areAchievementsEnabled());
-    Savegame::sharedSavegame()->setShowedTutorial(true);
-    EXPECT_TRUE(manager()->areAchievementsEnabled());
-}
-
 namespace {
 class CountedConsumables : public Object, public ConsumablesManagerInterface {
   public:

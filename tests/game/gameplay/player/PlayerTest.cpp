@@ -5,7 +5,6 @@
 #include "game/gameplay/player/GravitySuit.h"
 #include "game/gameplay/world/coins/Coin.h"
 #include "game/gameplay/world/level/CourseGenerator.h"
-#include "game/progression/skills/SkillsManager.h"
 #include "game/shell/Manager.h"
 
 #include <algorithm>
@@ -484,34 +483,4 @@ TEST_F(PlayerTest, AHazardDeathEndsTheGrazeWithoutCountingIt) {
     EXPECT_EQ(events(), (std::vector<std::string>{"DIE_ANY", "DIE_TRUE", "END_RUN", "DIE_APE"}));
     EXPECT_EQ(player->state(), PlayerStateDying);
     EXPECT_EQ(player->body()->GetType(), b2_kinematicBody);
-}
-
-TEST_F(PlayerTest, ARollOntoALiftEarnsAnAwardOnlyWithTheRollSkill) {
-    SkillsManager* skills = SkillsManager::sharedSkillsManager();
-    skills->setupFromDictionary(
-        Dictionary::create({{"RollRewardSkill", Dictionary::create({{"active", false}, {"suitId", 0}})}})
-            .get());
-    ticks(2);
-    for (bool skilled : {true, false}) {
-        if (skilled)
-            skills->activateSkillForSuitId(0);
-        else
-            skills->deactivateCurrSkill();
-        CGPoint at = player->position();
-        Ref<FakeLift> lift =
-            FakeLift::make(run->world(), CGPointMake(at.x + 30, at.y + 15), CGSizeMake(200, 25));
-        posted.clear();
-        player->attachToPlatform(lift.get());
-        ASSERT_EQ(player->state(), PlayerStateLiftRoll);
-        std::vector<std::string> names = events();
-        auto roll = std::find(names.begin(), names.end(), "LIFT_ROLL");
-        auto reward = std::find(names.begin(), names.end(), "COLLECT_REWARD");
-        ASSERT_NE(roll, names.end());
-        if (skilled)
-            EXPECT_LT(reward, roll) << "the award is paid as the roll starts";
-        else
-            EXPECT_EQ(reward, names.end());
-        player->detachFromPlatform(lift.get());
-        player->changePlayerStateTo(PlayerStateRun);
-    }
 }

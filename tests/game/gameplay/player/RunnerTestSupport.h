@@ -10,7 +10,6 @@
 #include "game/gameplay/physics/Box2DAdapter.h"
 #include "game/gameplay/player/Player.h"
 #include "game/gameplay/support/BooleanNumber.h"
-#include "game/progression/missions/MissionManager.h"
 #include "game/shell/data/AnimationTrack.h"
 #include "game/shell/data/GlobalVariables.h"
 #include "game/shell/data/Savegame.h"
@@ -122,10 +121,7 @@ class RunnerTest : public ScreenTest {
         Savegame::sharedSavegame()->setShowedTutorial(true);
         Savegame::sharedSavegame()->setBestDistance(0);
         GameControlsManager::sharedGameControlsManager()->enableAll();
-        // No missions: a randomly drawn one (a death or a coin count of one) would post its
-        // completion among the runner's own events.
-        MissionManager::destroySharedInstanceForTesting();
-        MissionManager::setTableForTesting(Dictionary::create({{"missions", Value(Array::create())}}));
+        beforeTheRun();
         GlobalVariables* globals = GlobalVariables::sharedGlobalVariables();
         globals->setPlayerXSpeed(flatTrack(kRunSpeed).get());
         globals->setPlatformSpeed(flatTrack(kPlatformSpeed).get());
@@ -150,6 +146,9 @@ class RunnerTest : public ScreenTest {
         Manager::sharedManager()->setGameLayer(nullptr);
         ScreenTest::TearDown();
     }
+    // What a program with the layers above sets up before the run is made (this one links no
+    // progression, so the run draws no missions).
+    virtual void beforeTheRun() {}
     // Ticks of the run (the first after a build moves no clock).
     void ticks(int n) {
         for (int i = 0; i < n; ++i)

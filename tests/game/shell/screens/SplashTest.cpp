@@ -89,26 +89,3 @@ TEST_F(SplashTest, LaunchImageByDeviceClass) {
         EXPECT_EQ(rotated, c.rotated) << c.device;
     }
 }
-
-TEST_F(SplashTest, LoadsBothStatesOneStepPerFrameThenAsksForTheMainMenu) {
-    Utils::initResourceManager();
-    Manager::sharedManager()->menuManager()->startMenus();
-    auto* splash = dynamic_cast<SplashLoader*>(Manager::sharedManager()->menuManager()->currentMenu());
-    ASSERT_TRUE(splash);
-    int total = splash->totalWork();
-    EXPECT_GT(total, 2);
-    std::vector<int> stages;
-    frame(); // the splash's scene starts running at the end of the first frame
-    EXPECT_EQ(splash->workDone(), 0);
-    for (int i = 0; i < total + 10 && splash->stage() != 2; ++i) {
-        frame();
-        EXPECT_EQ(splash->workDone(), i + 1) << "one step per frame";
-        stages.push_back(splash->stage());
-    }
-    ASSERT_EQ(splash->stage(), 2);
-    EXPECT_EQ(stages.front(), 0);
-    EXPECT_NE(std::find(stages.begin(), stages.end(), 1), stages.end());
-    EXPECT_TRUE(ResourceManager::sharedResourceManager()->getResource("Main_Menu")->isLoaded());
-    frame();
-    EXPECT_EQ(count("submitGameCenter"), 1) << "the main menu was asked for";
-}

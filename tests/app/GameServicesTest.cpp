@@ -1,6 +1,6 @@
 // The table of services: the program decides every service, a table that misses one names it and
 // the launch refuses to start, copies are independent, and the shell makes what the table provides.
-#include "ShellTestSupport.h"
+#include "game/shell/ShellTestSupport.h"
 
 #include "app/GameModules.h"
 #include "game/shell/GameIOSAppDelegate.h"
