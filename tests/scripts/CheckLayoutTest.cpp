@@ -104,9 +104,18 @@ class CheckLayoutTest : public ::testing::Test {
 };
 } // namespace
 
+// `count` source files of their own in src/orrery/nodes/.
+std::map<std::string, std::string> filesInNodes(int count) {
+    std::map<std::string, std::string> files;
+    for (int i = 0; i < count; ++i)
+        files["src/orrery/nodes/Node" + std::to_string(i) + (i % 2 ? ".cpp" : ".h")] = "// a file\n";
+    return files;
+}
+
 TEST_F(CheckLayoutTest, AMapThatDrawsEveryFolderPasses) {
     std::string output;
     EXPECT_EQ(check({}, &output), 0) << output;
+    EXPECT_EQ(check(filesInNodes(40), &output), 0) << "40 files of its own are still one room\n" << output;
 }
 
 TEST_F(CheckLayoutTest, EachWayTheMapAndTheFoldersPartFailsAndIsNamed) {
@@ -130,6 +139,8 @@ TEST_F(CheckLayoutTest, EachWayTheMapAndTheFoldersPartFailsAndIsNamed) {
         {"a room of the tests the map does not give them",
          {{"docs/ARCHITECTURE.md", mapWith("  support/        shared helpers\n", "")}},
          "tests/support/ mirrors no folder of src/"},
+        {"a room of more than 40 source files", filesInNodes(41),
+         "src/orrery/nodes/ holds 41 source files; a room holds at most 40"},
         {"a document without a map",
          {{"docs/ARCHITECTURE.md", "# Architecture\n\n## The module graph\n"}},
          "has no layout map"},

@@ -10,8 +10,6 @@
 #include <utility>
 #include <vector>
 
-namespace pello {
-
 template <class Base> class NamedFactoryTable {
   public:
     using Factory = Ref<Base> (*)();
@@ -40,5 +38,3 @@ template <class Base> class NamedFactoryTable {
     std::vector<Entry> entries_;
     std::vector<std::string> names_;
 };
-
-} // namespace pello

@@ -2,6 +2,8 @@
 // paying back coins spent on an unfinished consumables screen, and the rotating controller.
 #include "game/shell/ScreenTestSupport.h"
 
+#include "game/shell/AppDelegateTestSupport.h"
+
 #include "foundation/storage/FileWriteQueue.h"
 #include "foundation/storage/PropertyList.h"
 #include "foundation/storage/UserDefaults.h"
@@ -21,6 +23,7 @@
 #include "support/ScopedGameServices.h"
 
 using namespace pello;
+using namespace appdelegatetest;
 
 namespace {
 class FakeHUD : public GameHUDInterface {
@@ -41,21 +44,6 @@ class FakeRun : public GameLayerInterface {
     FakeHUD hud;
     Ref<PauseSystem> pauses = makeRef<PauseSystem>();
     int notified = 0;
-};
-
-class FakeConsumablesMenu : public CCNode, public ConsumablesMenuInterface {
-  public:
-    int getMoneySpentOnConsumables() const override { return spent; }
-    int spent = 0;
-};
-
-class FakeMenuHost : public CCNode, public MenuMasterSceneInterface {
-  public:
-    CCNode* activeMenu() const override { return active.get(); }
-    void switchToMainMenu() override {}
-    void switchToGameOverMenu() override {}
-    void notifyEndingGameInfo(Dictionary*) override {}
-    Ref<CCNode> active;
 };
 
 // The game's delegate behind an application whose window the fixture has already made: the launch

@@ -2,6 +2,8 @@
 // into the progression's bank when it comes back elsewhere.
 #include "game/shell/ScreenTestSupport.h"
 
+#include "game/shell/AppDelegateTestSupport.h"
+
 #include "game/shell/GameIOSAppDelegate.h"
 #include "game/shell/Manager.h"
 #include "game/shell/data/Savegame.h"
@@ -9,23 +11,7 @@
 #include "game/shell/interfaces/MenuMasterSceneInterface.h"
 
 using namespace pello;
-
-namespace {
-class FakeConsumablesMenu : public CCNode, public ConsumablesMenuInterface {
-  public:
-    int getMoneySpentOnConsumables() const override { return spent; }
-    int spent = 0;
-};
-
-class FakeMenuHost : public CCNode, public MenuMasterSceneInterface {
-  public:
-    CCNode* activeMenu() const override { return active.get(); }
-    void switchToMainMenu() override {}
-    void switchToGameOverMenu() override {}
-    void notifyEndingGameInfo(Dictionary*) override {}
-    Ref<CCNode> active;
-};
-} // namespace
+using namespace appdelegatetest;
 
 class AppDelegateTest : public ScreenTest {
   protected:

@@ -1,30 +1,12 @@
 // The free-coins module's rewards reach the progression's bank through the shell's delegate, and
 // are announced.
-#include "game/shell/ShellTestSupport.h"
+#include "game/shell/services/DelegatesTestSupport.h"
 
 #include "game/shell/Manager.h"
 #include "game/shell/data/Savegame.h"
 #include "game/shell/services/CoinServiceManager.h"
 
 using namespace pello;
-
-class DelegatesTest : public ShellTest {
-  protected:
-    void SetUp() override {
-        ShellTest::SetUp();
-        Manager::sharedManager();
-        recordNotifications();
-        NotificationCenter::defaultCenter()->addObserver(
-            &coinsPosted_, "coinsRefunded", [this](const Notification& n) {
-                coinsPosted_.push_back(n.userInfo ? n.userInfo->intForKey("coins", -1) : -1);
-            });
-    }
-    void TearDown() override {
-        NotificationCenter::defaultCenter()->removeObserver(&coinsPosted_);
-        ShellTest::TearDown();
-    }
-    std::vector<int> coinsPosted_;
-};
 
 TEST_F(DelegatesTest, RewardsAreCreditedToTheBankAndAnnounced) {
     CoinServiceManager* host = CoinServiceManager::sharedCoinServiceManager();

@@ -1,6 +1,6 @@
 // The service delegates: the news board's reports become notifications, the free-coins module's
 // rewards reach the bank, the rate prompt gets the game's texts and limits.
-#include "game/shell/ShellTestSupport.h"
+#include "game/shell/services/DelegatesTestSupport.h"
 
 #include "coins/AnalyticsMixpanel.h"
 #include "coins/CoinsService.h"
@@ -18,24 +18,6 @@
 #include "platform/system/Device.h"
 
 using namespace pello;
-
-class DelegatesTest : public ShellTest {
-  protected:
-    void SetUp() override {
-        ShellTest::SetUp();
-        Manager::sharedManager();
-        recordNotifications();
-        NotificationCenter::defaultCenter()->addObserver(
-            &coinsPosted_, "coinsRefunded", [this](const Notification& n) {
-                coinsPosted_.push_back(n.userInfo ? n.userInfo->intForKey("coins", -1) : -1);
-            });
-    }
-    void TearDown() override {
-        NotificationCenter::defaultCenter()->removeObserver(&coinsPosted_);
-        ShellTest::TearDown();
-    }
-    std::vector<int> coinsPosted_;
-};
 
 TEST_F(DelegatesTest, NewsBoardAvailabilityAndUnreadCount) {
     NewsFeedManager* news = NewsFeedManager::sharedNewsFeedManager();
