@@ -6,6 +6,7 @@
 #include "foundation/storage/Paths.h"
 #include "foundation/storage/PropertyList.h"
 #include "game/progression/skills/SkillsManager.h"
+#include "support/TemporaryFolder.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -16,9 +17,9 @@ using namespace pello;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool ready = [] {
-        Log::setSink([](const Log::Line&) {}); // damaged tables log by design
-        char folder[] = "/tmp/pello-fuzz-skills-XXXXXX";
-        if (mkdtemp(folder)) Paths::setHome(folder);
+        Log::setSink([](const Log::Line&) {});            // damaged tables log by design
+        static const TemporaryFolder home{"fuzz-skills"}; // removed when the process ends
+        Paths::setHome(home.path());
         return true;
     }();
     (void)ready;

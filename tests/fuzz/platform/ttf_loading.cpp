@@ -2,6 +2,7 @@
 // opened at a point size, a string measured, laid out and drawn into a buffer. A font that cannot
 // be opened gives nothing; one that can must never draw outside the buffer.
 #include "platform/media/TextRenderer.h"
+#include "support/TemporaryFolder.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -12,10 +13,8 @@
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::string folder = [] {
-        char name[] = "/tmp/pello-fuzz-font-XXXXXX";
-        return std::string(::mkdtemp(name) ? name : "/tmp");
-    }();
+    static const TemporaryFolder scratch{"fuzz-font"}; // removed, fonts and all, when the process ends
+    const std::string& folder = scratch.path();
     static unsigned serial = 0;
     // A new file name each time: opened faces are kept by file.
     const std::string path = folder + "/font" + std::to_string(serial++) + ".ttf";

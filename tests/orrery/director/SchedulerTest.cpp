@@ -5,7 +5,7 @@
 #include <functional>
 
 namespace {
-struct Target : Object {};
+struct ScheduledTarget : Object {};
 
 class SchedulerTest : public EngineTest {
   protected:
@@ -27,7 +27,8 @@ class SchedulerTest : public EngineTest {
 } // namespace
 
 TEST_F(SchedulerTest, UpdatesRunByPriorityThenTimersByTarget) {
-    auto a = makeRef<Target>(), b = makeRef<Target>(), c = makeRef<Target>(), d = makeRef<Target>();
+    auto a = makeRef<ScheduledTarget>(), b = makeRef<ScheduledTarget>(), c = makeRef<ScheduledTarget>(),
+         d = makeRef<ScheduledTarget>();
     // The action manager already sits at priority 0.
     scheduler()->scheduleSelector(recorder(d.get(), "timer"), d.get(), 0, false);
     scheduler()->scheduleUpdateForTarget(a.get(), updater("a5"), 5, false);
@@ -40,7 +41,7 @@ TEST_F(SchedulerTest, UpdatesRunByPriorityThenTimersByTarget) {
 }
 
 TEST_F(SchedulerTest, TimerFirstTickMeasuresNothingAndExcessIsDropped) {
-    auto t = makeRef<Target>();
+    auto t = makeRef<ScheduledTarget>();
     scheduler()->scheduleSelector(recorder(t.get(), "every"), t.get(), 0, false);
     scheduler()->scheduleSelector(recorder(t.get(), "second"), t.get(), 1.0f, false);
     for (int i = 0; i < 6; ++i)
@@ -51,7 +52,7 @@ TEST_F(SchedulerTest, TimerFirstTickMeasuresNothingAndExcessIsDropped) {
 }
 
 TEST_F(SchedulerTest, SchedulingAgainChangesOnlyTheInterval) {
-    auto t = makeRef<Target>();
+    auto t = makeRef<ScheduledTarget>();
     scheduler()->scheduleSelector(recorder(t.get(), "x"), t.get(), 10, false);
     frame(0.5f); // first tick
     frame(0.5f); // elapsed 0.5
@@ -61,7 +62,7 @@ TEST_F(SchedulerTest, SchedulingAgainChangesOnlyTheInterval) {
 }
 
 TEST_F(SchedulerTest, TimerRemovingItselfFinishesAndTheNextTimerStillRuns) {
-    auto t = makeRef<Target>();
+    auto t = makeRef<ScheduledTarget>();
     scheduler()->scheduleSelector(recorder(t.get(), "first",
                                            [&](float) {
                                                scheduler()->unscheduleSelector("first", t.get());
@@ -76,8 +77,8 @@ TEST_F(SchedulerTest, TimerRemovingItselfFinishesAndTheNextTimerStillRuns) {
 }
 
 TEST_F(SchedulerTest, RecordLosingItsLastTimerStaysWhenItSchedulesAnotherInItsTurn) {
-    auto t = makeRef<Target>();
-    auto other = makeRef<Target>();
+    auto t = makeRef<ScheduledTarget>();
+    auto other = makeRef<ScheduledTarget>();
     scheduler()->scheduleSelector(recorder(t.get(), "once",
                                            [&](float) {
                                                scheduler()->unscheduleSelector("once", t.get());
@@ -95,7 +96,7 @@ TEST_F(SchedulerTest, RecordLosingItsLastTimerStaysWhenItSchedulesAnotherInItsTu
 }
 
 TEST_F(SchedulerTest, RemovingAnotherTargetDuringTheTick) {
-    auto a = makeRef<Target>(), b = makeRef<Target>();
+    auto a = makeRef<ScheduledTarget>(), b = makeRef<ScheduledTarget>();
     scheduler()->scheduleSelector(
         recorder(a.get(), "a", [&](float) { scheduler()->unscheduleAllSelectorsForTarget(b.get()); }),
         a.get(), 0, false);
@@ -108,7 +109,7 @@ TEST_F(SchedulerTest, RemovingAnotherTargetDuringTheTick) {
 }
 
 TEST_F(SchedulerTest, UpdateRemovedDuringTickIsSkippedAndCanBeRevived) {
-    auto a = makeRef<Target>(), b = makeRef<Target>(), c = makeRef<Target>();
+    auto a = makeRef<ScheduledTarget>(), b = makeRef<ScheduledTarget>(), c = makeRef<ScheduledTarget>();
     bool revive = false;
     scheduler()->scheduleUpdateForTarget(a.get(),
                                          updater("a",
@@ -153,8 +154,9 @@ TEST_F(SchedulerTest, ReusedRegistrationCarriesNothingOfTheOldTarget) {
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
         log.clear();
-        auto old = makeRef<Target>(), next = makeRef<Target>(), remover = makeRef<Target>();
-        auto captured = makeRef<Target>(); // held by the old operation only
+        auto old = makeRef<ScheduledTarget>(), next = makeRef<ScheduledTarget>(),
+             remover = makeRef<ScheduledTarget>();
+        auto captured = makeRef<ScheduledTarget>(); // held by the old operation only
         scheduler()->scheduleUpdateForTarget(
             old.get(),
             [this, captured](float) {
@@ -196,7 +198,8 @@ TEST_F(SchedulerTest, ReusedRegistrationCarriesNothingOfTheOldTarget) {
 // An update that removes a later one and registers a new target in the same tick: the removed
 // registration is freed only after the walk, so the new one cannot take its place mid-walk.
 TEST_F(SchedulerTest, RegisteringDuringTheTickNeverReusesAnEntryStillWalked) {
-    auto a = makeRef<Target>(), b = makeRef<Target>(), c = makeRef<Target>(), d = makeRef<Target>();
+    auto a = makeRef<ScheduledTarget>(), b = makeRef<ScheduledTarget>(), c = makeRef<ScheduledTarget>(),
+         d = makeRef<ScheduledTarget>();
     scheduler()->scheduleUpdateForTarget(d.get(), updater("d"), 1, false);
     scheduler()->unscheduleUpdateForTarget(d.get()); // one spare entry ready
     bool once = true;
@@ -225,7 +228,7 @@ TEST_F(SchedulerTest, RegisteringDuringTheTickNeverReusesAnEntryStillWalked) {
 // Room made ahead holds nothing: no target runs or is held, and the registrations then made
 // behave as any others.
 TEST_F(SchedulerTest, ReservedRegistrationsAreEmpty) {
-    auto a = makeRef<Target>(), b = makeRef<Target>();
+    auto a = makeRef<ScheduledTarget>(), b = makeRef<ScheduledTarget>();
     scheduler()->reserveUpdateRegistrations(8);
     frame(0.1f);
     EXPECT_TRUE(log.empty());
@@ -239,7 +242,7 @@ TEST_F(SchedulerTest, ReservedRegistrationsAreEmpty) {
 }
 
 TEST_F(SchedulerTest, TimeScaleScalesWhatTargetsReceive) {
-    auto t = makeRef<Target>();
+    auto t = makeRef<ScheduledTarget>();
     std::vector<float> received;
     scheduler()->scheduleUpdateForTarget(
         t.get(), [&](float dt) { received.push_back(dt); }, 0, false);
@@ -252,7 +255,8 @@ TEST_F(SchedulerTest, TimeScaleScalesWhatTargetsReceive) {
 }
 
 TEST_F(SchedulerTest, PausingTargets) {
-    auto onlyUpdate = makeRef<Target>(), timers = makeRef<Target>(), nothing = makeRef<Target>();
+    auto onlyUpdate = makeRef<ScheduledTarget>(), timers = makeRef<ScheduledTarget>(),
+         nothing = makeRef<ScheduledTarget>();
     scheduler()->scheduleUpdateForTarget(onlyUpdate.get(), updater("u"), 0, false);
     scheduler()->scheduleSelector(recorder(timers.get(), "t"), timers.get(), 0, false);
 
@@ -274,7 +278,7 @@ TEST_F(SchedulerTest, PausingTargets) {
 }
 
 TEST_F(SchedulerTest, UnscheduleAllLetsGoOfEveryTarget) {
-    auto a = makeRef<Target>(), b = makeRef<Target>();
+    auto a = makeRef<ScheduledTarget>(), b = makeRef<ScheduledTarget>();
     scheduler()->scheduleUpdateForTarget(a.get(), updater("a"), -3, false);
     scheduler()->scheduleSelector(recorder(b.get(), "b"), b.get(), 0, false);
     scheduler()->unscheduleAllSelectors();
@@ -285,14 +289,14 @@ TEST_F(SchedulerTest, UnscheduleAllLetsGoOfEveryTarget) {
 }
 
 TEST_F(SchedulerTest, TimerDescription) {
-    auto t = makeRef<Target>();
+    auto t = makeRef<ScheduledTarget>();
     CCTimer timer(t.get(), SEL_SCHEDULE(t.get(), "fire:", [](float) {}), 2);
     EXPECT_NE(timer.description().find("| target:"), std::string::npos);
     EXPECT_NE(timer.description().find("Target selector:(fire:)>"), std::string::npos);
 }
 
 TEST_F(SchedulerTest, PurgedSchedulerComesBackEmpty) {
-    auto t = makeRef<Target>();
+    auto t = makeRef<ScheduledTarget>();
     scheduler()->scheduleUpdateForTarget(t.get(), updater("t"), 0, false);
     CCActionManager::purgeSharedManager();
     CCScheduler::purgeSharedScheduler();
@@ -304,7 +308,7 @@ TEST_F(SchedulerTest, PurgedSchedulerComesBackEmpty) {
 using SchedulerDeathTest = SchedulerTest;
 
 TEST_F(SchedulerDeathTest, MisuseStopsWithItsMessage) {
-    auto t = makeRef<Target>();
+    auto t = makeRef<ScheduledTarget>();
     scheduler()->scheduleSelector(recorder(t.get(), "x"), t.get(), 0, false);
     EXPECT_DEATH(scheduler()->scheduleSelector(recorder(t.get(), "y"), t.get(), 0, true),
                  "Trying to schedule a selector with a pause value different than the target");
