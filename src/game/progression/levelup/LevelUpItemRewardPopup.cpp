@@ -19,8 +19,10 @@ void LevelUpItemRewardPopup::createContent(CGSize window, int coins, const std::
                                            const std::string& description) {
     float ds = deviceScale;
     float cx = 0.5f * window.width;
-    float coinsY = addLevelAndCoins(coins, layout_.levelAbove, 50);
-    icon_ = addFrameSprite(icon, CGPointMake(cx, coinsY - layout_.iconGap * ds), 2);
+    float coinsY = addLevelAndCoins(coins, layout_.levelAbove, layout_.coinsBelow);
+    CGPoint iconAt = CGPointMake(cx, coinsY - layout_.iconGap * ds);
+    if (layout_.iconSupport) iconSupport_ = addFrameSprite(layout_.iconSupport, iconAt, 1);
+    icon_ = addFrameSprite(icon, iconAt, 2);
     if (layout_.iconScale != 1.0f) icon_->setScale(layout_.iconScale);
     CCLabelTTF* nameLabel = addTextLabel(name, 40, icon_->position().y - layout_.nameGap * ds);
     CCLabelTTF* actionLabel = addTextLabel(action, 52, nameLabel->position().y - layout_.actionGap * ds);

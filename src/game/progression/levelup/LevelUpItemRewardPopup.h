@@ -1,7 +1,7 @@
 #pragma once
-// The reward pop-up of an unlocked item (a suit, a consumable slot): the item's icon, its name,
-// the action and its description under the level and coins lines. The kinds differ only in the
-// spacing of these lines and the icon's scale, given as a layout.
+// The reward pop-up of an item (a suit, a consumable slot, a consumable's upgrade): the item's
+// icon, its name, the action and its description under the level and coins lines. The kinds differ
+// only in the spacing of these lines, the icon's scale and support, given as a layout.
 #include "game/progression/levelup/RewardPopup.h"
 
 namespace pello {
@@ -12,6 +12,8 @@ class LevelUpItemRewardPopup : public RewardPopup {
     struct Layout {
         // How far the level line sits above 0.55 H (the coins line keeps its distance below).
         float levelAbove;
+        // From the level line down to the coins line.
+        float coinsBelow;
         // From the coins line down to the icon, and from the icon down to the name.
         float iconGap;
         float nameGap;
@@ -20,6 +22,8 @@ class LevelUpItemRewardPopup : public RewardPopup {
         float descriptionGap;
         // The icon's scale; 1 leaves the frame's size.
         float iconScale;
+        // The frame drawn under the icon, or none.
+        const char* iconSupport;
     };
 
     bool initWithColor(ccColor4B color, Invocation* finishInvocation, int coins, const std::string& icon,
@@ -34,6 +38,7 @@ class LevelUpItemRewardPopup : public RewardPopup {
 
   private:
     Layout layout_;
+    Ref<CCSprite> iconSupport_;
 };
 
 } // namespace pello

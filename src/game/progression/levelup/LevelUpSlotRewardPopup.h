@@ -6,7 +6,7 @@ namespace pello {
 
 class LevelUpSlotRewardPopup : public LevelUpItemRewardPopup {
   public:
-    static constexpr Layout kLayout = {130, 70, 70, 40, 50, 1.0f};
+    static constexpr Layout kLayout = {130, 50, 70, 70, 40, 50, 1.0f, nullptr};
 
     static Ref<LevelUpSlotRewardPopup> layerWithColor(ccColor4B color, Invocation* finishInvocation,
                                                       int coins, const std::string& icon,

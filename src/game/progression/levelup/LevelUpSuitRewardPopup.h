@@ -6,7 +6,7 @@ namespace pello {
 
 class LevelUpSuitRewardPopup : public LevelUpItemRewardPopup {
   public:
-    static constexpr Layout kLayout = {155, 90, 90, 40, 40, 0.6f};
+    static constexpr Layout kLayout = {155, 50, 90, 90, 40, 40, 0.6f, nullptr};
 
     static Ref<LevelUpSuitRewardPopup> layerWithColor(ccColor4B color, Invocation* finishInvocation,
                                                       int coins, const std::string& icon,
