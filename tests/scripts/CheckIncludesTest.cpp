@@ -131,6 +131,13 @@ TEST_F(CheckIncludesTest, EachFaultFailsAndIsNamed) {
            "pello_module(quibell quibell LINK orrery)\npello_module(game_shell game/shell LINK orrery)\n"
            "pello_module(app app LINK game_shell)\n"}},
          "orrery links PkgConfig::GLES, whose headers none of its files includes"},
+        {"a piece of the run naming the game layer",
+         {{"src/CMakeLists.txt", kSoundTree.at("src/CMakeLists.txt") +
+                                     "pello_module(game_gameplay game/gameplay LINK game_shell)\n"},
+          {"src/game/gameplay/hud/GameHUD.cpp", "#include \"game/shell/Manager.h\"\n"
+                                                "// The run (GameLayer) binds it.\n"
+                                                "void bindToLevel(GameLayer* run);\n"}},
+         "src/game/gameplay/hud/GameHUD.cpp: void bindToLevel(GameLayer* run);: names GameLayer"},
         {"sources without a module line",
          {{"src/CMakeLists.txt",
            "pello_module(foundation foundation)\npello_module(orrery orrery LINK foundation)\n"
