@@ -7,6 +7,7 @@
 #include "foundation/storage/FileWriteQueue.h"
 #include "foundation/storage/Paths.h"
 #include "platform/net/JsonValue.h"
+#include "support/TemporaryFolder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -39,12 +40,8 @@ void ReadNewsText(benchmark::State& state) {
 }
 
 void ApplyNews(benchmark::State& state, bool flush) {
-    char folder[] = "/tmp/newsfeed-bench-XXXXXX";
-    if (!mkdtemp(folder)) {
-        state.SkipWithError("no temporary folder");
-        return;
-    }
-    Paths::setHome(folder);
+    TemporaryFolder folder("newsfeed-bench");
+    Paths::setHome(folder.path());
     const Value answer = newsAnswer(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
@@ -57,7 +54,6 @@ void ApplyNews(benchmark::State& state, bool flush) {
     }
     pello::Newsfeed::destroySharedInstanceForTesting();
     FileWriteQueue::shared().flush();
-    std::system((std::string("rm -rf ") + folder).c_str());
 }
 } // namespace
 

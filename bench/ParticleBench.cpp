@@ -12,6 +12,7 @@
 #include "platform/media/ImageDecoder.h"
 #include "platform/window/GLContext.h"
 #include "platform/window/GLSurface.h"
+#include "support/TemporaryFolder.h"
 
 #include <benchmark/benchmark.h>
 #include <zlib.h>
@@ -58,11 +59,10 @@ struct Stage {
     }
 };
 
+// Removed when the process ends.
 std::filesystem::path scratchFolder() {
-    std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("pello-particle-bench-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    return folder;
+    static const TemporaryFolder folder{"particle-bench"};
+    return folder.root();
 }
 
 void writePng(const std::filesystem::path& path, uint32_t side) {

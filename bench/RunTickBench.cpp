@@ -38,6 +38,7 @@
 #include "platform/system/Device.h"
 #include "platform/window/GLSurface.h"
 #include "quibell/SimpleAudioEngine.h"
+#include "support/TemporaryFolder.h"
 
 #include "AllocationCounter.h"
 
@@ -73,19 +74,13 @@ struct GameBeforeRuns {
     Ref<EAGLView> view;
     std::string error;
 
-    std::string home;
+    TemporaryFolder home{"run-tick-bench"}; // removed, after the queued saves, when the process ends
     Value savedBeforeRuns;
 
     GameBeforeRuns() {
         // A home of its own: a run saves progress, which must reach neither the user's savegame
         // nor the next benchmark process's run.
-        char folder[] = "/tmp/bench-run-tick-XXXXXX";
-        if (!::mkdtemp(folder)) {
-            error = "no temporary home";
-            return;
-        }
-        home = folder;
-        Paths::setHome(home);
+        Paths::setHome(home.path());
         installGameModules();
         Device::setCurrent(Device::defaultProfile());
         const CGSize points = Device::current().landscapeSizeInPoints();
@@ -135,12 +130,7 @@ struct GameBeforeRuns {
         Savegame::sharedSavegame()->readSavegameInfo();
     }
     // The sound device is closed before the process ends, as the audio library asks.
-    ~GameBeforeRuns() {
-        SimpleAudioEngine::end();
-        FileWriteQueue::shared().flush();
-        std::error_code ignored;
-        if (!home.empty()) std::filesystem::remove_all(home, ignored);
-    }
+    ~GameBeforeRuns() { SimpleAudioEngine::end(); }
     static GameBeforeRuns& shared() {
         static GameBeforeRuns game;
         return game;

@@ -4,6 +4,7 @@
 #include "platform/sound/AudioDevice.h"
 #include "quibell/CDOpenALSupport.h"
 #include "quibell/CDSoundEngine.h"
+#include "support/TemporaryFolder.h"
 
 #include <benchmark/benchmark.h>
 #include <sndfile.h>
@@ -28,14 +29,13 @@ std::vector<int16_t> minuteOfStereo() {
     return samples;
 }
 
-// The file of a format, made once per run in the temporary folder.
+// The file of a format, made once per run in a scratch folder removed when the process ends.
 const std::string& minuteFile(int format, const char* extension) {
+    static const TemporaryFolder folder{"sound-bench"};
     static std::vector<std::pair<int, std::string>> made;
     for (auto& entry : made)
         if (entry.first == format) return entry.second;
-    std::string path = (std::filesystem::temp_directory_path() /
-                        ("pello-bench-" + std::to_string(::getpid()) + "." + extension))
-                           .string();
+    std::string path = folder.file(std::string("minute.") + extension);
     SF_INFO info{};
     info.samplerate = kRate;
     info.channels = 2;
@@ -45,11 +45,6 @@ const std::string& minuteFile(int format, const char* extension) {
     sf_writef_short(file, samples.data(), kRate * kSeconds);
     sf_close(file);
     made.emplace_back(format, path);
-    std::atexit([] {
-        for (auto& entry : made)
-            std::filesystem::remove(entry.second);
-        made.clear();
-    });
     return made.back().second;
 }
 

@@ -16,6 +16,7 @@
 #include "platform/system/Device.h"
 #include "platform/window/GLContext.h"
 #include "platform/window/GLSurface.h"
+#include "support/TemporaryFolder.h"
 
 #include "AllocationCounter.h"
 
@@ -226,10 +227,8 @@ BENCHMARK(BM_BatchedSpritesCpuOnly)->Unit(benchmark::kMillisecond)->UseRealTime(
 
 // A 2048 x 2048 sheet with varied, partly translucent content, written once.
 const std::string& sheetPath() {
+    static const TemporaryFolder folder{"sprite-bench"}; // removed when the process ends
     static const std::string path = [] {
-        std::filesystem::path folder =
-            std::filesystem::temp_directory_path() / ("pello-sprite-bench-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
         const uint32_t side = 2048;
         std::vector<uint8_t> rgba(std::size_t(side) * side * 4);
         uint32_t seed = 99;
@@ -243,10 +242,10 @@ const std::string& sheetPath() {
                 p[3] = uint8_t((x / 64 + y / 64) % 2 ? 255 : (x + y) / 16);
             }
         auto png = ImageDecoder::encodePng(rgba.data(), side, side);
-        std::string file = (folder / "sheet.png").string();
+        std::string file = folder.file("sheet.png");
         std::ofstream(file, std::ios::binary)
             .write(reinterpret_cast<const char*>(png->data()), long(png->size()));
-        Paths::setBundle(folder.string());
+        Paths::setBundle(folder.path());
         return file;
     }();
     return path;

@@ -1,10 +1,9 @@
 // scripts/check-includes on small source trees: a tree that keeps the module graph passes; each
 // kind of fault fails and is named.
 #include "support/RunCommand.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -24,6 +23,7 @@ const std::map<std::string, std::string> kSoundTree = {
                            "pello_module(game_shell game/shell LINK orrery)\n"
                            "pello_module(app app LINK game_shell EXCLUDE main.cpp)\n"},
     {"src/foundation/objects/Object.h", "#pragma once\n#include <string>\n"},
+    {"src/foundation/storage/PropertyList.cpp", "#include <plist/plist.h>\n#include <unistd.h>\n"},
     {"src/orrery/nodes/CCNode.h", "#pragma once\n#include \"foundation/objects/Object.h\"\n"},
     {"src/orrery/nodes/CCNode.cpp", "#include \"orrery/nodes/CCNode.h\"\n#include \"Local.inc\"\n"},
     {"src/orrery/extras/grids/CCGrid3D.h", "#pragma once\n#include \"orrery/nodes/CCNode.h\"\n"},
@@ -40,15 +40,9 @@ struct Case {
 
 class CheckIncludesTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        root_ = fs::temp_directory_path() / ("pello-check-includes-" + std::to_string(::getpid()) + "-" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root_);
-    }
-    void TearDown() override { fs::remove_all(root_); }
-
+    // Each check reads a tree of its own.
     int check(const std::map<std::string, std::string>& change, std::string* output) {
-        fs::remove_all(root_);
+        fs::path root = folder_.root() / std::to_string(++checks_);
         std::map<std::string, std::string> files = kSoundTree;
         for (const auto& [path, text] : change) {
             if (text.empty())
@@ -57,14 +51,15 @@ class CheckIncludesTest : public ::testing::Test {
                 files[path] = text;
         }
         for (const auto& [path, text] : files) {
-            fs::create_directories((root_ / path).parent_path());
-            std::ofstream(root_ / path) << text;
+            fs::create_directories((root / path).parent_path());
+            std::ofstream(root / path) << text;
         }
         return RunCommand::run(
-            std::string(PELLO_SOURCE_DIR) + "/scripts/check-includes " + root_.string() + " 2>&1", output);
+            std::string(PELLO_SOURCE_DIR) + "/scripts/check-includes " + root.string() + " 2>&1", output);
     }
 
-    fs::path root_;
+    TemporaryFolder folder_{"check-includes"};
+    int checks_ = 0;
 };
 } // namespace
 
@@ -112,6 +107,37 @@ TEST_F(CheckIncludesTest, EachFaultFailsAndIsNamed) {
            "pello_module(game_shell game/shell LINK orrery)\n"
            "pello_module(app app LINK game_shell)\n"}},
          "quibell links foundation, which none of its files includes"},
+        {"an outside library included but not linked",
+         {{"src/game/shell/Manager.cpp", "#include \"orrery/nodes/CCNode.h\"\n#include <GLES/gl.h>\n"}},
+         "src/game/shell/Manager.cpp includes <GLES/gl.h> but game_shell does not link PkgConfig::GLES"},
+        {"an outside library reached only through a module below",
+         {{"src/CMakeLists.txt",
+           "pello_module(foundation foundation LINK PkgConfig::PLIST)\npello_module(orrery orrery LINK "
+           "foundation)\n"
+           "pello_module(quibell quibell LINK orrery)\npello_module(game_shell game/shell LINK orrery)\n"
+           "pello_module(app app LINK game_shell)\n"},
+          {"src/orrery/nodes/CCNode.cpp", "#include \"orrery/nodes/CCNode.h\"\n#include <plist/plist.h>\n"}},
+         "src/orrery/nodes/CCNode.cpp includes <plist/plist.h> but orrery does not link PkgConfig::PLIST"},
+        {"an outside library in a precompiled header but not linked",
+         {{"src/CMakeLists.txt", kSoundTree.at("src/CMakeLists.txt") +
+                                     "pello_module(coins coins LINK orrery PCH <nlohmann/json.hpp>)\n"},
+          {"src/coins/CoinsService.cpp", "#include \"orrery/nodes/CCNode.h\"\n"}},
+         "the PCH of coins includes <nlohmann/json.hpp> but coins does not link "
+         "nlohmann_json::nlohmann_json"},
+        {"an outside library linked but not included",
+         {{"src/CMakeLists.txt",
+           "pello_module(foundation foundation LINK PkgConfig::PLIST)\n"
+           "pello_module(orrery orrery LINK foundation PkgConfig::GLES)\n"
+           "pello_module(quibell quibell LINK orrery)\npello_module(game_shell game/shell LINK orrery)\n"
+           "pello_module(app app LINK game_shell)\n"}},
+         "orrery links PkgConfig::GLES, whose headers none of its files includes"},
+        {"a piece of the run naming the game layer",
+         {{"src/CMakeLists.txt", kSoundTree.at("src/CMakeLists.txt") +
+                                     "pello_module(game_gameplay game/gameplay LINK game_shell)\n"},
+          {"src/game/gameplay/hud/GameHUD.cpp", "#include \"game/shell/Manager.h\"\n"
+                                                "// The run (GameLayer) binds it.\n"
+                                                "void bindToLevel(GameLayer* run);\n"}},
+         "src/game/gameplay/hud/GameHUD.cpp: void bindToLevel(GameLayer* run);: names GameLayer"},
         {"sources without a module line",
          {{"src/CMakeLists.txt",
            "pello_module(foundation foundation)\npello_module(orrery orrery LINK foundation)\n"

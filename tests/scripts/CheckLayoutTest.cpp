@@ -1,10 +1,9 @@
 // scripts/check-layout on small trees: a map that draws every folder passes; each way the map and
 // the folders part fails and is named.
 #include "support/RunCommand.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -42,7 +41,9 @@ const char* const kMap = "# Architecture\n"
                          "notes/        a folder drawn in another section is not in the map\n"
                          "```\n";
 
-// Folders (a path ending in "/") and files of a tree that the map above draws.
+// Folders (a path ending in "/") and files of a tree that the map above draws. The helper's own
+// scratch folder is allowed. (The words the check looks for are split in this file, which would
+// otherwise fail it.)
 const std::map<std::string, std::string> kTree = {
     {"docs/ARCHITECTURE.md", kMap},
     {"src/orrery/nodes/", ""},
@@ -52,6 +53,11 @@ const std::map<std::string, std::string> kTree = {
     {"tests/orrery/fixtures/images/", ""},
     {"tests/game/gameplay/world/fixtures/", ""},
     {"tests/support/resets/", ""},
+    {"tests/support/TemporaryFolder.h", "std::string pattern = temp_directory"
+                                        "_path() / \"pello-XXXXXX\";\n"
+                                        "mk"
+                                        "dtemp(pattern.data());\n"},
+    {"tests/orrery/nodes/NodeTest.cpp", "TemporaryFolder folder(\"node\");\n"},
 };
 
 struct LayoutCase {
@@ -62,15 +68,9 @@ struct LayoutCase {
 
 class CheckLayoutTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        root_ = fs::temp_directory_path() / ("pello-check-layout-" + std::to_string(::getpid()) + "-" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root_);
-    }
-    void TearDown() override { fs::remove_all(root_); }
-
+    // Each check reads a tree of its own.
     int check(const std::map<std::string, std::string>& change, std::string* output) {
-        fs::remove_all(root_);
+        fs::path root = folder_.root() / std::to_string(++checks_);
         std::map<std::string, std::string> files = kTree;
         for (const auto& [path, text] : change) {
             if (text == "-")
@@ -80,14 +80,14 @@ class CheckLayoutTest : public ::testing::Test {
         }
         for (const auto& [path, text] : files) {
             if (path.back() == '/') {
-                fs::create_directories(root_ / path);
+                fs::create_directories(root / path);
                 continue;
             }
-            fs::create_directories((root_ / path).parent_path());
-            std::ofstream(root_ / path) << text;
+            fs::create_directories((root / path).parent_path());
+            std::ofstream(root / path) << text;
         }
         return RunCommand::run(
-            std::string(PELLO_SOURCE_DIR) + "/scripts/check-layout " + root_.string() + " 2>&1", output);
+            std::string(PELLO_SOURCE_DIR) + "/scripts/check-layout " + root.string() + " 2>&1", output);
     }
 
     static std::string mapWith(const std::string& line, const std::string& replacement) {
@@ -100,7 +100,8 @@ class CheckLayoutTest : public ::testing::Test {
         return map;
     }
 
-    fs::path root_;
+    TemporaryFolder folder_{"check-layout"};
+    int checks_ = 0;
 };
 } // namespace
 
@@ -141,6 +142,19 @@ TEST_F(CheckLayoutTest, EachWayTheMapAndTheFoldersPartFailsAndIsNamed) {
          "tests/support/ mirrors no folder of src/"},
         {"a room of more than 40 source files", filesInNodes(41),
          "src/orrery/nodes/ holds 41 source files; a room holds at most 40"},
+        {"a test's scratch folder made by hand",
+         {{"tests/orrery/nodes/NodeTest.cpp", "auto root = std::filesystem::temp_directory"
+                                              "_path() / \"node\";\n"}},
+         "tests/orrery/nodes/NodeTest.cpp:1:auto root = std::filesystem::temp_directory"
+         "_path() / \"node\";: "
+         "a "
+         "scratch folder made by hand"},
+        {"a benchmark's scratch folder at a fixed path",
+         {{"bench/NewsfeedBench.cpp", "char folder[] = \"/t"
+                                      "mp/newsfeed-bench-XXXXXX\";\n"}},
+         "bench/NewsfeedBench.cpp:1:char folder[] = \"/t"
+         "mp/newsfeed-bench-XXXXXX\";: a scratch folder made "
+         "by hand"},
         {"a document without a map",
          {{"docs/ARCHITECTURE.md", "# Architecture\n\n## The module graph\n"}},
          "has no layout map"},

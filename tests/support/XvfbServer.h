@@ -1,5 +1,7 @@
 #pragma once
 // A private X server (Xvfb) for the window tests, on a display of its own.
+#include "support/TemporaryFolder.h"
+
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -80,7 +82,7 @@ inline void stop(pid_t pid) {
 }
 
 // Runs `drive` in a child process that owns a private server, with a fresh folder named after
-// `name` and this process; answers the child's exit code (0 when every step showed), 8 when no
+// `name`; answers the child's exit code (0 when every step showed), 8 when no
 // server started, -1 when the child crashed. The folder is removed afterwards.
 inline int driveInChild(const std::string& name,
                         const std::function<int(const std::filesystem::path&)>& drive) {
@@ -95,10 +97,8 @@ inline int driveInChild(const std::string& name,
             if (fd >= 0) ::close(fd);
         }
     } turn;
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    const TemporaryFolder scratch(name.rfind("pello-", 0) == 0 ? name.substr(6) : name);
+    const std::filesystem::path& folder = scratch.root();
     std::fflush(nullptr);
     pid_t child = fork();
     if (child < 0) return -1;
@@ -111,7 +111,6 @@ inline int driveInChild(const std::string& name,
     }
     int status = 0;
     pid_t waited = waitpid(child, &status, 0);
-    std::filesystem::remove_all(folder);
     return waited == child && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 } // namespace XvfbServer

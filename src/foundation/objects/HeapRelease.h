@@ -6,7 +6,7 @@
 #include <malloc.h>
 #endif
 
-namespace pello::HeapRelease {
+namespace HeapRelease {
 
 // The image-decoding, sound and save threads share one arena beside the main thread's, instead of
 // each keeping one. Called first thing in main, before any thread starts.
@@ -24,4 +24,4 @@ inline void giveBackFreedPages() {
 #endif
 }
 
-} // namespace pello::HeapRelease
+} // namespace HeapRelease

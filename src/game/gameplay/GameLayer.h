@@ -56,9 +56,8 @@ class GameLayer : public WendmoorsMenu,
                   public RunnerDelegate,
                   public RunWorld {
   public:
-    static constexpr float kTickSeconds = 1.0f / 60.0f;
+    // kTickSeconds and kUnitPixels are RunWorld's.
     static constexpr float kPlayerScreenFraction = 0.1f; // where the player runs, from the left
-    static constexpr float kUnitPixels = 43.0f;          // one game unit, x deviceScale
     static constexpr float kBoostModifier = 3.5f;
     static constexpr int kDebugTag = 93640;
 
@@ -95,7 +94,7 @@ class GameLayer : public WendmoorsMenu,
     void levelLoadComplete();
     void startGame();
     void afterStartGame();
-    void resetGame();
+    void resetGame() override;
     void endGameReset();
     void endGame();
     bool destroyData();
@@ -128,10 +127,10 @@ class GameLayer : public WendmoorsMenu,
     // A lift (a physics object that is a LiftInterface) and, with it, its tower.
     void registerPlatform(PhysicsObject* lift) override;
     void unregisterPlatform(PhysicsObject* lift) override;
-    void registerCoin(PhysicsObject* coin);
-    void registerPickingObject(const std::string& uid, Object* object);
-    void unregisterPickingObject(const std::string& uid);
-    Object* getPickingObjectWithId(const std::string& uid) const;
+    void registerCoin(PhysicsObject* coin) override;
+    void registerPickingObject(const std::string& uid, Object* object) override;
+    void unregisterPickingObject(const std::string& uid) override;
+    Object* getPickingObjectWithId(const std::string& uid) const override;
 
     // The runner.
     void createPlayer();
@@ -184,10 +183,10 @@ class GameLayer : public WendmoorsMenu,
     Box2DAdapter* physics() const { return physics_.get(); }
     b2World* worldCopy() const override { return physicsCopy_ ? physicsCopy_->world() : nullptr; }
     ContactManager* contactManager() const { return contactManager_.get(); }
-    WorldNode* worldNode() const { return worldNode_; }
+    WorldNode* worldNode() const override { return worldNode_; }
     CCNode* zoomNode() const { return zoomNode_; }
     ChildLayer* backLayer() const { return backLayer_; }
-    ChildLayer* logicLayer() const { return logicLayer_; }
+    ChildLayer* logicLayer() const override { return logicLayer_; }
     ChildLayer* frontLayer() const override { return frontLayer_; }
     ChildLayer* debugLayer() const { return debugLayer_; }
     ChildLayer* childLayerNamed(const std::string& name) const;
@@ -195,7 +194,7 @@ class GameLayer : public WendmoorsMenu,
     CCSpriteBatchNode* gameObjectFrontBatchNode() const { return gameObjectFrontBatchNode_; }
     const std::vector<Ref<PhysicsObject>>& physicsObjects() const { return physicsObjects_; }
     const std::vector<Ref<PhysicsObject>>& platforms() const { return platforms_; }
-    const std::vector<Ref<PhysicsObject>>& towers() const { return towers_; }
+    const std::vector<Ref<PhysicsObject>>& towers() const override { return towers_; }
     const std::vector<Ref<PhysicsObject>>& coins() const { return coins_; }
     // What the run keeps for reuse (RunRecycling): the coins' lights, pick-up glows and pictures,
     // the effects' kept actions and the towers' parts. The operations below forward to it.
@@ -243,7 +242,7 @@ class GameLayer : public WendmoorsMenu,
     // screen calls this; the drift is an action of the sprite, which ends with the run.
     void recycleCloudSprite(CCSprite* sprite, float factor = 0);
     void setCurrTheme(int theme) { currTheme_ = theme; }
-    CGSize winSize() const { return winSize_; }
+    CGSize winSize() const override { return winSize_; }
     bool amplifierEnabled() const override { return amplifierEnabled_; }
     float amplifierPercentage() const override { return amplifierPercentage_; }
     void activateAmplifierWithValue(float value) {
@@ -261,8 +260,8 @@ class GameLayer : public WendmoorsMenu,
     void spawnCourse();
     // The danger warning of a live electrified tile, while explanations are left (the lift asks).
     void createETTutorial(CCNode* tile) override;
-    float boostTargetX() const { return boostTargetX_; }
-    void setBoostTargetX(float x) { boostTargetX_ = x; }
+    float boostTargetX() const override { return boostTargetX_; }
+    void setBoostTargetX(float x) override { boostTargetX_ = x; }
     // The end of a run, revives and the HUD (GameLayerEnd.cpp).
     void checkIfLevelFailed(float dt);
     void notifyLevelFailed();

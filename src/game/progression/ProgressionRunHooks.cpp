@@ -1,6 +1,5 @@
 #include "game/progression/ProgressionRunHooks.h"
 
-#include "game/gameplay/GameLayer.h"
 #include "game/gameplay/RunWorld.h"
 #include "game/gameplay/world/coins/Coin.h"
 #include "game/gameplay/world/level/ChildLayer.h"
@@ -48,7 +47,7 @@ void createETTutorial(CCNode* tile) {
 } // namespace
 
 void ProgressionRunHooks::runDidReset(GameLayerInterface* layer) {
-    auto* run = dynamic_cast<GameLayer*>(layer);
+    auto* run = dynamic_cast<RunWorld*>(layer);
     if (!run) return;
     if (CourseGenerator* course = run->course()) {
         course->towerMaker().createHazardTutorial = createHazardTutorial;

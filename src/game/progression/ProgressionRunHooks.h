@@ -10,7 +10,7 @@ namespace pello {
 // The program provides it as GameServices::runProgressionHooks, a new one each time the run asks.
 class ProgressionRunHooks : public Object, public RunProgressionHooksInterface {
   public:
-    // A run that is not the game's GameLayer (a test's stand-in) starts no tutorial or missions.
+    // A run that is not a RunWorld (a test's stand-in) starts no tutorial or missions.
     void runDidReset(GameLayerInterface* run) override;
     void runWillTearDown(GameLayerInterface* run) override;
     // Whether a run starting now plays the tutorial.

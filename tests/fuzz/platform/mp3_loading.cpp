@@ -2,6 +2,7 @@
 // the game does: whole for an effect, chunk by chunk with a seek back for streamed music. The
 // decoder must answer, never crash, and never hand out more samples than it says it decoded.
 #include "platform/sound/SoundDecoder.h"
+#include "support/TemporaryFolder.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -9,22 +10,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // One scratch file for every input, removed when the process ends.
-    struct ScratchFile {
-        std::string path;
-        ~ScratchFile() { ::unlink(path.c_str()); }
-    };
-    static const ScratchFile scratch = [] {
-        char name[] = "/tmp/pello-fuzz-sound-XXXXXX.mp3";
-        int fd = ::mkstemps(name, 4);
-        if (fd >= 0) ::close(fd);
-        return ScratchFile{name};
-    }();
-    const std::string& path = scratch.path;
+    static const TemporaryFolder scratch{"fuzz-sound"};
+    static const std::string path = scratch.file("input.mp3");
     FILE* out = std::fopen(path.c_str(), "wb");
     if (!out) return 0;
     if (size > 0) std::fwrite(data, 1, size, out); // an empty input comes with no buffer

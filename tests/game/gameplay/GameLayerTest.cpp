@@ -1,5 +1,6 @@
 #include "game/gameplay/GameLayer.h"
 #include "foundation/Log.h"
+#include "foundation/objects/AutoreleasePool.h"
 #include "foundation/storage/FileUtils.h"
 #include "foundation/storage/PropertyList.h"
 #include "game/gameplay/GameplayEvents.h"
@@ -177,6 +178,21 @@ TEST_F(GameLayerTest, ARunWithoutLevelFileHasTheFourLayersAndShowsThePhysicsView
     EXPECT_TRUE(bare->renderBox2d());
     EXPECT_TRUE(bare->childLayerNamed("Logic"));
     bare->destroyData();
+}
+
+// The HUD, the tutorial and the picking objects hold the run through a WeakRunWorld: it reads the
+// run while it lives and nothing once it has gone.
+TEST_F(GameLayerTest, AWeakRunWorldReadsTheRunOnlyWhileItLives) {
+    WeakRunWorld weak;
+    EXPECT_EQ(weak.get(), nullptr);
+    {
+        AutoreleasePool pool; // holds the scene the run comes in
+        Ref<GameLayer> bare = GameLayer::sceneFromFile("");
+        weak = bare.get();
+        EXPECT_EQ(weak.get(), static_cast<RunWorld*>(bare.get()));
+        bare->destroyData();
+    }
+    EXPECT_EQ(weak.get(), nullptr);
 }
 
 TEST_F(GameLayerTest, TheFirstTickStepsTheWorldButAdvancesNoClockAndStepsAreFixed) {

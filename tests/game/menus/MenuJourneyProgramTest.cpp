@@ -2,6 +2,7 @@
 // a prepared savegame. Its trace follows the screens, the coins, the consumables, the suits and the
 // sound switches; the savegame tool shows what was kept; a second start shows the same state.
 #include "support/RunCommand.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -71,14 +72,7 @@ std::string describe(const std::vector<StateChange>& changes) {
 
 class MenuJourneyProgramTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        root_ = fs::temp_directory_path() / ("pello-journey-" + std::to_string(::getpid()) + "-" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root_);
-        fs::create_directories(root_);
-        home_ = (root_ / "home").string();
-    }
-    void TearDown() override { fs::remove_all(root_); }
+    void SetUp() override { home_ = (root_ / "home").string(); }
 
     int tool(const std::string& arguments, std::string* out = nullptr) {
         std::string outFile = (root_ / "tool.txt").string();
@@ -117,7 +111,8 @@ class MenuJourneyProgramTest : public ::testing::Test {
         return dump.substr(start, end - start);
     }
 
-    fs::path root_;
+    TemporaryFolder folder_{"journey"};
+    const fs::path root_ = folder_.root();
     std::string home_;
 };
 } // namespace

@@ -16,6 +16,7 @@
 #include "game/shell/data/CipherKeys.h"
 #include "game/shell/data/EncipheredPropertyList.h"
 #include "support/RunCommand.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -202,15 +203,7 @@ class DamagedInputTableTest : public ::testing::TestWithParam<const char*> {
         ASSERT_TRUE(fs::exists(kBin + "pellodrome")) << "build the pellodrome program first";
         ASSERT_TRUE(fs::exists(kBin + "pello-tool")) << "build pello-tool first";
         ASSERT_TRUE(fs::is_directory(kBundle)) << "build the bundle first";
-        root_ = fs::temp_directory_path() /
-                ("pello-damage-" + std::to_string(::getpid()) + "-" + std::string(GetParam()));
-        fs::remove_all(root_);
-        fs::create_directories(root_);
         writeAll(root_ / "script.txt", kScript);
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(root_, ignored);
     }
 
     struct Run {
@@ -417,7 +410,8 @@ class DamagedInputTableTest : public ::testing::TestWithParam<const char*> {
         return rows;
     }
 
-    fs::path root_;
+    TemporaryFolder folder_{"damage"};
+    const fs::path root_ = folder_.root();
     fs::path reference_;
     std::vector<fs::path> readFiles_;
     long preparedCoins_ = 0;

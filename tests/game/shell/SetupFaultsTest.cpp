@@ -2,6 +2,7 @@
 // write, savegames it cannot read, damaged bundle files and a forgotten option value. Each case
 // checks the message, the exit code and that no savegame byte is lost.
 #include "support/RunCommand.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -47,21 +48,19 @@ const std::string kSavegameBytes = "bplist00 the player's progress, damaged";
 class SetupFaultsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        root = fs::temp_directory_path() / ("pello-setup-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
-        fs::create_directories(root);
         fs::permissions(root, fs::perms::all & ~fs::perms::group_write & ~fs::perms::others_write);
         ASSERT_TRUE(fs::exists(program())) << "build the pellodrome program first";
         ASSERT_TRUE(fs::exists(bundle())) << "build the bundle first";
     }
     void TearDown() override {
-        // Folders made read-only by a case must be writable again to be removed.
+        // Folders made read-only by a case must be writable again to be removed; the folder itself
+        // stays for the next case.
         std::error_code ignored;
         for (auto it = fs::recursive_directory_iterator(root, ignored);
              it != fs::recursive_directory_iterator(); it.increment(ignored))
             fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
-        fs::remove_all(root, ignored);
+        for (const fs::directory_entry& entry : fs::directory_iterator(root, ignored))
+            fs::remove_all(entry.path(), ignored);
     }
 
     static std::string program() { return std::string(PELLO_BINARY_DIR) + "/bin/pellodrome"; }
@@ -109,7 +108,8 @@ class SetupFaultsTest : public ::testing::Test {
         return "--headless --fixed-dt --frame-pixels 1x1 --frames 60 --home " + home.string();
     }
 
-    fs::path root;
+    TemporaryFolder folder_{"setup"};
+    const fs::path root = folder_.root();
 };
 } // namespace
 

@@ -29,6 +29,7 @@
 #include "orrery/textures/CCTextureCache.h"
 #include "platform/window/Screenshot.h"
 #include "platform/window/UITouch.h"
+#include "support/TemporaryFolder.h"
 
 #include "platform/media/TextRenderer.h"
 
@@ -45,10 +46,6 @@ class UITest : public DirectorCachesTest {
         DirectorCachesTest::SetUp();
         // The built bundle's fonts, which the texts of the boxes name, whichever test runs first.
         TextRenderer::addFontFolder(std::string(PELLO_BINARY_DIR) + "/bundle");
-        root_ = std::filesystem::temp_directory_path() /
-                ("pello-ui-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_ / "bundle");
         Paths::setHome((root_ / "home").string());
         Paths::setBundle((root_ / "bundle").string());
@@ -69,10 +66,6 @@ class UITest : public DirectorCachesTest {
         pool_.drain();
         DirectorCachesTest::TearDown();
         UserDefaults::resetStandard();
-        // A save queued by the test may still be writing into the home.
-        if (FileWriteQueue::anyPending()) FileWriteQueue::shared().flush();
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
     }
 
     // One frame of the director: the clock moves 1/60 s, the frame runs, the event ends.
@@ -125,7 +118,8 @@ class UITest : public DirectorCachesTest {
     }
 
     AutoreleasePool pool_;
-    std::filesystem::path root_;
+    TemporaryFolder folder_{"ui"}; // flushes the saves the test queued before it goes
+    const std::filesystem::path root_ = folder_.root();
     Ref<CCScene> scene_;
     std::vector<std::string> sounds;
     unsigned nextSource_ = 0;

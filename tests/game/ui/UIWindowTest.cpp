@@ -2,6 +2,7 @@
 // message box ignores clicks until it has opened, then closes by its button with the operations in
 // order; a table scrolls by a drag and by a flick, and a tap selects a row.
 #include "support/DemoWindow.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -82,8 +83,8 @@ int driveTheTable(const std::filesystem::path& output) {
 }
 
 void runInChild(int (*drive)(const std::filesystem::path&), const char* what) {
-    auto output = std::filesystem::temp_directory_path() /
-                  ("pello-ui-window-" + std::string(what) + "-" + std::to_string(getpid()) + ".txt");
+    TemporaryFolder scratch("ui-window");
+    const std::filesystem::path output = scratch.root() / (std::string(what) + ".txt");
     std::fflush(nullptr);
     pid_t child = fork();
     ASSERT_GE(child, 0);
@@ -96,7 +97,6 @@ void runInChild(int (*drive)(const std::filesystem::path&), const char* what) {
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
-    std::filesystem::remove(output);
     ASSERT_TRUE(WIFEXITED(status)) << "the driving process crashed";
     EXPECT_EQ(WEXITSTATUS(status), 0) << "see the messages above";
 }

@@ -12,6 +12,7 @@
 #include "orrery/textures/CCTextureAtlas.h"
 #include "platform/media/TextRenderer.h"
 #include "support/LogCapture.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace {
 
@@ -153,8 +153,8 @@ TEST_F(LabelTest, BitmapLabelShowsCharactersTheFontLacksAsEmptyGlyphs) {
 TEST_F(LabelTest, FontPagesAreLimitedByTheGLTextureSize) {
     const int limit = CCConfiguration::sharedConfiguration()->maxTextureSize();
     ASSERT_GT(limit, 2048) << "Mesa's limit lies above the page size the fonts used to be held to";
-    const auto path =
-        std::filesystem::temp_directory_path() / ("pello-label-page-" + std::to_string(::getpid()) + ".fnt");
+    TemporaryFolder folder("label-page");
+    const std::string path = folder.file("big.fnt");
     for (int size : {limit, limit + 1}) {
         {
             std::ofstream out(path);
@@ -163,7 +163,7 @@ TEST_F(LabelTest, FontPagesAreLimitedByTheGLTextureSize) {
         }
         CCLabelBMFont::purgeCachedData();
         LogCapture log;
-        CCBMFontConfiguration* font = ccLoadFntConfiguration(path.string());
+        CCBMFontConfiguration* font = ccLoadFntConfiguration(path);
         if (size == limit) {
             EXPECT_TRUE(font) << log.text();
         } else {
@@ -171,7 +171,6 @@ TEST_F(LabelTest, FontPagesAreLimitedByTheGLTextureSize) {
             EXPECT_TRUE(log.contains("page can't be larger than supported")) << log.text();
         }
     }
-    std::filesystem::remove(path);
 }
 
 TEST_F(LabelTest, BitmapLabelPassesColourAndOpacityToItsGlyphs) {

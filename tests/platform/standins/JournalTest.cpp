@@ -1,18 +1,18 @@
 #include "platform/standins/Journal.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 // Off until a folder is set; then one parsable line per call in the stand-in's own file, bad
 // UTF-8 in a field replaced rather than thrown on; an unwritable folder drops lines quietly.
 TEST(JournalTest, WritesOneLinePerCallIntoTheStandInsFileOnlyWhenAFolderIsSet) {
-    auto folder = std::filesystem::temp_directory_path() / ("pello-journal-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
-    Journal::record("alerts", "show"); // off: nothing written anywhere
+    TemporaryFolder scratch("journal");
+    auto folder = scratch.root() / "journal"; // made by the journal
+    Journal::record("alerts", "show");        // off: nothing written anywhere
     EXPECT_FALSE(Journal::isOn());
     EXPECT_EQ(Journal::pathFor("alerts"), "");
 
@@ -35,5 +35,4 @@ TEST(JournalTest, WritesOneLinePerCallIntoTheStandInsFileOnlyWhenAFolderIsSet) {
     Journal::setFolder("/proc/no-such-folder");
     Journal::record("alerts", "show"); // logged once, never thrown
     Journal::setFolder("");
-    std::filesystem::remove_all(folder);
 }

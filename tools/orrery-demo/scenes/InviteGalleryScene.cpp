@@ -16,12 +16,13 @@
 #include "platform/invites/MessageComposer.h"
 #include "platform/invites/SocialDialog.h"
 #include "platform/views/UIWindow.h"
+#include "support/TemporaryFolder.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
+#include <optional>
 #include <string>
 
 namespace {
@@ -76,8 +77,8 @@ class InviteGalleryLayer : public CCLayer,
                      {"phones",
                       {{{"label", "mobile"}, {"number", "(555) 010-" + std::to_string(1000 + i)}}}}});
             }
-            std::string path =
-                (std::filesystem::temp_directory_path() / "orrery-demo-addressbook.json").string();
+            scratch_.emplace("demo-addressbook");
+            std::string path = scratch_->file("addressbook.json");
             FileUtils::writeFileAtomically(path, book.dump());
             AddressBook::shared()->setFile(path);
             Ref<pello::Kerrowpick> picker = pello::Kerrowpick::create("CoinsServiceResourcesIPad3.bundle/%@");
@@ -160,8 +161,13 @@ class InviteGalleryLayer : public CCLayer,
     void dismissed() override {}
     void numberOfRowsSelected(int, const std::vector<std::string>&) override {}
 
+    ~InviteGalleryLayer() override {
+        if (scratch_) AddressBook::shared()->setFile("");
+    }
+
   private:
     std::string which_;
+    std::optional<TemporaryFolder> scratch_; // the contacts' address book, gone with the layer
     bool shown_ = false;
     Ref<UIViewController> controller_;
     pello::FBFriendsSelector* friends_ = nullptr;

@@ -1,7 +1,7 @@
 #include "game/gameplay/hud/GameHUD.h"
 
 #include "foundation/Log.h"
-#include "game/gameplay/GameLayer.h"
+#include "game/gameplay/RunWorld.h"
 #include "game/gameplay/RunnerInterface.h"
 #include "game/gameplay/hud/HazardWarning.h"
 #include "game/shell/GameServices.h"
@@ -11,6 +11,7 @@
 #include "game/shell/interfaces/SkillsManagerInterface.h"
 #include "game/shell/resources/CustomBundle.h"
 #include "game/shell/resources/ResourceManager.h"
+#include "game/shell/screens/PauseSystem.h"
 #include "game/shell/utils/NumberFormatUtils.h"
 #include "game/shell/utils/WindowUtils.h"
 #include "game/ui/UISound.h"
@@ -180,9 +181,9 @@ void GameHUD::createSkillDisplayer() {
     skillIcon_ = picture.get();
 }
 
-void GameHUD::bindToLevel(GameLayer* run) {
+void GameHUD::bindToLevel(RunWorld* run) {
     run_ = run;
-    menu_->setLayer(run);
+    menu_->setLayer(run ? dynamic_cast<CCLayer*>(run->stage()) : nullptr);
     menu_->setVisible(true);
     if (batchNode_ && pauseButton_) {
         CCSprite* normal = pauseButton_->normalSprite();
@@ -224,7 +225,7 @@ void GameHUD::setCoins(int coins) {
 }
 
 void GameHUD::updateCoins() {
-    GameLayer* run = run_.get();
+    RunWorld* run = run_.get();
     RunnerInterface* runner = run ? run->runner() : nullptr;
     if (runner) setCoins(runner->numCoins());
 }
@@ -290,7 +291,7 @@ void GameHUD::pauseGame(Object*) {
 }
 
 void GameHUD::pauseGame() {
-    GameLayer* run = run_.get();
+    RunWorld* run = run_.get();
     if (!run || !run->canPauseGame()) return;
     PauseSystem* pauses = run->pauseSystem();
     if (!pauses) return;
@@ -349,7 +350,7 @@ void GameHUD::realUserResetGame() {
 void GameHUD::resetGame() {
     if (ConsumablesManagerInterface* consumables = ConsumablesManagerInterface::ofManager())
         consumables->clearActiveConsumables();
-    if (GameLayer* run = run_.get()) run->resetGame();
+    if (RunWorld* run = run_.get()) run->resetGame();
 }
 
 } // namespace pello

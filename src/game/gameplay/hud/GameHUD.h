@@ -5,6 +5,7 @@
 // the restart behind a white flash. One HUD per game layer, bound at every run start and unbound
 // at its end.
 #include "foundation/objects/WeakRef.h"
+#include "game/gameplay/RunWorld.h"
 #include "game/shell/interfaces/GameHUDInterface.h"
 #include "orrery/nodes/CCNode.h"
 
@@ -20,7 +21,6 @@ namespace pello {
 
 class DelegateToLayerMenu;
 class ExternalSpriteButtonMenuItem;
-class GameLayer;
 class HazardWarning;
 class PhysicsObject;
 
@@ -47,7 +47,7 @@ class GameHUD : public CCNode, public GameHUDInterface {
                    ExternalSpriteButtonMenuItem* button);
 
     // From the run's start to its end.
-    void bindToLevel(GameLayer* run);
+    void bindToLevel(RunWorld* run);
     void unbind();
     bool isBound() const { return run_.get() != nullptr; }
 
@@ -110,7 +110,7 @@ class GameHUD : public CCNode, public GameHUDInterface {
     // would otherwise make a new node and signs.
     std::vector<Ref<HazardWarning>> spareWarnings_;
     CCLayerColor* flash_ = nullptr; // a child while it runs
-    WeakRef<GameLayer> run_;
+    WeakRunWorld run_;
 };
 
 } // namespace pello

@@ -1,8 +1,8 @@
 #include "game/gameplay/hud/HazardWarning.h"
 
 #include "foundation/Log.h"
-#include "game/gameplay/GameLayer.h"
 #include "game/gameplay/RunRecycling.h"
+#include "game/gameplay/RunWorld.h"
 #include "game/gameplay/hud/GameHUD.h"
 #include "game/gameplay/physics/PhysicsObject.h"
 #include "game/shell/Manager.h"
@@ -193,7 +193,7 @@ void HazardWarning::updateWithBounds(float rightBound, float zoom) {
     float markerY = zoom * marker->position().y;
     for (CCSprite* sprite : {warningSprite_, warningFx_})
         if (sprite) sprite->setPosition(CGPointMake(sprite->position().x, markerY));
-    float unit = GameLayer::kUnitPixels * deviceScale;
+    float unit = RunWorld::kUnitPixels * deviceScale;
     float left = marker->getLeftBound();
     if (left - kIntenseUnits * unit < rightBound && state_ != 1) {
         setupIntenseWarning();

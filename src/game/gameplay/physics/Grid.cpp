@@ -1,6 +1,5 @@
 #include "game/gameplay/physics/Grid.h"
 
-#include "game/gameplay/GameLayer.h"
 #include "game/gameplay/RunWorld.h"
 #include "game/shell/Manager.h"
 #include "game/shell/utils/DebugDrawUtils.h"
@@ -21,7 +20,7 @@ ccColor4B colorFor(int pixel) {
 
 std::vector<Grid::Line> Grid::lines(CGSize viewSize, float parentX, float ownY) {
     std::vector<Line> out;
-    float unit = GameLayer::kUnitPixels * deviceScale;
+    float unit = RunWorld::kUnitPixels * deviceScale;
     if (!(unit > 0) || !(viewSize.width > 0) || !(viewSize.height > 0)) return out;
     float x0 = unit * std::trunc(-parentX / unit);
     float xEnd = x0 + viewSize.width + 2 * unit;

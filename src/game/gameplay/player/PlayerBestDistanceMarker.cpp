@@ -1,6 +1,6 @@
 // The runner (continued): the marker that shows the player's best distance ahead in the course.
 #include "foundation/Log.h"
-#include "game/gameplay/GameLayer.h"
+#include "game/gameplay/RunWorld.h"
 #include "game/gameplay/player/CoinCustomQueryCallback.h"
 #include "game/gameplay/player/Player.h"
 #include "game/gameplay/world/level/ChildLayer.h"

@@ -2,8 +2,8 @@
 // coin check while the body is kinematic.
 #include "foundation/events/NotificationCenter.h"
 #include "game/gameplay/CoinInterface.h"
-#include "game/gameplay/GameLayer.h"
 #include "game/gameplay/GameplayEvents.h"
+#include "game/gameplay/RunWorld.h"
 #include "game/gameplay/animation/VSZAnimationCache.h"
 #include "game/gameplay/animation/VSZAnimationNode.h"
 #include "game/gameplay/physics/Box2DAdapter.h"

@@ -2,8 +2,8 @@
 
 #include "foundation/Log.h"
 #include "foundation/events/RunLoop.h"
-#include "game/gameplay/GameLayer.h"
 #include "game/gameplay/GameplayEvents.h"
+#include "game/gameplay/RunWorld.h"
 #include "game/gameplay/WorldNode.h"
 #include "game/progression/tutorial/TutorialRunHooks.h"
 #include "game/progression/tutorial/TutorialScreen.h"
@@ -89,7 +89,7 @@ TutorialScreen* TutorialManager::currentScreen() const {
     return currentTutorial_ >= 0 ? screenAt(std::size_t(currentTutorial_)) : nullptr;
 }
 
-void TutorialManager::startTutorialOnDelegate(GameLayer* run) {
+void TutorialManager::startTutorialOnDelegate(RunWorld* run) {
     delegate_ = run;
     registerForNotifications();
     finishedTutorial_ = false;
@@ -106,7 +106,7 @@ void TutorialManager::startTutorialOnDelegate(GameLayer* run) {
 
 void TutorialManager::addTutorial() {
     TutorialScreen* screen = currentScreen();
-    GameLayer* run = delegate_.get();
+    RunWorld* run = delegate_.get();
     if (!screen || !run || !run->worldNode()) return;
     if (screen->parent()) screen->removeFromParentAndCleanup(true);
     run->worldNode()->addChild(screen, kScreenZ);
@@ -201,7 +201,7 @@ void TutorialManager::endTutorial() {
 
 void TutorialManager::createNextDynamicTower(const Notification& notification) {
     float units = notification.userInfo ? notification.userInfo->floatForKey("gapToNextTower", 0) : 0.0f;
-    TutorialRunHooks::signalDynamicTowerCreationAfter(units * deviceScale * GameLayer::kUnitPixels);
+    TutorialRunHooks::signalDynamicTowerCreationAfter(units * deviceScale * RunWorld::kUnitPixels);
 }
 
 void TutorialManager::playerDied() {

@@ -6,7 +6,7 @@
 #include "foundation/objects/Array.h"
 #include "foundation/objects/Singleton.h"
 #include "foundation/objects/WeakRef.h"
-#include "game/gameplay/GameLayer.h"
+#include "game/gameplay/RunWorld.h"
 
 #include <vector>
 
@@ -28,7 +28,7 @@ class TutorialManager : public GameSingleton<TutorialManager> {
 
     ~TutorialManager() override;
 
-    void startTutorialOnDelegate(GameLayer* run);
+    void startTutorialOnDelegate(RunWorld* run);
     void addTutorial();
     void registerForNotifications();
     void unregisterNotifications();
@@ -62,7 +62,7 @@ class TutorialManager : public GameSingleton<TutorialManager> {
     void countTimeToEnd(float dt);
 
     std::vector<Ref<TutorialScreen>> tutorials_;
-    WeakRef<GameLayer> delegate_; // not held: the run that shows the tutorial
+    WeakRunWorld delegate_; // not held: the run that shows the tutorial
     int currentTutorial_ = 0;
     bool finishedTutorial_ = false;
     bool isReplaying_ = false;

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "foundation/Log.h"
-#include "game/gameplay/GameLayer.h"
 #include "game/gameplay/RunWorld.h"
 #include "game/gameplay/RunnerInterface.h"
 #include "game/gameplay/controls/GameControlsManager.h"
 #include "game/gameplay/controls/TutorialTapArea.h"
 #include "game/gameplay/world/level/CourseGenerator.h"
+#include "game/shell/screens/PauseSystem.h"
 
 namespace pello {
 
@@ -113,7 +113,7 @@ void TutorialRunHooks::endSlowMotion() {
 }
 
 float TutorialRunHooks::runSeconds(float dt) {
-    return dt > 0 ? std::min(dt, GameLayer::kTickSeconds) : 0.0f;
+    return dt > 0 ? std::min(dt, RunWorld::kTickSeconds) : 0.0f;
 }
 
 bool TutorialRunHooks::isTimePaused() {

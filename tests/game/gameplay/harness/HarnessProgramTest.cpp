@@ -1,5 +1,6 @@
 // The play harness from outside: the built program, headless, with its built bundle.
 #include "support/RunCommand.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -18,15 +19,6 @@ const std::string kProgram = std::string(PELLO_BINARY_DIR) + "/bin/pellodrome";
 
 class HarnessProgramTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        root_ = std::filesystem::temp_directory_path() /
-                ("pello-harness-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_);
-    }
-    void TearDown() override { std::filesystem::remove_all(root_); }
-
     // Only the trace, the log and the savegame are read: the game draws into one pixel.
     // Runs the program with a fresh home; answers the exit code, standard error in `errors`.
     int run(const std::string& options, std::string* errors = nullptr) {
@@ -45,7 +37,8 @@ class HarnessProgramTest : public ::testing::Test {
     }
     std::string path(const std::string& name) const { return (root_ / name).string(); }
 
-    std::filesystem::path root_;
+    TemporaryFolder folder_{"harness"};
+    const std::filesystem::path root_ = folder_.root();
     int runs_ = 0;
 };
 

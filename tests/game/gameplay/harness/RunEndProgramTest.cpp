@@ -1,6 +1,7 @@
 // How runs end, from outside: the built program plays seeded runs with seeded taps until the
 // runner dies, and the traces are read for what the run posts while dying and after its end.
 #include "support/RunCommand.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -53,13 +54,6 @@ const std::set<std::string> kPlayEvents = {"JUMP",
 
 class RunEndProgramTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        root_ = std::filesystem::temp_directory_path() / ("pello-run-end-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_);
-    }
-    void TearDown() override { std::filesystem::remove_all(root_); }
-
     // Taps drawn from the seed: on the right half a lift raised for a moment, on the left a jump.
     std::string writeScript(unsigned seed) const {
         std::uint32_t state = seed * 2654435761u + 1;
@@ -100,7 +94,8 @@ class RunEndProgramTest : public ::testing::Test {
         return names;
     }
 
-    std::filesystem::path root_;
+    TemporaryFolder folder_{"run-end"};
+    const std::filesystem::path root_ = folder_.root();
 };
 } // namespace
 

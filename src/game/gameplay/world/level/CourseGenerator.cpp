@@ -3,8 +3,8 @@
 #include "foundation/Log.h"
 #include "foundation/Random.h"
 #include "foundation/objects/Array.h"
-#include "game/gameplay/GameLayer.h"
 #include "game/gameplay/LiftInterface.h"
+#include "game/gameplay/RunWorld.h"
 #include "game/gameplay/RunnerInterface.h"
 #include "game/gameplay/world/coins/Coin.h"
 #include "game/gameplay/world/coins/CoinPattern.h"
@@ -35,14 +35,14 @@ const std::string kHazardMinGapSpace = "hazardMinGapSpace";
 const std::string kClusterMotherOffsetY = "clusterMotherOffsetY";
 } // namespace
 
-Ref<CourseGenerator> CourseGenerator::generatorForRun(GameLayer* run) {
+Ref<CourseGenerator> CourseGenerator::generatorForRun(RunWorld* run) {
     Ref<CourseGenerator> generator = makeRef<CourseGenerator>();
     generator->run_ = run;
     return generator;
 }
 
 float CourseGenerator::unit() {
-    return GameLayer::kUnitPixels * deviceScale;
+    return RunWorld::kUnitPixels * deviceScale;
 }
 
 float CourseGenerator::nextTowerHeight(float previous, float diff, float hMin, float hMax) {
@@ -389,7 +389,7 @@ Coin* CourseGenerator::createCoinAt(CGPoint point, int value, const std::string&
     if (value != Coin::Jewel && value != Coin::Hazard) value = Coin::Platinum;
     Ref<Coin> coin =
         className == "HazardMother" ? Ref<Coin>(makeAutoreleased<HazardMother>()) : makeAutoreleased<Coin>();
-    coin->initWithWorld(run_->world(), point, value, run_);
+    coin->initWithWorld(run_->world(), point, value, run_->runObject());
     run_->registerCoin(coin.get());
     return coin.get();
 }

@@ -21,7 +21,7 @@ class b2World;
 namespace pello {
 
 class Coin;
-class GameLayer;
+class RunWorld;
 class PhysicsObject;
 
 class CourseGenerator : public Object {
@@ -61,7 +61,7 @@ class CourseGenerator : public Object {
         std::function<void(PhysicsObject* tower, bool playMode)> registerPlatform;
     };
 
-    static Ref<CourseGenerator> generatorForRun(GameLayer* run);
+    static Ref<CourseGenerator> generatorForRun(RunWorld* run);
     CourseGenerator() = default;
 
     static float unit();
@@ -145,7 +145,7 @@ class CourseGenerator : public Object {
     float chanceAt(const std::string& slot) const;
     void finishTower(PhysicsObject* tower);
 
-    GameLayer* run_ = nullptr; // the run that owns this generator
+    RunWorld* run_ = nullptr; // the run that owns this generator
     TowerMaker maker_;
     std::vector<Ref<CoinPattern>> patterns_;
     std::vector<CoinPattern*> candidateScratch_;

@@ -2,7 +2,6 @@
 
 #include "foundation/Random.h"
 #include "foundation/events/NotificationCenter.h"
-#include "game/gameplay/GameLayer.h"
 #include "game/gameplay/GameplayEvents.h"
 #include "game/gameplay/RunWorld.h"
 #include "game/gameplay/animation/VSZAnimationCache.h"
@@ -29,7 +28,7 @@ namespace {
 constexpr unsigned kNoSound = ~0u;
 
 float unit() {
-    return GameLayer::kUnitPixels * deviceScale;
+    return RunWorld::kUnitPixels * deviceScale;
 }
 } // namespace
 

@@ -4,9 +4,9 @@
 #include "foundation/Random.h"
 #include "foundation/events/NotificationCenter.h"
 #include "foundation/objects/ClassRegistry.h"
-#include "game/gameplay/GameLayer.h"
 #include "game/gameplay/GameplayEvents.h"
 #include "game/gameplay/RunRecycling.h"
+#include "game/gameplay/RunWorld.h"
 #include "game/gameplay/RunnerInterface.h"
 #include "game/gameplay/physics/Box2DAdapter.h"
 #include "game/gameplay/world/lifts/LiftPlatformTile.h"
@@ -34,7 +34,7 @@ constexpr int kPlayerStateLiftRoll = 5;
 constexpr int kPlayerStateMaxHeight = 16;
 
 float unitPixels() {
-    return GameLayer::kUnitPixels * deviceScale;
+    return RunWorld::kUnitPixels * deviceScale;
 }
 
 RunWorld* run() {

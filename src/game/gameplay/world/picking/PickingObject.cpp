@@ -1,7 +1,7 @@
 #include "game/gameplay/world/picking/PickingObject.h"
 #include "foundation/Log.h"
 
-#include "game/gameplay/GameLayer.h"
+#include "game/gameplay/RunWorld.h"
 #include "game/gameplay/WorldNode.h"
 #include "game/gameplay/world/level/ChildLayer.h"
 #include "game/shell/utils/DeviceUtils.h"
@@ -18,19 +18,19 @@ void PickingObject::calcRectFromSize(CGSize size) {
     rect_ = CGRectMake(-size.width / 2, -size.height / 2, size.width, size.height);
 }
 
-GameLayer* PickingObject::gameLayer() const {
+RunWorld* PickingObject::owningRun() const {
     for (CCNode* node = parent(); node; node = node->parent())
-        if (auto* run = dynamic_cast<GameLayer*>(node)) return run;
+        if (auto* run = dynamic_cast<RunWorld*>(node)) return run;
     return nullptr;
 }
 
 void PickingObject::setParent(CCNode* parent) {
-    auto* before = dynamic_cast<GameLayer*>(registeredWith_.get());
+    auto* before = dynamic_cast<RunWorld*>(registeredWith_.get());
     CCNode::setParent(parent);
     if (parent) {
-        if (GameLayer* run = gameLayer()) {
+        if (RunWorld* run = owningRun()) {
             run->registerPickingObject(uid_, this);
-            registeredWith_ = run;
+            registeredWith_ = run->runObject();
         }
     } else if (before) {
         // The run's map holds this node: keep it alive until the call returns.
@@ -41,7 +41,7 @@ void PickingObject::setParent(CCNode* parent) {
 }
 
 void PickingObject::overrideId(const std::string& uid) {
-    GameLayer* run = gameLayer();
+    RunWorld* run = owningRun();
     if (run && run->getPickingObjectWithId(uid_) == this) {
         Ref<PickingObject> keep(this);
         run->unregisterPickingObject(uid_);

@@ -14,7 +14,7 @@
 namespace pello {
 
 class ChildLayer;
-class GameLayer;
+class RunWorld;
 
 class PickingObject : public CCNode {
   public:
@@ -32,7 +32,7 @@ class PickingObject : public CCNode {
 
     void setParent(CCNode* parent) override;
     // The nearest ancestor that is a run, or nothing.
-    GameLayer* gameLayer() const;
+    RunWorld* owningRun() const;
     void overrideId(const std::string& uid);
     int layerIndex() const;
     // The position summed over the ancestors up to, not including, the world node.

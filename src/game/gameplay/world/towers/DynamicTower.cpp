@@ -1,7 +1,6 @@
 #include "game/gameplay/world/towers/DynamicTower.h"
 
 #include "foundation/events/NotificationCenter.h"
-#include "game/gameplay/GameLayer.h"
 #include "game/gameplay/GameplayEvents.h"
 #include "game/gameplay/RunWorld.h"
 #include "game/gameplay/RunnerInterface.h"
@@ -24,7 +23,7 @@ namespace {
 constexpr int kPlayerStateRevive = 6;
 
 float unitPx() {
-    return GameLayer::kUnitPixels * deviceScale;
+    return RunWorld::kUnitPixels * deviceScale;
 }
 
 float artUnitPx() {

@@ -3,7 +3,6 @@
 #include "foundation/Log.h"
 #include "foundation/Random.h"
 #include "foundation/events/NotificationCenter.h"
-#include "game/gameplay/GameLayer.h"
 #include "game/gameplay/GameplayEvents.h"
 #include "game/gameplay/RunWorld.h"
 #include "game/gameplay/RunnerInterface.h"
@@ -36,7 +35,7 @@ constexpr int kPlayerStateDoubleJump = 2;
 constexpr int kPlayerStateFall = 3;
 
 float unitPixels() {
-    return GameLayer::kUnitPixels * deviceScale;
+    return RunWorld::kUnitPixels * deviceScale;
 }
 
 // Names longer than a string's inline room that towers ask for during the run's tick.
@@ -370,7 +369,7 @@ void Tower::recreateElectrocussionField() {
     fixture.restitution = 0;
     fixture.isSensor = false;
     electroField_ = Box2DAdapter::createFixture(body_, fixture);
-    float stretch = (extent - 10 * ds) / (GameLayer::kUnitPixels * ds * 2.7f);
+    float stretch = (extent - 10 * ds) / (RunWorld::kUnitPixels * ds * 2.7f);
     for (VSZAnimationNode* hazard : {liftHazardLeft_.get(), liftHazardRight_.get()})
         if (hazard) hazard->setScaleY(stretch);
 }

@@ -3,7 +3,7 @@
 // batch nodes that draw it and their animations (lift hazards, the perfect-landing flash). A tower
 // coming into view makes a hundred sprites and more during the run's tick; made new, each would
 // cost its allocations, and the ones that left would be freed at the same pace. The run owns one
-// (GameLayer::towerParts) while it plays. Lifts hand back their riding lists with their room,
+// (RunRecycling::towerParts) while it plays. Lifts hand back their riding lists with their room,
 // hazard clusters take and give back their animations here too, and a coin whose value has no
 // kept picture takes a spare sprite.
 //

@@ -3,7 +3,7 @@
 // base. Everything is laid out from the tower's top-left corner down, in tower-art units.
 #include "foundation/Log.h"
 #include "foundation/Random.h"
-#include "game/gameplay/GameLayer.h"
+#include "game/gameplay/RunRecycling.h"
 #include "game/gameplay/RunWorld.h"
 #include "game/gameplay/animation/VSZAnimationNode.h"
 #include "game/gameplay/world/level/ChildLayer.h"
@@ -75,11 +75,11 @@ float rowHeight(const VisualDescriptor* desc) {
 } // namespace
 
 float Tower::artWidth() const {
-    return unitSize_.width * GameLayer::kUnitPixels / kArtUnit;
+    return unitSize_.width * RunWorld::kUnitPixels / kArtUnit;
 }
 
 float Tower::artHeight() const {
-    return unitSize_.height * GameLayer::kUnitPixels / kArtUnit;
+    return unitSize_.height * RunWorld::kUnitPixels / kArtUnit;
 }
 
 int Tower::towerBatchCapacity(float unitWidth, float unitHeight) {
@@ -168,7 +168,7 @@ CGPoint Tower::createVisualsWithTerminatorDesc(VisualDescriptor* terminator, Are
         }
     }
     visualDepth_ = 0;
-    createElectrocutionFieldVisualsWithWidth(unitSize_.width * GameLayer::kUnitPixels * deviceScale);
+    createElectrocutionFieldVisualsWithWidth(unitSize_.width * RunWorld::kUnitPixels * deviceScale);
     if (platform) createVisualsWithPlatformDesc(platform);
     return c;
 }
@@ -360,7 +360,7 @@ void Tower::createElectrocutionFieldVisualsWithWidth(float width) {
             left->setPosition(at);
             mid->setPosition(CGPointMake(at.x + left->contentSize().width, at.y));
             right->setPosition(CGPointMake(mid->position().x + mid->contentSize().width * mid->scaleX() +
-                                               0.5f * GameLayer::kUnitPixels * ds,
+                                               0.5f * RunWorld::kUnitPixels * ds,
                                            mid->position().y));
             leftGlow_ = left.get();
             midGlow_ = mid.get();
