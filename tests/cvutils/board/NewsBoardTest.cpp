@@ -508,15 +508,29 @@ TEST_F(NewsBoardTest, AHundredMessagesFetchOnlyThePicturesTheBoardShowsWithinIts
 // The bytes of a picture decode on the picture thread: while that thread is busy the picture
 // waits, decoding, and the main loop goes on turning; the picture comes once the thread is free.
 TEST_F(NewsBoardTest, APictureDecodesOnThePictureThreadWhileTheMainLoopTurns) {
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool open = false, busy = false;
-    ImageDecoder::runOnPictureThread([&](const ImageDecoder::StopRequest&) {
-        std::unique_lock<std::mutex> lock(mutex);
-        busy = ImageDecoder::isPictureThread();
-        changed.notify_all();
+    // Shared with the job, and opened on every way out of the test.
+    struct Gate {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool open = false, busy = false;
+        void release() {
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                open = true;
+            }
+            changed.notify_all();
+        }
+    };
+    auto gate = std::make_shared<Gate>();
+    struct Opener {
+        std::shared_ptr<Gate> gate;
+        ~Opener() { gate->release(); }
+    } opener{gate};
+    ImageDecoder::runOnPictureThread([gate](const ImageDecoder::StopRequest&) {
+        std::unique_lock<std::mutex> lock(gate->mutex);
+        gate->busy = ImageDecoder::isPictureThread();
         // The limit only keeps a broken build from hanging.
-        changed.wait_for(lock, std::chrono::seconds(60), [&] { return open; });
+        gate->changed.wait_for(lock, std::chrono::seconds(60), [&gate] { return gate->open; });
     });
     Ref<NFMessageImageView> view = makeRef<NFMessageImageView>(image("slow"), nullptr, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return view->isDecoding() || view->hasloaded(); }));
@@ -529,11 +543,10 @@ TEST_F(NewsBoardTest, APictureDecodesOnThePictureThreadWhileTheMainLoopTurns) {
     EXPECT_TRUE(view->isDecoding());
     EXPECT_TRUE(view->isPending());
     {
-        std::lock_guard<std::mutex> lock(mutex);
-        EXPECT_TRUE(busy);
-        open = true;
+        std::lock_guard<std::mutex> lock(gate->mutex);
+        EXPECT_TRUE(gate->busy);
     }
-    changed.notify_all();
+    gate->release();
     ASSERT_TRUE(pumpUntil([&] { return view->hasloaded(); }));
     EXPECT_FALSE(view->isPending());
 }

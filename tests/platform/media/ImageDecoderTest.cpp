@@ -419,31 +419,32 @@ TEST(ImageDecoderTest, AJpegOfTooManyScansIsRefusedAsItsScansAreRead) {
     }
 }
 
-// Jobs run one at a time, in the order given, on one thread that is not the caller's.
+// Jobs run in the order given, on one thread (so one at a time) that is not the caller's.
 TEST(ImageDecoderTest, PictureJobsRunInTurnOnTheirOwnThread) {
     EXPECT_FALSE(ImageDecoder::isPictureThread());
-    std::mutex mutex;
-    std::condition_variable changed;
-    std::vector<int> ran;
-    std::vector<std::thread::id> threads;
-    int running = 0, mostAtOnce = 0;
+    // Shared with the jobs, which may outlive a failed wait.
+    struct Record {
+        std::mutex mutex;
+        std::condition_variable changed;
+        std::vector<int> ran;
+        std::vector<std::thread::id> threads;
+    };
+    auto record = std::make_shared<Record>();
     for (int i = 0; i < 5; ++i) {
-        ImageDecoder::runOnPictureThread([&, i](const ImageDecoder::StopRequest&) {
-            std::unique_lock<std::mutex> lock(mutex);
-            mostAtOnce = std::max(mostAtOnce, ++running);
-            ran.push_back(ImageDecoder::isPictureThread() ? i : -1);
-            threads.push_back(std::this_thread::get_id());
-            --running;
-            changed.notify_all();
+        ImageDecoder::runOnPictureThread([record, i](const ImageDecoder::StopRequest&) {
+            std::lock_guard<std::mutex> lock(record->mutex);
+            record->ran.push_back(ImageDecoder::isPictureThread() ? i : -1);
+            record->threads.push_back(std::this_thread::get_id());
+            record->changed.notify_all();
         });
     }
-    std::unique_lock<std::mutex> lock(mutex);
+    std::unique_lock<std::mutex> lock(record->mutex);
     // The limit only keeps a broken build from hanging.
-    ASSERT_TRUE(changed.wait_for(lock, std::chrono::seconds(60), [&] { return ran.size() == 5; }));
-    EXPECT_EQ(ran, (std::vector<int>{0, 1, 2, 3, 4}));
-    EXPECT_EQ(mostAtOnce, 1);
-    for (const std::thread::id& id : threads) {
-        EXPECT_EQ(id, threads.front());
+    ASSERT_TRUE(
+        record->changed.wait_for(lock, std::chrono::seconds(60), [&] { return record->ran.size() == 5; }));
+    EXPECT_EQ(record->ran, (std::vector<int>{0, 1, 2, 3, 4}));
+    for (const std::thread::id& id : record->threads) {
+        EXPECT_EQ(id, record->threads.front());
         EXPECT_NE(id, std::this_thread::get_id());
     }
 }
