@@ -5,6 +5,7 @@
 #include "cvutils/Newsfeed.h"
 #include "cvutils/board/BoardViews.h"
 #include "cvutils/board/WebpageViewer.h"
+#include "platform/system/Device.h"
 #include "support/LogCapture.h"
 
 #include <cstdlib>
@@ -61,6 +62,38 @@ TEST_F(HostileAnswersTest, ANewsImageLargerThanTheScreenNeedsIsRefusedBeforeItIs
             EXPECT_TRUE(log.contains(LogLevel::Warning, c.failure)) << log.text();
         } else {
             EXPECT_TRUE(view->hasloaded());
+        }
+    }
+}
+
+// A news picture within every size bound whose data would cost far more to decode than its size:
+// a 1 x 1 PNG whose data inflates to 2 GB and a 2048 x 1536 progressive JPEG of thousands of
+// scans are refused by the decoder with a line, and the image fails; a JPEG of a few scans loads.
+TEST_F(HostileAnswersTest, ANewsPictureThatCostsMoreToDecodeThanItsSizeFailsWithALine) {
+    Device::setCurrent(*Device::profileNamed("tablet"));
+    struct Case {
+        const char* name;
+        const char* fields;  // makerd answer fields
+        const char* failure; // empty: the image loads
+    };
+    const Case cases[] = {
+        {"1 x 1 PNG inflating to 2 GB", R"("pngbomb":[1,1,2000000000])", "inflates past the 4 bytes"},
+        {"JPEG of 20,000 scans", R"("jpegscans":[2048,1536,20000])", "more than 100 scans"},
+        {"JPEG of 20 scans", R"("jpegscans":[2048,1536,20])", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        answer("web", "news.png", c.fields);
+        LogCapture log;
+        Ref<NFMessageImageView> view =
+            makeRef<NFMessageImageView>(server().url("web", "news.png"), nullptr, nullptr);
+        ASSERT_TRUE(runUntil([&view] { return view->hasloaded() || view->hasFailed(); }));
+        if (*c.failure) {
+            EXPECT_TRUE(view->hasFailed());
+            EXPECT_TRUE(log.contains(LogLevel::Warning, c.failure)) << log.text();
+            EXPECT_TRUE(log.contains(LogLevel::Warning, "did not load (not an image)")) << log.text();
+        } else {
+            EXPECT_TRUE(view->hasloaded()) << log.text();
         }
     }
 }

@@ -28,9 +28,15 @@ with a "Location" in "headers". Hostile answers are made as they are sent, never
                    decoded, a thousandth of it sent); "unsized": true sends no Content-Length
   "png": [W, H]    a one-colour PNG of W x H made from one compressed run of rows (16384 x 16384
                    is under a megabyte)
+  "pngbomb": [W, H, N]    an RGB PNG of W x H whose image data inflates to N bytes
+                   (2000000000 is under two megabytes), nearly all of it past the rows
+  "jpegscans": [W, H, N]  a grey progressive JPEG of W x H with N AC scans of end-of-band runs
+                   alone (about 15 bytes each)
   "generate": {"nested": N, "key": "data"} (an object whose "key" holds arrays nested N deep),
                    {"abTests": N, "nameLength": L} (an A/B answer of N tests with names of L
-                   bytes), {"newsMessages": N} (a news answer listing N messages).
+                   bytes), {"newsMessages": N} (a news answer listing N messages; with
+                   "pictures": true each has a portrait and a landscape picture on this server,
+                   web/news/portrait-I.png and web/news/landscape-I.png).
 POST /__admin/reset forgets
 them and the request log. GET /__admin/requests answers the log as a JSON array.
 
@@ -110,6 +116,63 @@ def png_bytes(width, height, rgb):
             chunk(b"IDAT", idat) + chunk(b"IEND", b""))
 
 
+def png_bomb(width, height, inflated):
+    """An RGB PNG of W x H whose one IDAT inflates to `inflated` bytes of zeros (about a thousandth
+    of that sent): the rows the header asks for come first, the rest is data past the image."""
+    def chunk(kind, data):
+        return (struct.pack(">I", len(data)) + kind + data +
+                struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
+    piece = bytes(1 << 20)
+    block, last = repeated_deflate(piece)
+    count = max(1, inflated // len(piece))
+    total = count * len(piece)
+    # Adler-32 of zeros: a stays 1, b adds 1 a byte.
+    adler = ((total % 65521) << 16) | 1
+    idat = b"\x78\xda" + block * count + last + struct.pack(">I", adler)
+    return (b"\x89PNG\r\n\x1a\n" +
+            chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)) +
+            chunk(b"IDAT", idat) + chunk(b"IEND", b""))
+
+
+def jpeg_scans(width, height, scans):
+    """A grey progressive JPEG of W x H: one DC scan, then `scans` AC scans of the whole band that
+    hold only end-of-band runs (about 14 bytes each), each of which a decoder walks block by block."""
+    def segment(marker, data):
+        return bytes([0xFF, marker]) + struct.pack(">H", len(data) + 2) + data
+
+    def entropy(bits):
+        """Bits (a string of 0 and 1) as entropy-coded bytes: padded with ones, 0xFF stuffed."""
+        bits += "1" * (-len(bits) % 8)
+        out = bytearray()
+        for i in range(0, len(bits), 8):
+            byte = int(bits[i:i + 8], 2)
+            out.append(byte)
+            if byte == 0xFF:
+                out.append(0)
+        return bytes(out)
+
+    blocks = ((width + 7) // 8) * ((height + 7) // 8)
+    # The DC table's one code "0" is a difference of 0. The AC table has the fifteen end-of-band
+    # runs, run class r (2^r blocks plus r extra bits) coded as r in four bits.
+    dc_scan = entropy("0" * blocks)
+    runs = ""
+    left = blocks
+    while left > 0:
+        run = min(left, 32767)
+        r = run.bit_length() - 1
+        runs += format(r, "04b") + (format(run - (1 << r), "0%db" % r) if r else "")
+        left -= run
+    ac_scan = entropy(runs)
+    header = (b"\xff\xd8" +
+              segment(0xDB, b"\x00" + bytes([1] * 64)) +
+              segment(0xC2, struct.pack(">BHHB", 8, height, width, 1) + b"\x01\x11\x00") +
+              segment(0xC4, b"\x00" + bytes([1] + [0] * 15) + b"\x00") +
+              segment(0xC4, b"\x10" + bytes([0, 0, 0, 15] + [0] * 12) + bytes(r << 4 for r in range(15))))
+    dc = segment(0xDA, b"\x01\x01\x00\x00\x00\x00") + dc_scan
+    ac = segment(0xDA, b"\x01\x01\x00\x01\x3f\x00") + ac_scan
+    return header + dc + ac * scans + b"\xff\xd9"
+
+
 def plist_array(names):
     items = "".join("<string>%s</string>" % n for n in names)
     return ('<?xml version="1.0" encoding="UTF-8"?>\n<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" '
@@ -137,8 +200,11 @@ def generated_body(recipe):
         tests = {str(i).rjust(length, "t"): {"value": 1} for i in range(int(recipe["abTests"]))}
         return json.dumps({"new_test_values": tests}).encode()
     if "newsMessages" in recipe:
+        base = recipe.get("pictureBase")
         messages = [{"id": i, "campaign": 70, "urgent": 0, "prio": 1, "upsell_link": "https://example.org/%d" % i,
-                     "portrait_content": "", "landscape_content": ""} for i in range(1, int(recipe["newsMessages"]) + 1)]
+                     "portrait_content": base + "portrait-%d.png" % i if base else "",
+                     "landscape_content": base + "landscape-%d.png" % i if base else ""}
+                    for i in range(1, int(recipe["newsMessages"]) + 1)]
         return json.dumps({"error_code": 0, "data": {"messages": messages}}).encode()
     return b""
 
@@ -411,6 +477,15 @@ class Handler(http.server.BaseHTTPRequestHandler):
             width, height = answer["png"]
             answer = dict(answer, contentType="image/png", bytes=png_bytes(int(width), int(height),
                                                                             query_colour(query)))
+        if "pngbomb" in answer:
+            width, height, inflated = answer["pngbomb"]
+            answer = dict(answer, contentType="image/png", bytes=png_bomb(int(width), int(height), int(inflated)))
+        if "jpegscans" in answer:
+            width, height, scans = answer["jpegscans"]
+            answer = dict(answer, contentType="image/jpeg", bytes=jpeg_scans(int(width), int(height), int(scans)))
+        if "generate" in answer and answer["generate"].get("pictures"):
+            base = "https://127.0.0.1:%d/web/news/" % self.server.server_address[1]
+            answer = dict(answer, generate=dict(answer["generate"], pictureBase=base))
         if "generate" in answer:
             data = generated_body(answer["generate"])
             content_type = answer.get("contentType", "application/json")

@@ -5,10 +5,12 @@
 #include "platform/media/ImageDecoder.h"
 #include "platform/net/HttpClient.h"
 #include "platform/system/Device.h"
+#include "platform/system/MainQueue.h"
 #include "platform/window/TouchSet.h"
 #include "platform/window/UITouch.h"
 
 #include <algorithm>
+#include <atomic>
 #include <deque>
 
 namespace pello {
@@ -25,6 +27,11 @@ std::deque<WeakRef<NFMessageImageView>>& imageViewsWaiting() {
     return waiting;
 }
 
+// The decoded bytes that the message images hold, and those being decoded (counted at the size
+// they will keep). Main thread only.
+std::size_t heldPictureBytes = 0;
+std::size_t reservedPictureBytes = 0;
+
 // A news image is drawn inside the board, never larger than the screen: twice the screen's longer
 // side in pixels on either side, and four screens' pixels in all, leave room for any scaling.
 bool fitsTheScreen(const ImageDecoder::ImageSize& size) {
@@ -32,6 +39,72 @@ bool fitsTheScreen(const ImageDecoder::ImageSize& size) {
     const double side = 2.0 * std::max(screen.width, screen.height);
     return size.width <= side && size.height <= side &&
            double(size.width) * size.height <= 4.0 * screen.width * screen.height;
+}
+
+// The side a picture keeps: its own, or the board's drawing size when that is smaller.
+uint32_t keptSide(uint32_t side, CGFloat largest) {
+    return largest >= 1 ? std::min(side, uint32_t(largest)) : side;
+}
+std::size_t keptBytes(const ImageDecoder::ImageSize& size, CGSize largest) {
+    return std::size_t(keptSide(size.width, largest.width)) * keptSide(size.height, largest.height) * 4;
+}
+
+// Straight RGBA rows of `image` at most `width` x `height`: each kept pixel the average of the
+// box of pixels it stands for, weighted by alpha so that clear pixels lend no colour.
+UIDrawnView::Picture shrunk(const Image& image, uint32_t width, uint32_t height) {
+    UIDrawnView::Picture picture;
+    picture.width = int(width);
+    picture.height = int(height);
+    picture.rgba.resize(std::size_t(width) * height * 4);
+    const uint8_t* source = image.pixels.data();
+    for (uint32_t y = 0; y < height; ++y) {
+        const uint32_t top = uint32_t(uint64_t(y) * image.height / height);
+        const uint32_t bottom = std::max(top + 1, uint32_t(uint64_t(y + 1) * image.height / height));
+        for (uint32_t x = 0; x < width; ++x) {
+            const uint32_t left = uint32_t(uint64_t(x) * image.width / width);
+            const uint32_t right = std::max(left + 1, uint32_t(uint64_t(x + 1) * image.width / width));
+            uint64_t colour[3] = {0, 0, 0}, alpha = 0;
+            for (uint32_t sy = top; sy < bottom; ++sy) {
+                const uint8_t* p = source + (std::size_t(sy) * image.width + left) * 4;
+                for (uint32_t sx = left; sx < right; ++sx, p += 4) {
+                    for (int c = 0; c < 3; ++c)
+                        colour[c] += uint64_t(p[c]) * p[3];
+                    alpha += p[3];
+                }
+            }
+            const uint64_t count = uint64_t(bottom - top) * (right - left);
+            uint8_t* out = &picture.rgba[(std::size_t(y) * width + x) * 4];
+            for (int c = 0; c < 3; ++c)
+                out[c] = alpha ? uint8_t((colour[c] + alpha / 2) / alpha) : 0;
+            out[3] = uint8_t((alpha + count / 2) / count);
+        }
+    }
+    return picture;
+}
+
+// On the picture thread: the bytes as straight RGBA, no larger than `largest`. Nothing for bytes
+// that are no image (the decoder says why) or when the stop says so.
+std::optional<UIDrawnView::Picture> decodePicture(const std::string& bytes, CGSize largest,
+                                                  const ImageDecoder::StopRequest& stop) {
+    std::optional<Image> image =
+        ImageDecoder::decode(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), stop);
+    if (!image || image->width == 0 || image->height == 0) return std::nullopt;
+    const std::size_t count = std::size_t(image->width) * image->height;
+    if (image->pixels.size() != count * 4) return std::nullopt;
+    if (image->alpha == ImageAlpha::PremultipliedLast)
+        PixelPacking::unpremultiply(image->pixels.data(), count);
+    const uint32_t width = keptSide(image->width, largest.width);
+    const uint32_t height = keptSide(image->height, largest.height);
+    if (width != image->width || height != image->height) {
+        if (stop && stop()) return std::nullopt;
+        return shrunk(*image, width, height);
+    }
+    // Taken over as it is: one copy of the pixels, not two.
+    UIDrawnView::Picture picture;
+    picture.width = int(image->width);
+    picture.height = int(image->height);
+    picture.rgba = std::move(image->pixels);
+    return picture;
 }
 } // namespace
 
@@ -75,18 +148,33 @@ UIDrawnView::Picture NewsFrameView::drawPicture(float pixelScale, bool) {
     return pictureOf(NewsFrameArt::draw(layout_, size.width, size.height, pixelScale));
 }
 
-NFMessageImageView::NFMessageImageView(const std::string& url, Handler clicked, Handler loaded)
-    : url_(url), clicked_(std::move(clicked)), loaded_(std::move(loaded)) {
-    startImageDownload();
+// A decoding under way on the picture thread. The view lets go of it (and says so) when it no
+// longer wants the picture; the answer then finds no view and is dropped.
+struct NFMessageImageView::Ticket {
+    NFMessageImageView* view = nullptr; // main thread only
+    std::atomic<bool> cancelled{false};
+    std::size_t reserved = 0; // bytes counted against the budget until the answer
+};
+
+NFMessageImageView::NFMessageImageView(const std::string& url, Handler clicked, Handler loaded,
+                                       CGSize largest, bool startAtOnce)
+    : url_(url), clicked_(std::move(clicked)), loaded_(std::move(loaded)), largest_(largest) {
+    if (startAtOnce) startImageDownload();
 }
 
 NFMessageImageView::~NFMessageImageView() {
     if (connection_) connection_->cancel();
     releaseTurn();
+    dropTicket();
+    heldPictureBytes -= image_.rgba.size();
 }
 
 int NFMessageImageView::runningDownloads() {
     return runningImageDownloads;
+}
+
+std::size_t NFMessageImageView::pictureBytes() {
+    return heldPictureBytes + reservedPictureBytes;
 }
 
 void NFMessageImageView::releaseTurn() {
@@ -101,10 +189,35 @@ void NFMessageImageView::releaseTurn() {
     }
 }
 
+void NFMessageImageView::dropTicket() {
+    if (!ticket_) return;
+    ticket_->cancelled = true;
+    ticket_->view = nullptr;
+    reservedPictureBytes -= ticket_->reserved;
+    ticket_->reserved = 0;
+    ticket_ = nullptr;
+}
+
+void NFMessageImageView::releaseImage() {
+    if (connection_) connection_->cancel();
+    connection_ = nullptr;
+    data_.clear();
+    dropTicket();
+    waiting_ = false; // its place in the queue is skipped when it comes up
+    releaseTurn();
+    if (image_.width > 0) {
+        heldPictureBytes -= image_.rgba.size();
+        image_ = Picture();
+        setTouchUpInside(nullptr);
+        setNeedsDisplay();
+    }
+}
+
 void NFMessageImageView::startImageDownload() {
     if (connection_) connection_->cancel();
     connection_ = nullptr;
     data_.clear();
+    dropTicket();
     failed_ = false;
     if (url_.rfind("https://", 0) != 0) {
         releaseTurn();
@@ -137,7 +250,7 @@ void NFMessageImageView::startImageDownload() {
         }
         self->data_.clear();
     };
-    handlers.data = [weak](HttpConnection* c, const std::string& bytes) {
+    handlers.data = [weak](HttpConnection*, const std::string& bytes) {
         Ref<NFMessageImageView> self = weak.lock();
         if (!self) return;
         self->data_ += bytes;
@@ -152,49 +265,65 @@ void NFMessageImageView::startImageDownload() {
         self->releaseTurn();
         std::string bytes = std::move(self->data_);
         self->data_.clear();
-        const auto* start = reinterpret_cast<const uint8_t*>(bytes.data());
-        std::optional<ImageDecoder::ImageSize> size = ImageDecoder::headerSize(start, bytes.size());
-        if (size && !fitsTheScreen(*size)) {
-            self->handleFailedLoad("an image of " + std::to_string(size->width) + " x " +
-                                   std::to_string(size->height) + " is larger than the screen needs");
-            return;
-        }
-        std::optional<Image> image =
-            ImageDecoder::decode(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-        if (!image || image->width == 0 || image->height == 0) {
-            self->handleFailedLoad("not an image");
-            return;
-        }
-        // Straight RGBA whatever the decoder gave.
-        Picture picture;
-        picture.width = int(image->width);
-        picture.height = int(image->height);
-        const std::size_t count = std::size_t(image->width) * image->height;
-        const std::size_t channels = count ? image->pixels.size() / count : 0;
-        if (channels != 3 && channels != 4) {
-            self->handleFailedLoad("unexpected pixel layout");
-            return;
-        }
-        picture.rgba.resize(count * 4);
-        const bool premultiplied = image->alpha == ImageAlpha::PremultipliedLast;
-        for (std::size_t i = 0; i < count; ++i) {
-            const uint8_t a = channels == 4 ? image->pixels[i * 4 + 3] : 255;
-            for (std::size_t c = 0; c < 3; ++c) {
-                unsigned v = image->pixels[i * channels + c];
-                if (premultiplied && a) v = std::min(255u, (v * 255 + a / 2) / a);
-                picture.rgba[i * 4 + c] = uint8_t(v);
-            }
-            picture.rgba[i * 4 + 3] = a;
-        }
-        self->image_ = std::move(picture);
-        self->setNeedsDisplay();
-        WeakRef<NFMessageImageView> me(self.get());
-        self->setTouchUpInside([me] {
-            if (Ref<NFMessageImageView> view = me.lock()) view->imageWasPressed();
-        });
-        if (self->loaded_) self->loaded_(self.get());
+        self->decode(std::move(bytes));
     };
     connection_ = HttpConnection::start(request, std::move(handlers));
+}
+
+// On the main thread: the header's size is checked against the screen and the budget, then the
+// bytes go to the picture thread.
+void NFMessageImageView::decode(std::string bytes) {
+    const auto* start = reinterpret_cast<const uint8_t*>(bytes.data());
+    std::optional<ImageDecoder::ImageSize> size = ImageDecoder::headerSize(start, bytes.size());
+    if (size && !fitsTheScreen(*size)) {
+        handleFailedLoad("an image of " + std::to_string(size->width) + " x " + std::to_string(size->height) +
+                         " is larger than the screen needs");
+        return;
+    }
+    const std::size_t kept = size ? keptBytes(*size, largest_) : 0;
+    if (pictureBytes() + kept > kPictureBudget) {
+        // Not a failure: the board asks again once it has let other pictures go.
+        logLine(LogLevel::Warning,
+                "NEWS: the image %s is not decoded: the board's pictures already hold %zu of %zu bytes",
+                HttpClient::redactedURL(url_).c_str(), pictureBytes(), kPictureBudget);
+        return;
+    }
+    auto ticket = std::make_shared<Ticket>();
+    ticket->view = this;
+    ticket->reserved = kept;
+    reservedPictureBytes += kept;
+    ticket_ = ticket;
+    const CGSize largest = largest_;
+    ImageDecoder::runOnPictureThread(
+        [ticket, largest,
+         bytes = std::make_shared<std::string>(std::move(bytes))](const ImageDecoder::StopRequest& ending) {
+            const ImageDecoder::StopRequest stop = [&ticket, &ending] {
+                return ticket->cancelled.load() || ending();
+            };
+            auto picture = std::make_shared<std::optional<Picture>>();
+            if (!stop()) *picture = decodePicture(*bytes, largest, stop);
+            MainQueue::post([ticket, picture] {
+                if (!ticket->view || ticket->cancelled) return;
+                ticket->view->pictureDecoded(std::move(*picture));
+            });
+        });
+}
+
+void NFMessageImageView::pictureDecoded(std::optional<Picture> picture) {
+    dropTicket();
+    if (!picture) {
+        handleFailedLoad("not an image");
+        return;
+    }
+    heldPictureBytes -= image_.rgba.size();
+    image_ = std::move(*picture);
+    heldPictureBytes += image_.rgba.size();
+    setNeedsDisplay();
+    WeakRef<NFMessageImageView> me(this);
+    setTouchUpInside([me] {
+        if (Ref<NFMessageImageView> view = me.lock()) view->imageWasPressed();
+    });
+    if (loaded_) loaded_(this);
 }
 
 void NFMessageImageView::handleFailedLoad(const std::string& reason) {
@@ -202,6 +331,7 @@ void NFMessageImageView::handleFailedLoad(const std::string& reason) {
             HttpClient::redactedURL(url_).c_str(), reason.c_str());
     connection_ = nullptr;
     data_.clear();
+    dropTicket();
     failed_ = true;
     releaseTurn();
 }

@@ -7,6 +7,8 @@
 #include "platform/views/UIDrawnView.h"
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 
 class HttpConnection;
@@ -49,38 +51,61 @@ class NewsFrameView : public UIDrawnView {
     NewsFrameLayout layout_;
 };
 
-// A message's image: downloads itself at once; a 404, a failed connection or bytes that are no
-// image fail it for good. Once loaded it shows the image and acts as a button.
+// A message's image: downloads itself (at once, or when the board asks for it); a 404, a failed
+// connection or bytes that are no image fail it for good. Once loaded it shows the image and acts
+// as a button. The bytes decode on the picture thread, one picture at a time, never on the frame
+// loop; a picture larger than the board draws it is shrunk to that size there.
 class NFMessageImageView : public UIDrawnView {
   public:
     using Handler = std::function<void(NFMessageImageView*)>;
-    NFMessageImageView(const std::string& url, Handler clicked, Handler loaded);
+    // `largest`: the most pixels the board draws the image at (zero: as it comes); `startAtOnce`
+    // false: nothing is fetched until startImageDownload.
+    NFMessageImageView(const std::string& url, Handler clicked, Handler loaded, CGSize largest = CGSizeZero,
+                       bool startAtOnce = true);
     ~NFMessageImageView() override;
 
     // Images come only over https, at most kMaximumDownloads at a time (the others wait their
     // turn), within the HTTP client's image cap.
     static constexpr int kMaximumDownloads = 4;
     static int runningDownloads();
+    // What the decoded pictures of every message image may hold at once, those being decoded
+    // counted at their size: a picture that would pass it is not decoded (it stays unloaded,
+    // with a line, and may be asked for again once others are let go).
+    static constexpr std::size_t kPictureBudget = 40u << 20;
+    static std::size_t pictureBytes();
 
     const std::string& imageUrl() const { return url_; }
     bool hasloaded() const { return image_.width > 0; }
     bool hasFailed() const { return failed_; }
     bool isWaitingForItsTurn() const { return waiting_; }
+    bool isDecoding() const { return static_cast<bool>(ticket_); }
+    // Asked for and neither come nor failed yet.
+    bool isPending() const { return waiting_ || connection_ || ticket_; }
     void startImageDownload();
+    // Lets the picture go, and any download or decoding under way; a later startImageDownload
+    // fetches it again.
+    void releaseImage();
     void imageWasPressed();
 
     Picture drawPicture(float pixelScale, bool pressed) override;
+
+    struct Ticket;
 
   private:
     void handleFailedLoad(const std::string& reason);
     // Gives back this view's download turn and starts the next waiting view's.
     void releaseTurn();
+    void decode(std::string bytes);
+    void pictureDecoded(std::optional<Picture> picture);
+    void dropTicket();
 
     std::string url_;
     Handler clicked_, loaded_;
+    CGSize largest_;
     Ref<HttpConnection> connection_;
     std::string data_;
     Picture image_;
+    std::shared_ptr<Ticket> ticket_; // the decoding under way
     bool failed_ = false;
     bool waiting_ = false;
     bool holdsTurn_ = false;

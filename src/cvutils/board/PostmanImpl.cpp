@@ -9,6 +9,7 @@
 #include "foundation/objects/WeakRef.h"
 #include "foundation/storage/UserDefaults.h"
 #include "platform/system/Application.h"
+#include "platform/system/Device.h"
 #include "platform/system/IconBadge.h"
 #include "platform/views/SKStoreProductViewController.h"
 #include "platform/views/UIAlertView.h"
@@ -233,15 +234,46 @@ void PostmanImpl::preloadMessage(NFMessage* message) {
     auto loaded = [weak](NFMessageImageView* view) {
         if (Ref<PostmanImpl> self = weak.lock()) self->handleMessageLoad(view);
     };
+    // Fetched only once the board wants them, no larger than the board draws them.
+    const float scale = Device::current().scale;
+    auto pixels = [scale](CGRect rect) {
+        return CGSizeMake(rect.size.width * scale, rect.size.height * scale);
+    };
     if (!message->portraitContent().empty())
-        entry.portraitView = makeRef<NFMessageImageView>(message->portraitContent(), clicked, loaded);
+        entry.portraitView = makeRef<NFMessageImageView>(message->portraitContent(), clicked, loaded,
+                                                         pixels(portraitWebViewSize_), false);
     if (!message->landscapeContent().empty())
-        entry.landscapeView = makeRef<NFMessageImageView>(message->landscapeContent(), clicked, loaded);
+        entry.landscapeView = makeRef<NFMessageImageView>(message->landscapeContent(), clicked, loaded,
+                                                          pixels(landscapeWebViewSize_), false);
     if (!entry.portraitView && !entry.landscapeView) {
         DevelopmentLog::line("NEWS: Message %d does not have content", message->messageId());
         return;
     }
     messages_.push_back(std::move(entry));
+    if (!preloadingAll_) fetchShownPictures();
+}
+
+void PostmanImpl::fetchShownPictures() {
+    if (showingNews_) return;
+    std::vector<const Entry*> order;
+    for (const Entry& e : messages_)
+        order.push_back(&e);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Entry* a, const Entry* b) { return boardOrder(*a, *b); });
+    const bool landscape = isLandscape();
+    std::size_t wanted = 0;
+    for (const Entry* e : order) {
+        NFMessageImageView* shown = landscape ? e->landscapeView.get() : e->portraitView.get();
+        NFMessageImageView* other = landscape ? e->portraitView.get() : e->landscapeView.get();
+        if (other) other->releaseImage();
+        if (!shown || shown->hasFailed()) continue;
+        if (wanted >= kPicturesShown) {
+            shown->releaseImage();
+            continue;
+        }
+        ++wanted;
+        if (!shown->hasloaded() && !shown->isPending()) shown->startImageDownload();
+    }
 }
 
 void PostmanImpl::handleMessageLoad(NFMessageImageView*) {
@@ -253,8 +285,11 @@ void PostmanImpl::handleMessageLoad(NFMessageImageView*) {
 void PostmanImpl::newsfeedBecameAvailable() {
     messages_.clear();
     messagesDropped_ = false;
+    preloadingAll_ = true;
     for (const Ref<NFMessage>& m : Newsfeed::sharedNewsfeed()->messages())
         preloadMessage(m.get());
+    preloadingAll_ = false;
+    fetchShownPictures();
 }
 
 void PostmanImpl::newsfeedBecameUnavailable() {
@@ -278,6 +313,7 @@ void PostmanImpl::messageDisappeared(NFMessage* message) {
                            [message](const Entry& e) { return e.message->isEqual(message); });
     if (it == messages_.end()) return;
     messages_.erase(it);
+    fetchShownPictures();
     const int after = nrOfUnreadMessages();
     if (after != before && delegate_) delegate_->nrOfUnreadMessagesChanged(after);
 }
@@ -303,7 +339,7 @@ bool PostmanImpl::isLoading() const {
     }
     return std::any_of(messages_.begin(), messages_.end(), [this](const Entry& e) {
         NFMessageImageView* view = viewForOrientation(e);
-        return view && !view->hasloaded() && !view->hasFailed();
+        return view && view->isPending();
     });
 }
 
@@ -332,13 +368,10 @@ bool PostmanImpl::hasUrgentUnreadMessages() const {
     return hasPopupsToShow();
 }
 
+// Only the orientation on screen is fetched: an entry is ready once that picture has come.
 bool PostmanImpl::hasAnyMessageReadyToShow() const {
-    for (const Entry& e : messages_) {
-        const bool portrait = !e.portraitView || e.portraitView->hasloaded();
-        const bool landscape = !e.landscapeView || e.landscapeView->hasloaded();
-        if (portrait && landscape) return true;
-    }
-    return false;
+    return std::any_of(messages_.begin(), messages_.end(),
+                       [this](const Entry& e) { return entryLoadedForOrientation(e); });
 }
 
 bool PostmanImpl::alertVisible() const {
@@ -349,6 +382,7 @@ bool PostmanImpl::alertVisible() const {
 }
 
 bool PostmanImpl::showBoard() {
+    fetchShownPictures();
     if (alertVisible()) {
         DevelopmentLog::line("NEWS: showBoard called but alertview is active");
         return false;
@@ -389,6 +423,7 @@ bool PostmanImpl::sessionRulesRefuse(const char* alertLine) {
 }
 
 bool PostmanImpl::showUrgentBoard() {
+    fetchShownPictures();
     if (sessionRulesRefuse("NEWS: showUrgentBoard called but alertview is active")) return false;
     if (hasPopupsToShow()) {
         DevelopmentLog::line("NEWS: going to show a popup");
@@ -407,6 +442,7 @@ bool PostmanImpl::showUrgentBoard() {
 }
 
 void PostmanImpl::showUrgentMessages() {
+    fetchShownPictures();
     if (sessionRulesRefuse("NEWS: Alertview is visible. Ignored request for urgent message")) return;
     if (ratePopupActive_ || showingNews_) {
         DevelopmentLog::line("NEWS: urgent message already shown in current session");
@@ -606,6 +642,8 @@ void PostmanImpl::fade(bool in) {
             v->removeFromSuperview();
         self->activeView_->removeFromSuperview();
         self->showingNews_ = false;
+        // What was read goes to the end of the board order: the next messages' pictures come.
+        self->fetchShownPictures();
     });
 }
 

@@ -43,7 +43,7 @@ class PostmanImpl : public Object {
 
     int nrOfMessages() const;
     // Whether the news is still on its way: the feed waits for the push token or for its answer,
-    // or a message's picture for this orientation is still downloading.
+    // or a picture the board asked for is still downloading or decoding.
     bool isLoading() const;
     int nrOfUnreadMessages() const;
     int nrOfUnreadUrgentMessages() const;
@@ -91,6 +91,13 @@ class PostmanImpl : public Object {
 
     NFMessage* messageForView(NFMessageImageView* view) const;
 
+    // The board fetches and keeps the pictures of the first kPicturesShown messages in board order,
+    // for the orientation on screen only; the others' pictures are let go (or never fetched)
+    // until reading the first ones moves them up. Asked again when news arrives or leaves, when
+    // the board closes and before each opening; an open board keeps what it shows.
+    static constexpr std::size_t kPicturesShown = 10;
+    void fetchShownPictures();
+
     PostmanImpl();
     ~PostmanImpl() override;
 
@@ -117,6 +124,7 @@ class PostmanImpl : public Object {
     PostmanDelegate* delegate_ = nullptr; // not held: the game's delegate lives for the process
     std::vector<Entry> messages_;
     bool messagesDropped_ = false;
+    bool preloadingAll_ = false;
     bool started_ = false;
     bool showBadge_ = true;
     bool showingNews_ = false;

@@ -34,6 +34,22 @@ namespace ImageDecoder {
 // Images larger than this on either side are refused before any pixel buffer is allocated.
 inline constexpr uint32_t kMaximumSide = 16384;
 
+// What decoding outside bytes may cost besides the decoded size: a PNG's compressed data may
+// inflate to no more than its header's size needs (plus a sloppy encoder's tail), and a JPEG may
+// hold at most kMaximumScans scans (a progressive image needs about ten; each scan walks every
+// block of the image). Past either the image is refused with a line.
+inline constexpr uint64_t kInflationSlack = 1024;
+inline constexpr int kMaximumScans = 100;
+// The ancillary chunks (text, colour profiles) that libpng may keep, each at most this large.
+inline constexpr std::size_t kMaximumChunkBytes = 1u << 20;
+
+// What a decoding cost: the bytes a PNG's data inflated to, the scans a JPEG's data held (as far
+// as the decoder read them).
+struct DecodeCost {
+    uint64_t inflatedBytes = 0;
+    int scans = 0;
+};
+
 bool isPng(const uint8_t* bytes, std::size_t size);
 bool isJpeg(const uint8_t* bytes, std::size_t size);
 // libwebp's WebPGetInfo accepts the bytes.
@@ -53,14 +69,25 @@ struct ImageSize {
 std::optional<ImageSize> headerSize(const uint8_t* bytes, std::size_t size);
 
 // By content: PNG, JPEG or WebP. Nothing (with a log line) for anything else or damaged data.
-std::optional<Image> decode(const uint8_t* bytes, std::size_t size, const StopRequest& stop = {});
+std::optional<Image> decode(const uint8_t* bytes, std::size_t size, const StopRequest& stop = {},
+                            DecodeCost* cost = nullptr);
 // A file beyond this is refused unread, with a line naming it: no image the game draws comes near.
 inline constexpr std::size_t kMaximumFileSize = 32u << 20;
 std::optional<Image> decodeFile(const std::string& path);
-std::optional<Image> decodePng(const uint8_t* bytes, std::size_t size, const StopRequest& stop = {});
-std::optional<Image> decodeJpeg(const uint8_t* bytes, std::size_t size, const StopRequest& stop = {});
+std::optional<Image> decodePng(const uint8_t* bytes, std::size_t size, const StopRequest& stop = {},
+                               DecodeCost* cost = nullptr);
+std::optional<Image> decodeJpeg(const uint8_t* bytes, std::size_t size, const StopRequest& stop = {},
+                                DecodeCost* cost = nullptr);
 // Straight (not premultiplied) RGBA, as WebPDecodeRGBA gives it.
 std::optional<Image> decodeWebp(const uint8_t* bytes, std::size_t size);
+
+// The picture thread: pictures from outside decode there, one at a time in the order given, never
+// on the frame loop. A job hands its result to the main thread itself (MainQueue::post). Its
+// argument says true once the program is ending: the job should then give up soon. At exit the
+// job under way is waited for and the rest are dropped unrun.
+using PictureJob = std::function<void(const StopRequest& ending)>;
+void runOnPictureThread(PictureJob job);
+bool isPictureThread();
 
 // 8-bit RGBA (or RGB when `withAlpha` is false, dropping the alpha bytes) rows to a PNG file image.
 std::optional<std::vector<uint8_t>> encodePng(const uint8_t* rgba, uint32_t width, uint32_t height,

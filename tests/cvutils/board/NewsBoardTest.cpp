@@ -11,6 +11,7 @@
 #include "foundation/objects/AutoreleasePool.h"
 #include "foundation/storage/Paths.h"
 #include "foundation/storage/UserDefaults.h"
+#include "platform/media/ImageDecoder.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/JsonValue.h"
 #include "platform/net/Services.h"
@@ -32,7 +33,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
+#include <numeric>
+#include <sstream>
 
 using namespace pello;
 
@@ -116,11 +121,11 @@ class NewsBoardTest : public ::testing::Test {
             {"data", {{"config", {{"urgent_message_delay", 0}}}, {"messages", list}, {"popups", popups}}}};
         Newsfeed::sharedNewsfeed()->parseNews(JsonValue::fromJson(answer));
         if (!waitForImages) return;
-        // Every image either loaded or failed.
+        // Every image the board asked for either loaded or failed.
         ASSERT_TRUE(pumpUntil([&] {
             for (const auto& e : PostmanImpl::sharedPostmanImpl()->entries())
                 for (NFMessageImageView* v : {e.portraitView.get(), e.landscapeView.get()})
-                    if (v && !v->hasloaded() && !v->hasFailed()) return false;
+                    if (v && v->isPending()) return false;
             return true;
         }));
     }
@@ -170,9 +175,9 @@ TEST_F(NewsBoardTest, OpensOverTheGameWithThePhoneLayoutAndFadesInAndOut) {
     EXPECT_FALSE(Postman::showBoard());
     ASSERT_TRUE(pumpUntil([] { return !Postman::isBoardShown(); }));
     EXPECT_EQ(dim->superview(), nullptr);
-    EXPECT_EQ(delegate.events,
-              (std::vector<std::string>{"available", "available", "available", "available", "will-appear",
-                                        "did-appear", "will-disappear", "did-disappear"}));
+    // One picture a message came: the landscape one, the board's orientation.
+    EXPECT_EQ(delegate.events, (std::vector<std::string>{"available", "available", "will-appear",
+                                                         "did-appear", "will-disappear", "did-disappear"}));
 }
 
 TEST_F(NewsBoardTest, UnreadFirstInBoardOrderNextWrapsAndGetItFollowsTheLinkOnView) {
@@ -239,6 +244,9 @@ TEST_F(NewsBoardTest, BadgeAtResignIsTheUnreadCountAndAFailedImageKeepsItsMessag
     NotificationCenter::defaultCenter()->post(UIApplicationWillResignActiveNotification);
     EXPECT_EQ(IconBadge::applicationIconBadgeNumber(), 1);
     UIWindow::setStatusBarOrientation(UIInterfaceOrientationPortrait);
+    // The portrait pictures are fetched once the board is asked for in portrait.
+    EXPECT_FALSE(Postman::showBoard());
+    ASSERT_TRUE(pumpUntil([] { return !Postman::isLoading(); }));
     EXPECT_EQ(Postman::nrOfMessages(), 2);
     ASSERT_TRUE(Postman::showBoard());
     EXPECT_EQ(PostmanImpl::sharedPostmanImpl()->imageOnView()->frame(), CGRectMake(30, 47, 260, 333));
@@ -432,4 +440,146 @@ TEST_F(NewsBoardTest, ImagesComeOnlyOverHttpsAFewAtATime) {
     EXPECT_EQ(NFMessageImageView::runningDownloads(), 0);
     std::string requests = server.requestLog();
     EXPECT_EQ(requests.find("clear.png"), std::string::npos);
+}
+
+// A news answer of a hundred messages, each with a portrait and a landscape picture of the
+// largest size the screen allows: the board fetches only the landscape pictures (its
+// orientation) of the first messages in board order, shrinks them to the size it draws them at,
+// and keeps them within its budget; reading those moves the window on to the next ones.
+TEST_F(NewsBoardTest, AHundredMessagesFetchOnlyThePicturesTheBoardShowsWithinItsBudget) {
+    Device::setCurrent(*Device::profileNamed("tablet"));
+    ASSERT_TRUE(server.setScenario(R"({"answers": [{"host": "web", "png": [2048, 1536]}]})"));
+    std::vector<Message> messages;
+    for (int id = 1; id <= 100; ++id)
+        messages.push_back({id, 0, 0, ""});
+    startWith(messages);
+    auto pictureRequests = [this](const std::string& kind) {
+        std::istringstream lines(server.requestLog());
+        int count = 0;
+        for (std::string line; std::getline(lines, line);)
+            count += line.find(kind + ".png") != std::string::npos;
+        return count;
+    };
+    const int shown = int(PostmanImpl::kPicturesShown);
+    EXPECT_EQ(pictureRequests("-landscape"), shown);
+    EXPECT_EQ(pictureRequests("-portrait"), 0);
+    EXPECT_EQ(Postman::nrOfMessages(), shown);
+    EXPECT_LE(NFMessageImageView::pictureBytes(), NFMessageImageView::kPictureBudget);
+    PostmanImpl* impl = PostmanImpl::sharedPostmanImpl();
+    auto loadedIds = [impl]() -> std::vector<int> {
+        std::vector<int> ids;
+        for (const auto& e : impl->entries()) {
+            if (!e.landscapeView->hasloaded()) continue;
+            ids.push_back(e.message->messageId());
+            // No larger than the board draws it (860 x 430 points on a tablet, one pixel each).
+            const UIDrawnView::Picture picture = e.landscapeView->drawPicture(1, false);
+            EXPECT_EQ(picture.width, 860);
+            EXPECT_EQ(picture.height, 430);
+            // makerd's blue, shrunk.
+            if (picture.rgba.size() != std::size_t(860) * 430 * 4) {
+                ADD_FAILURE() << "a picture of " << picture.rgba.size() << " bytes";
+                continue;
+            }
+            EXPECT_EQ(std::vector<uint8_t>(picture.rgba.end() - 4, picture.rgba.end()),
+                      (std::vector<uint8_t>{40, 120, 200, 255}));
+        }
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    };
+    std::vector<int> newest(shown);
+    std::iota(newest.begin(), newest.end(), 101 - shown);
+    EXPECT_EQ(loadedIds(), newest);
+
+    // The board shows those; once they are read the next ones come and the read ones are let go.
+    ASSERT_TRUE(Postman::showBoard());
+    EXPECT_EQ(int(impl->viewsDisplayed().size()), shown);
+    for (int i = 0; i < shown; ++i)
+        impl->nextButton(true)->touchUpInside()();
+    closeBoard();
+    ASSERT_TRUE(pumpUntil([] { return !Postman::isLoading(); }));
+    std::vector<int> next(shown);
+    std::iota(next.begin(), next.end(), 101 - 2 * shown);
+    EXPECT_EQ(loadedIds(), next);
+    EXPECT_EQ(pictureRequests("-landscape"), 2 * shown);
+    EXPECT_EQ(pictureRequests("-portrait"), 0);
+    EXPECT_LE(NFMessageImageView::pictureBytes(), NFMessageImageView::kPictureBudget);
+}
+
+// The bytes of a picture decode on the picture thread: while that thread is busy the picture
+// waits, decoding, and the main loop goes on turning; the picture comes once the thread is free.
+TEST_F(NewsBoardTest, APictureDecodesOnThePictureThreadWhileTheMainLoopTurns) {
+    // Shared with the job, and opened on every way out of the test.
+    struct Gate {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool open = false, busy = false;
+        void release() {
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                open = true;
+            }
+            changed.notify_all();
+        }
+    };
+    auto gate = std::make_shared<Gate>();
+    struct Opener {
+        std::shared_ptr<Gate> gate;
+        ~Opener() { gate->release(); }
+    } opener{gate};
+    ImageDecoder::runOnPictureThread([gate](const ImageDecoder::StopRequest&) {
+        std::unique_lock<std::mutex> lock(gate->mutex);
+        gate->busy = ImageDecoder::isPictureThread();
+        // The limit only keeps a broken build from hanging.
+        gate->changed.wait_for(lock, std::chrono::seconds(60), [&gate] { return gate->open; });
+    });
+    Ref<NFMessageImageView> view = makeRef<NFMessageImageView>(image("slow"), nullptr, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return view->isDecoding() || view->hasloaded(); }));
+    EXPECT_FALSE(view->hasloaded()) << "decoded on the main thread";
+    for (int turn = 0; turn < 50; ++turn) {
+        HttpClient::shared()->perform();
+        MainQueue::pump();
+        RunLoop::main()->runOnce();
+    }
+    EXPECT_TRUE(view->isDecoding());
+    EXPECT_TRUE(view->isPending());
+    {
+        std::lock_guard<std::mutex> lock(gate->mutex);
+        EXPECT_TRUE(gate->busy);
+    }
+    gate->release();
+    ASSERT_TRUE(pumpUntil([&] { return view->hasloaded(); }));
+    EXPECT_FALSE(view->isPending());
+}
+
+// Pictures kept at their full size count against the board's budget before they are decoded: the
+// ones that would pass it stay undecoded, with a line, until others are let go.
+TEST_F(NewsBoardTest, PicturesPastTheBudgetWaitUndecodedUntilOthersAreLetGo) {
+    Device::setCurrent(*Device::profileNamed("tablet"));
+    ASSERT_TRUE(server.setScenario(R"({"answers": [{"host": "web", "png": [2048, 1536]}]})"));
+    LogCapture log;
+    const std::size_t each = std::size_t(2048) * 1536 * 4;
+    const std::size_t fit = NFMessageImageView::kPictureBudget / each;
+    std::vector<Ref<NFMessageImageView>> views;
+    for (std::size_t i = 0; i < fit + 2; ++i)
+        views.push_back(makeRef<NFMessageImageView>(image("full-" + std::to_string(i)), nullptr, nullptr));
+    ASSERT_TRUE(pumpUntil([&] {
+        return std::none_of(views.begin(), views.end(), [](const auto& v) { return v->isPending(); });
+    }));
+    const auto loaded =
+        std::count_if(views.begin(), views.end(), [](const auto& v) { return v->hasloaded(); });
+    EXPECT_EQ(std::size_t(loaded), fit);
+    EXPECT_LE(NFMessageImageView::pictureBytes(), NFMessageImageView::kPictureBudget);
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "is not decoded: the board's pictures already hold"))
+        << log.text();
+    const auto waiting =
+        std::find_if(views.begin(), views.end(), [](const auto& v) { return !v->hasloaded(); });
+    ASSERT_NE(waiting, views.end());
+    EXPECT_FALSE((*waiting)->hasFailed());
+    // One let go makes room for one more.
+    const auto first = std::find_if(views.begin(), views.end(), [](const auto& v) { return v->hasloaded(); });
+    (*first)->releaseImage();
+    (*waiting)->startImageDownload();
+    ASSERT_TRUE(pumpUntil([&] { return !(*waiting)->isPending(); }));
+    EXPECT_TRUE((*waiting)->hasloaded());
+    EXPECT_LE(NFMessageImageView::pictureBytes(), NFMessageImageView::kPictureBudget);
 }

@@ -8,10 +8,15 @@
 #include <jpeglib.h>
 #include <png.h>
 #include <webp/encode.h>
+#include <zlib.h>
 
+#include <atomic>
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -53,6 +58,93 @@ std::vector<uint8_t> encodeJpeg(const std::vector<uint8_t>& rgba, uint32_t width
     std::free(out);
     return bytes;
 }
+// A grey progressive JPEG from libjpeg's own encoder with its own scan script: one DC scan, then
+// for each of the 63 AC coefficients a first scan and `refinements` refinement scans (a valid
+// script: each refinement takes one more bit).
+std::vector<uint8_t> encodeProgressiveJpeg(uint32_t width, uint32_t height, int refinements) {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr error{};
+    info.err = jpeg_std_error(&error);
+    jpeg_create_compress(&info);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &out, &size);
+    info.image_width = width;
+    info.image_height = height;
+    info.input_components = 1;
+    info.in_color_space = JCS_GRAYSCALE;
+    jpeg_set_defaults(&info);
+    std::vector<jpeg_scan_info> script;
+    script.push_back({1, {0}, 0, 0, 0, 0});
+    for (int k = 1; k < 64; ++k) {
+        script.push_back({1, {0}, k, k, 0, refinements});
+        for (int bit = refinements; bit > 0; --bit)
+            script.push_back({1, {0}, k, k, bit, bit - 1});
+    }
+    info.scan_info = script.data();
+    info.num_scans = int(script.size());
+    jpeg_start_compress(&info, TRUE);
+    std::vector<uint8_t> row(width);
+    while (info.next_scanline < height) {
+        for (uint32_t x = 0; x < width; ++x)
+            row[x] = uint8_t((x * 7 + info.next_scanline * 3) & 0xFF);
+        JSAMPROW rows = row.data();
+        jpeg_write_scanlines(&info, &rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    std::vector<uint8_t> bytes(out, out + size);
+    jpeg_destroy_compress(&info);
+    std::free(out);
+    return bytes;
+}
+
+// An RGB PNG of `width` x `height` whose one IDAT chunk holds a zlib stream of `inflated` zero
+// bytes: one compressed megabyte repeated, so that a gigabyte costs a megabyte to send.
+std::vector<uint8_t> pngBomb(uint32_t width, uint32_t height, uint64_t inflated) {
+    const std::vector<uint8_t> zeros(1u << 20);
+    std::vector<uint8_t> block(compressBound(uLong(zeros.size())) + 64), last(64);
+    z_stream stream{};
+    deflateInit2(&stream, 9, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY);
+    stream.next_in = const_cast<Bytef*>(zeros.data());
+    stream.avail_in = uInt(zeros.size());
+    stream.next_out = block.data();
+    stream.avail_out = uInt(block.size());
+    deflate(&stream, Z_FULL_FLUSH);
+    block.resize(block.size() - stream.avail_out);
+    stream.next_out = last.data();
+    stream.avail_out = uInt(last.size());
+    deflate(&stream, Z_FINISH);
+    last.resize(last.size() - stream.avail_out);
+    deflateEnd(&stream);
+    const uint64_t count = std::max<uint64_t>(1, inflated / zeros.size());
+    std::vector<uint8_t> idat = {0x78, 0xDA};
+    for (uint64_t i = 0; i < count; ++i)
+        idat.insert(idat.end(), block.begin(), block.end());
+    idat.insert(idat.end(), last.begin(), last.end());
+    const uint32_t adler = uint32_t(((count * zeros.size()) % 65521) << 16 | 1);
+    auto word = [](std::vector<uint8_t>& out, uint32_t v) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            out.push_back(uint8_t(v >> shift));
+    };
+    word(idat, adler);
+    std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    auto chunk = [&](const char* type, const std::vector<uint8_t>& data) {
+        word(png, uint32_t(data.size()));
+        const std::size_t start = png.size();
+        png.insert(png.end(), type, type + 4);
+        png.insert(png.end(), data.begin(), data.end());
+        word(png, uint32_t(crc32(0, png.data() + start, uInt(png.size() - start))));
+    };
+    std::vector<uint8_t> header;
+    word(header, width);
+    word(header, height);
+    header.insert(header.end(), {8, 2, 0, 0, 0});
+    chunk("IHDR", header);
+    chunk("IDAT", idat);
+    chunk("IEND", {});
+    return png;
+}
+
 // An interlaced (Adam7) RGBA PNG: its rows come in seven passes.
 std::vector<uint8_t> encodeInterlacedPng(const std::vector<uint8_t>& rgba, uint32_t width, uint32_t height) {
     std::vector<uint8_t> out;
@@ -256,5 +348,103 @@ TEST(ImageDecoderTest, DecodeFileRefusesAnOversizeFileAndNamesOneThatDoesNotDeco
         LogCapture capture;
         EXPECT_FALSE(ImageDecoder::decodeFile(path));
         EXPECT_TRUE(capture.contains(std::filesystem::path(path).filename().string())) << capture.text();
+    }
+}
+
+// A PNG's data may inflate to what its header's size needs and no more: a 1 x 1 picture whose
+// data inflates to a gigabyte is refused once the inflation passes those few bytes, with a line;
+// valid pictures of every layout inflate to exactly their need and decode.
+TEST(ImageDecoderTest, APngWhoseDataInflatesPastItsSizeIsRefusedEarly) {
+    const auto rgba = gradient(37, 19, true);
+    const auto valid = *ImageDecoder::encodePng(rgba.data(), 37, 19);
+    const auto opaque = *ImageDecoder::encodePng(rgba.data(), 37, 19, false);
+    const auto interlaced = encodeInterlacedPng(rgba, 37, 19);
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        bool decodes;
+        uint64_t needed; // what the size needs: a filter byte and the pixels of each row (of each pass)
+    } cases[] = {
+        {"RGBA", valid, true, 19 * (1 + 37 * 4)},
+        {"RGB", opaque, true, 19 * (1 + 37 * 3)},
+        // Passes of 5x3, 5x3, 10x2, 9x5, 19x5, 18x10, 37x9 pixels.
+        {"interlaced RGBA", interlaced, true, 3 * 21 + 3 * 21 + 2 * 41 + 5 * 37 + 5 * 77 + 10 * 73 + 9 * 149},
+        {"1 x 1 inflating to 1 GB", pngBomb(1, 1, 1ull << 30), false, 4},
+        {"64 x 64 inflating to 64 MB", pngBomb(64, 64, 64ull << 20), false, 64 * (1 + 64 * 3)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        ImageDecoder::DecodeCost cost;
+        const std::optional<Image> image = ImageDecoder::decode(c.bytes.data(), c.bytes.size(), {}, &cost);
+        EXPECT_EQ(image.has_value(), c.decodes);
+        if (c.decodes) {
+            EXPECT_EQ(cost.inflatedBytes, c.needed);
+            EXPECT_EQ(log.text(), "");
+        } else {
+            EXPECT_GT(cost.inflatedBytes, c.needed);
+            EXPECT_LE(cost.inflatedBytes, c.needed + ImageDecoder::kInflationSlack + 1);
+            EXPECT_TRUE(log.contains(LogLevel::Warning, "inflates past")) << log.text();
+        }
+    }
+}
+
+// Each scan of a progressive JPEG walks every block of the image, so a JPEG may hold at most
+// kMaximumScans of them: a valid script of 127 scans is refused (with a line) after the scan
+// past the limit, one of 64 decodes, as does libjpeg's usual progression.
+TEST(ImageDecoderTest, AJpegOfTooManyScansIsRefusedAsItsScansAreRead) {
+    const auto rgba = gradient(64, 48, false);
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        int scans; // how many the image holds
+        bool decodes;
+    } cases[] = {
+        {"baseline", encodeJpeg(rgba, 64, 48), 1, true},
+        {"64 scans", encodeProgressiveJpeg(256, 192, 0), 64, true},
+        {"127 scans", encodeProgressiveJpeg(256, 192, 1), 127, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        ImageDecoder::DecodeCost cost;
+        const std::optional<Image> image = ImageDecoder::decode(c.bytes.data(), c.bytes.size(), {}, &cost);
+        EXPECT_EQ(image.has_value(), c.decodes);
+        if (c.decodes) {
+            EXPECT_EQ(cost.scans, c.scans);
+        } else {
+            EXPECT_EQ(cost.scans, ImageDecoder::kMaximumScans + 1);
+            EXPECT_TRUE(log.contains(LogLevel::Warning, "more than 100 scans")) << log.text();
+        }
+    }
+}
+
+// Jobs run in the order given, on one thread (so one at a time) that is not the caller's.
+TEST(ImageDecoderTest, PictureJobsRunInTurnOnTheirOwnThread) {
+    EXPECT_FALSE(ImageDecoder::isPictureThread());
+    // Shared with the jobs, which may outlive a failed wait.
+    struct Record {
+        std::mutex mutex;
+        std::condition_variable changed;
+        std::vector<int> ran;
+        std::vector<std::thread::id> threads;
+    };
+    auto record = std::make_shared<Record>();
+    for (int i = 0; i < 5; ++i) {
+        ImageDecoder::runOnPictureThread([record, i](const ImageDecoder::StopRequest&) {
+            std::lock_guard<std::mutex> lock(record->mutex);
+            record->ran.push_back(ImageDecoder::isPictureThread() ? i : -1);
+            record->threads.push_back(std::this_thread::get_id());
+            record->changed.notify_all();
+        });
+    }
+    std::unique_lock<std::mutex> lock(record->mutex);
+    // The limit only keeps a broken build from hanging.
+    ASSERT_TRUE(
+        record->changed.wait_for(lock, std::chrono::seconds(60), [&] { return record->ran.size() == 5; }));
+    EXPECT_EQ(record->ran, (std::vector<int>{0, 1, 2, 3, 4}));
+    for (const std::thread::id& id : record->threads) {
+        EXPECT_EQ(id, record->threads.front());
+        EXPECT_NE(id, std::this_thread::get_id());
     }
 }

@@ -116,8 +116,9 @@ int newsBoard(const fs::path& folder) {
     // The push token ends the news feed's wait for it: the news request goes out at once.
     if (!tell("token ab01cd")) return failed(33);
     newsTap(session, 700, 580); // the logo: the buttons come in
-    // Each of the four images reports once it has loaded.
-    for (int image = 0; image < 4; ++image) {
+    // Each message's landscape image (the board fetches its own orientation's) reports once it has
+    // loaded.
+    for (int image = 0; image < 2; ++image) {
         at = session.waitFor(newsLine("PostmanAvailabilityChanged"), at, {}, 60 * 60);
         if (at == std::string::npos) return failed(12);
     }
