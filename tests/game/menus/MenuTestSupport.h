@@ -40,6 +40,25 @@ inline GLSurface* sharedTabletShotSurface() {
     return shared.get();
 }
 
+// A node's content rectangle in window points.
+inline CGRect worldBoxOf(CCNode* node) {
+    CGRect box = CGRectMake(0, 0, node->contentSize().width, node->contentSize().height);
+    return CGRectApplyAffineTransform(box, node->nodeToWorldTransform());
+}
+
+// Whether two rectangles share more than an edge.
+inline bool boxesOverlap(CGRect a, CGRect b) {
+    return a.origin.x < b.origin.x + b.size.width && b.origin.x < a.origin.x + a.size.width &&
+           a.origin.y < b.origin.y + b.size.height && b.origin.y < a.origin.y + a.size.height;
+}
+
+// Whether the node and all its parents are visible.
+inline bool drawnAtAll(CCNode* node) {
+    for (; node; node = node->parent())
+        if (!node->visible()) return false;
+    return true;
+}
+
 class MenuTest : public ScreenTest {
   protected:
     void SetUp() override {

@@ -61,7 +61,13 @@ void PriceInfo::setPriceValue(int value) {
     placeCoin();
 }
 
+void PriceInfo::showLabel(bool shown) {
+    if (priceLabel_) priceLabel_->setVisible(shown);
+    if (coin_) coin_->setVisible(shown);
+}
+
 void PriceInfo::showLockedLabel() {
+    showLabel(true);
     if (coin_) coin_->setOpacity(0);
     if (!priceLabel_) return;
     priceLabel_->setColor(ccc3(0x2B, 0x1D, 0x3A));
@@ -72,6 +78,7 @@ void PriceInfo::showLockedLabel() {
 }
 
 void PriceInfo::showPriceLabel() {
+    showLabel(true);
     if (coin_) coin_->setOpacity(255);
     if (priceLabel_) {
         // The cover slides up out of the slot; the price stays at the slot's foot, where the
@@ -111,6 +118,9 @@ void PriceInfo::setState(int state) {
         break;
     case kHidden:
         stopAllActions();
+        // The price sits at the slot's foot, below the cover: rising with the cover it would
+        // cross the slot's icon, which stays inside the clipping.
+        showLabel(false);
         runAction(
             CCMoveTo::actionWithDuration(0.3f, CGPointMake(lockedPos_.x, lockedPos_.y + 1.2f * size.height))
                 .get());

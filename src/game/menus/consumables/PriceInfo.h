@@ -28,6 +28,7 @@ class PriceInfo : public CCNode {
     CGPoint lockedPos() const { return lockedPos_; }
 
   private:
+    void showLabel(bool shown);
     void showLockedLabel();
     void showPriceLabel();
     void placeCoin();

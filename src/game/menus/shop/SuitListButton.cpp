@@ -20,6 +20,8 @@
 #include "orrery/menus/CCMenu.h"
 #include "orrery/sprites/CCSpriteFrameCache.h"
 
+#include <algorithm>
+
 namespace pello {
 
 namespace {
@@ -166,6 +168,10 @@ void SuitListButton::setupStateLabelWithString(const std::string& text) {
         label->setAnchorPoint(CGPointMake(1, 0));
         float right =
             coin_ ? coin_->position().x + coin_->contentSize().width : contentSize().width - 20 * ds;
+        // Where the price's coin is wide, its right edge reaches the row's side bar: the word
+        // stops short of the frame.
+        if (CCSprite* bar = sideBarR(); bar && bar->rotation() != 0)
+            right = std::min(right, bar->boundingBox().origin.x - 4 * ds);
         label->setPosition(CGPointMake(right, contentSize().height - label->contentSize().height - 25 * ds));
         addChild(label.get());
         stateLabel_ = label.get();

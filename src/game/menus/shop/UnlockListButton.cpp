@@ -18,6 +18,15 @@ namespace pello {
 
 namespace {
 const ccColor3B kUnlockYellow = ccc3(255, 231, 3);
+// The level and next-level values are boxes this high beside captions sized to their text.
+constexpr float kValueBoxHeight = 26;
+
+// The y of a value box beside `caption`: both draw their text from their box's top in the same
+// font and size, so level tops put the two on one baseline (3 ds below the caption's foot when
+// the caption is 23 ds high).
+float besideCaption(CCLabelTTF* caption) {
+    return caption->position().y + caption->contentSize().height - kValueBoxHeight * deviceScale;
+}
 const ccColor3B kWhite = ccc3(255, 255, 255);
 
 std::string font() {
@@ -163,15 +172,15 @@ void UnlockListButton::setupButton() {
         nextTitle->setPosition(CGPointMake(37 * ds, nextTitle->contentSize().height / 2 + 5 * ds));
         addChild(nextTitle.get());
         nextTitle_ = nextTitle.get();
-        nextLabel_ = label(*increment, 20 * ds, CGSizeMake(0.5f * w, 26 * ds));
+        nextLabel_ = label(*increment, 20 * ds, CGSizeMake(0.5f * w, kValueBoxHeight * ds));
         nextLabel_->setAnchorPoint(CGPointZero);
         nextLabel_->setPosition(CGPointMake(nextTitle->position().x + nextTitle->contentSize().width + 2 * ds,
-                                            nextTitle->position().y - 3 * ds));
+                                            besideCaption(nextTitle)));
         addChild(nextLabel_.get());
         u = nextTitle->position().y + nextTitle->contentSize().height;
     }
     if (std::optional<std::string> level = unlockable_->getTextForCurrLevel()) {
-        CGPoint start = CGPointMake(37 * ds, u);
+        CGPoint start = CGPointMake(37 * ds, u - 3 * ds);
         if (unlockable_->needsLevelPrefix().value_or(false)) {
             Ref<CCLabelTTF> title = label(MenuScene::text("powersMenu_level"), 20 * ds);
             title->setAnchorPoint(CGPointZero);
@@ -179,11 +188,11 @@ void UnlockListButton::setupButton() {
             title->setPosition(CGPointMake(37 * ds, u + 0.3f * title->contentSize().height));
             addChild(title.get());
             lvlTitle_ = title.get();
-            start = CGPointMake(title->position().x + title->contentSize().width, title->position().y);
+            start = CGPointMake(title->position().x + title->contentSize().width, besideCaption(title));
         }
-        lvlLabel_ = label(*level, 20 * ds, CGSizeMake(0.5f * w, 26 * ds));
+        lvlLabel_ = label(*level, 20 * ds, CGSizeMake(0.5f * w, kValueBoxHeight * ds));
         lvlLabel_->setAnchorPoint(CGPointZero);
-        lvlLabel_->setPosition(CGPointMake(start.x + 2 * ds, start.y - 3 * ds));
+        lvlLabel_->setPosition(CGPointMake(start.x + 2 * ds, start.y));
         addChild(lvlLabel_.get());
     }
     if (unlockable_->isMaxValue()) {

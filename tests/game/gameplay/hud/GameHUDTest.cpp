@@ -61,6 +61,34 @@ TEST_F(GameHUDTest, LayoutFromTheTopRightCorner) {
     EXPECT_FALSE(hud->skillIcon());
 }
 
+TEST_F(GameHUDTest, TheCoinCountEndsClearOfItsCoin) {
+    GameLayer* run = startRun();
+    GameHUD* hud = run->hud();
+    ASSERT_TRUE(hud && hud->isBound());
+    CCSpriteFrame* coinFrame =
+        CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("HudStatsCoin.png");
+    ASSERT_TRUE(coinFrame);
+    CCSprite* coin = nullptr;
+    if (CCArray* children = hud->batchNode()->children())
+        for (Object* child : *children)
+            if (auto* sprite = dynamic_cast<CCSprite*>(child); sprite && sprite->isFrameDisplayed(coinFrame))
+                coin = sprite;
+    ASSERT_TRUE(coin) << "the coin icon is in the HUD's batch";
+    auto box = [](CCNode* node) {
+        CGRect local = CGRectMake(0, 0, node->contentSize().width, node->contentSize().height);
+        return CGRectApplyAffineTransform(local, node->nodeToWorldTransform());
+    };
+    for (int coins : {0, 7, 1234, 99999}) {
+        SCOPED_TRACE(coins);
+        runner_->coins = coins;
+        run->notifyCaughtCoin();
+        CGRect count = box(hud->coinsLabel());
+        ASSERT_GT(count.size.width, 0);
+        EXPECT_LE(count.origin.x + count.size.width + 2 * deviceScale, box(coin).origin.x)
+            << "the count's last digit touches the coin";
+    }
+}
+
 TEST_F(GameHUDTest, NumbersAreGroupedAndTheDistanceLosesItsSign) {
     Ref<GameHUD> hud = GameHUD::node();
     hud->setCoins(12345);

@@ -265,3 +265,32 @@ TEST_F(SlotsTest, TheSlotPriceCoinStandsClearOfEveryDigit) {
         EXPECT_GE(info->coin()->position().x, labelRight) << "the coin's left edge past the last digit";
     }
 }
+
+TEST_F(SlotsTest, AnEquippedSlotShowsItsIconWithNoPriceOverIt) {
+    ActiveConsumablesMenu* slots = makeSlots();
+    std::vector<Ref<FakeContainer>> rows = {container(0), container(1)};
+    for (auto& row : rows)
+        equip(row.get());
+    seconds(0.5f);
+    for (int i = 1; i <= 2; ++i) {
+        SCOPED_TRACE(i);
+        ActiveConsumableButton* slot = slots->slot(i);
+        ASSERT_TRUE(slot->icon());
+        PriceInfo* info = slot->priceInfo();
+        ASSERT_EQ(info->currState(), PriceInfo::kHidden);
+        CGRect icon = worldBoxOf(slot->icon());
+        for (CCNode* price : {static_cast<CCNode*>(info->priceLabel()), static_cast<CCNode*>(info->coin())})
+            EXPECT_FALSE(drawnAtAll(price) && boxesOverlap(worldBoxOf(price), icon))
+                << "the price lies over the icon";
+    }
+    // The empty third slot and a slot emptied again show their price.
+    slots->removeConsumable(rows[1]->consumable());
+    seconds(1.0f);
+    for (int i : {2, 3}) {
+        SCOPED_TRACE(i);
+        PriceInfo* info = slots->slot(i)->priceInfo();
+        EXPECT_EQ(info->currState(), PriceInfo::kPriceShown);
+        EXPECT_TRUE(drawnAtAll(info->priceLabel()));
+        EXPECT_TRUE(drawnAtAll(info->coin()));
+    }
+}

@@ -220,3 +220,34 @@ TEST_F(ListScreensTest, UnknownOrDamagedEntriesAreLoggedAndLeftOut) {
     EXPECT_FALSE(UnlockListButton::buttonWithSize(CGSizeMake(742, 284), missing.get(), nullptr));
     EXPECT_TRUE(log.contains(LogLevel::Warning, "Teleport"));
 }
+
+// A one-line label's baseline in window points: its text is drawn from its box's top.
+static float baselineOf(CCLabelTTF* label) {
+    std::shared_ptr<Font> font = TextRenderer::findFont(label->fontName(), label->fontSize());
+    CGRect box = worldBoxOf(label);
+    return box.origin.y + box.size.height - (font ? font->ascender() : 0);
+}
+
+TEST_F(ListScreensTest, LevelAndNextLevelValuesStandOnTheirCaptionsBaseline) {
+    makeShopHost();
+    ConsumableInterface* boost = consumable("Boost");
+    ASSERT_TRUE(boost);
+    setLevel(boost, 1);
+    UnlockShopListMenu* shop = showUnlocks();
+    seconds(0.3f);
+    int pairs = 0;
+    for (UnlockListButton* row : shop->rows()) {
+        SCOPED_TRACE(row->unlockable()->getShopPurchaseName());
+        for (auto [caption, value] : {std::pair{row->levelTitle(), row->levelLabel()},
+                                      std::pair{row->nextTitle(), row->nextLabel()}}) {
+            if (!caption || !value) continue;
+            ++pairs;
+            ASSERT_TRUE(TextRenderer::findFont(caption->fontName(), caption->fontSize()));
+            EXPECT_NEAR(baselineOf(value), baselineOf(caption), 0.5f)
+                << caption->string() << " " << value->string();
+            EXPECT_LE(worldBoxOf(caption).origin.x + worldBoxOf(caption).size.width,
+                      worldBoxOf(value).origin.x);
+        }
+    }
+    EXPECT_GT(pairs, 0) << "the boost row shows its level and next level";
+}

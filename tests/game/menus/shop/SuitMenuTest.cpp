@@ -239,3 +239,17 @@ TEST_F(SuitMenuTest, ATitleFromDataIsNeverAFormat) {
         Dictionary::create({{"title", Value("suit_Prototype_title")}, {"value", Value(7)}});
     EXPECT_EQ(SuitListButton::titleForEntry(number.get()), "Prototype 7");
 }
+TEST_F(SuitMenuTest, TheOwnedAndEquippedWordsStopShortOfTheRowsFrame) {
+    save()->getInfoForSuitWithId(1)->setPurchased(true);
+    SuitMenu* menu = showSuits();
+    for (int suitId : {0, 1}) {
+        SCOPED_TRACE(suitId);
+        SuitListButton* row = rowOf(menu, suitId);
+        ASSERT_TRUE(row && row->stateLabel() && row->sideBarR());
+        CGRect word = worldBoxOf(row->stateLabel());
+        CGRect bar = worldBoxOf(row->sideBarR());
+        ASSERT_GT(word.size.width, 0);
+        EXPECT_LE(word.origin.x + word.size.width, bar.origin.x) << "the word runs into the side bar";
+        EXPECT_FALSE(boxesOverlap(word, bar));
+    }
+}

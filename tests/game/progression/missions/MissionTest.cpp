@@ -168,6 +168,79 @@ TEST_F(MissionTest, ATravelMissionStopsCountingOnceCompleted) {
     EXPECT_FALSE(mission->isCounting());
 }
 
+TEST_F(MissionTest, ASingleRunDistanceCountsNothingAfterItsRunEndedUntilTheNextRunStarts) {
+    writeTexts({{"msn_0_start", "Run %@ m in a single run"}, {"msn_0_end", "Ran %@ m"}});
+    auto* mission = missionFrom<TravelMission>(
+        {missionEntry(0, "TravelMission", "TRAVEL_TOTAL", {300}, events::END_RUN)});
+    ASSERT_TRUE(mission);
+    for (float end : {30.1f, 109.4f, 53.0f}) {
+        SCOPED_TRACE(end);
+        mission->prepareForGameStart();
+        mission->travelTypeChangedTo(1, 0);
+        mission->updateDistanceTravelled(end - 2);
+        EXPECT_EQ(mission->description(),
+                  "Run 300 m in a single run (" + std::to_string(300 - int(end - 2)) + " to go)");
+        mission->updateDistanceTravelled(end);
+        post(events::END_RUN);
+        // The run still ticks while the results come: the runner falls on, lands, is carried.
+        mission->travelTypeChangedTo(0, end + 0.02f);
+        mission->updateDistanceTravelled(end + 0.05f);
+        mission->travelTypeChangedTo(1, end + 0.05f);
+        mission->updateDistanceTravelled(end + 0.4f);
+        EXPECT_EQ(mission->currentCount(), 0);
+        EXPECT_EQ(mission->description(), "Run 300 m in a single run") << "nothing to go after the run";
+    }
+    // The next run counts from its own start.
+    mission->prepareForGameStart();
+    mission->travelTypeChangedTo(1, 0);
+    mission->updateDistanceTravelled(12.5f);
+    EXPECT_EQ(mission->description(), "Run 300 m in a single run (288 to go)");
+}
+
+TEST_F(MissionTest, ADistanceSavedAtCloseReadsTheSameAfterTheNextLaunch) {
+    writeTexts({{"msn_0_start", "Ride towers and lifts for %@ m"}, {"msn_0_end", "Rode %@ m"}});
+    // Fractions of a unit that a close mid-run can leave, on both sides of a half.
+    for (float ridden : {43.2f, 43.7f, 0.6f, 99.6f}) {
+        SCOPED_TRACE(ridden);
+        MissionManager::destroySharedInstanceForTesting();
+        freshSavegame();
+        auto* mission = missionFrom<TravelMission>({missionEntry(0, "TravelMission", "TRAVEL_LIFT", {100})});
+        ASSERT_TRUE(mission);
+        mission->prepareForGameStart();
+        mission->travelTypeChangedTo(1, 0);
+        mission->updateDistanceTravelled(ridden);
+        const std::string before = mission->description();
+        const float counted = mission->currentCount();
+        EXPECT_FALSE(mission->isCompleted());
+        // The window closes mid-run: the missions are saved and the process ends.
+        MissionManager::sharedMissionManager()->save();
+        MissionManager::destroySharedInstanceForTesting();
+        Savegame::destroySharedInstanceForTesting();
+        auto* relaunched = dynamic_cast<TravelMission*>(
+            MissionManager::sharedMissionManager()->getMissionWithIdentifier("0"));
+        ASSERT_TRUE(relaunched);
+        EXPECT_EQ(relaunched->description(), before);
+        EXPECT_EQ(relaunched->currentCount(), counted) << "counted once, neither lost nor gained";
+        EXPECT_FALSE(relaunched->isCompleted());
+    }
+}
+
+TEST_F(MissionTest, WholeUnitsCompleteAtTheTargetDistanceAndAResetDropsThePartOfAUnit) {
+    auto* mission = missionFrom<TravelMission>(
+        {missionEntry(0, "TravelMission", "TRAVEL_TOTAL", {10}, events::DOUBLE_JUMP)});
+    mission->prepareForGameStart();
+    mission->travelTypeChangedTo(1, 0);
+    mission->updateDistanceTravelled(4.75f);
+    EXPECT_EQ(mission->currentCount(), 4);
+    post(events::DOUBLE_JUMP);
+    EXPECT_EQ(mission->currentCount(), 0);
+    mission->updateDistanceTravelled(14.5f);
+    EXPECT_EQ(mission->currentCount(), 9) << "9.75 since the reset, the 0.75 before it gone";
+    EXPECT_FALSE(mission->isCompleted());
+    mission->updateDistanceTravelled(14.75f);
+    EXPECT_TRUE(mission->isCompleted()) << "ten units travelled since the reset";
+}
+
 TEST_F(MissionTest, LevelsStartAtTheFirstThatExistsAndTheLastLevelHolds) {
     Ref<Dictionary> late = missionEntry(0, "SimpleMission", "JUMP", {"", 5});
     auto* mission = missionFrom<SimpleMission>({late});
