@@ -20,14 +20,15 @@
 
 namespace {
 const std::string kSweepBin = std::string(PELLO_BINARY_DIR) + "/bin/";
-const std::string kSweepFixture =
-    std::string(PELLO_TEST_DATA) + "/harness/fixtures/tutorial-to-lift.txt";
+const std::string kSweepFixture = std::string(PELLO_TEST_DATA) + "/harness/fixtures/tutorial-to-lift.txt";
 
 // Frames enough for two failed attempts, a passed one and the tutorial's end after it.
 constexpr int kSweepFrames = 2700;
 // Longest stretch in the step with neither its completion nor its restart: an attempt in which
 // the player does nothing lasts some ten seconds (the crossing, the failure, the retry text).
 constexpr long kSweepLongestAttempt = 900;
+// The second press of the path the player reported: ten ticks after the failing crossing.
+constexpr long kSweepReportedPress = 10;
 
 const char* const kRunningHint = "Hold the right side until time slows down!";
 const char* const kStepHint = "Now tap the left side to jump to the next tower!";
@@ -169,7 +170,10 @@ class TutorialLiftSweepProgramTest : public ::testing::TestWithParam<long> {
 TEST_P(TutorialLiftSweepProgramTest, EveryPathEndsTheStepOrStartsItAgain) {
     std::vector<SweepPath> paths = sweepShard(GetParam());
 #if defined(__SANITIZE_ADDRESS__)
-    paths.resize(1); // the instrumented program is several times slower: the Release pass sweeps
+    // The instrumented program is several times slower: it plays the reported timing only, and
+    // the Release pass sweeps.
+    if (GetParam() != kSweepReportedPress) GTEST_SKIP() << "swept in the Release pass";
+    paths.resize(1);
 #endif
     for (const SweepPath& path : paths) {
         std::string faults = sweepFaults(play(path));
@@ -185,7 +189,9 @@ INSTANTIATE_TEST_SUITE_P(SecondPress, TutorialLiftSweepProgramTest,
                              return "after" + std::to_string(param.param) + "ticks";
                          });
 
-// The path the player reported, with its own touches: the trace goes on past the failure.
+// The sweep's judge on the traces of the reported faults: the trap (nothing of the step after the
+// crossing, for good) and the running hint flashing back after the step's are faults; the step
+// played as its hints say is none.
 TEST(TutorialLiftSweepFaultsTest, ASilentTraceAfterTheStepIsAFault) {
     std::vector<SweepLine> trapped = {{696, "BREAK_DYNAMIC_TOWER", {}},
                                       {995, "LANDED_ON_DIFFERENT_TOWER", {}},
