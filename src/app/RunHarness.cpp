@@ -16,6 +16,8 @@
 #include "game/menus/consumables/MissionsList.h"
 #include "game/progression/Countdown321Object.h"
 #include "game/progression/PauseLayer.h"
+#include "game/progression/tutorial/TutorialManager.h"
+#include "game/progression/tutorial/TutorialScreen.h"
 #include "game/shell/Manager.h"
 #include "game/shell/data/CipherKeys.h"
 #include "game/shell/data/Decrypt.h"
@@ -33,6 +35,7 @@
 #include "orrery/director/CCFrameDamage.h"
 #include "orrery/nodes/CCRGBAProtocol.h"
 #include "orrery/support/CCArray.h"
+#include "orrery/text/CCLabelTTF.h"
 #include "platform/system/CommandLine.h"
 #include "platform/window/GLSurface.h"
 #include "platform/window/Screenshot.h"
@@ -463,13 +466,20 @@ std::string RunHarness::frontEndState(const char* key) const {
                    ? "shown"
                    : "";
     if (k == "consumablesTabs") return consumablesTabs(activeMenu);
+    if (k == "tutorialHint") {
+        // The hint the tutorial's current screen shows (the text fading out is no longer shown).
+        if (!TutorialManager::isInitialized()) return std::string();
+        TutorialScreen* screen = TutorialManager::sharedTutorialManager()->currentScreen();
+        CCLabelTTF* hint = screen && screen->parent() ? screen->text() : nullptr;
+        return hint ? hint->string() : std::string();
+    }
     return std::string();
 }
 
 void RunHarness::traceFrontEndChanges() {
     static const char* const kKeys[] = {
-        "screen", "coins", "consumablesSpent", "activeConsumables", "suitId",         "ownedSuits",
-        "sound",  "music", "messageBox",       "freeCoins",         "consumablesTabs"};
+        "screen", "coins", "consumablesSpent", "activeConsumables", "suitId",          "ownedSuits",
+        "sound",  "music", "messageBox",       "freeCoins",         "consumablesTabs", "tutorialHint"};
     if (!Manager::sharedManager()->menuManager()) return;
     if (lastFrontEndState_.empty())
         for (const char* key : kKeys)

@@ -141,11 +141,14 @@ void TutorialScreen::changeStateTo(int state) {
         numEventsCompleted_ = 0;
         if (setupEvent_) NotificationCenter::defaultCenter()->post(*setupEvent_, nullptr, setupDictionary_);
         showTextWithId(enterMsgId_);
-        if (!startEvent_) started_ = true;
+        // The attempt starts with its own course: a start event heard before it (a landing while
+        // the previous screen ended or the retry text showed) does not start it.
+        started_ = !startEvent_;
         prepareTimedTutorial();
         break;
     case kTutorialRunning:
-        if (runningMsgId_) showTextWithId(runningMsgId_);
+        // Back from the step, the running text no longer holds: the step's text stays.
+        if (runningMsgId_ && !changedStep_) showTextWithId(runningMsgId_);
         break;
     case kTutorialCounting:
         showCountTextWithId(countMsgId_, true);
@@ -281,7 +284,9 @@ void TutorialScreen::retry() {
 }
 
 void TutorialScreen::changeStep() {
-    if (state_ > kTutorialFailing || changedStep_) return;
+    // A failing screen starts again (and lays out its course anew) before it teaches the step: a
+    // step taken while it fails would leave it running an attempt that has already ended.
+    if (state_ >= kTutorialFailing || changedStep_) return;
     if (nextStepEvent_) NotificationCenter::defaultCenter()->removeObserver(this, *nextStepEvent_);
     SoundUtils* sound = SoundUtils::sharedSoundUtils();
     soundId_ = sound->playEffect("slowMotionInit");

@@ -33,7 +33,8 @@ class TutorialTest : public RunProgressionTest {
                     {"fail", "Oops"},
                     {"retry", "Again"},
                     {"last", "Well done"},
-                    {"running", "Go on"}});
+                    {"running", "Go on"},
+                    {"step", "Now jump"}});
         // The standard run the tutorial ends into.
         Ref<Dictionary> layers = Dictionary::create({{"Back", Array::create()}, {"Logic", Array::create()}});
         writeTable("standard.plist", Value(Dictionary::create(
@@ -298,6 +299,87 @@ TEST_F(TutorialTest, CompletingAStepScreenWithoutItsStepFailsIt) {
     play(0.1);
     EXPECT_EQ(manager->currentTutorial(), 1);
     EXPECT_EQ(count(events::tutorialEnd), 1);
+}
+
+namespace {
+// The lift step's shape: land (start event), hold until the lift's top (the step), jump (the
+// step's end), land on the next tower (completion); its course is laid out on entering.
+Ref<Dictionary> liftStepScreen() {
+    return screen({{"enterMsg", "enter"},
+                   {"runningMsg", "running"},
+                   {"stepMsg", "step"},
+                   {"failMsg", "fail"},
+                   {"retryMsg", "retry"},
+                   {"setupEvent", "LAY_OUT_COURSE"},
+                   {"startEvent", "LANDED_ON_TOWER"},
+                   {"failEvent", "DIE_ANY"},
+                   {"nextStepEvent", "MAX_LIFT_HEIGHT"},
+                   {"endStepEvent", "JUMP"},
+                   {"completeEvent", "LANDED_ON_DIFFERENT_TOWER"}});
+}
+} // namespace
+
+// A step reached while the screen fails belongs to the attempt that failed: the screen goes on
+// failing and starts again with its course laid out anew, instead of running an attempt whose
+// course is never laid out and whose completion is never counted.
+TEST_F(TutorialTest, AStepReachedWhileFailingIsIgnoredAndTheScreenStartsAgain) {
+    TutorialManager* manager = start(table({liftStepScreen(), screen({{"enterMsg", "last"}})}));
+    TutorialScreen* s = manager->screenAt(0);
+    play(0.1);
+    EXPECT_EQ(count("LAY_OUT_COURSE"), 1);
+    post("LANDED_ON_TOWER");
+    post("LANDED_ON_DIFFERENT_TOWER");
+    ASSERT_EQ(s->state(), TutorialScreen::kTutorialFailing);
+    post("MAX_LIFT_HEIGHT");
+    EXPECT_EQ(s->state(), TutorialScreen::kTutorialFailing);
+    EXPECT_FLOAT_EQ(run_->timeTransformation(), 1.0f) << "no slowdown for a failed attempt";
+    post("JUMP");
+    play(2.6);
+    EXPECT_EQ(s->state(), TutorialScreen::kTutorialRestarting);
+    post("MAX_LIFT_HEIGHT");
+    play(2.6);
+    EXPECT_EQ(s->state(), TutorialScreen::kTutorialEntering) << "asked again";
+    EXPECT_EQ(count("LAY_OUT_COURSE"), 2) << "on a course laid out anew";
+    post("LANDED_ON_TOWER");
+    post("MAX_LIFT_HEIGHT");
+    EXPECT_EQ(s->state(), TutorialScreen::kTutorialChangingStep);
+    post("JUMP");
+    post("LANDED_ON_TOWER");
+    post("LANDED_ON_DIFFERENT_TOWER");
+    play(0.1);
+    EXPECT_EQ(manager->currentTutorial(), 1);
+}
+
+// Each text shows only while it holds: the running text ("hold until time slows down") waits for
+// a landing in the attempt, and does not come back once the step has shown its own text.
+TEST_F(TutorialTest, TheLiftStepsTextsShowOnlyWhileTheyHold) {
+    TutorialManager* manager = start(table({liftStepScreen(), screen({{"enterMsg", "last"}})}));
+    TutorialScreen* s = manager->screenAt(0);
+    post("LANDED_ON_TOWER"); // still landing from the previous screen's jump
+    play(0.1);
+    EXPECT_EQ(s->state(), TutorialScreen::kTutorialEntering);
+    EXPECT_EQ(shownText(s), "Do it");
+    post("LANDED_ON_TOWER");
+    play(1.0 / 60);
+    EXPECT_EQ(shownText(s), "Go on");
+    post("MAX_LIFT_HEIGHT");
+    EXPECT_EQ(shownText(s), "Now jump");
+    post("JUMP");
+    play(0.5);
+    EXPECT_EQ(s->state(), TutorialScreen::kTutorialRunning);
+    EXPECT_EQ(shownText(s), "Now jump") << "the jump is still to land";
+
+    // A landing while the retry text shows does not start the next attempt either.
+    post("DIE_ANY");
+    play(2.6);
+    ASSERT_EQ(s->state(), TutorialScreen::kTutorialRestarting);
+    EXPECT_EQ(shownText(s), "Again");
+    post("LANDED_ON_TOWER");
+    play(2.6);
+    EXPECT_EQ(s->state(), TutorialScreen::kTutorialEntering);
+    EXPECT_EQ(shownText(s), "Do it");
+    play(0.5);
+    EXPECT_EQ(shownText(s), "Do it");
 }
 
 TEST_F(TutorialTest, UnknownControlsOperationsAreLoggedAndSkipped) {

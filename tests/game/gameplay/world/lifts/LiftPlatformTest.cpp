@@ -1,5 +1,7 @@
 #include "world/TowerTestSupport.h"
 
+#include "orrery/actions/CCAction.h"
+
 namespace {
 
 class LiftLandingTest : public TowerRunTest {
