@@ -12,7 +12,8 @@
 
 TEST(AddressBookTest, AFileBeyondItsBoundsShowsNoContactsWithALine) {
     TemporaryFolder folder("addressbook");
-    const std::string person = R"({"first":"Ada","last":"Byron","phones":[{"label":"mobile","number":"555"}]})";
+    const std::string person =
+        R"({"first":"Ada","last":"Byron","phones":[{"label":"mobile","number":"555"}]})";
     // One person, padded with blanks past the size bound; one nested past the depth bound.
     std::string large = "[" + person + "]";
     large += std::string(AddressBook::kMaximumFileSize, ' ');
