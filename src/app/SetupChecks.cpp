@@ -3,6 +3,7 @@
 #include "foundation/storage/FileUtils.h"
 #include "foundation/storage/Paths.h"
 #include "foundation/storage/UserDefaults.h"
+#include "game/shell/data/Savegame.h"
 #include "game/shell/resources/ResourceManager.h"
 
 #include <sys/stat.h>
@@ -56,6 +57,9 @@ std::string savegameOpeningProblem() {
 }
 
 std::string saveProblem() {
+    // The savegame's last state never reached the user defaults (logged where it failed).
+    if (Savegame::isInitialized() && Savegame::sharedSavegame()->lastWriteFailed())
+        return "the progress could not be saved";
     UserDefaults* defaults = UserDefaults::existingStandard();
     if (!defaults || !defaults->lastSaveFailed()) return "";
     return defaults->canSave() ? "the progress could not be saved"

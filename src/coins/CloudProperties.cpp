@@ -4,6 +4,7 @@
 
 #include "foundation/Log.h"
 #include "foundation/events/NotificationCenter.h"
+#include "foundation/storage/PropertyList.h"
 
 #include <vector>
 
@@ -70,8 +71,16 @@ class LocalCloudProperties : public CloudProperties {
 
     void takeAnswer(Dictionary* answer) override {
         if (!answer) return;
-        for (const auto& entry : *answer)
-            if (defaults_->contains(entry.first)) values_->set(entry.first, entry.second);
+        for (const auto& [name, value] : *answer) {
+            if (!defaults_->contains(name)) continue;
+            // Kept with the progress: a value the savegame cannot hold is refused here.
+            if (std::string why = PropertyList::unstorable(value); !why.empty()) {
+                logLine(LogLevel::Warning, "CloudProperties: the value of \"%s\" is %s; ignored",
+                        name.c_str(), why.c_str());
+                continue;
+            }
+            values_->set(name, value);
+        }
         Ref<Dictionary> kept = Dictionary::create();
         for (const std::string& name : defaults_->keys())
             if (values_->contains(name) || (saved_ && saved_->contains(name)))

@@ -4,6 +4,7 @@
 #include "foundation/Log.h"
 #include "foundation/events/NotificationCenter.h"
 #include "foundation/objects/Array.h"
+#include "foundation/storage/PropertyList.h"
 #include "platform/net/HttpClient.h"
 #include "platform/system/Application.h"
 #include "platform/system/MainQueue.h"
@@ -74,7 +75,9 @@ void CVCPS::addProperty(Ref<CVCPSProperty> property) {
         const Value& saved = propertiesSavedData_->valueForKey(name);
         if (!saved.isNil()) {
             std::string reason;
-            if (std::optional<Value> kept = property->rule().check(saved, &reason))
+            std::optional<Value> kept = property->rule().check(saved, &reason);
+            if (kept) reason = PropertyList::unstorable(*kept);
+            if (kept && reason.empty())
                 property->setValue(*kept);
             else
                 logLine(LogLevel::Warning, "CPS: the saved value of \"%s\" is %s; the default is used",
@@ -265,7 +268,10 @@ void CVCPS::receivedUpdate(const std::vector<std::string>& names, Dictionary* an
             if (std::find(names.begin(), names.end(), name) == names.end()) continue;
             std::string reason;
             std::optional<Value> kept = it->second->rule().check(value, &reason);
-            if (!kept) {
+            // Every value kept is saved with the progress: one the savegame cannot hold is refused
+            // here, so that it never reaches the writer.
+            if (kept) reason = PropertyList::unstorable(*kept);
+            if (!kept || !reason.empty()) {
                 logLine(LogLevel::Warning, "CPS: the value of \"%s\" is %s; ignored", name.c_str(),
                         reason.c_str());
                 continue;

@@ -2,6 +2,7 @@
 
 #include "foundation/Log.h"
 #include "foundation/objects/Array.h"
+#include "foundation/storage/PropertyList.h"
 #include "platform/net/JsonValue.h"
 
 #include <climits>
@@ -224,10 +225,18 @@ ABAnswer ABAnswer::fromValue(const Value& answer) {
     Dictionary* root = answer.dictionary();
     Dictionary* values = root ? root->dictionaryForKey("new_test_values") : nullptr;
     if (!values) return result;
-    std::size_t longNames = 0, beyondCount = 0;
+    std::size_t longNames = 0, beyondCount = 0, unstorableNames = 0;
+    std::string unstorableWhy;
     for (const auto& [name, item] : *values) {
         if (name.size() > ABAnswer::kMaximumNameLength) {
             ++longNames;
+            continue;
+        }
+        // A name is a key of the saved tests: one the savegame cannot hold (a NUL would cut it
+        // short and merge tests) is refused.
+        if (std::string why = PropertyList::unstorableText(name); !why.empty()) {
+            ++unstorableNames;
+            unstorableWhy = why;
             continue;
         }
         if (result.entries.size() >= ABAnswer::kMaximumTests) {
@@ -259,6 +268,9 @@ ABAnswer ABAnswer::fromValue(const Value& answer) {
     if (longNames)
         logLine(LogLevel::Warning, "AB-TESTER: %zu tests with names longer than %zu bytes; skipped",
                 longNames, ABAnswer::kMaximumNameLength);
+    if (unstorableNames)
+        logLine(LogLevel::Warning, "AB-TESTER: %zu tests with names that cannot be saved (%s); skipped",
+                unstorableNames, unstorableWhy.c_str());
     if (beyondCount)
         logLine(LogLevel::Warning, "AB-TESTER: %zu tests beyond the first %zu of the answer; skipped",
                 beyondCount, ABAnswer::kMaximumTests);

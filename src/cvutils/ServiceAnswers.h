@@ -55,7 +55,8 @@ struct ABAnswer {
     // What an answer may add to the savegame ("AB_TESTING_TESTS"): the game knows a handful of tests.
     static constexpr std::size_t kMaximumTests = 256;
     static constexpr std::size_t kMaximumNameLength = 128;
-    // At most kMaximumTests, each name at most kMaximumNameLength bytes (the others skipped, logged).
+    // At most kMaximumTests, each name at most kMaximumNameLength bytes of text the savegame can
+    // hold (the others skipped, logged).
     std::vector<ABAnswerEntry> entries;
     // Nothing when the text is no JSON; an answer without "new_test_values" has no entries.
     static std::optional<ABAnswer> read(const std::string& text);

@@ -1,5 +1,7 @@
 #include "coins/AnalyticsMixpanel.h"
+#include "foundation/storage/PropertyList.h"
 #include "platform/standins/Journal.h"
+#include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +104,15 @@ TEST_F(AnalyticsMixpanelTest, CloudSwitchesTurnTheGamesEventsOffAndAreKept) {
     AnalyticsMixpanel::destroySharedInstanceForTesting();
     analytics()->levelup();
     EXPECT_TRUE(names().empty());
+    // A value the savegame cannot hold is refused where it comes in; the others of the answer apply.
+    LogCapture log;
+    analytics()->cloudPropertyService()->takeAnswer(
+        Dictionary::create({{"Session", Value(std::string("on\0off", 6))}, {"Level Up", 1}}).get());
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "the value of \"Session\" is a text holding a NUL character"))
+        << log.text();
+    ASSERT_TRUE(progress.cloud);
+    EXPECT_TRUE(PropertyList::unstorable(Value(progress.cloud)).empty());
+    EXPECT_EQ(progress.cloud->valueForKey("Level Up"), Value(1));
 }
 
 TEST_F(AnalyticsMixpanelTest, ClientJournalsEachCallWithTheSuperPropertiesAndNoToken) {

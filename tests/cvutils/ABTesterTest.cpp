@@ -104,6 +104,10 @@ TEST_F(ABTesterTest, HostileAnswersAddNothingBeyondTheBoundsAndTheSavegameStaysW
          ABAnswer::kMaximumTests, "beyond the first 256"},
         {"an error status with a well-formed body",
          R"("status":500,"json":{"new_test_values":{"a":{"value":1}}})", 0, "answered HTTP status 500"},
+        // Cut at the NUL both would be one test "a".
+        {"names holding a NUL",
+         R"("json":{"new_test_values":{"a\u0000b":{"value":1},"a\u0000c":{"value":2},"ok":{"value":3}}})", 1,
+         "2 tests with names that cannot be saved (a text holding a NUL character); skipped"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -138,5 +142,6 @@ TEST_F(ABTesterTest, HostileAnswersAddNothingBeyondTheBoundsAndTheSavegameStaysW
         EXPECT_EQ(UserDefaults::standard()->integerForKey("coins"), 12345);
         Dictionary* saved = UserDefaults::standard()->objectForKey("AB_TESTING_TESTS").dictionary();
         EXPECT_LE(saved ? saved->count() : 0, ABAnswer::kMaximumTests);
+        EXPECT_FALSE(saved && saved->contains("a"));
     }
 }

@@ -217,6 +217,11 @@ TEST_F(CVCPSTest, HostileAnswersChangeNoValueAndAddNothingToTheSavedState) {
          "answered HTTP status 500"},
         {"a value longer than any value is kept", R"("json":{"sms-message":")" + longText + "\"}",
          "too long"},
+        // Kept with the progress, where a NUL cannot be stored.
+        {"a NUL in a value", R"("json":{"sms-message":"on\u0000off"})",
+         "the value of \"sms-message\" is a text holding a NUL character; ignored"},
+        {"a number beyond any double", R"("body":"{\"sms-message\":1e400}","contentType":"application/json")",
+         "an answer that is not a JSON object; no property changed"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -167,8 +167,12 @@ void AsynchDataLoader::load(Finished finished) {
         const std::string length = response.header("Content-Length");
         self->fileSize_ = length.empty() ? -1 : std::atoll(length.c_str());
         logLine("content-length: %lli bytes", static_cast<long long>(self->fileSize_));
-        if (response.status >= 400) {
-            // An error page is no page: fail rather than cache it.
+        if (response.status != 200) {
+            // Only a 200 answer is the page: an error page, or an empty 204 or 304, is never
+            // cached in its place.
+            logLine(LogLevel::Warning,
+                    "WebpageViewer: the web host answered %ld, not the page; nothing cached",
+                    response.status);
             self->connection_->cancel();
             self->connection_ = nullptr;
             Reachability::setNetworkActivityIndicatorVisible(false);
@@ -194,7 +198,11 @@ void AsynchDataLoader::load(Finished finished) {
         Reachability::setNetworkActivityIndicatorVisible(false);
         self->connection_ = nullptr;
         auto done = std::move(self->done_);
-        if (!self->file_ || std::fflush(self->file_) != 0 || ::fsync(fileno(self->file_)) != 0) {
+        const bool empty = self->file_ && std::ftell(self->file_) == 0;
+        if (empty)
+            logLine(LogLevel::Warning,
+                    "WebpageViewer: the web host answered no page (an empty body); nothing cached");
+        if (!self->file_ || empty || std::fflush(self->file_) != 0 || ::fsync(fileno(self->file_)) != 0) {
             self->removeTempFile();
             if (done) done(self.get(), nullptr);
             return;
@@ -225,8 +233,15 @@ bool WebpageViewer::cacheExists() const {
     }
     // Only a file the game put there itself: never read through a link.
     std::error_code error;
-    return std::filesystem::symlink_status(cacheFilePath(), error).type() ==
-           std::filesystem::file_type::regular;
+    const std::string path = cacheFilePath();
+    if (std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::regular)
+        return false;
+    // An empty file is no page, whatever its date says.
+    if (std::filesystem::file_size(path, error) == 0 && !error) {
+        logLine(LogLevel::Warning, "WebpageViewer: the cached page is empty; not used");
+        return false;
+    }
+    return !error;
 }
 
 bool WebpageViewer::cacheIsValid() const {

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <limits>
 #include <plist/plist.h>
+#include <utility>
+#include <vector>
 
 namespace {
 // Owns a libplist tree for the length of a call.
@@ -151,10 +153,51 @@ bool fromPlist(plist_t node, Value& out, int depth) {
     }
 }
 
-// Null (and logs why) for values without a property-list form.
-plist_t toPlist(const Value& value, int depth) {
+// The reason a text cannot be a string or key of a list of `format`, or nothing. libplist turns
+// text into UTF-16 and ends it at a NUL; XML 1.0 takes no C0 control but tab, line feed and
+// carriage return, nor U+FFFE and U+FFFF.
+const char* textProblem(const std::string& text, bool xml) {
+    if (!isValidUtf8(text.data(), text.size())) return "a text that is not valid UTF-8";
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        auto c = static_cast<unsigned char>(text[i]);
+        if (c == 0) return "a text holding a NUL character";
+        if (!xml) continue;
+        if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') return "a text holding a control character";
+        if (c == 0xEF && i + 2 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0xBF &&
+            (static_cast<unsigned char>(text[i + 2]) & 0xFE) == 0xBE)
+            return "a text holding a noncharacter";
+    }
+    return nullptr;
+}
+
+// The reason a leaf value from outside cannot be written in `format` (nothing when it can; nil
+// and other objects are the program's own faults and are not answered here).
+const char* leafProblem(const Value& value, bool xml) {
+    switch (value.type()) {
+    case Value::Type::Real:
+        return xml && !std::isfinite(value.doubleValue()) ? "a number that is not finite" : nullptr;
+    case Value::Type::String:
+        return textProblem(*value.string(), xml);
+    case Value::Type::Date:
+        return std::fabs(value.date()->secondsSinceReferenceDate) < 2147483647.0
+                   ? nullptr
+                   : "a date out of the writable range";
+    default:
+        return nullptr;
+    }
+}
+
+// Null for values without a property-list form. `failed` says the whole cannot be written (a
+// value of no property-list kind, or nesting too deep); an entry of a container that holds a
+// value from outside the format cannot store is left out, logged, and the rest is written.
+plist_t toPlist(const Value& value, int depth, bool xml, bool& failed) {
     if (depth > PropertyListValidator::kMaxDepth) {
         logLine(LogLevel::Warning, "PropertyList: nested too deeply to write (or a container holds itself)");
+        failed = true;
+        return nullptr;
+    }
+    if (const char* problem = leafProblem(value, xml)) {
+        logLine(LogLevel::Warning, "PropertyList: cannot write %s", problem);
         return nullptr;
     }
     switch (value.type()) {
@@ -164,24 +207,14 @@ plist_t toPlist(const Value& value, int depth) {
         return plist_new_uint(static_cast<uint64_t>(value.integerValue()));
     case Value::Type::Real:
         return plist_new_real(value.doubleValue());
-    case Value::Type::String: {
-        const std::string* text = value.string();
-        if (text->find('\0') != std::string::npos) {
-            logLine(LogLevel::Warning, "PropertyList: cannot write a string holding a NUL character");
-            return nullptr;
-        }
-        return plist_new_string(text->c_str());
-    }
+    case Value::Type::String:
+        return plist_new_string(value.string()->c_str());
     case Value::Type::Bytes: {
         const Data* data = value.data();
         return plist_new_data(reinterpret_cast<const char*>(data->data()), data->size());
     }
     case Value::Type::Date: {
         double t = value.date()->secondsSinceReferenceDate;
-        if (!(std::fabs(t) < 2147483647.0)) {
-            logLine(LogLevel::Warning, "PropertyList: date %.0f is out of the writable range", t);
-            return nullptr;
-        }
         double whole = std::trunc(t);
         auto micro = static_cast<int32_t>(std::lround((t - whole) * 1e6));
         auto seconds = static_cast<int32_t>(whole);
@@ -193,36 +226,51 @@ plist_t toPlist(const Value& value, int depth) {
     }
     case Value::Type::Array: {
         plist_t array = plist_new_array();
+        std::size_t index = 0;
         for (const Value& item : *value.array()) {
-            plist_t child = toPlist(item, depth + 1);
-            if (!child) {
+            plist_t child = toPlist(item, depth + 1, xml, failed);
+            if (failed) {
                 plist_free(array);
                 return nullptr;
             }
-            plist_array_append_item(array, child);
+            if (child)
+                plist_array_append_item(array, child);
+            else
+                logLine(LogLevel::Warning, "PropertyList: item %zu left out; the rest is written", index);
+            ++index;
         }
         return array;
     }
     case Value::Type::Dictionary: {
         plist_t dictionary = plist_new_dict();
         for (const auto& [key, item] : *value.dictionary()) {
-            plist_t child = toPlist(item, depth + 1);
-            if (!child) {
+            if (const char* problem = textProblem(key, xml)) {
+                logLine(LogLevel::Warning, "PropertyList: an entry left out: its key is %s", problem);
+                continue;
+            }
+            plist_t child = toPlist(item, depth + 1, xml, failed);
+            if (failed) {
                 plist_free(dictionary);
                 return nullptr;
             }
-            plist_dict_set_item(dictionary, key.c_str(), child);
+            if (child)
+                plist_dict_set_item(dictionary, key.c_str(), child);
+            else
+                logLine(LogLevel::Warning, "PropertyList: \"%s\" left out; the rest is written", key.c_str());
         }
         return dictionary;
     }
     case Value::Type::Nil:
         logLine(LogLevel::Warning, "PropertyList: nil has no property-list form");
+        failed = true;
         return nullptr;
     case Value::Type::Object:
         logLine(LogLevel::Warning, "PropertyList: %s has no property-list form",
                 value.object()->description().c_str());
+        failed = true;
         return nullptr;
     }
+    failed = true;
     return nullptr;
 }
 
@@ -282,9 +330,45 @@ std::optional<Value> readFile(const std::string& path) {
     return value;
 }
 
+std::string unstorableText(const std::string& text) {
+    const char* problem = textProblem(text, true);
+    return problem ? problem : "";
+}
+
+std::string unstorable(const Value& value) {
+    // Iterative: a value from outside chooses its own depth.
+    std::vector<std::pair<const Value*, int>> pending{{&value, 0}};
+    while (!pending.empty()) {
+        auto [item, depth] = pending.back();
+        pending.pop_back();
+        if (depth > PropertyListValidator::kMaxDepth) return "nested too deeply";
+        switch (item->type()) {
+        case Value::Type::Nil:
+            return "nil";
+        case Value::Type::Object:
+            return "a value of no property-list kind";
+        case Value::Type::Array:
+            for (const Value& child : *item->array())
+                pending.emplace_back(&child, depth + 1);
+            break;
+        case Value::Type::Dictionary:
+            for (const auto& [key, child] : *item->dictionary()) {
+                if (const char* problem = textProblem(key, true))
+                    return std::string("a key that is ") + problem;
+                pending.emplace_back(&child, depth + 1);
+            }
+            break;
+        default:
+            if (const char* problem = leafProblem(*item, true)) return problem;
+        }
+    }
+    return "";
+}
+
 std::optional<Data> write(const Value& value, Format format) {
     PlistHandle root;
-    root.node = toPlist(value, 0);
+    bool failed = false;
+    root.node = toPlist(value, 0, format == Format::XML, failed);
     if (!root.node) return std::nullopt;
     // libplist writes only when the output pointer starts out null.
     char* out = nullptr;

@@ -2,6 +2,7 @@
 
 #include "foundation/Log.h"
 #include "foundation/storage/FileUtils.h"
+#include "platform/net/JsonValue.h"
 #include "platform/standins/Journal.h"
 
 #include <nlohmann/json.hpp>
@@ -60,8 +61,13 @@ std::optional<std::vector<AddressBookPerson>> AddressBook::parse(const std::stri
 std::vector<AddressBookPerson> AddressBook::people() const {
     std::string path = file();
     if (path.empty()) return {};
-    std::optional<std::string> text = FileUtils::readTextFile(path);
+    std::optional<std::string> text = FileUtils::readTextFile(path, kMaximumFileSize);
     std::string problem = "cannot be read";
+    // The JSON reader's tree is walked and freed recursively: the nesting is bounded first.
+    if (text && JsonValue::nestingDepth(*text) > JsonValue::kMaximumDepth) {
+        problem = "nests deeper than " + std::to_string(JsonValue::kMaximumDepth) + " levels";
+        text.reset();
+    }
     std::optional<std::vector<AddressBookPerson>> people = text ? parse(*text, &problem) : std::nullopt;
     if (!people) {
         logLine(LogLevel::Warning, "Address book: %s %s; showing no contacts", path.c_str(), problem.c_str());

@@ -5,6 +5,7 @@
 // (0 not determined, 1 restricted, 2 denied, 3 authorized) is the run's to set. `requestAccess`
 // answers on a thread of its own, as the platform does: the caller hands the answer to the main
 // thread itself. A damaged file logs one line and reads as an empty book. Journal "addressbook".
+#include <cstddef>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -28,6 +29,8 @@ class AddressBook {
     enum Status : int { NotDetermined = 0, Restricted = 1, Denied = 2, Authorized = 3 };
 
     static AddressBook* shared();
+    // A book of a few thousand people is far below this; a larger file is refused unread.
+    static constexpr std::size_t kMaximumFileSize = 4u << 20;
 
     void setFile(const std::string& path);
     std::string file() const;

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <sys/stat.h>
 
@@ -116,11 +117,19 @@ Ref<SocialSession> SocialSession::create(const std::string& appID,
     session->permissions_ = permissions;
     session->audience_ = defaultAudience;
     // A token cached by an earlier login for this application.
-    if (std::optional<std::string> text = FileUtils::readTextFile(tokenCachePath())) {
+    // The file holds one token of at most 512 bytes: a larger one is no cache of ours (refused
+    // unread, logged by the reader).
+    if (std::optional<std::string> text = FileUtils::readTextFile(tokenCachePath(), 64 * 1024)) {
         nlohmann::json cache = nlohmann::json::parse(*text, nullptr, false);
-        if (cache.is_object() && cache.value("appID", "") == appID && cache.value("accessToken", "") != "") {
-            session->token_ = cache.value("accessToken", "");
-            session->expires_ = cache.value("expirationDate", 0.0);
+        // Read field by field: a field of another type is no token (value() would throw on it).
+        auto field = [&cache](const char* key) {
+            auto it = cache.is_object() ? cache.find(key) : cache.end();
+            return it != cache.end() && it->is_string() ? it->get<std::string>() : std::string();
+        };
+        auto expiry = cache.is_object() ? cache.find("expirationDate") : cache.end();
+        if (cache.is_object() && field("appID") == appID && !field("accessToken").empty()) {
+            session->token_ = field("accessToken");
+            session->expires_ = expiry != cache.end() && expiry->is_number() ? expiry->get<double>() : 0.0;
             session->state_ = SocialSessionStateCreatedTokenLoaded;
         } else if (!cache.is_object()) {
             logLine(LogLevel::Warning, "Social client: the token cache is damaged; logging in afresh");
@@ -241,6 +250,16 @@ void SocialSession::tokenAnswered(long status, const std::string& body, const st
 }
 
 void SocialSession::openWithToken(const std::string& token, double expires) {
+    // The token is kept in "fb-token.json" and sent in addresses: only a bounded printable word.
+    const bool printable =
+        !token.empty() && token.size() <= 512 &&
+        std::all_of(token.begin(), token.end(), [](char c) { return c > 0x20 && c < 0x7F; });
+    if (!printable) {
+        logLine(LogLevel::Warning, "Social client: the login's token is not a printable word; refused");
+        failLogin(SocialError::kLoginFailed, "The login answered an unusable token");
+        return;
+    }
+    if (!std::isfinite(expires)) expires = secondsSince1970() + kTokenLifetimeSeconds;
     token_ = token;
     expires_ = expires;
     if (waiting().get() == this) waiting() = nullptr;

@@ -375,6 +375,9 @@ void HttpClient::finishTransfer(HttpConnection* connection, int code) {
     } else if (connection->tooLarge_) {
         error = errorOf(HttpError::Kind::AnswerTooLarge,
                         "more than " + std::to_string(connection->request_.maxBytes) + " bytes");
+    } else if (code == CURLE_OUT_OF_MEMORY && connection->receivedBytes_ == 0) {
+        // libcurl's word for a header line beyond its bound, before any body: say what it was.
+        error = errorOf(HttpError::Kind::AnswerTooLarge, "answer header too large");
     } else {
         error = errorFor(code);
     }

@@ -5,6 +5,7 @@
 #include "platform/invites/SocialDialog.h"
 #include "platform/system/Application.h"
 #include "platform/views/UIWindow.h"
+#include "support/LogCapture.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -102,6 +103,19 @@ TEST_F(FacebookManagerTest, AnInteractiveLoginLeavesTheGameAndComesBackThroughTh
     EXPECT_EQ(manager->session()->state(), SocialSessionStateCreatedOpening);
     // Another application's address is not the login's.
     EXPECT_FALSE(manager->handleOpenURL("fb999free://authorize#access_token=X&expires_in=10"));
+    {
+        // A token the cache file and the addresses cannot carry (bytes that are not UTF-8 would
+        // stop the JSON writer) fails the login rather than being kept.
+        Ref<FacebookManager> other = FacebookManager::create("4242", "Free", {});
+        other->login(answers->on("in2"), answers->on("out2"));
+        LogCapture log;
+        EXPECT_TRUE(other->handleOpenURL("fb4242free://authorize#access_token=T\xFF\x01&expires_in=1e400"));
+        ASSERT_TRUE(settle());
+        EXPECT_FALSE(other->isLoggedIn());
+        EXPECT_TRUE(log.contains(LogLevel::Warning, "the login's token is not a printable word; refused"));
+        EXPECT_FALSE(FileUtils::readTextFile(SocialSession::tokenCachePath()));
+        answers->events.clear();
+    }
     EXPECT_TRUE(manager->handleOpenURL("fb4242free://authorize#access_token=Tnew&expires_in=3600"));
     ASSERT_TRUE(settle());
     EXPECT_EQ(answers->events, std::vector<std::string>{"in"});

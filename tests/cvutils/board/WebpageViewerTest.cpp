@@ -151,6 +151,67 @@ TEST_F(WebpageViewerTest, WifiPrefetchesIntoTheCacheWhichServesFifteenDaysWithou
     EXPECT_TRUE(CVMoreGames::viewer()->hasPreloadedPage());
 }
 
+TEST_F(WebpageViewerTest, AnAnswerWithoutAPageIsNeverCachedAndAnEmptyCacheIsNeverTrusted) {
+    // A 304 or a 204 carries no page, and a 200 with an empty body is none either: nothing is
+    // cached or dated, and the next set-up asks again.
+    const struct {
+        const char* status;
+        const char* logged;
+    } answers[] = {{"304", "the web host answered 304, not the page; nothing cached"},
+                   {"204", "the web host answered 204, not the page; nothing cached"},
+                   {"200", "the web host answered no page (an empty body); nothing cached"}};
+    for (const auto& answer : answers) {
+        SCOPED_TRACE(answer.status);
+        server.reset();
+        UserDefaults::standard()->removeObject(WebpageViewer::kDateKey);
+        ASSERT_TRUE(
+            server.setScenario(std::string(R"({"answers":[{"host":"web","path":"mobile/moregames/",)") +
+                               R"("status":)" + answer.status + R"(,"body":"","times":1}]})"));
+        LogCapture log;
+        CVMoreGames::reset();
+        CVMoreGames::startWithAppName("Pellodrome", nullptr);
+        WebpageViewer* viewer = CVMoreGames::viewer();
+        ASSERT_TRUE(pumpUntil([&] { return viewer->isLoadFailed() || viewer->hasPreloadedPage(); }));
+        EXPECT_TRUE(viewer->isLoadFailed());
+        EXPECT_FALSE(viewer->hasPreloadedPage());
+        EXPECT_TRUE(log.contains(LogLevel::Warning, answer.logged)) << log.text();
+        EXPECT_FALSE(std::filesystem::exists(viewer->cacheFilePath()));
+        EXPECT_TRUE(UserDefaults::standard()->objectForKey(WebpageViewer::kDateKey).isNil());
+        EXPECT_TRUE(tempFolderEmpty());
+        // The next launch asks again, and the page the host now gives is kept.
+        CVMoreGames::reset();
+        CVMoreGames::startWithAppName("Pellodrome", nullptr);
+        ASSERT_TRUE(pumpUntil([] { return CVMoreGames::viewer()->hasPreloadedPage(); }));
+        EXPECT_EQ(pageRequests(), 2);
+        EXPECT_GT(std::filesystem::file_size(CVMoreGames::viewer()->cacheFilePath()), 0u);
+        std::filesystem::remove(CVMoreGames::viewer()->cacheFilePath());
+    }
+
+    // An empty cache file dated today (as an earlier version left it) is no page: it is fetched.
+    server.reset();
+    CVMoreGames::reset();
+    CVMoreGames::startWithAppName("Pellodrome", nullptr);
+    const std::string cache = CVMoreGames::viewer()->cacheFilePath();
+    ASSERT_TRUE(pumpUntil([] { return CVMoreGames::viewer()->hasPreloadedPage(); }));
+    std::ofstream(cache, std::ios::trunc).close();
+    ASSERT_EQ(std::filesystem::file_size(cache), 0u);
+    LogCapture log;
+    CVMoreGames::reset();
+    CVMoreGames::startWithAppName("Pellodrome", nullptr);
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "the cached page is empty; not used")) << log.text();
+    EXPECT_TRUE(CVMoreGames::viewer()->isDownloading());
+    ASSERT_TRUE(pumpUntil([] { return CVMoreGames::viewer()->hasPreloadedPage(); }));
+    EXPECT_EQ(pageRequests(), 2);
+    EXPECT_GT(std::filesystem::file_size(cache), 0u);
+    // Offline, an empty cache is no last resort either.
+    std::ofstream(cache, std::ios::trunc).close();
+    Reachability::setConnectionType(Reachability::None);
+    CVMoreGames::reset();
+    CVMoreGames::startWithAppName("Pellodrome", nullptr);
+    EXPECT_FALSE(CVMoreGames::viewer()->hasPreloadedPage());
+    EXPECT_TRUE(CVMoreGames::viewer()->isLoadFailed());
+}
+
 TEST_F(WebpageViewerTest, WithoutConnectionOrCacheShowingGivesTheNoInternetAlert) {
     Reachability::setConnectionType(Reachability::None);
     CVMoreGames::startWithAppName("Pellodrome", nullptr);

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <limits>
@@ -93,6 +94,59 @@ TEST(PropertyListTest, ValuesWithoutPropertyListFormAreRefusedAndLogged) {
         EXPECT_FALSE(log.text().empty());
     }
     holdsItself->removeAll(); // break the cycle
+}
+
+TEST(PropertyListTest, AnEntryTheFormatCannotHoldIsLeftOutAndTheRestWritten) {
+    const std::string nul("on\0off", 6);
+    const double infinity = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* what;
+        Value bad;
+        std::string badKey; // when not empty, the entry's key is the bad part
+        bool xmlOnly;       // the binary form holds it
+        const char* says;   // why, as unstorable() answers
+    } cases[] = {
+        {"a NUL in a text", Value(nul), "", false, "a text holding a NUL character"},
+        {"bytes that are not UTF-8", Value(std::string("caf\xE9")), "", false,
+         "a text that is not valid UTF-8"},
+        {"a lone surrogate", Value(std::string("\xED\xA0\x80")), "", false, "a text that is not valid UTF-8"},
+        {"a date beyond the format", Value(Date{1e12}), "", false, "a date out of the writable range"},
+        {"a NUL in a key", Value(1), nul, false, "a key that is a text holding a NUL character"},
+        {"an escape character", Value("\x1B[2J"), "", true, "a text holding a control character"},
+        {"a noncharacter", Value("\xEF\xBF\xBF"), "", true, "a text holding a noncharacter"},
+        {"an infinite number", Value(infinity), "", true, "a number that is not finite"},
+        {"not a number", Value(std::nan("")), "", true, "a number that is not finite"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string key = c.badKey.empty() ? "Session" : c.badKey;
+        Ref<Dictionary> inner = Dictionary::create({{"coinCount", 12355}});
+        inner->set(key, c.bad);
+        Ref<Dictionary> root = Dictionary::create({{"kept", "yes"}, {"inner", inner}});
+        root->set("list", Array::create({Value(1), c.bad, Value(3)}));
+        EXPECT_EQ(PropertyList::unstorable(Value(root)), c.says);
+        for (Format format : {Format::Binary, Format::XML}) {
+            SCOPED_TRACE(format == Format::XML ? "XML" : "binary");
+            LogCapture log;
+            std::optional<Data> bytes = PropertyList::write(Value(root), format);
+            ASSERT_TRUE(bytes) << "one bad entry never blocks the rest";
+            std::optional<Value> back = PropertyList::read(*bytes);
+            ASSERT_TRUE(back) << "what was written reads back";
+            Dictionary* read = back->dictionary();
+            ASSERT_NE(read, nullptr);
+            EXPECT_EQ(read->valueForKey("kept"), Value("yes"));
+            EXPECT_EQ(read->dictionaryForKey("inner")->valueForKey("coinCount"), Value(12355));
+            bool leftOut = format == Format::XML || !c.xmlOnly;
+            EXPECT_EQ(read->dictionaryForKey("inner")->count(), leftOut ? 1u : 2u);
+            if (c.badKey.empty()) {
+                EXPECT_EQ(read->arrayForKey("list")->count(), leftOut ? 2u : 3u);
+            }
+            EXPECT_EQ(log.contains("left out"), leftOut) << log.text();
+        }
+    }
+    // Plain values and containers of them are storable.
+    EXPECT_EQ(PropertyList::unstorable(Value(sample())), "");
+    EXPECT_EQ(PropertyList::unstorableText("tab\there\nand there"), "");
 }
 
 TEST(PropertyListTest, FilesAreWrittenAndReadBack) {

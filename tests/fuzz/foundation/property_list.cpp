@@ -59,7 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (std::optional<Data> binary = PropertyList::write(*value, PropertyList::Format::Binary)) {
         std::optional<Value> again = PropertyList::read(*binary);
         if (!again) fail("a list we wrote does not read back\n");
-        if (!same(*value, *again)) fail("a binary round trip changed the list\n");
+        // An entry the writer cannot hold (a NUL in a text) is left out; anything else stays.
+        if (PropertyList::unstorable(*value).empty() && !same(*value, *again))
+            fail("a binary round trip changed the list\n");
     }
     // The XML form cannot hold every string (control characters), so it is only exercised.
     if (std::optional<Data> xml = PropertyList::write(*value, PropertyList::Format::XML))

@@ -316,6 +316,25 @@ TEST_F(SetupFaultsTest, SavegamesThatCannotBeReadOrWrittenAreNeverLost) {
     }
 }
 
+TEST_F(SetupFaultsTest, ProgressThatCannotBeSavedAtTheExitGivesExitThreeAndKeepsTheLastSave) {
+    fs::path home = folder("home");
+    Result first = run(headless(home));
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    const std::string saved = readAll(home / "Preferences.plist");
+    ASSERT_FALSE(saved.empty());
+    // The same home, but no file may grow past 0 bytes now (the signal ignored: the write fails
+    // as a full disk would). The run's results are the progress that cannot be kept. The output
+    // goes through a pipe, which the limit does not touch.
+    std::string command =
+        "bash -c \"trap '' XFSZ; ulimit -f 0; exec env ALSOFT_DRIVERS=null " + program() +
+        " --headless --fixed-dt --frame-pixels 1x1 --run standard --seed 7 --frames 1200 --home " +
+        home.string() + " 2>&1\"";
+    std::string output;
+    EXPECT_EQ(RunCommand::run(command, &output), 3) << output;
+    EXPECT_NE(output.find("pellodrome: the progress could not be saved"), std::string::npos) << output;
+    EXPECT_EQ(readAll(home / "Preferences.plist"), saved) << "the last save stays whole";
+}
+
 TEST_F(SetupFaultsTest, LeftoversOfInterruptedSavesAreRemovedAtStart) {
     fs::path home = folder("home");
     fs::create_directories(home / "Documents");

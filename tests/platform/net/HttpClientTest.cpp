@@ -375,6 +375,25 @@ TEST_F(HttpClientTest, AnAnswerIsCutOffOnceItsDecodedBytesPassTheCap) {
         }
     }
 }
+
+TEST_F(HttpClientTest, AHeaderBeyondLibcurlsBoundIsReportedAsAnAnswerHeaderTooLarge) {
+    // One header line of a megabyte, made here: libcurl refuses it in its own words ("Out of
+    // memory"), which would send a reader after the wrong fault.
+    const std::string big(1u << 20, 'a');
+    ASSERT_TRUE(server().setScenario(R"({"answers":[{"host":"service","path":"header","body":"{}",)"
+                                     R"("headers":{"X-Big":")" +
+                                     big + R"("}}]})"));
+    LogCapture log;
+    Recorder recorder;
+    Ref<HttpConnection> connection = get(server().url("service", "header"), recorder);
+    runUntilEnded({&recorder});
+    EXPECT_EQ(recorder.events.back(), "fail");
+    EXPECT_EQ(recorder.error.kind, HttpError::Kind::AnswerTooLarge);
+    EXPECT_EQ(recorder.error.message, "answer too large: answer header too large");
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "failed: answer too large: answer header too large"))
+        << log.text();
+    EXPECT_FALSE(log.contains("Out of memory")) << log.text();
+}
 } // namespace
 
 // A web view's page comes through the client: the bytes with their charset, later, through the

@@ -300,6 +300,14 @@ bool Savegame::writeSavegameInfo() {
     root->set("suits", suits);
     writeVars(root);
 
+    return storeState(root);
+}
+
+bool Savegame::storeState(Dictionary* root) {
+    // Until the state reaches the user defaults it is not saved; once there, their own flush and
+    // its report (UserDefaults::lastSaveFailed) take over.
+    lastWriteFailed_ = true;
+    // An entry the list cannot hold is left out there, logged: the rest is stored.
     std::optional<Data> serialised = PropertyList::write(Value(root), PropertyList::Format::Binary);
     if (!serialised) {
         logLine(LogLevel::Error, "Error while saving game: %s",
@@ -313,6 +321,7 @@ bool Savegame::writeSavegameInfo() {
     }
     UserDefaults* defaults = UserDefaults::standard();
     defaults->setObject(kDefaultsKey, SavegameBlob::encipher(*serialised));
+    lastWriteFailed_ = false;
     // The file is written on the writer's thread: a frame never waits on the disk. The
     // application flushes it when it resigns, goes to the background and ends.
     if (!defaults->synchronizeInBackground()) {

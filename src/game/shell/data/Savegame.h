@@ -50,6 +50,8 @@ class Savegame : public GameSingletonWithInstances<Savegame>,
     // Hands the state to the user defaults, whose file is written on the writer's thread (see
     // FileWriteQueue). Answers false when this session cannot save it.
     bool writeSavegameInfo();
+    // The last write could not store the state (none has since): the progress is not saved.
+    bool lastWriteFailed() const { return lastWriteFailed_; }
     void readVars(Dictionary* root);
     void writeVars(Dictionary* root) const;
 
@@ -159,6 +161,7 @@ class Savegame : public GameSingletonWithInstances<Savegame>,
     bool repairedOnRead() const { return repairedOnRead_; }
 
   private:
+    bool storeState(Dictionary* root);
     void keepUnreadableCopy(const Value& stored);
     SavegameSuitInfo* suitAt(int32_t suitId, const char* operation);
 
@@ -209,6 +212,7 @@ class Savegame : public GameSingletonWithInstances<Savegame>,
     Ref<Dictionary> cloudPropertyServiceData_;
     // The stored "lastVersion", written back when the bundle's own version cannot be read.
     std::string storedVersion_;
+    bool lastWriteFailed_ = false;
 };
 
 } // namespace pello

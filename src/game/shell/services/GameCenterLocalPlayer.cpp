@@ -36,17 +36,24 @@ std::string GameCenterLocalPlayer::storePath() {
     return Paths::join(Paths::userData(), "GameCenter.plist");
 }
 
+namespace {
+// The account's name, when "GameCenter.plist" can hold it as a key.
+const char* storableUser() {
+    const char* user = std::getenv("USER");
+    return user && *user && PropertyList::unstorableText(user).empty() ? user : nullptr;
+}
+} // namespace
+
 std::string GameCenterLocalPlayer::playerID() const {
     if (!playerOverride_.empty()) return playerOverride_;
-    const char* user = std::getenv("USER");
-    return std::string("local:") + (user && *user ? user : "player");
+    const char* user = storableUser();
+    return std::string("local:") + (user ? user : "player");
 }
 
 std::string GameCenterLocalPlayer::alias() const {
     std::string id = playerID();
     if (id.rfind("local:", 0) != 0) return id;
-    const char* user = std::getenv("USER");
-    return user && *user ? id.substr(6) : std::string();
+    return storableUser() ? id.substr(6) : std::string();
 }
 
 void GameCenterLocalPlayer::authenticateWithCompletionHandler(
@@ -66,6 +73,11 @@ void GameCenterLocalPlayer::authenticateWithCompletionHandler(
 }
 
 void GameCenterLocalPlayer::signInAs(const std::string& player) {
+    // The name is a key of the store's file.
+    if (std::string why = PropertyList::unstorableText(player); !why.empty()) {
+        logLine(LogLevel::Warning, "Game service: a player name that is %s; not signed in", why.c_str());
+        return;
+    }
     playerOverride_ = player;
     if (!store_) loadStore();
     authenticated_ = true;

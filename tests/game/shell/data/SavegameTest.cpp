@@ -391,6 +391,34 @@ TEST_F(SavegameTest, FailedSerialisationKeepsThePreviousBlob) {
     EXPECT_FALSE(game->writeSavegameInfo());
     EXPECT_TRUE(capture.contains("Error while saving game: "));
     EXPECT_EQ(storedRoot()->intForKey("coinCount"), 10);
+    // Said at the exit: the progress was not saved.
+    EXPECT_TRUE(game->lastWriteFailed());
+    game->setCoinsServiceInfo(Dictionary::create());
+    ASSERT_TRUE(game->writeSavegameInfo());
+    EXPECT_FALSE(game->lastWriteFailed());
+}
+
+TEST_F(SavegameTest, AValueFromOutsideTheListCannotHoldIsLeftOutAndTheRestSaved) {
+    // What the cloud-property and free-coins services keep here came from a server.
+    Ref<Savegame> game = Savegame::create();
+    game->setCoinCount(12355);
+    game->setCloudPropertyServiceData(
+        Dictionary::create({{"Session", Value(std::string("on\0off", 6))}, {"Level Up", Value(true)}}));
+    game->setCoinsServiceInfo(Dictionary::create({{"name", Value(std::string("caf\xE9"))}, {"n", Value(2)}}));
+    LogCapture capture;
+    ASSERT_TRUE(game->writeSavegameInfo());
+    EXPECT_FALSE(game->lastWriteFailed());
+    EXPECT_FALSE(capture.contains("Error while saving game")) << capture.text();
+    EXPECT_TRUE(capture.contains(LogLevel::Warning, "\"Session\" left out")) << capture.text();
+    EXPECT_TRUE(capture.contains(LogLevel::Warning, "\"name\" left out")) << capture.text();
+
+    Ref<Savegame> next = Savegame::create(); // the next launch
+    EXPECT_EQ(next->coinCount(), 12355);
+    ASSERT_TRUE(next->cloudPropertyServiceData());
+    EXPECT_FALSE(next->cloudPropertyServiceData()->contains("Session"));
+    EXPECT_EQ(next->cloudPropertyServiceData()->valueForKey("Level Up"), Value(true));
+    ASSERT_TRUE(next->coinsServiceInfo());
+    EXPECT_EQ(next->coinsServiceInfo()->valueForKey("n"), Value(2));
 }
 
 TEST_F(SavegameTest, RecordIdsBeyondTheListGrowItUpToTheId) {

@@ -74,6 +74,12 @@ TEST_F(GameCenterLocalPlayerTest, EachPlayerKeepsTheirOwnRecordsAcrossSignIns) {
     player()->signOut();
     EXPECT_FALSE(player()->isAuthenticated());
     EXPECT_EQ(changes, 5);
+    // A name is a key of the store's file: one the file cannot hold signs nobody in.
+    LogCapture log;
+    player()->signInAs(std::string("eve\0", 4));
+    EXPECT_FALSE(player()->isAuthenticated());
+    EXPECT_EQ(changes, 5);
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "a player name that is a text holding a NUL character"));
 }
 
 TEST_F(GameCenterLocalPlayerTest, AStoreFromBeforePlayersHadSectionsBelongsToThisMachinesUser) {

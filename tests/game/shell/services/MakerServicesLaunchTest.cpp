@@ -12,6 +12,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <vector>
 
 namespace {
 using RunCommand::readFile;
@@ -98,4 +99,55 @@ TEST(MakerServicesLaunchTest, HostileAnswersLeaveTheGamePlayingAndItsSavegameRea
         if (entry.is_regular_file()) {
             EXPECT_LT(entry.file_size(), 1u << 20) << entry.path();
         }
+}
+
+namespace {
+// The coin balance each front-end state line of a trace showed, in order.
+std::vector<int> balancesIn(const std::string& trace) {
+    std::vector<int> balances;
+    std::istringstream lines(trace);
+    for (std::string line; std::getline(lines, line);) {
+        nlohmann::json entry = nlohmann::json::parse(line, nullptr, false);
+        if (entry.is_discarded() || entry.value("name", "") != "harnessState") continue;
+        const nlohmann::json& info = entry["info"];
+        if (info.contains("coins") && info["coins"].is_string())
+            balances.push_back(std::stoi(info["coins"].get<std::string>()));
+    }
+    return balances;
+}
+} // namespace
+
+TEST(MakerServicesLaunchTest, ACloudPropertyTheSavegameCannotHoldIsRefusedAndTheRunsProgressKept) {
+    ASSERT_TRUE(std::filesystem::exists(program())) << "build the pellodrome program first";
+    MakerdServer& server = MakerdServer::shared();
+    ASSERT_TRUE(server.isRunning()) << "makerd did not start (python3 and openssl are needed)";
+    ASSERT_TRUE(server.reset());
+    // Both services' answers hold it; the analytics one keeps "Session" with the progress.
+    ASSERT_TRUE(server.setScenario(R"({"answers":[{"host":"service","path":"properties/get_properties.php",)"
+                                   R"("json":{"Session":"on\u0000off"}}]})"));
+    TemporaryFolder folder("maker-launch-nul");
+    auto play = [&](const std::string& arguments, const std::string& trace, std::string* log) {
+        int code =
+            RunCommand::run(program() + " --headless --fixed-dt --frame-pixels 1x1 --home " +
+                            folder.file("home") + " --services " + server.servicesFile() + " --trace " +
+                            folder.file(trace) + " " + arguments + " >/dev/null 2>" + folder.file("log.txt"));
+        *log = readFile(folder.file("log.txt"));
+        return code;
+    };
+    std::string log;
+    ASSERT_EQ(play("--run standard --seed 7 --frames 1200", "run.jsonl", &log), 0) << log;
+    EXPECT_NE(log.find("CPS: the value of \"Session\" is a text holding a NUL character; ignored"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(log.find("Error while saving game"), std::string::npos) << log;
+    std::vector<int> during = balancesIn(readFile(folder.file("run.jsonl")));
+    ASSERT_GE(during.size(), 2u);
+    EXPECT_GT(during.back(), during.front()) << "the run earned coins";
+
+    // A clean relaunch finds them.
+    ASSERT_TRUE(server.reset());
+    ASSERT_EQ(play("--frames 120", "after.jsonl", &log), 0) << log;
+    std::vector<int> after = balancesIn(readFile(folder.file("after.jsonl")));
+    ASSERT_FALSE(after.empty());
+    EXPECT_EQ(after.front(), during.back());
 }
