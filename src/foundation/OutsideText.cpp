@@ -18,7 +18,11 @@ struct Decoded {
 
 Decoded decodeOutsideUtf8(std::string_view text, std::size_t at) {
     const unsigned char c = static_cast<unsigned char>(text[at]);
-    const std::size_t length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    const std::size_t length = c < 0x80           ? 1
+                               : (c >> 5) == 0x6  ? 2
+                               : (c >> 4) == 0xE  ? 3
+                               : (c >> 3) == 0x1E ? 4
+                                                  : 0;
     if (length == 0 || at + length > text.size()) return {};
     char32_t code = length == 1 ? c : length == 2 ? (c & 0x1F) : length == 3 ? (c & 0x0F) : (c & 0x07);
     for (std::size_t k = 1; k < length; ++k) {
@@ -123,7 +127,8 @@ std::string clean(std::string_view text, const Bounds& bounds, Report* report) {
     std::string out;
     out.reserve(std::min(text.size(), bounds.maximumBytes) + kEllipsisBytes);
     // The last place where the text and an ellipsis after it still fit.
-    const std::size_t roomBytes = bounds.maximumBytes > kEllipsisBytes ? bounds.maximumBytes - kEllipsisBytes : 0;
+    const std::size_t roomBytes =
+        bounds.maximumBytes > kEllipsisBytes ? bounds.maximumBytes - kEllipsisBytes : 0;
     const std::size_t roomCharacters = bounds.maximumCharacters > 0 ? bounds.maximumCharacters - 1 : 0;
     std::size_t cutBytes = 0;
     std::size_t characters = 0;

@@ -21,10 +21,10 @@ struct Bounds {
 };
 
 // The bounds of each kind of text the player reads.
-inline constexpr Bounds kTitle{1024, 256, false};     // an alert's title, a web page's title
-inline constexpr Bounds kMessage{16384, 4096, true};  // an alert's message, a web page's block
-inline constexpr Bounds kLabel{256, 64, false};       // a button's label, a name in a list
-inline constexpr std::size_t kMarksPerBase = 4;       // combining marks kept on one character
+inline constexpr Bounds kTitle{1024, 256, false};    // an alert's title, a web page's title
+inline constexpr Bounds kMessage{16384, 4096, true}; // an alert's message, a web page's block
+inline constexpr Bounds kLabel{256, 64, false};      // a button's label, a name in a list
+inline constexpr std::size_t kMarksPerBase = 4;      // combining marks kept on one character
 
 // What cleaning changed; all zero (and not cut) for a text that passed as it was.
 struct Report {

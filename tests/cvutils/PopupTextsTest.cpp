@@ -19,7 +19,8 @@ std::string base64(const std::string& bytes) {
     std::string out;
     std::size_t i = 0;
     for (; i + 2 < bytes.size(); i += 3) {
-        unsigned n = (unsigned char)bytes[i] << 16 | (unsigned char)bytes[i + 1] << 8 | (unsigned char)bytes[i + 2];
+        unsigned n =
+            (unsigned char)bytes[i] << 16 | (unsigned char)bytes[i + 1] << 8 | (unsigned char)bytes[i + 2];
         for (int shift : {18, 12, 6, 0})
             out += digits[(n >> shift) & 63];
     }
@@ -39,8 +40,9 @@ std::string hostileIn(const std::string& text, bool multiline) {
     if (!OutsideText::isPlainLine(text)) {
         // A message may hold line feeds; nothing else that the plain-line check refuses.
         std::string withoutLineFeeds = text;
-        if (multiline) withoutLineFeeds.erase(std::remove(withoutLineFeeds.begin(), withoutLineFeeds.end(), '\n'),
-                                              withoutLineFeeds.end());
+        if (multiline)
+            withoutLineFeeds.erase(std::remove(withoutLineFeeds.begin(), withoutLineFeeds.end(), '\n'),
+                                   withoutLineFeeds.end());
         if (!OutsideText::isPlainLine(withoutLineFeeds)) return "a control, direction or malformed character";
     }
     return "";
@@ -60,9 +62,8 @@ class PopupTextsTest : public MakerServicesFixture {
         const std::string body =
             R"({"error_code":0,"data":{"messages":[{"id":1,"campaign":2,"urgent":0,"prio":0,"upsell_link":"",)"
             R"("portrait_content":"","landscape_content":""}],"popups":[{"id":)" +
-            std::to_string(popupId) + R"(,"title":")" +
-            popup.title + R"(","message":")" + popup.message + R"(","cancel_title":")" + popup.cancel +
-            R"(","submit_title":")" + popup.go + R"(","url":""}]}})";
+            std::to_string(popupId) + R"(,"title":")" + popup.title + R"(","message":")" + popup.message +
+            R"(","cancel_title":")" + popup.cancel + R"(","submit_title":")" + popup.go + R"(","url":""}]}})";
         ASSERT_TRUE(server().setScenario(
             R"({"reset":true,"answers":[{"host":"service","path":"newsfeed/newsfeed.php",)"
             R"("contentType":"application/json","charset":"utf-8","base64":")" +
@@ -115,10 +116,19 @@ TEST_F(PopupTextsTest, HostileCharactersInEveryFieldNeverReachTheAlert) {
         {"backspace", R"(Paid\b\b\b\bFree)", true},
         {"right-to-left override", "Free \xE2\x80\xAEsnioc", true},
         {"isolates", R"(a\u2066b\u2067c\u2068d\u2069)", true},
-        {"direction marks", "a\xE2\x80\x8E" "b\xE2\x80\x8F", true},
+        {"direction marks",
+         "a\xE2\x80\x8E"
+         "b\xE2\x80\x8F",
+         true},
         {"C1 controls", R"(a\u0085b\u009b)", true},
-        {"invalid UTF-8", "a\xFF\xFE" "b\xC0\xAF", false},
-        {"an encoded lone surrogate", "a\xED\xA0\x80" "b", false},
+        {"invalid UTF-8",
+         "a\xFF\xFE"
+         "b\xC0\xAF",
+         false},
+        {"an encoded lone surrogate",
+         "a\xED\xA0\x80"
+         "b",
+         false},
         {"an escaped lone surrogate", R"(a\ud800b\udfff)", false},
     };
     for (const Case& c : cases) {

@@ -38,8 +38,8 @@ struct Kind {
     const char* name;
     OutsideText::Bounds bounds;
 };
-const Kind kKinds[] = {{"title", OutsideText::kTitle}, {"message", OutsideText::kMessage},
-                       {"label", OutsideText::kLabel}};
+const Kind kKinds[] = {
+    {"title", OutsideText::kTitle}, {"message", OutsideText::kMessage}, {"label", OutsideText::kLabel}};
 } // namespace
 
 TEST(OutsideTextTest, NoHostileCharacterPassesAndWhatIsLeftIsValidText) {
@@ -55,18 +55,28 @@ TEST(OutsideTextTest, NoHostileCharacterPassesAndWhatIsLeftIsValidText) {
         {"DEL and a C1 control", "Free\x7F coins\xC2\x9B"},
         {"right-to-left override", "Free \xE2\x80\xAEsnioc"},
         {"embeddings and pop", "\xE2\x80\xAA\xE2\x80\xAB\xE2\x80\xAC\xE2\x80\xAD"},
-        {"isolates", "a\xE2\x81\xA6" "b\xE2\x81\xA7" "c\xE2\x81\xA8" "d\xE2\x81\xA9"},
-        {"left-to-right and right-to-left marks", "a\xE2\x80\x8E" "b\xE2\x80\x8F"},
+        {"isolates", "a\xE2\x81\xA6"
+                     "b\xE2\x81\xA7"
+                     "c\xE2\x81\xA8"
+                     "d\xE2\x81\xA9"},
+        {"left-to-right and right-to-left marks", "a\xE2\x80\x8E"
+                                                  "b\xE2\x80\x8F"},
         {"Arabic letter mark", "a\xD8\x9C"},
-        {"line and paragraph separators", "a\xE2\x80\xA8" "b\xE2\x80\xA9"},
+        {"line and paragraph separators", "a\xE2\x80\xA8"
+                                          "b\xE2\x80\xA9"},
         {"carriage return and tab", "a\r\nb\tc"},
-        {"invalid UTF-8", "a\xFF\xFE" "b\xC3"},
-        {"a stray continuation byte", "a\x80" "b"},
-        {"an overlong slash", "a\xC0\xAF" "b"},
-        {"an encoded lone surrogate", "a\xED\xA0\x80" "b\xED\xBF\xBF"},
+        {"invalid UTF-8", "a\xFF\xFE"
+                          "b\xC3"},
+        {"a stray continuation byte", "a\x80"
+                                      "b"},
+        {"an overlong slash", "a\xC0\xAF"
+                              "b"},
+        {"an encoded lone surrogate", "a\xED\xA0\x80"
+                                      "b\xED\xBF\xBF"},
         {"beyond U+10FFFF", "a\xF4\x90\x80\x80"},
         {"a noncharacter", "a\xEF\xBF\xBE"},
-        {"marks with no base", "\xCC\x81\xCC\x82" "a"},
+        {"marks with no base", "\xCC\x81\xCC\x82"
+                               "a"},
     };
     for (const Kind& kind : kKinds) {
         for (const Case& c : cases) {
@@ -86,9 +96,16 @@ TEST(OutsideTextTest, NoHostileCharacterPassesAndWhatIsLeftIsValidText) {
     // A line feed stays in a message; a title shows one line.
     EXPECT_EQ(OutsideText::clean("One\nTwo", OutsideText::kMessage), "One\nTwo");
     EXPECT_EQ(OutsideText::clean("One\nTwo", OutsideText::kTitle), "One Two");
-    EXPECT_EQ(OutsideText::clean("a\xE2\x80\xA9" "b", OutsideText::kMessage), "a\nb");
+    EXPECT_EQ(OutsideText::clean("a\xE2\x80\xA9"
+                                 "b",
+                                 OutsideText::kMessage),
+              "a\nb");
     EXPECT_EQ(OutsideText::clean(std::string("a\0b", 3), OutsideText::kLabel), "ab");
-    EXPECT_EQ(OutsideText::clean("a\xFF\xFF\xFF" "b", OutsideText::kLabel), "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(OutsideText::clean("a\xFF\xFF\xFF"
+                                 "b",
+                                 OutsideText::kLabel),
+              "a\xEF\xBF\xBD"
+              "b");
 }
 
 TEST(OutsideTextTest, FineTextsComeBackByteForByte) {
@@ -96,10 +113,10 @@ TEST(OutsideTextTest, FineTextsComeBackByteForByte) {
         "",
         "Skyline Drift is out now!",
         "Get it",
-        "Caf\xC3\xA9 cre\xCC\x80me",                             // a precomposed and a combining accent
-        "Vi\xE1\xBB\x87t Nam Ti\xE1\xBA\xBF\x6E\xCC\x81g",      // Vietnamese, two marks on one letter
-        "\xE0\xA4\xB9\xE0\xA4\xBF\xE0\xA4\x82\xE0\xA4\xA6\xE0\xA5\x80",          // Devanagari with its signs
-        "\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7 \xD8\xA8\xD9\x83",            // Arabic, no marks
+        "Caf\xC3\xA9 cre\xCC\x80me",                       // a precomposed and a combining accent
+        "Vi\xE1\xBB\x87t Nam Ti\xE1\xBA\xBF\x6E\xCC\x81g", // Vietnamese, two marks on one letter
+        "\xE0\xA4\xB9\xE0\xA4\xBF\xE0\xA4\x82\xE0\xA4\xA6\xE0\xA5\x80", // Devanagari with its signs
+        "\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7 \xD8\xA8\xD9\x83",    // Arabic, no marks
         "\xE4\xB8\xAD\xE6\x96\x87 \xF0\x9F\x98\x80 \xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD", // CJK and emoji
         "Tabs are not here; \"quotes\", <angles> & 100% %s %n",
     };
@@ -113,7 +130,8 @@ TEST(OutsideTextTest, FineTextsComeBackByteForByte) {
             EXPECT_EQ(OutsideText::cleanAndLog(text, kind.bounds, "Test: a fine text"), text);
             EXPECT_TRUE(log.text().empty()) << log.text();
         }
-    EXPECT_EQ(OutsideText::clean("First line\nSecond line\n", OutsideText::kMessage), "First line\nSecond line\n");
+    EXPECT_EQ(OutsideText::clean("First line\nSecond line\n", OutsideText::kMessage),
+              "First line\nSecond line\n");
 }
 
 TEST(OutsideTextTest, LongTextsAndStacksOfMarksAreCutToTheirBoundsWithALine) {
@@ -178,13 +196,23 @@ TEST(OutsideTextTest, APlainLineHasNoControlDirectionMarkOrLineBreak) {
         {std::string("a\0b", 3), false},
         {"a\nb", false},
         {"a\tb", false},
-        {"a\x1B" "b", false},
+        {"a\x1B"
+         "b",
+         false},
         {"a\x7F", false},
         {"a\xC2\x85", false},
-        {"a\xE2\x80\xAE" "b", false},
-        {"a\xE2\x81\xA6" "b", false},
-        {"a\xE2\x80\x8F" "b", false},
-        {"a\xE2\x80\xA8" "b", false},
+        {"a\xE2\x80\xAE"
+         "b",
+         false},
+        {"a\xE2\x81\xA6"
+         "b",
+         false},
+        {"a\xE2\x80\x8F"
+         "b",
+         false},
+        {"a\xE2\x80\xA8"
+         "b",
+         false},
         {"a\xFF", false},
         {"a\xC0\xAF", false},
         {"a\xED\xA0\x80", false},
@@ -195,10 +223,10 @@ TEST(OutsideTextTest, APlainLineHasNoControlDirectionMarkOrLineBreak) {
 }
 
 TEST(OutsideTextTest, CombiningMarksAreTold) {
-    for (char32_t mark : {0x0300u, 0x0301u, 0x036Fu, 0x0489u, 0x05B0u, 0x064Bu, 0x093Cu, 0x094Du, 0x0E48u, 0x1AB0u,
-                          0x1DC0u, 0x20D0u, 0x20DDu, 0xFE20u, 0xFE0Fu, 0x1D167u, 0xE0100u})
+    for (char32_t mark : {0x0300u, 0x0301u, 0x036Fu, 0x0489u, 0x05B0u, 0x064Bu, 0x093Cu, 0x094Du, 0x0E48u,
+                          0x1AB0u, 0x1DC0u, 0x20D0u, 0x20DDu, 0xFE20u, 0xFE0Fu, 0x1D167u, 0xE0100u})
         EXPECT_TRUE(OutsideText::isCombiningMark(mark)) << std::hex << uint32_t(mark);
-    for (char32_t base : {0x41u, 0xE9u, 0x02FFu, 0x0370u, 0x05D0u, 0x0627u, 0x0915u, 0x0E01u, 0x4E2Du, 0xFFFDu,
-                          0x1F600u, 0x10FFFFu})
+    for (char32_t base : {0x41u, 0xE9u, 0x02FFu, 0x0370u, 0x05D0u, 0x0627u, 0x0915u, 0x0E01u, 0x4E2Du,
+                          0xFFFDu, 0x1F600u, 0x10FFFFu})
         EXPECT_FALSE(OutsideText::isCombiningMark(base)) << std::hex << uint32_t(base);
 }
