@@ -65,7 +65,8 @@ TEST_F(OverlayAlertTextsTest, HostileTextsAreCleanedAndBoundedBeforeTheyAreLaidO
         {"1 MB buttons", "Hi", "Hi", megabyte, megabyte},
     };
     // Laying out the texts at their bounds measures each character a few times.
-    const std::size_t bounded = OutsideText::kTitle.maximumCharacters + OutsideText::kMessage.maximumCharacters +
+    const std::size_t bounded = OutsideText::kTitle.maximumCharacters +
+                                OutsideText::kMessage.maximumCharacters +
                                 2 * OutsideText::kLabel.maximumCharacters;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
