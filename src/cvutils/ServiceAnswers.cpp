@@ -1,6 +1,7 @@
 #include "cvutils/ServiceAnswers.h"
 
 #include "foundation/Log.h"
+#include "foundation/OutsideText.h"
 #include "foundation/objects/Array.h"
 #include "foundation/storage/PropertyList.h"
 #include "platform/net/JsonValue.h"
@@ -62,34 +63,6 @@ std::optional<Value> parseText(const std::string& text) {
     return JsonValue::parse(text);
 }
 
-bool isValidUtf8WithoutControls(const std::string& text) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        std::size_t length = c < 0x80           ? 1
-                             : (c >> 5) == 0x6  ? 2
-                             : (c >> 4) == 0xE  ? 3
-                             : (c >> 3) == 0x1E ? 4
-                                                : 0;
-        if (length == 0 || i + length > text.size()) return false;
-        uint32_t code = length == 1 ? c : length == 2 ? (c & 0x1F) : length == 3 ? (c & 0x0F) : (c & 0x07);
-        for (std::size_t k = 1; k < length; ++k) {
-            unsigned char next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) return false;
-            code = (code << 6) | (next & 0x3F);
-        }
-        static const uint32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (code < smallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
-        // C0 and C1 controls and DEL; a text sent to contacts is one plain line.
-        if (code < 0x20 || (code >= 0x7F && code < 0xA0)) return false;
-        // Line and paragraph separators and the direction overrides change how the text reads.
-        if (code == 0x2028 || code == 0x2029 || (code >= 0x202A && code <= 0x202E) ||
-            (code >= 0x2066 && code <= 0x2069))
-            return false;
-        i += length;
-    }
-    return true;
-}
 } // namespace
 
 NewsAnswer NewsAnswer::fromValue(const Value& answer) {
@@ -205,6 +178,15 @@ NewsAnswer NewsAnswer::fromValue(const Value& answer) {
                 continue;
             }
             if (!seen.insert(popup.popupId).second) continue;
+            // What the alert shows is bounded here, before anything lays it out.
+            const std::string which = "NF: popup " + std::to_string(popup.popupId);
+            popup.title = OutsideText::cleanAndLog(popup.title, OutsideText::kTitle, which + " \"title\"");
+            popup.message =
+                OutsideText::cleanAndLog(popup.message, OutsideText::kMessage, which + " \"message\"");
+            popup.cancelLabel =
+                OutsideText::cleanAndLog(popup.cancelLabel, OutsideText::kLabel, which + " \"cancel_title\"");
+            popup.goLabel =
+                OutsideText::cleanAndLog(popup.goLabel, OutsideText::kLabel, which + " \"submit_title\"");
             popup.storeId = readStoreId(*entry, "app_store_id");
             news.popups.push_back(std::move(popup));
         }
@@ -335,7 +317,7 @@ std::optional<Value> CVCPSValueRule::check(const Value& value, std::string* reas
         const std::string* text = value.string();
         if (!text) return refuse("not a string");
         if (text->size() > maximumLength) return refuse("too long");
-        if (!isValidUtf8WithoutControls(*text)) return refuse("not plain text");
+        if (!OutsideText::isPlainLine(*text)) return refuse("not plain text");
         return value;
     }
     }

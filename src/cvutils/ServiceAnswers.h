@@ -37,6 +37,8 @@ struct NewsAnswer {
     int urgentMessageDelay = 0;
     std::optional<std::string> latestVersion;
     std::vector<NewsMessageEntry> messages; // without repeated ids: the first one counts
+    // Their title, message and button labels cleaned and bounded as texts from outside are
+    // (OutsideText), with a line for each one changed.
     std::vector<NFPopup::Fields> popups;
 
     // The answer of "newsfeed/newsfeed.php"; nothing when the text is no JSON.
@@ -93,7 +95,8 @@ struct CVCPSValueRule {
     static CVCPSValueRule onOff() { return {Kind::Switch, 0, 1, 0}; }
     // true or false (also 0 or 1).
     static CVCPSValueRule boolean() { return {Kind::Boolean, 0, 1, 0}; }
-    // A string of at most `length` bytes of valid UTF-8 without control characters.
+    // A string of at most `length` bytes that is one plain line (OutsideText::isPlainLine): valid
+    // UTF-8 without control characters, direction marks or line separators.
     static CVCPSValueRule text(std::size_t length) { return {Kind::Text, 0, 0, length}; }
 
     // The value as it may be kept, or nothing (with the reason) when it does not pass.

@@ -2,6 +2,7 @@
 
 #include "coins/social/InviteText.h"
 #include "foundation/Log.h"
+#include "foundation/OutsideText.h"
 
 #include <chrono>
 
@@ -109,7 +110,9 @@ void FacebookInviteTracker::installAnswer(const std::string& id, const Value& re
     Dictionary* answer = result.dictionary();
     if (!error && answer && answer->boolForKey("installed")) {
         pending_.erase(id);
-        installed_[id] = answer->stringForKey("name");
+        // The names are shown in the reward's alert.
+        installed_[id] = OutsideText::cleanAndLog(answer->stringForKey("name"), OutsideText::kLabel,
+                                                  "FacebookInviteTracker: a friend's name");
     }
     if (--activeRequests_ > 0) return;
     activeRequests_ = 0;

@@ -1,6 +1,7 @@
 #include "coins/social/FriendsPickerModel.h"
 
 #include "coins/social/InviteText.h"
+#include "foundation/OutsideText.h"
 #include "foundation/objects/Dictionary.h"
 
 #include <algorithm>
@@ -38,7 +39,9 @@ std::vector<FriendRecord> FriendRecord::fromList(const Array* list) {
         if (record.id.empty()) continue;
         const Value& name = entry->valueForKey("name");
         record.hasName = name.string() != nullptr;
-        record.name = name.stringValue();
+        // A name from the social network is shown in the picker as it is kept here.
+        record.name = OutsideText::cleanAndLog(name.stringValue(), OutsideText::kLabel,
+                                               "FriendsPicker: a friend's name");
         record.installed = entry->boolForKey("installed");
         if (Dictionary* picture = entry->dictionaryForKey("picture"))
             if (Dictionary* data = picture->dictionaryForKey("data"))

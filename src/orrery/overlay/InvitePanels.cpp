@@ -1,5 +1,6 @@
 #include "orrery/overlay/InvitePanels.h"
 
+#include "foundation/OutsideText.h"
 #include "foundation/objects/WeakRef.h"
 #include "orrery/nodes/CCLayerColor.h"
 #include "orrery/sprites/CCSprite.h"
@@ -38,7 +39,9 @@ struct Drawing {
     void text(const std::string& shown, bool bold, float size, ccColor3B color, float x, float y,
               float anchorX = 0, float width = 0, int z = 3) const {
         if (shown.empty()) return;
-        std::string line = shown;
+        // Names and texts here may come from outside: bounded before they are measured (their
+        // sources say what they cleaned).
+        std::string line = OutsideText::clean(shown, OutsideText::kLabel);
         Ref<CCLabelTTF> label = CCLabelTTF::labelWithString(line, bold ? kBoldFont : kFont, size * k);
         while (label && width > 0 && label->contentSize().width > width && line.size() > 4) {
             line = line.substr(0, line.size() - 4) + "...";
@@ -52,8 +55,9 @@ struct Drawing {
     }
     // Centred lines broken between words to fit `width`, as many as `height` holds (the last cut
     // short when more are needed); `y` is the block's middle.
-    void wrapped(const std::string& shown, bool bold, float size, ccColor3B color, float x, float y,
+    void wrapped(const std::string& given, bool bold, float size, ccColor3B color, float x, float y,
                  float width, float height, int z = 3) const {
+        const std::string shown = OutsideText::clean(given, OutsideText::kMessage);
         std::vector<std::string> lines;
         std::string line;
         std::size_t at = 0;

@@ -1,5 +1,6 @@
 #include "orrery/overlay/OverlayPanel.h"
 
+#include "foundation/OutsideText.h"
 #include "foundation/objects/WeakRef.h"
 #include "orrery/nodes/CCLayerColor.h"
 #include "orrery/overlay/InvitePanels.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 constexpr const char* kPanelFont = "DejaVuSans.ttf";
@@ -26,21 +28,45 @@ ccColor4B panelRgba(int r, int g, int b, int a = 255) {
     return ccc4(GLubyte(r), GLubyte(g), GLubyte(b), GLubyte(a));
 }
 
-// A label wrapped to `width`, as tall as its lines; its top-left corner at `topLeft`. Nothing
-// for an empty text or a font that cannot be found.
+// A label wrapped to `width`, as tall as its lines (at most `maximumLines`, the last then cut
+// short with an ellipsis); its top-left corner at `topLeft`. Nothing for an empty text or a font
+// that cannot be found. Texts shown here may come from outside: each is bounded and cleaned
+// (OutsideText) before it is laid out, and laid out once: the label draws the lines as given.
 Ref<CCLabelTTF> textBlock(const std::string& text, const char* font, float size, float width,
-                          TextAlignment alignment, ccColor3B color) {
+                          TextAlignment alignment, ccColor3B color, const OutsideText::Bounds& bounds,
+                          const char* what, std::size_t maximumLines = SIZE_MAX) {
     if (text.empty()) return nullptr;
     std::shared_ptr<Font> face = TextRenderer::findFont(font, size);
     if (!face) return nullptr;
-    std::vector<std::string> lines = TextRenderer::layoutLines(*face, text, width, LineBreakMode::WordWrap);
+    const std::string shown = OutsideText::cleanAndLog(text, bounds, what);
+    std::vector<std::string> lines = TextRenderer::layoutLines(*face, shown, width, LineBreakMode::WordWrap);
+    if (lines.size() > std::max<std::size_t>(maximumLines, 1)) {
+        lines.resize(std::max<std::size_t>(maximumLines, 1));
+        std::vector<std::string> last =
+            TextRenderer::layoutLines(*face, lines.back() + "\u2026", width, LineBreakMode::TailTruncation);
+        lines.back() = last.empty() ? std::string() : last.front();
+    }
+    std::string laidOut;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        laidOut += (i ? "\n" : "") + lines[i];
     float height = face->lineHeight() * float(std::max<std::size_t>(lines.size(), 1));
-    Ref<CCLabelTTF> label = CCLabelTTF::labelWithString(text, CGSizeMake(width, std::ceil(height)), alignment,
-                                                        LineBreakMode::WordWrap, font, size);
+    Ref<CCLabelTTF> label = CCLabelTTF::labelWithString(laidOut, CGSizeMake(width, std::ceil(height)),
+                                                        alignment, LineBreakMode::Clip, font, size);
     if (!label) return nullptr;
     label->setColor(color);
     label->setAnchorPoint(CGPointMake(0, 1));
     return label;
+}
+
+// A one-line label of a button, cut short with an ellipsis when wider than `width`.
+Ref<CCLabelTTF> buttonLabel(const std::string& text, const char* font, float size, float width) {
+    const std::string shown =
+        OutsideText::cleanAndLog(text, OutsideText::kLabel, "Overlay: a button's label");
+    std::shared_ptr<Font> face = TextRenderer::findFont(font, size);
+    if (!face || TextRenderer::measure(*face, shown).width <= width)
+        return CCLabelTTF::labelWithString(shown, font, size);
+    return CCLabelTTF::labelWithString(shown, CGSizeMake(width, face->lineHeight()), TextAlignment::Center,
+                                       LineBreakMode::TailTruncation, font, size);
 }
 
 float heightOf(const Ref<CCLabelTTF>& label) {
@@ -207,18 +233,32 @@ Ref<OverlayPanel> OverlayPanel::forButtons(ModalButtonsView* view, CGSize size, 
 
     panel->addChild(CCLayerColor::layerWithColor(panelRgba(0, 0, 0, 130), size.width, size.height).get(), 0);
 
-    std::string messageText;
-    if (auto* alert = dynamic_cast<UIAlertView*>(view)) messageText = alert->message();
-    Ref<CCLabelTTF> title =
-        textBlock(view->title(), sheet ? kPanelFont : kPanelBoldFont, (sheet ? 18 : 24) * k, inner,
-                  TextAlignment::Center, sheet ? ccc3(200, 205, 215) : ccc3(255, 255, 255));
-    Ref<CCLabelTTF> message =
-        textBlock(messageText, kPanelFont, 19 * k, inner, TextAlignment::Center, ccc3(235, 238, 245));
-
     const int count = view->numberOfButtons();
     const bool sideBySide = !sheet && count == 2;
     const int rows = sideBySide ? 1 : count;
     const float cancelGap = sheet && view->cancelButtonIndex() >= 0 ? gap : 0;
+    // The texts take what the window leaves beside the buttons, so that the buttons stay on it:
+    // the title at most three lines, the message the rest.
+    const float buttonsHeight = rows * buttonHeight + float(std::max(rows - 1, 0)) * (gap / 2) + cancelGap;
+    float textRoom = size.height - buttonsHeight - 6 * gap;
+    auto linesIn = [](float room, const char* font, float pointSize) -> std::size_t {
+        std::shared_ptr<Font> face = TextRenderer::findFont(font, pointSize);
+        if (!face || face->lineHeight() <= 0 || room <= 0) return 1;
+        return std::max<std::size_t>(1, std::size_t(room / face->lineHeight()));
+    };
+
+    std::string messageText;
+    if (auto* alert = dynamic_cast<UIAlertView*>(view)) messageText = alert->message();
+    const char* titleFont = sheet ? kPanelFont : kPanelBoldFont;
+    const float titleSize = (sheet ? 18 : 24) * k;
+    Ref<CCLabelTTF> title = textBlock(view->title(), titleFont, titleSize, inner, TextAlignment::Center,
+                                      sheet ? ccc3(200, 205, 215) : ccc3(255, 255, 255), OutsideText::kTitle,
+                                      "Overlay: an alert's title",
+                                      std::min<std::size_t>(3, linesIn(textRoom / 2, titleFont, titleSize)));
+    textRoom -= heightOf(title) + gap / 2;
+    Ref<CCLabelTTF> message = textBlock(messageText, kPanelFont, 19 * k, inner, TextAlignment::Center,
+                                        ccc3(235, 238, 245), OutsideText::kMessage,
+                                        "Overlay: an alert's message", linesIn(textRoom, kPanelFont, 19 * k));
     float textHeight = heightOf(title) + (title && message ? gap / 2 : 0) + heightOf(message);
     float height = gap + textHeight + (textHeight > 0 ? gap : 0) + rows * buttonHeight +
                    float(std::max(rows - 1, 0)) * (gap / 2) + cancelGap + gap;
@@ -252,8 +292,9 @@ Ref<OverlayPanel> OverlayPanel::forButtons(ModalButtonsView* view, CGSize size, 
         face->setOpacity(150);
         face->setPosition(CGPointMake(x, y));
         panel->addChild(face.get(), 2);
-        if (Ref<CCLabelTTF> label = CCLabelTTF::labelWithString(
-                view->buttonTitleAtIndex(index), cancel ? kPanelBoldFont : kPanelFont, 21 * k)) {
+        if (Ref<CCLabelTTF> label =
+                buttonLabel(view->buttonTitleAtIndex(index), cancel ? kPanelBoldFont : kPanelFont, 21 * k,
+                            buttonWidth - gap)) {
             label->setPosition(CGPointMake(x + buttonWidth / 2, y + buttonHeight / 2));
             panel->addChild(label.get(), 3);
         }
@@ -332,14 +373,16 @@ Ref<OverlayPanel> OverlayPanel::forController(UIViewController* controller, CGSi
         float textLeft = 48 * k + icon + 32 * k;
         float textWidth = size.width - textLeft - 48 * k;
         if (Ref<CCLabelTTF> name = textBlock("App " + store->itemIdentifier(), kPanelBoldFont, 30 * k,
-                                             textWidth, TextAlignment::Left, ccc3(20, 20, 24))) {
+                                             textWidth, TextAlignment::Left, ccc3(20, 20, 24),
+                                             OutsideText::kTitle, "Overlay: the store sheet's name", 2)) {
             name->setPosition(CGPointMake(textLeft, y));
             panel->addChild(name.get(), 1);
             y -= heightOf(name) + 12 * k;
         }
         if (Ref<CCLabelTTF> line =
                 textBlock("Item " + store->itemIdentifier() + " of the store, shown in the game.", kPanelFont,
-                          20 * k, textWidth, TextAlignment::Left, ccc3(90, 90, 98))) {
+                          20 * k, textWidth, TextAlignment::Left, ccc3(90, 90, 98), OutsideText::kTitle,
+                          "Overlay: the store sheet's text", 3)) {
             line->setPosition(CGPointMake(textLeft, y));
             panel->addChild(line.get(), 1);
         }
@@ -376,7 +419,8 @@ Ref<OverlayPanel> OverlayPanel::forWebView(UIWebView* webView, CGSize size, floa
     auto placeLink = [&](std::size_t index) {
         const HtmlLink& link = page.links[index];
         Ref<CCLabelTTF> label = textBlock(link.text.empty() ? link.href : link.text, kPanelFont, 20 * k,
-                                          width, TextAlignment::Left, ccc3(0, 90, 220));
+                                          width, TextAlignment::Left, ccc3(0, 90, 220), OutsideText::kTitle,
+                                          "Overlay: a web page's link");
         float labelTop = top;
         if (!place(label, 10 * k)) return false;
         linkShown[index] = true;
@@ -389,7 +433,8 @@ Ref<OverlayPanel> OverlayPanel::forWebView(UIWebView* webView, CGSize size, floa
             nullptr);
         return true;
     };
-    place(textBlock(page.title, kPanelBoldFont, 30 * k, width, TextAlignment::Left, ccc3(20, 20, 30)),
+    place(textBlock(page.title, kPanelBoldFont, 30 * k, width, TextAlignment::Left, ccc3(20, 20, 30),
+                    OutsideText::kTitle, "Overlay: a web page's title"),
           16 * k);
     bool room = true;
     for (const std::string& block : page.blocks) {
@@ -398,7 +443,8 @@ Ref<OverlayPanel> OverlayPanel::forWebView(UIWebView* webView, CGSize size, floa
         });
         room = link != page.links.end()
                    ? placeLink(std::size_t(link - page.links.begin()))
-                   : place(textBlock(block, kPanelFont, 19 * k, width, TextAlignment::Left, ccc3(50, 50, 60)),
+                   : place(textBlock(block, kPanelFont, 19 * k, width, TextAlignment::Left, ccc3(50, 50, 60),
+                                     OutsideText::kMessage, "Overlay: a web page's text"),
                            10 * k);
         if (!room) break;
     }

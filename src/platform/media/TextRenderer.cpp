@@ -6,6 +6,7 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include <mutex>
 #include <set>
 #include <sys/stat.h>
+#include <unordered_map>
 
 namespace {
 // Searched after the registered folders, so that tests and tools find a font on any machine.
@@ -130,17 +132,69 @@ long kerningOf(FT_Face face, FT_UInt previous, FT_UInt glyph) {
     return kerning.x;
 }
 
-// Advance of a run of characters in 26.6 pixels, with kerning.
-long advanceOf(FT_Face face, const std::u32string& text) {
-    long pen = 0;
-    FT_UInt previous = 0;
-    for (char32_t c : text) {
-        FT_UInt glyph = FT_Get_Char_Index(face, c);
-        pen += kerningOf(face, previous, glyph);
-        if (FT_Load_Glyph(face, glyph, FT_LOAD_DEFAULT) == 0) pen += face->glyph->advance.x;
-        previous = glyph;
+std::atomic<unsigned long long> measuredCharacters{0};
+
+// Measures runs of characters in 26.6 pixels, with kerning. Each glyph's advance is loaded once
+// per measurer; every character added to a run is counted (TextRenderer::charactersMeasured).
+class Measurer {
+  public:
+    explicit Measurer(FT_Face face) : face_(face) {}
+
+    FT_Face face() const { return face_; }
+    FT_UInt glyphOf(char32_t c) { return FT_Get_Char_Index(face_, c); }
+    long advanceOfGlyph(FT_UInt glyph) {
+        measuredCharacters.fetch_add(1, std::memory_order_relaxed);
+        auto [it, added] = advances_.try_emplace(glyph, 0);
+        if (added && FT_Load_Glyph(face_, glyph, FT_LOAD_DEFAULT) == 0) it->second = face_->glyph->advance.x;
+        return it->second;
     }
-    return pen;
+
+    // A run's width and the glyphs at its ends (0 for none), so that runs join without being
+    // measured again.
+    struct Run {
+        long pen = 0;
+        FT_UInt first = 0;
+        FT_UInt last = 0;
+        bool empty = true;
+    };
+    void append(Run& run, char32_t c) {
+        FT_UInt glyph = glyphOf(c);
+        run.pen += widthAfter(run, glyph);
+        if (run.empty) run.first = glyph;
+        run.last = glyph;
+        run.empty = false;
+    }
+    // How much `glyph` adds at the end of `run`.
+    long widthAfter(const Run& run, FT_UInt glyph) {
+        return (run.empty ? 0 : kerningOf(face_, run.last, glyph)) + advanceOfGlyph(glyph);
+    }
+    Run runOf(const std::u32string& text, std::size_t from = 0, std::size_t to = std::u32string::npos) {
+        Run run;
+        to = std::min(to, text.size());
+        for (std::size_t i = from; i < to; ++i)
+            append(run, text[i]);
+        return run;
+    }
+    // The width of `a` followed by `b`.
+    long joined(const Run& a, const Run& b) const {
+        if (a.empty) return b.pen;
+        if (b.empty) return a.pen;
+        return a.pen + kerningOf(face_, a.last, b.first) + b.pen;
+    }
+    static Run join(const Run& a, const Run& b, long pen) {
+        if (a.empty) return b;
+        if (b.empty) return a;
+        return {pen, a.first, b.last, false};
+    }
+
+  private:
+    FT_Face face_;
+    std::unordered_map<FT_UInt, long> advances_;
+};
+
+// Advance of a run of characters in 26.6 pixels, with kerning.
+long advanceOf(Measurer& measurer, const std::u32string& text) {
+    return measurer.runOf(text).pen;
 }
 
 float pixels(long value26_6) {
@@ -159,31 +213,80 @@ std::vector<std::u32string> splitParagraphs(const std::u32string& text) {
 }
 
 // Fits `line` into `width`, cutting characters out at the head, the middle or the tail and
-// putting an ellipsis there.
-std::u32string truncate(FT_Face face, const std::u32string& line, float width, LineBreakMode mode) {
-    if (pixels(advanceOf(face, line)) <= width) return line;
-    const std::u32string ellipsis = FT_Get_Char_Index(face, U'\u2026') ? U"\u2026" : U"...";
-    std::u32string kept = line;
-    while (!kept.empty()) {
-        if (mode == LineBreakMode::HeadTruncation)
-            kept.erase(0, 1);
-        else if (mode == LineBreakMode::TailTruncation)
-            kept.pop_back();
+// putting an ellipsis there. Characters go one at a time from the end the mode names (from the
+// middle: alternately either side of it) until the rest and the ellipsis fit; each try joins
+// widths measured once, so a line costs in proportion to its length.
+std::u32string truncate(Measurer& measurer, const std::u32string& line, float width, LineBreakMode mode) {
+    const std::size_t n = line.size();
+    // head[i]: the first i characters; tail[j]: the characters from j on.
+    std::vector<Measurer::Run> head(n + 1), tail(n + 1);
+    for (std::size_t i = 0; i < n; ++i) {
+        head[i + 1] = head[i];
+        measurer.append(head[i + 1], line[i]);
+    }
+    if (pixels(head[n].pen) <= width) return line;
+    const std::u32string ellipsis = FT_Get_Char_Index(measurer.face(), U'\u2026') ? U"\u2026" : U"...";
+    if (n == 0) return ellipsis;
+    std::vector<FT_UInt> glyphs(n);
+    for (std::size_t i = 0; i < n; ++i)
+        glyphs[i] = measurer.glyphOf(line[i]);
+    for (std::size_t j = n; j-- > 0;) {
+        Measurer::Run single{measurer.advanceOfGlyph(glyphs[j]), glyphs[j], glyphs[j], false};
+        tail[j] = Measurer::join(single, tail[j + 1], measurer.joined(single, tail[j + 1]));
+    }
+    const Measurer::Run dots = measurer.runOf(ellipsis);
+    auto fits = [&](const Measurer::Run& left, const Measurer::Run& right) {
+        Measurer::Run withDots = Measurer::join(left, dots, measurer.joined(left, dots));
+        return pixels(measurer.joined(withDots, right)) <= width;
+    };
+    if (mode == LineBreakMode::TailTruncation) {
+        for (std::size_t kept = n; kept-- > 0;)
+            if (fits(head[kept], {})) return line.substr(0, kept) + ellipsis;
+        return ellipsis;
+    }
+    if (mode == LineBreakMode::HeadTruncation) {
+        for (std::size_t from = 1; from <= n; ++from)
+            if (fits({}, tail[from])) return ellipsis + line.substr(from);
+        return ellipsis;
+    }
+    // The characters kept are the first `front` and those from `back` on; the one removed each
+    // time is the middle one of what is kept, which always lies at the seam.
+    std::size_t front = n / 2, back = n / 2 + 1;
+    while (true) {
+        const std::size_t kept = front + (n - back);
+        // The ellipsis goes after the first kept / 2 of the kept characters.
+        const std::size_t split = kept / 2;
+        bool ok;
+        if (split <= front) {
+            Measurer::Run right =
+                split < front
+                    ? Measurer::join(measurer.runOf(line, split, front), tail[back],
+                                     measurer.joined(measurer.runOf(line, split, front), tail[back]))
+                    : tail[back];
+            ok = fits(head[split], right);
+            if (ok)
+                return line.substr(0, split) + ellipsis + line.substr(split, front - split) +
+                       line.substr(back);
+        } else {
+            const std::size_t from = back + (split - front);
+            Measurer::Run left =
+                Measurer::join(head[front], measurer.runOf(line, back, from),
+                               measurer.joined(head[front], measurer.runOf(line, back, from)));
+            ok = fits(left, tail[from]);
+            if (ok)
+                return line.substr(0, front) + line.substr(back, from - back) + ellipsis + line.substr(from);
+        }
+        if (kept == 0) break;
+        // The next character removed: the middle one of what is kept.
+        if (kept / 2 < front)
+            --front;
         else
-            kept.erase(kept.size() / 2, 1);
-        std::u32string candidate;
-        if (mode == LineBreakMode::HeadTruncation)
-            candidate = ellipsis + kept;
-        else if (mode == LineBreakMode::TailTruncation)
-            candidate = kept + ellipsis;
-        else
-            candidate = kept.substr(0, kept.size() / 2) + ellipsis + kept.substr(kept.size() / 2);
-        if (pixels(advanceOf(face, candidate)) <= width) return candidate;
+            ++back;
     }
     return ellipsis;
 }
 
-std::vector<std::u32string> layout(FT_Face face, const std::u32string& text, float width,
+std::vector<std::u32string> layout(Measurer& measurer, const std::u32string& text, float width,
                                    LineBreakMode mode) {
     std::vector<std::u32string> out;
     for (const std::u32string& paragraph : splitParagraphs(text)) {
@@ -193,10 +296,25 @@ std::vector<std::u32string> layout(FT_Face face, const std::u32string& text, flo
         }
         if (mode == LineBreakMode::HeadTruncation || mode == LineBreakMode::TailTruncation ||
             mode == LineBreakMode::MiddleTruncation) {
-            out.push_back(truncate(face, paragraph, width, mode));
+            out.push_back(truncate(measurer, paragraph, width, mode));
             continue;
         }
+        // The line so far and its width: a word is measured on its own and joined to it.
         std::u32string line;
+        Measurer::Run lineRun;
+        auto breakLine = [&] {
+            out.push_back(line);
+            line.clear();
+            lineRun = {};
+        };
+        // Adds one character, breaking the line first when it would not fit.
+        auto addCharacter = [&](char32_t c) {
+            FT_UInt glyph = measurer.glyphOf(c);
+            if (!line.empty() && pixels(lineRun.pen + measurer.widthAfter(lineRun, glyph)) > width)
+                breakLine();
+            line += c;
+            measurer.append(lineRun, c);
+        };
         std::size_t i = 0;
         while (i < paragraph.size()) {
             if (mode == LineBreakMode::WordWrap) {
@@ -206,37 +324,28 @@ std::vector<std::u32string> layout(FT_Face face, const std::u32string& text, flo
                     ++end;
                 while (end < paragraph.size() && paragraph[end] != U' ')
                     ++end;
-                std::u32string word = paragraph.substr(i, end - i);
-                std::u32string candidate = line + word;
-                if (line.empty() || pixels(advanceOf(face, candidate)) <= width) {
-                    if (line.empty() && pixels(advanceOf(face, word)) > width) {
+                const Measurer::Run wordRun = measurer.runOf(paragraph, i, end);
+                const long together = measurer.joined(lineRun, wordRun);
+                if (line.empty() || pixels(together) <= width) {
+                    if (line.empty() && pixels(wordRun.pen) > width) {
                         // A word wider than the box is broken between characters.
-                        std::size_t start = 0;
-                        while (start < word.size() && word[start] == U' ')
+                        std::size_t start = i;
+                        while (start < end && paragraph[start] == U' ')
                             ++start;
-                        for (std::size_t k = start; k < word.size(); ++k) {
-                            if (!line.empty() && pixels(advanceOf(face, line + word[k])) > width) {
-                                out.push_back(line);
-                                line.clear();
-                            }
-                            line += word[k];
-                        }
+                        for (std::size_t k = start; k < end; ++k)
+                            addCharacter(paragraph[k]);
                     } else {
-                        line = candidate;
+                        line.append(paragraph, i, end - i);
+                        lineRun = Measurer::join(lineRun, wordRun, together);
                     }
                     i = end;
                 } else {
-                    out.push_back(line);
-                    line.clear();
+                    breakLine();
                     while (i < paragraph.size() && paragraph[i] == U' ')
                         ++i;
                 }
             } else {
-                if (!line.empty() && pixels(advanceOf(face, line + paragraph[i])) > width) {
-                    out.push_back(line);
-                    line.clear();
-                }
-                line += paragraph[i++];
+                addCharacter(paragraph[i++]);
             }
         }
         out.push_back(line);
@@ -368,20 +477,25 @@ void TextRenderer::clearRegistrations() {
 
 TextSize TextRenderer::measure(const Font& font, const std::string& text) {
     if (text.empty()) return {};
-    FT_Face face = faceOf(font);
+    Measurer measurer(faceOf(font));
     auto lines = splitParagraphs(decodeUtf8(text));
     long widest = 0;
     for (const auto& line : lines)
-        widest = std::max(widest, advanceOf(face, line));
+        widest = std::max(widest, advanceOf(measurer, line));
     return {std::ceil(pixels(widest)), font.lineHeight() * float(lines.size())};
 }
 
 std::vector<std::string> TextRenderer::layoutLines(const Font& font, const std::string& text, float boxWidth,
                                                    LineBreakMode lineBreak) {
     std::vector<std::string> out;
-    for (const auto& line : layout(faceOf(font), decodeUtf8(text), boxWidth, lineBreak))
+    Measurer measurer(faceOf(font));
+    for (const auto& line : layout(measurer, decodeUtf8(text), boxWidth, lineBreak))
         out.push_back(encodeUtf8(line));
     return out;
+}
+
+unsigned long long TextRenderer::charactersMeasured() {
+    return measuredCharacters.load(std::memory_order_relaxed);
 }
 
 void TextRenderer::render(const Font& font, const std::string& text, float boxWidth, float boxHeight,
@@ -393,12 +507,13 @@ void TextRenderer::render(const Font& font, const std::string& text, float boxWi
     const int clipBottom = std::min(bufferHeight, int(std::floor(boxHeight)));
     const float lineHeight = font.lineHeight();
     const float ascender = font.ascender();
-    auto lines = layout(face, decodeUtf8(text), boxWidth, lineBreak);
+    Measurer measurer(face);
+    auto lines = layout(measurer, decodeUtf8(text), boxWidth, lineBreak);
     for (std::size_t n = 0; n < lines.size(); ++n) {
         const float top = float(n) * lineHeight;
         if (top >= float(clipBottom)) break;
         const std::u32string& line = lines[n];
-        float lineWidth = pixels(advanceOf(face, line));
+        float lineWidth = pixels(advanceOf(measurer, line));
         float x = 0;
         if (alignment == TextAlignment::Center)
             x = std::floor((boxWidth - lineWidth) / 2);

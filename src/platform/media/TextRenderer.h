@@ -74,6 +74,10 @@ class TextRenderer {
                        TextAlignment alignment, LineBreakMode lineBreak, uint8_t* buffer, int bufferWidth,
                        int bufferHeight);
 
+    // How many characters have been measured so far, all layouts and measures together: laying
+    // out a text measures each of its characters a few times at most, however long its lines.
+    static unsigned long long charactersMeasured();
+
     // Lines the layout gives (for tests and the labels): text of each line after wrapping.
     static std::vector<std::string> layoutLines(const Font& font, const std::string& text, float boxWidth,
                                                 LineBreakMode lineBreak);

@@ -89,6 +89,53 @@ TEST(TextRendererTest, LineBreakModes) {
     EXPECT_EQ(characters, (std::vector<std::string>{"abcd", "efgh", "ij"}));
 }
 
+// Laying out costs in proportion to the text: a word joins its line without the line being
+// measured again, and a cut line is measured once from each end. Counted, not timed.
+TEST(TextRendererTest, LayingOutMeasuresEachCharacterAFewTimesAtMost) {
+    auto font = TextRenderer::findFont("DejaVuSans", 16);
+    ASSERT_TRUE(font);
+    std::string words;
+    while (words.size() < 20000)
+        words += "AVoid To wait ";
+    const std::string oneWord(20000, 'W');
+    const float wide = 1e9f, narrow = 300;
+    struct Case {
+        const char* name;
+        const std::string* text;
+        float width;
+        LineBreakMode mode;
+    };
+    const Case cases[] = {
+        {"words on one wide line", &words, wide, LineBreakMode::WordWrap},
+        {"words wrapped in a box", &words, narrow, LineBreakMode::WordWrap},
+        {"one word broken between characters", &oneWord, narrow, LineBreakMode::WordWrap},
+        {"characters on one wide line", &words, wide, LineBreakMode::CharacterWrap},
+        {"characters wrapped in a box", &oneWord, narrow, LineBreakMode::CharacterWrap},
+        {"cut at the tail", &words, narrow, LineBreakMode::TailTruncation},
+        {"cut at the head", &words, narrow, LineBreakMode::HeadTruncation},
+        {"cut in the middle", &words, narrow, LineBreakMode::MiddleTruncation},
+        {"clipped", &words, narrow, LineBreakMode::Clip},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const unsigned long long before = TextRenderer::charactersMeasured();
+        std::vector<std::string> lines = TextRenderer::layoutLines(*font, *c.text, c.width, c.mode);
+        const unsigned long long measured = TextRenderer::charactersMeasured() - before;
+        EXPECT_LE(measured, 4 * c.text->size() + 16);
+        ASSERT_FALSE(lines.empty());
+        if (c.width == narrow && c.mode != LineBreakMode::Clip) {
+            for (const std::string& line : lines)
+                EXPECT_LE(TextRenderer::measure(*font, line).width, narrow) << line;
+        }
+    }
+    // A line is measured once more to be drawn; the layout then costs as much again, no more.
+    std::vector<uint8_t> buffer(512 * 64, 0);
+    const unsigned long long before = TextRenderer::charactersMeasured();
+    TextRenderer::render(*font, words, wide, 64, TextAlignment::Center, LineBreakMode::WordWrap,
+                         buffer.data(), 512, 64);
+    EXPECT_LE(TextRenderer::charactersMeasured() - before, 5 * words.size());
+}
+
 TEST(TextRendererTest, RendersInsideTheBoxWithItsAlignment) {
     auto font = TextRenderer::findFont("DejaVuSans", 16);
     ASSERT_TRUE(font);
