@@ -37,8 +37,9 @@ struct Placed {
 
 std::string describe(const Placed& placed) {
     std::ostringstream out;
-    out << placed.what << " at (" << std::lround(placed.rect.origin.x) << ", " << std::lround(placed.rect.origin.y)
-        << ") " << std::lround(placed.rect.size.width) << " x " << std::lround(placed.rect.size.height);
+    out << placed.what << " at (" << std::lround(placed.rect.origin.x) << ", "
+        << std::lround(placed.rect.origin.y) << ") " << std::lround(placed.rect.size.width) << " x "
+        << std::lround(placed.rect.size.height);
     return out.str();
 }
 
@@ -85,7 +86,8 @@ class ScreensOnDevicesTest : public ShopTest {
         RunLoop::main()->setClock(&clock_);
     }
     void TearDown() override {
-        if (SimpleFreeCoinsManagerImpl::hasInstance() && SimpleFreeCoinsManagerImpl::sharedInstance()->isBeingShown())
+        if (SimpleFreeCoinsManagerImpl::hasInstance() &&
+            SimpleFreeCoinsManagerImpl::sharedInstance()->isBeingShown())
             SimpleFreeCoinsManagerImpl::sharedInstance()->hide();
         RunLoop::main()->setClock(nullptr);
         ShopTest::TearDown();
@@ -184,7 +186,8 @@ class ScreensOnDevicesTest : public ShopTest {
 };
 
 TEST_F(ScreensOnDevicesTest, EveryScreenIsLaidOutInPointsAsOnTheSingleDensityDevice) {
-    const std::pair<const char*, const char*> pairs[] = {{"tablet", "tablet-retina"}, {"phone", "phone-retina"}};
+    const std::pair<const char*, const char*> pairs[] = {{"tablet", "tablet-retina"},
+                                                         {"phone", "phone-retina"}};
     for (const auto& [single, twice] : pairs) {
         const std::vector<std::vector<Placed>> own = layoutsOn(single), doubled = layoutsOn(twice);
         ASSERT_EQ(own.size(), screens().size());
@@ -203,7 +206,8 @@ TEST_F(ScreensOnDevicesTest, EveryScreenIsLaidOutInPointsAsOnTheSingleDensityDev
                                   near(r.size.height, d.size.height, r.size.height);
                 if (!same) {
                     ++reported;
-                    ADD_FAILURE() << describe(b[i]) << " on " << twice << ", " << describe(a[i]) << " on " << single;
+                    ADD_FAILURE() << describe(b[i]) << " on " << twice << ", " << describe(a[i]) << " on "
+                                  << single;
                 }
             }
         }
