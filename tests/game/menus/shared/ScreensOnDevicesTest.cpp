@@ -1,4 +1,4 @@
-// Every screen of the front end laid out alike on a double-density device and on its
+// Every screen of the game laid out alike on a double-density device and on its
 // single-density one: each screen is built on both, and every visible node's rectangle on the
 // screen, in points, must agree (a text drawn at half its size, a button moved onto its neighbour
 // or a title off centre each move some rectangle by far more than rounding does). The pictures are
@@ -9,6 +9,9 @@
 #include "foundation/storage/FileWriteQueue.h"
 #include "game/menus/consumables/ConsumablesMenu.h"
 #include "game/menus/options/CreditsScreen.h"
+#include "game/progression/PauseLayer.h"
+#include "game/progression/tutorial/TutorialManager.h"
+#include "game/progression/tutorial/TutorialScreen.h"
 #include "game/shell/services/CoinServiceManager.h"
 #include "game/ui/frames/FramedSprite.h"
 #include "orrery/director/CCFrameDamage.h"
@@ -120,7 +123,13 @@ class ScreensOnDevicesTest : public ShopTest {
     };
     static const std::vector<Screen>& screens() {
         static const std::vector<Screen> all = {
-            {"main-menu", [](ScreensOnDevicesTest& t) { t.makeHost(); }},
+            {"main-menu",
+             [](ScreensOnDevicesTest& t) {
+                 MenuMasterScene* host = t.makeHost();
+                 host->switchToMainMenu();
+                 t.play(1.2f);
+                 host->mainMenu()->ccTouchEnded(nullptr, nullptr); // the logo's tap shows the buttons
+             }},
             {"shop", [](ScreensOnDevicesTest& t) { t.show(&MenuMasterScene::shopMenu); }},
             {"suits", [](ScreensOnDevicesTest& t) { t.show(&MenuMasterScene::suitMenu); }},
             {"unlocks", [](ScreensOnDevicesTest& t) { t.show(&MenuMasterScene::unlockMenu); }},
@@ -138,6 +147,22 @@ class ScreensOnDevicesTest : public ShopTest {
                      Dictionary::create({{"coins", Value(120)}, {"distance", Value(400.7)}});
                  host->notifyEndingGameInfo(result.get());
                  host->switchToGameOverMenu();
+             }},
+            {"pause",
+             [](ScreensOnDevicesTest& t) {
+                 // Over the menus instead of a run: the panel is the same wherever it is shown.
+                 MenuMasterScene* host = t.makeHost();
+                 host->parentScene()->addChild(PauseLayer::layerWithColor(ccc4(0, 0, 0, 220)).get(), 1001);
+             }},
+            {"tutorial",
+             [](ScreensOnDevicesTest& t) {
+                 // The tutorial's first step with its instruction, over the menus' background.
+                 MenuMasterScene* host = t.makeHost();
+                 TutorialManager::destroySharedInstanceForTesting();
+                 TutorialScreen* first = TutorialManager::sharedTutorialManager()->currentScreen();
+                 ASSERT_TRUE(first);
+                 host->parentScene()->addChild(first, 1001);
+                 first->start();
              }},
             {"level-up",
              [](ScreensOnDevicesTest& t) {
