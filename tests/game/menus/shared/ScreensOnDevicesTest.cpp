@@ -100,7 +100,9 @@ class ScreensOnDevicesTest : public ShopTest {
     // ticks between move the actions and the scheduled updates without drawing, as the layout
     // alone is compared.
     void play(float s) {
-        if (RunLoop::main()->hasFrameCallback()) RunLoop::main()->clearFrameCallback();
+        // The director's display link would draw a frame at each turn of the run loop.
+        const bool animating = RunLoop::main()->hasFrameCallback();
+        if (animating) director->stopAnimation();
         const int ticks = int(s * 60 + 0.5f);
         for (int i = 1; i <= ticks; ++i) {
             clock_.advance(1.0 / 60);
@@ -115,6 +117,7 @@ class ScreensOnDevicesTest : public ShopTest {
                 pool_.drain();
             }
         }
+        if (animating) director->startAnimation();
     }
 
     struct Screen {
