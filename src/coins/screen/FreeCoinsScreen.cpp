@@ -19,6 +19,9 @@
 namespace pello {
 
 namespace {
+// The titles' type size as a share of the background's width.
+constexpr float kTitleSizeShare = 0.05f;
+
 std::string fillOneOfferText(const std::string& format, const std::string& value) {
     std::string::size_type at = format.find("%@");
     return at == std::string::npos ? format : format.substr(0, at) + value + format.substr(at + 2);
@@ -238,10 +241,12 @@ void SimpleFreeCoinsManagerImpl::initialCoinsUISetup() {
         face->setPosition(ccp(picture.width / 2, picture.height / 2));
     closeMenu_ = Ref<CCMenu>(makeRef<CoinsServiceMenu>(kTouchPriority).get());
     closeMenu_->addChild(close.get(), 0, 0);
+    // Every screen type's pictures are drawn from the same art at the type's density (the IPad3
+    // ones at twice the tablet's pixels), so one set of proportions lays out every type alike;
+    // proportions of their own for the IPad3 type set its texts at half size, its title off centre
+    // and its offers over one another.
     float fx = 0.45f, fy = 0.45f;
-    if (type == 2) {
-        fx = fy = 0.4f;
-    } else if (isPortrait_) {
+    if (isPortrait_) {
         fx = 0.43f;
     } else if (type == 1) {
         fy = 0.44f;
@@ -249,14 +254,10 @@ void SimpleFreeCoinsManagerImpl::initialCoinsUISetup() {
     closeMenu_->setPosition(ccp(W / 2 + fx * Bw, H / 2 + fy * Bh));
     parentNode_->addChild(closeMenu_.get(), 4);
 
-    float fontSize = std::floor(Bw * (type == 2 ? 0.03f : 0.05f));
+    float fontSize = std::floor(Bw * kTitleSizeShare);
     std::string font = Paths::join(Paths::bundle(), fillOneOfferText(format, "Big Bimbo NC.ttf"));
     Ref<CCNode> mainTitle = twoLineTitle(font, "Earn Free Coins", "", 1.5f * fontSize);
-    if (type == 2)
-        mainTitle->setPosition(isPortrait_ ? ccp(W / 2, H / 2 + 0.35f * Bh)
-                                           : ccp(W / 2 - 0.1f * Bh, H / 2 + 0.29f * Bh));
-    else
-        mainTitle->setPosition(isPortrait_ ? ccp(W / 2, H / 2 + 0.35f * Bh) : ccp(W / 2, H / 2 + 0.3f * Bh));
+    mainTitle->setPosition(isPortrait_ ? ccp(W / 2, H / 2 + 0.35f * Bh) : ccp(W / 2, H / 2 + 0.3f * Bh));
     parentNode_->addChild(mainTitle.get(), 4);
     mainTitle_ = mainTitle.get();
     initialMenuSetupDone_ = true;
@@ -272,7 +273,6 @@ void SimpleFreeCoinsManagerImpl::rebuildOffers() {
     CGSize size = getScreenSize();
     float W = size.width, H = size.height;
     float Bw = backgroundContentSize_.width, Bh = backgroundContentSize_.height;
-    int type = getScreenType();
     std::string format = getResourceBundleFormatPath();
 
     auto button = [&format](const std::string& picture, std::function<void()> tap) {
@@ -315,16 +315,13 @@ void SimpleFreeCoinsManagerImpl::rebuildOffers() {
     if (isPortrait_) {
         offers->alignItemsVerticallyWithPadding(0.08f * Bh);
         offers->setPosition(ccp(W / 2, H / 2 - 0.04f * Bh));
-    } else if (type == 2) {
-        offers->alignItemsVerticallyWithPadding(-0.04f * Bh);
-        offers->setPosition(ccp(W / 2 + 0.2f * Bw, H / 2 - 0.02f * Bw));
     } else {
         offers->alignItemsVerticallyWithPadding(0.005f * Bh);
         offers->setPosition(ccp(W / 2 + 0.2f * Bw, H / 2 - 0.05f * Bw));
     }
     menu_ = Ref<CCMenu>(offers.get());
 
-    float fontSize = std::floor(Bw * (type == 2 ? 0.03f : 0.05f));
+    float fontSize = std::floor(Bw * kTitleSizeShare);
     std::string font = Paths::join(Paths::bundle(), fillOneOfferText(format, "Big Bimbo NC.ttf"));
     float x = isPortrait_ ? W / 2 : W / 2 - 0.2f * Bw;
     float lift = isPortrait_ ? 0.75f * video->contentSize().height : 0;

@@ -47,16 +47,22 @@ PickerRow Kerrowpick::lookOf(std::size_t rowIndex) const {
 void Kerrowpick::updateTable() {
     std::vector<PickerSection> sections;
     std::vector<std::string> titles;
-    for (const ContactsPickerModel::Section& section : model_.sections()) {
-        PickerSection shown{section.title, {}};
-        for (std::size_t index : section.rows)
-            shown.rows.push_back(lookOf(index));
-        sections.push_back(std::move(shown));
-        titles.push_back(section.title);
-    }
+    // An address book without a usable number shows a line in the list's place rather than 27
+    // empty sections, and no select-50 strip while there is nothing it could pick.
+    const bool anyone = !model_.rows().empty();
+    if (anyone)
+        for (const ContactsPickerModel::Section& section : model_.sections()) {
+            PickerSection shown{section.title, {}};
+            for (std::size_t index : section.rows)
+                shown.rows.push_back(lookOf(index));
+            sections.push_back(std::move(shown));
+            titles.push_back(section.title);
+        }
+    setEmptyText(anyone ? "" : kNoContactsText);
     setSections(std::move(sections));
     setSectionIndex(titles);
     setSelect50Title(model_.select50Label(select50Format_, ratio_));
+    setShowsSelect50(model_.validNumbersCount() > 0);
     setDoneEnabled(false);
 }
 

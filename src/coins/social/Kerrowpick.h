@@ -22,6 +22,9 @@ class KerrowpickDelegate {
 
 class Kerrowpick : public PickerViewController {
   public:
+    static constexpr const char* kNoContactsText =
+        "There are no contacts with a phone number in your address book.";
+
     static Ref<Kerrowpick> create(const std::string& resourceBundlePathFormat);
     ~Kerrowpick() override;
 

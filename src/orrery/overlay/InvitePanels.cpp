@@ -233,14 +233,17 @@ Ref<OverlayPanel> forPicker(PickerViewController* picker, CGSize size, float sca
     const float side = layout.pictureSide * k;
     const float listWidth = size.width - indexWidth;
     float y = top;
-    int entry = 0;
+    int entry = 0, shownEnd = 0, entries = 0;
     const auto& sections = picker->sections();
+    for (const PickerSection& section : sections)
+        entries += 1 + int(section.rows.size());
     for (int s = 0; s < int(sections.size()) && y > bottom; ++s) {
         if (entry++ >= picker->firstEntry()) {
             if (y - header < bottom) break;
             d.box(0, y - header, listWidth, header, rgba(228, 230, 236), 1);
             d.text(sections[std::size_t(s)].title, true, 17, ccc3(60, 64, 78), 12 * k, y - header / 2);
             y -= header;
+            shownEnd = entry;
         }
         const auto& rows = sections[std::size_t(s)].rows;
         for (int r = 0; r < int(rows.size()); ++r) {
@@ -272,6 +275,7 @@ Ref<OverlayPanel> forPicker(PickerViewController* picker, CGSize size, float sca
             panel->addHit(CGRectMake(0, rowY, listWidth, rowHeight),
                           act([s, r](PickerViewController* p) { p->tapRow(s, r); }), nullptr);
             y -= rowHeight;
+            shownEnd = entry;
         }
     }
 
@@ -304,8 +308,9 @@ Ref<OverlayPanel> forPicker(PickerViewController* picker, CGSize size, float sca
     d.button("^", listWidth + (indexWidth - 36 * k) / 2, top - arrow + 4 * k, 36 * k, arrow - 8 * k,
              rgba(80, 90, 110), picker->firstEntry() > 0,
              act([page](PickerViewController* p) { p->scrollToEntry(p->firstEntry() - page); }), 18);
+    // Down only while entries lie below the last one shown.
     d.button("v", listWidth + (indexWidth - 36 * k) / 2, bottom + 4 * k, 36 * k, arrow - 8 * k,
-             rgba(80, 90, 110), true,
+             rgba(80, 90, 110), shownEnd < entries,
              act([page](PickerViewController* p) { p->scrollToEntry(p->firstEntry() + page); }), 18);
 
     // The list follows a dragging finger, but not while a search is typed.

@@ -192,4 +192,44 @@ TEST_F(SMSInvitesTest, AFailedMessageEndsWithoutRewardAndStoresNothing) {
     EXPECT_TRUE(module.rewarded.empty());
     EXPECT_FALSE(module.stored && module.stored->contains(SMSManager::kSentNumbersKey));
 }
+TEST_F(SMSInvitesTest, ABookWithNobodyToInviteSaysSoAndOffersNoEmptyButton) {
+    AddressBook::shared()->setAuthorizationStatus(AddressBook::Authorized);
+    // The numbers of the fixture's book above 5 characters, as the sent list keeps them.
+    std::vector<std::string> everyNumber = {"5551234567", "+15550001111"};
+    for (int i = 0; i < 8; ++i)
+        everyNumber.push_back("55577700" + std::to_string(i));
+    struct Case {
+        const char* name;
+        const char* book; // nothing: the fixture's
+        std::vector<std::string> invited;
+        std::size_t sections;
+        bool saysNobody, offersSelect50;
+    };
+    const Case cases[] = {
+        {"an empty address book", "[]", {}, 0, true, false},
+        {"people without a number", R"([{"first":"Anna","phones":[]},{"first":"Ben"}])", {}, 0, true, false},
+        {"everyone invited already", nullptr, everyNumber, 27, false, false},
+        {"people to invite", nullptr, {}, 27, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.book) {
+            ASSERT_TRUE(FileUtils::writeFileAtomically(home_.file("other.json"), c.book));
+            AddressBook::shared()->setFile(home_.file("other.json"));
+        } else {
+            AddressBook::shared()->setFile(home_.file("book.json"));
+        }
+        Ref<Kerrowpick> picker = Kerrowpick::create("CoinsServiceResourcesHD.bundle/%@");
+        picker->setSendTo50BonusRatio(12.5f);
+        picker->setSelect50ButtonLabelFormat("Send to %@ for %@ coins");
+        picker->setBlockedNumbers(c.invited);
+        picker->viewDidLoad();
+        EXPECT_EQ(picker->sections().size(), c.sections);
+        EXPECT_EQ(picker->sectionIndex().size(), c.sections);
+        EXPECT_EQ(picker->emptyText(), c.saysNobody ? Kerrowpick::kNoContactsText : "");
+        EXPECT_EQ(picker->showsSelect50(), c.offersSelect50) << picker->select50Title();
+        EXPECT_FALSE(picker->isDoneEnabled());
+    }
+}
+
 } // namespace

@@ -11,6 +11,7 @@
 #include "orrery/overlay/OverlayHost.h"
 #include "orrery/sprites/CCSprite.h"
 #include "orrery/support/CCArray.h"
+#include "orrery/text/CCLabelTTF.h"
 #include "platform/invites/PickerViewController.h"
 #include "platform/system/MainQueue.h"
 #include "platform/views/SKStoreProductViewController.h"
@@ -21,6 +22,7 @@
 #include "platform/views/UIWebView.h"
 #include "platform/views/UIWindow.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -365,4 +367,25 @@ TEST_F(OverlayHostTest, APickersSearchFieldTakesTypingOnlyWhileItHasTheFocus) {
     EXPECT_EQ(textInput, (std::vector<bool>{false, true, false, true, false}))
         << "the window's text input runs only while the field has the focus";
     TextInput::setSwitch(nullptr);
+}
+
+TEST_F(OverlayHostTest, AnEmptyPickerSaysWhyAndOffersOnlyWhatActs) {
+    Ref<PickerViewController> picker = makeRef<PickerViewController>();
+    picker->setTitle("Contacts");
+    picker->setSelect50Title("Send to all for 0 coins");
+    picker->setShowsSelect50(false);
+    picker->setEmptyText("Nobody to invite.");
+    UIWindow::keyWindow()->rootViewController()->presentViewController(picker.get(), false);
+    frame();
+    ASSERT_FALSE(OverlayHost::shared()->panels().empty());
+    OverlayPanel* panel = OverlayHost::shared()->panels().back();
+    std::vector<std::string> texts;
+    for (Object* child : *panel->children())
+        if (auto* label = dynamic_cast<CCLabelTTF*>(child)) texts.push_back(label->string());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Nobody to invite."), texts.end());
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), "Send to all for 0 coins"), texts.end());
+    // Cancel is the one place that acts: Done waits for a choice, and there is nothing to scroll.
+    EXPECT_EQ(panel->hits().size(), 1u);
+    UIWindow::keyWindow()->rootViewController()->dismissViewControllerAnimated(false);
+    frame();
 }
