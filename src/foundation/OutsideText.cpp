@@ -1,6 +1,7 @@
 #include "foundation/OutsideText.h"
 
 #include "foundation/Log.h"
+#include "foundation/Text.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -52,24 +53,6 @@ bool isLineSeparator(char32_t code) {
 
 bool isNoncharacter(char32_t code) {
     return (code >= 0xFDD0 && code <= 0xFDEF) || (code & 0xFFFE) == 0xFFFE;
-}
-
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += char(c);
-    } else if (c < 0x800) {
-        out += char(0xC0 | (c >> 6));
-        out += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += char(0xE0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    } else {
-        out += char(0xF0 | (c >> 18));
-        out += char(0x80 | ((c >> 12) & 0x3F));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    }
 }
 
 constexpr char kEllipsis[] = "\xE2\x80\xA6"; // U+2026
@@ -139,7 +122,7 @@ std::string clean(std::string_view text, const Bounds& bounds, Report* report) {
 
     auto put = [&](char32_t code) {
         std::size_t before = out.size();
-        appendUtf8(out, code);
+        Text::appendUtf8(out, code);
         ++characters;
         if (out.size() <= roomBytes && characters <= roomCharacters) cutBytes = out.size();
         if (out.size() > bounds.maximumBytes || characters > bounds.maximumCharacters) {

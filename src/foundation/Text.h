@@ -19,4 +19,6 @@ std::string newUuid();
 std::string format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 bool hasPrefix(const std::string& text, const std::string& prefix);
 bool hasSuffix(const std::string& text, const std::string& suffix);
+// Appends the UTF-8 bytes of a code point (up to U+10FFFF; the caller checks what it may hold).
+void appendUtf8(std::string& out, char32_t code);
 } // namespace Text

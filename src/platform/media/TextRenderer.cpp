@@ -1,6 +1,7 @@
 #include "platform/media/TextRenderer.h"
 
 #include "foundation/Log.h"
+#include "foundation/Text.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -100,23 +101,8 @@ std::u32string decodeUtf8(const std::string& text) {
 
 std::string encodeUtf8(const std::u32string& text) {
     std::string out;
-    for (char32_t c : text) {
-        if (c < 0x80) {
-            out += char(c);
-        } else if (c < 0x800) {
-            out += char(0xC0 | (c >> 6));
-            out += char(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += char(0xE0 | (c >> 12));
-            out += char(0x80 | ((c >> 6) & 0x3F));
-            out += char(0x80 | (c & 0x3F));
-        } else {
-            out += char(0xF0 | (c >> 18));
-            out += char(0x80 | ((c >> 12) & 0x3F));
-            out += char(0x80 | ((c >> 6) & 0x3F));
-            out += char(0x80 | (c & 0x3F));
-        }
-    }
+    for (char32_t c : text)
+        Text::appendUtf8(out, c);
     return out;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/net/HtmlPage.h"
 
+#include "foundation/Text.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -14,21 +16,7 @@ std::string lower(std::string text) {
 
 void appendUtf8(std::string& out, uint32_t code) {
     if (code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) code = 0xFFFD;
-    if (code < 0x80) {
-        out += char(code);
-    } else if (code < 0x800) {
-        out += char(0xC0 | (code >> 6));
-        out += char(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += char(0xE0 | (code >> 12));
-        out += char(0x80 | ((code >> 6) & 0x3F));
-        out += char(0x80 | (code & 0x3F));
-    } else {
-        out += char(0xF0 | (code >> 18));
-        out += char(0x80 | ((code >> 12) & 0x3F));
-        out += char(0x80 | ((code >> 6) & 0x3F));
-        out += char(0x80 | (code & 0x3F));
-    }
+    Text::appendUtf8(out, char32_t(code));
 }
 
 struct NamedEntity {
