@@ -518,7 +518,9 @@ void GameLayer::createPlayer() {
         logLine("GameLayer: class Player is not a runner; the run has none");
         return;
     }
-    if (!runner->initWithWorld(world(), CGPointMake(-10, 0.5f * winSize_.height), this)) return;
+    // Ten points behind the screen's left edge, whatever the screen's density.
+    CGPoint start = CGPointMake(-10 * Manager::sharedManager()->dpiFactor(), 0.5f * winSize_.height);
+    if (!runner->initWithWorld(world(), start, this)) return;
     setPlayer(made.get());
 }
 

@@ -182,8 +182,10 @@ void GameLayer::scaleView(float) {
     float visible = height / s;
     float candidate = (need > visible || s < 1.0f) ? height / need : s;
     float cap = std::numeric_limits<float>::infinity();
+    // The zoom track is read at the speed in points per second: a double-density screen zooms as
+    // its single-density twin does.
     if (AnimationTrack* zoom = GlobalVariables::sharedGlobalVariables()->playerZoom())
-        cap = zoom->valueForX(std::max(0.0f, speed));
+        cap = zoom->valueForX(std::max(0.0f, speed / Manager::sharedManager()->dpiFactor()));
     float target = std::min(candidate, cap);
     if (target - s > kZoomInLimitPerTick) target = s + kZoomInLimitPerTick;
     bool smaller = target >= s || std::isnan(need);
