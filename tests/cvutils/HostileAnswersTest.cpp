@@ -10,11 +10,38 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 
 using namespace pello;
 
 class HostileAnswersTest : public MakerServicesFixture {
   protected:
+    struct PictureCase {
+        const char* name;
+        const char* fields;  // makerd answer fields
+        const char* failure; // empty: the image loads
+        const char* alsoLogged = "";
+    };
+    // Serves each case as the news picture and checks that the view loads it or fails with its line.
+    void expectPictures(std::initializer_list<PictureCase> cases) {
+        for (const PictureCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            answer("web", "news.png", c.fields);
+            LogCapture log;
+            Ref<NFMessageImageView> view =
+                makeRef<NFMessageImageView>(server().url("web", "news.png"), nullptr, nullptr);
+            ASSERT_TRUE(runUntil([&view] { return view->hasloaded() || view->hasFailed(); }));
+            if (*c.failure) {
+                EXPECT_TRUE(view->hasFailed());
+                EXPECT_TRUE(log.contains(LogLevel::Warning, c.failure)) << log.text();
+                if (*c.alsoLogged) {
+                    EXPECT_TRUE(log.contains(LogLevel::Warning, c.alsoLogged)) << log.text();
+                }
+            } else {
+                EXPECT_TRUE(view->hasloaded()) << log.text();
+            }
+        }
+    }
     void answer(const std::string& host, const std::string& path, const std::string& fields) {
         ASSERT_TRUE(server().setScenario(R"({"answers":[{"host":")" + host + R"(","path":")" + path + "\"," +
                                          fields + "}]}"));
@@ -39,31 +66,12 @@ TEST_F(HostileAnswersTest, ANewsAnswerPastItsCapIsDroppedWithALine) {
 }
 
 TEST_F(HostileAnswersTest, ANewsImageLargerThanTheScreenNeedsIsRefusedBeforeItIsDecoded) {
-    struct Case {
-        const char* name;
-        const char* fields;  // makerd answer fields
-        const char* failure; // empty: the image loads
-    };
-    const Case cases[] = {
+    expectPictures({
         {"a small image", R"("png":[96,64])", ""},
         {"16384 x 16384 in under a megabyte", R"("png":[16384,16384])", "larger than the screen needs"},
         {"one very long side", R"("png":[20000,1])", "larger than the screen needs"},
         {"8 MB of bytes", R"("size":8388608,"contentType":"image/png")", "answer too large"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        answer("web", "news.png", c.fields);
-        LogCapture log;
-        Ref<NFMessageImageView> view =
-            makeRef<NFMessageImageView>(server().url("web", "news.png"), nullptr, nullptr);
-        ASSERT_TRUE(runUntil([&view] { return view->hasloaded() || view->hasFailed(); }));
-        if (*c.failure) {
-            EXPECT_TRUE(view->hasFailed());
-            EXPECT_TRUE(log.contains(LogLevel::Warning, c.failure)) << log.text();
-        } else {
-            EXPECT_TRUE(view->hasloaded());
-        }
-    }
+    });
 }
 
 // A news picture within every size bound whose data would cost far more to decode than its size:
@@ -71,31 +79,13 @@ TEST_F(HostileAnswersTest, ANewsImageLargerThanTheScreenNeedsIsRefusedBeforeItIs
 // scans are refused by the decoder with a line, and the image fails; a JPEG of a few scans loads.
 TEST_F(HostileAnswersTest, ANewsPictureThatCostsMoreToDecodeThanItsSizeFailsWithALine) {
     Device::setCurrent(*Device::profileNamed("tablet"));
-    struct Case {
-        const char* name;
-        const char* fields;  // makerd answer fields
-        const char* failure; // empty: the image loads
-    };
-    const Case cases[] = {
-        {"1 x 1 PNG inflating to 2 GB", R"("pngbomb":[1,1,2000000000])", "inflates past the 4 bytes"},
-        {"JPEG of 20,000 scans", R"("jpegscans":[2048,1536,20000])", "more than 100 scans"},
+    expectPictures({
+        {"1 x 1 PNG inflating to 2 GB", R"("pngbomb":[1,1,2000000000])", "inflates past the 4 bytes",
+         "did not load (not an image)"},
+        {"JPEG of 20,000 scans", R"("jpegscans":[2048,1536,20000])", "more than 100 scans",
+         "did not load (not an image)"},
         {"JPEG of 20 scans", R"("jpegscans":[2048,1536,20])", ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        answer("web", "news.png", c.fields);
-        LogCapture log;
-        Ref<NFMessageImageView> view =
-            makeRef<NFMessageImageView>(server().url("web", "news.png"), nullptr, nullptr);
-        ASSERT_TRUE(runUntil([&view] { return view->hasloaded() || view->hasFailed(); }));
-        if (*c.failure) {
-            EXPECT_TRUE(view->hasFailed());
-            EXPECT_TRUE(log.contains(LogLevel::Warning, c.failure)) << log.text();
-            EXPECT_TRUE(log.contains(LogLevel::Warning, "did not load (not an image)")) << log.text();
-        } else {
-            EXPECT_TRUE(view->hasloaded()) << log.text();
-        }
-    }
+    });
 }
 
 TEST_F(HostileAnswersTest, AWebPagePastItsCapFailsAndLeavesNoFileBehind) {

@@ -1,6 +1,7 @@
 #include "platform/media/ImageDecoder.h"
 
 #include "foundation/Log.h"
+#include "platform/media/JpegEncoder.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
 
@@ -34,29 +35,7 @@ std::vector<uint8_t> gradient(uint32_t width, uint32_t height, bool translucent)
 }
 
 std::vector<uint8_t> encodeJpeg(const std::vector<uint8_t>& rgba, uint32_t width, uint32_t height) {
-    jpeg_compress_struct info{};
-    jpeg_error_mgr error{};
-    info.err = jpeg_std_error(&error);
-    jpeg_create_compress(&info);
-    unsigned char* out = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &out, &size);
-    info.image_width = width;
-    info.image_height = height;
-    info.input_components = 4;
-    info.in_color_space = JCS_EXT_RGBA;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 95, TRUE);
-    jpeg_start_compress(&info, TRUE);
-    while (info.next_scanline < height) {
-        JSAMPROW row = const_cast<uint8_t*>(&rgba[std::size_t(info.next_scanline) * width * 4]);
-        jpeg_write_scanlines(&info, &row, 1);
-    }
-    jpeg_finish_compress(&info);
-    std::vector<uint8_t> bytes(out, out + size);
-    jpeg_destroy_compress(&info);
-    std::free(out);
-    return bytes;
+    return JpegEncoder::encode(rgba.data(), width, height, 95).value();
 }
 // A grey progressive JPEG from libjpeg's own encoder with its own scan script: one DC scan, then
 // for each of the 63 AC coefficients a first scan and `refinements` refinement scans (a valid
