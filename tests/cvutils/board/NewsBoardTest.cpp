@@ -512,7 +512,7 @@ TEST_F(NewsBoardTest, APictureDecodesOnThePictureThreadWhileTheMainLoopTurns) {
     struct Gate {
         std::mutex mutex;
         std::condition_variable changed;
-        bool open = false, busy = false;
+        bool open = false, started = false, busy = false;
         void release() {
             {
                 std::lock_guard<std::mutex> lock(mutex);
@@ -529,9 +529,18 @@ TEST_F(NewsBoardTest, APictureDecodesOnThePictureThreadWhileTheMainLoopTurns) {
     ImageDecoder::runOnPictureThread([gate](const ImageDecoder::StopRequest&) {
         std::unique_lock<std::mutex> lock(gate->mutex);
         gate->busy = ImageDecoder::isPictureThread();
+        gate->started = true;
+        gate->changed.notify_all();
         // The limit only keeps a broken build from hanging.
         gate->changed.wait_for(lock, std::chrono::seconds(60), [&gate] { return gate->open; });
     });
+    {
+        // An earlier test's pictures may still hold the thread: the job starts once they are done.
+        std::unique_lock<std::mutex> lock(gate->mutex);
+        ASSERT_TRUE(
+            gate->changed.wait_for(lock, std::chrono::seconds(60), [&gate] { return gate->started; }));
+        EXPECT_TRUE(gate->busy);
+    }
     Ref<NFMessageImageView> view = makeRef<NFMessageImageView>(image("slow"), nullptr, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return view->isDecoding() || view->hasloaded(); }));
     EXPECT_FALSE(view->hasloaded()) << "decoded on the main thread";
@@ -542,10 +551,6 @@ TEST_F(NewsBoardTest, APictureDecodesOnThePictureThreadWhileTheMainLoopTurns) {
     }
     EXPECT_TRUE(view->isDecoding());
     EXPECT_TRUE(view->isPending());
-    {
-        std::lock_guard<std::mutex> lock(gate->mutex);
-        EXPECT_TRUE(gate->busy);
-    }
     gate->release();
     ASSERT_TRUE(pumpUntil([&] { return view->hasloaded(); }));
     EXPECT_FALSE(view->isPending());
