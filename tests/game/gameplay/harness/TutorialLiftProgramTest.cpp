@@ -5,7 +5,7 @@
 // slowdown and tapping ends the step on the next tower without a fall; letting go before it, or
 // not holding at all, is not what the step asks: the runner's crossing fails the step, which
 // starts again.
-#include "support/RunCommand.h"
+#include "TutorialScriptRun.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +18,6 @@
 #include <vector>
 
 namespace {
-const std::string kLiftBin = std::string(PELLO_BINARY_DIR) + "/bin/";
 const std::string kLiftFixture = std::string(PELLO_TEST_DATA) + "/harness/fixtures/tutorial-to-lift.txt";
 
 // The hold starts this many ticks after the step's tower breaks (the step begins).
@@ -58,13 +57,7 @@ class TutorialLiftProgramTest : public ::testing::Test {
         std::ifstream fixture(kLiftFixture);
         std::stringstream script;
         script << fixture.rdbuf() << liftTouches;
-        const std::string scriptPath = folder_.write(name + ".txt", script.str());
-        const std::string trace = folder_.file(name + ".jsonl"), errors = folder_.file(name + ".err");
-        const int code = RunCommand::run(
-            "LP_NUM_THREADS=0 " + kLiftBin + "pellodrome --headless --frame-pixels 1x1 --home " +
-            folder_.file("home-" + name) + " --run tutorial --seed 3 --fixed-dt --frames " +
-            std::to_string(frames) + " --script " + scriptPath + " --trace " + trace + " 2>" + errors);
-        EXPECT_EQ(code, 0) << name;
+        const std::string trace = playTutorialScript(folder_, name, script.str(), frames);
         return liftTraceEvents(trace);
     }
 

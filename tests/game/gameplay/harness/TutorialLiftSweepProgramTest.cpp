@@ -7,7 +7,7 @@
 // doing either leaves the runner on a tower that follows it for good, an endless row of lift
 // pieces. The hints are read from the trace as they change: the running hint ("Hold the right
 // side...") only after a landing in the attempt and before its slowdown, never after it.
-#include "support/RunCommand.h"
+#include "TutorialScriptRun.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +19,6 @@
 #include <vector>
 
 namespace {
-const std::string kSweepBin = std::string(PELLO_BINARY_DIR) + "/bin/";
 const std::string kSweepFixture = std::string(PELLO_TEST_DATA) + "/harness/fixtures/tutorial-to-lift.txt";
 
 // Frames enough for two failed attempts, a passed one and the tutorial's end after it.
@@ -154,13 +153,7 @@ class TutorialLiftSweepProgramTest : public ::testing::TestWithParam<long> {
   protected:
     std::vector<SweepLine> play(const SweepPath& path) {
         const std::string name = sweepName(path);
-        const std::string scriptPath = folder_.write(name + ".txt", sweepScript(path));
-        const std::string trace = folder_.file(name + ".jsonl"), errors = folder_.file(name + ".err");
-        const int code = RunCommand::run(
-            "LP_NUM_THREADS=0 " + kSweepBin + "pellodrome --headless --frame-pixels 1x1 --home " +
-            folder_.file("home-" + name) + " --run tutorial --seed 3 --fixed-dt --frames " +
-            std::to_string(kSweepFrames) + " --script " + scriptPath + " --trace " + trace + " 2>" + errors);
-        EXPECT_EQ(code, 0) << name;
+        const std::string trace = playTutorialScript(folder_, name, sweepScript(path), kSweepFrames);
         return sweepTrace(trace);
     }
 
