@@ -3,6 +3,7 @@
 #include "foundation/Random.h"
 
 #include "foundation/Assert.h"
+#include "foundation/Log.h"
 #include "orrery/support/ccUtils.h"
 
 #include <cstdio>
@@ -11,6 +12,7 @@
 
 namespace {
 constexpr const char* kCCArraySource = "libs/Orrery/Support/CCArray";
+constexpr const char* kCodingKey = "nsarray";
 
 uint32_t objectCount(const Array* list) {
     uint32_t count = 0;
@@ -46,6 +48,14 @@ Ref<CCArray> CCArray::createWithNSArray(const Array* list) {
     Ref<CCArray> array = makeRef<CCArray>(objectCount(list));
     array->addObjectsFromNSArray(list);
     return array;
+}
+
+Ref<CCArray> CCArray::createWithCoder(const KeyedCoder& coder) {
+    const Value& list = coder.decodeObjectForKey(kCodingKey);
+    if (!list.isNil() && !list.array())
+        logLine(LogLevel::Warning, "CCArray: the coder holds no array under \"%s\"; decoded as empty",
+                kCodingKey);
+    return createWithNSArray(list.array());
 }
 
 CCArray::CCArray(uint32_t capacity) : data(ccArrayNew(capacity)) {}
@@ -91,6 +101,10 @@ Ref<Array> CCArray::getNSArray() const {
     for (uint32_t i = 0; i < data->count; ++i)
         list->add(Value(data->objects[i]));
     return list;
+}
+
+void CCArray::encodeWithCoder(KeyedCoder& coder) const {
+    coder.encodeObject(Value(getNSArray()), kCodingKey);
 }
 
 void CCArray::addObject(Object* object) {

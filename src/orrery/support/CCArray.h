@@ -4,6 +4,7 @@
 #include "foundation/objects/Array.h"
 #include "foundation/objects/Ref.h"
 #include "orrery/support/ccCArray.h"
+#include "platform/system/KeyedArchive.h"
 
 #include <cstdint>
 
@@ -20,6 +21,9 @@ class CCArray : public Object {
     static Ref<CCArray> create(uint32_t capacity = 2);
     static Ref<CCArray> createWithArray(const CCArray* other);
     static Ref<CCArray> createWithNSArray(const Array* list);
+    // From a coder: the platform array under "nsarray", as createWithNSArray (nothing there, or
+    // something else, gives an empty array).
+    static Ref<CCArray> createWithCoder(const KeyedCoder& coder);
 
     explicit CCArray(uint32_t capacity = 2);
     ~CCArray() override;
@@ -36,6 +40,8 @@ class CCArray : public Object {
     Object* randomObject() const;
     // A new property-list array (released when the current event ends) holding the elements.
     Ref<Array> getNSArray() const;
+    // Encodes getNSArray under "nsarray".
+    void encodeWithCoder(KeyedCoder& coder) const;
 
     void addObject(Object* object);
     void addObjectsFromArray(const CCArray* other);

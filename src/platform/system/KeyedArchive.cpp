@@ -5,6 +5,19 @@
 #include "foundation/storage/Paths.h"
 #include "foundation/storage/PropertyList.h"
 
+KeyedCoder::KeyedCoder() : values_(makeRef<Dictionary>()) {}
+
+KeyedCoder::KeyedCoder(Ref<Dictionary> values)
+    : values_(values ? std::move(values) : makeRef<Dictionary>()) {}
+
+void KeyedCoder::encodeObject(const Value& value, const std::string& key) {
+    values_->set(key, value);
+}
+
+const Value& KeyedCoder::decodeObjectForKey(const std::string& key) const {
+    return values_->valueForKey(key);
+}
+
 namespace KeyedArchive {
 bool archiveRootObject(const Value& root, const std::string& path) {
     if (PropertyList::writeFile(root, path, PropertyList::Format::Binary)) return true;

@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -116,6 +118,29 @@ TEST_F(DirectorProgramTest, OptionsAreCheckedBeforeAnythingOpens) {
             EXPECT_NE(r.output.find("--headless"), std::string::npos) << "the help follows";
         }
     }
+}
+
+// Every option of the game's that the README names is in its --help. The README also names the
+// options of other commands (the demo, the test tools): those are left out by name.
+TEST_F(DirectorProgramTest, TheHelpNamesEveryOptionTheReadmeGivesTheGame) {
+    const std::set<std::string> otherCommands = {"--fix", "--list", "--scene", "--driver",
+                                                 "--output-on-failure"};
+    std::ifstream readme(std::string(PELLO_SOURCE_DIR) + "/README.md");
+    ASSERT_TRUE(readme) << "README.md";
+    std::stringstream text;
+    text << readme.rdbuf();
+    const std::string readmeText = text.str();
+    Result help = run("env -u DISPLAY " + program("pellodrome") + " --help");
+    ASSERT_EQ(help.exitCode, 0) << help.output;
+    const std::regex option("(^|[^-a-z_])(--[a-z][a-z-]*[a-z])(?![a-z_=-])");
+    std::set<std::string> missing;
+    for (auto it = std::sregex_iterator(readmeText.begin(), readmeText.end(), option);
+         it != std::sregex_iterator(); ++it) {
+        const std::string name = (*it)[2];
+        if (!otherCommands.count(name) && help.output.find(name) == std::string::npos) missing.insert(name);
+    }
+    EXPECT_TRUE(missing.empty()) << "the README names options that --help does not: "
+                                 << ::testing::PrintToString(missing);
 }
 
 TEST_F(DirectorProgramTest, ScreenshotToAnUnwritablePlaceFails) {

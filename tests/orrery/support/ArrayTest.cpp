@@ -1,5 +1,9 @@
 #include "foundation/objects/AutoreleasePool.h"
+#include "foundation/objects/Dictionary.h"
 #include "orrery/support/CCArray.h"
+#include "platform/system/KeyedArchive.h"
+#include "support/LogCapture.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -109,6 +113,40 @@ TEST(CCArrayTest, CopyAndPropertyListRoundTrip) {
     EXPECT_NE(array->randomObject(), nullptr);
     EXPECT_EQ(CCArray::array()->randomObject(), nullptr);
     EXPECT_EQ(CCArray::array()->lastObject(), nullptr);
+}
+
+TEST(CCArrayTest, CodesItsElementsThroughTheKeyedArchive) {
+    AutoreleasePool pool;
+    TemporaryFolder folder;
+    Ref<CCArray> array = CCArray::create();
+    Ref<Dictionary> first = makeRef<Dictionary>();
+    first->set("name", "first");
+    Ref<Array> second = Array::create({1, "two"});
+    array->addObject(first.get());
+    array->addObject(second.get());
+
+    KeyedCoder coder;
+    array->encodeWithCoder(coder);
+    const std::string path = folder.file("array.dat");
+    ASSERT_TRUE(KeyedArchive::archiveRootObject(Value(coder.values()), path));
+
+    Value stored = KeyedArchive::unarchiveObjectWithFile(path);
+    ASSERT_NE(stored.dictionary(), nullptr);
+    ASSERT_NE(stored.dictionary()->valueForKey("nsarray").array(), nullptr)
+        << "the elements sit under \"nsarray\"";
+    Ref<CCArray> back = CCArray::createWithCoder(KeyedCoder(Ref<Dictionary>(stored.dictionary())));
+    ASSERT_EQ(back->count(), 2u);
+    EXPECT_TRUE(back->objectAtIndex(0)->isEqual(first.get()));
+    EXPECT_TRUE(back->objectAtIndex(1)->isEqual(second.get()));
+    EXPECT_NE(back->objectAtIndex(0), first.get()) << "decoded from the file, not shared";
+
+    // A coder with nothing, or something other than an array, under the key decodes as empty.
+    LogCapture log;
+    EXPECT_EQ(CCArray::createWithCoder(KeyedCoder())->count(), 0u);
+    KeyedCoder wrong;
+    wrong.encodeObject("not a list", "nsarray");
+    EXPECT_EQ(CCArray::createWithCoder(wrong)->count(), 0u);
+    EXPECT_TRUE(log.contains("no array under \"nsarray\""));
 }
 
 TEST(CCArrayDeathTest, IndexViolationsStopWithTheirMessages) {

@@ -133,7 +133,7 @@ void Savegame::keepUnreadableCopy(const Value& stored) {
     // again (a session that could not save) is kept once.
     UserDefaults* defaults = UserDefaults::standard();
     int number = 1;
-    for (; number < kMaximumUnreadableCopies; ++number) {
+    for (; number <= kMaximumUnreadableCopies; ++number) {
         const Value& kept = defaults->objectForKey(unreadableCopyKey(number));
         if (kept.isNil()) break;
         if (kept == stored) {
@@ -145,11 +145,11 @@ void Savegame::keepUnreadableCopy(const Value& stored) {
             return;
         }
     }
-    if (number == kMaximumUnreadableCopies) {
+    if (number > kMaximumUnreadableCopies) {
         logLine(LogLevel::Error,
                 "Savegame: the savegame stored in \"%s\" cannot be read and %d unreadable copies are kept "
                 "already; the game starts from the defaults and the next save replaces it",
-                defaults->filePath().c_str(), kMaximumUnreadableCopies - 1);
+                defaults->filePath().c_str(), kMaximumUnreadableCopies);
         return;
     }
     defaults->setObject(unreadableCopyKey(number), stored);

@@ -309,6 +309,28 @@ TEST_F(SavegameTest, UnreadableBlobIsKeptBeforeItIsReplaced) {
     EXPECT_TRUE(UserDefaults::standard()->objectForKey(Savegame::unreadableCopyKey(3)).isNil());
 }
 
+// The bound on kept copies is what the documents say: the hundredth is kept, the next is not.
+TEST_F(SavegameTest, AHundredUnreadableCopiesAreKeptAndNoMore) {
+    for (int number = 1; number < Savegame::kMaximumUnreadableCopies; ++number)
+        UserDefaults::standard()->setObject(Savegame::unreadableCopyKey(number),
+                                            Data(4, static_cast<uint8_t>(number)));
+    UserDefaults::standard()->setObject(Savegame::kDefaultsKey, Data(16, 0xEE));
+    {
+        LogCapture capture;
+        Savegame::create();
+        EXPECT_TRUE(capture.contains("kept under \"saveGameInfoUnreadable.100\"")) << capture.text();
+    }
+    const Data* hundredth = UserDefaults::standard()->dataForKey(Savegame::unreadableCopyKey(100));
+    ASSERT_TRUE(hundredth);
+    EXPECT_EQ(*hundredth, Data(16, 0xEE));
+
+    UserDefaults::standard()->setObject(Savegame::kDefaultsKey, Data(16, 0xDD));
+    LogCapture capture;
+    Savegame::create();
+    EXPECT_TRUE(capture.contains("100 unreadable copies are kept already")) << capture.text();
+    EXPECT_TRUE(UserDefaults::standard()->objectForKey(Savegame::unreadableCopyKey(101)).isNil());
+}
+
 // Counts and balances are outside data: each out of its range is clamped with a log line, and the
 // clamped value is stored at once, so no screen shows a negative balance and no save keeps one.
 TEST_F(SavegameTest, CountsAndBalancesOutOfRangeAreClampedAndSaved) {
