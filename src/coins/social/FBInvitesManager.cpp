@@ -1,9 +1,11 @@
 #include "coins/social/FBInvitesManager.h"
 
+#include "coins/social/InviteText.h"
 #include "foundation/Log.h"
 #include "platform/views/UIViewController.h"
 
 #include <algorithm>
+#include <set>
 
 namespace pello {
 
@@ -107,12 +109,38 @@ void FBInvitesManager::save() {
     if (delegate_ && copy.dictionary()) delegate_->saveDataForTheFBInvitesManager(copy.dictionary());
 }
 
+namespace {
+// Oldest out: the list is in the order of first invitation. Answers how many were dropped.
+std::size_t keepNewest(std::vector<std::string>& ids) {
+    if (ids.size() <= FBInvitesManager::kMaximumSentIds) return 0;
+    std::size_t over = ids.size() - FBInvitesManager::kMaximumSentIds;
+    ids.erase(ids.begin(), ids.begin() + std::ptrdiff_t(over));
+    return over;
+}
+} // namespace
+
 std::vector<std::string> FBInvitesManager::retrieveSentIds() {
     load();
     std::vector<std::string> ids;
-    if (Array* stored = saveData_->arrayForKey(kSentIdsKey))
-        for (const Value& id : *stored)
-            if (id.string()) ids.push_back(*id.string());
+    Array* stored = saveData_->arrayForKey(kSentIdsKey);
+    if (!stored) return ids;
+    std::set<std::string> held;
+    std::size_t refused = 0;
+    for (const Value& id : *stored) {
+        if (!id.string() || !InviteText::isFriendId(*id.string())) {
+            ++refused;
+            continue;
+        }
+        if (held.insert(*id.string()).second) ids.push_back(*id.string());
+    }
+    std::size_t repeated = stored->count() - refused - ids.size();
+    std::size_t dropped = keepNewest(ids);
+    if (refused + repeated + dropped == 0) return ids;
+    logLine(LogLevel::Warning,
+            "FBInvitesManager: the stored invited list held %zu entries that are not a friend's "
+            "identifier, %zu repeated and %zu past the %zu kept; stored again without them",
+            refused, repeated, dropped, kMaximumSentIds);
+    storeSentIds(ids);
     return ids;
 }
 
@@ -126,18 +154,31 @@ void FBInvitesManager::storeSentIds(const std::vector<std::string>& ids) {
 
 void FBInvitesManager::saveCurrentFBInvites() {
     std::vector<std::string> ids = retrieveSentIds();
-    for (const std::string& id : invitedFriends_)
-        if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+    std::set<std::string> held(ids.begin(), ids.end());
+    std::size_t refused = 0;
+    for (const std::string& id : invitedFriends_) {
+        if (!InviteText::isFriendId(id)) {
+            ++refused;
+            continue;
+        }
+        if (held.insert(id).second) ids.push_back(id);
+    }
+    if (refused > 0)
+        logLine(LogLevel::Warning, "FBInvitesManager: %zu invited identifiers are not a friend's; not kept",
+                refused);
+    if (std::size_t dropped = keepNewest(ids))
+        logLine(LogLevel::Info,
+                "FBInvitesManager: the invited list keeps %zu; the %zu invited first are forgotten",
+                kMaximumSentIds, dropped);
     storeSentIds(ids);
 }
 
 void FBInvitesManager::handleExpiredInvites(const std::vector<std::string>& expired) {
     std::vector<std::string> ids = retrieveSentIds();
-    ids.erase(std::remove_if(ids.begin(), ids.end(),
-                             [&](const std::string& id) {
-                                 return std::find(expired.begin(), expired.end(), id) != expired.end();
-                             }),
-              ids.end());
+    std::set<std::string> gone(expired.begin(), expired.end());
+    ids.erase(
+        std::remove_if(ids.begin(), ids.end(), [&](const std::string& id) { return gone.count(id) > 0; }),
+        ids.end());
     storeSentIds(ids);
 }
 

@@ -26,6 +26,10 @@ class FBInvitesDelegate {
 class FBInvitesManager : public Object, public FBFriendsSelectorDelegate {
   public:
     static constexpr const char* kSentIdsKey = "SENT_FBINVITE_IDS_KEY";
+    // The social network lets a player have at most 5000 friends, so no player fills the list of
+    // friends invited; even at the longest identifier it stays a few hundred kilobytes of the
+    // savegame. Past it the friends invited first are forgotten first.
+    static constexpr std::size_t kMaximumSentIds = 5000;
 
     // The delegate (the module) outlives the manager.
     static Ref<FBInvitesManager> create(FBInvitesDelegate* delegate);
@@ -39,6 +43,8 @@ class FBInvitesManager : public Object, public FBFriendsSelectorDelegate {
     void sendInviteTo(const std::vector<std::string>& ids) override;
     void dismissed() override;
 
+    // The stored list, without what is not a friend's identifier, each once, at most
+    // `kMaximumSentIds` (the newest); a stored list that held more is stored again without it.
     std::vector<std::string> retrieveSentIds();
     void handleExpiredInvites(const std::vector<std::string>& ids);
 

@@ -4,6 +4,7 @@
 #include "foundation/Log.h"
 #include "foundation/OutsideText.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace pello {
@@ -29,26 +30,62 @@ void FacebookInviteTracker::save() {
     delegate_->saveDataForThisTracker(data.get(), this);
 }
 
+// Oldest out, by the time of the invitation (then by identifier), leaving `keep` alone: the
+// friends just invited are the newest whatever the clock says. Answers how many went.
+std::size_t FacebookInviteTracker::dropOldest(const std::set<std::string>& keep) {
+    if (pending_.size() <= kMaximumPendingInvites) return 0;
+    std::vector<std::pair<double, std::string>> older;
+    for (const auto& [id, time] : pending_)
+        if (!keep.count(id)) older.emplace_back(time, id);
+    std::size_t over = std::min(pending_.size() - kMaximumPendingInvites, older.size());
+    std::partial_sort(older.begin(), older.begin() + std::ptrdiff_t(over), older.end());
+    for (std::size_t i = 0; i < over; ++i)
+        pending_.erase(older[i].second);
+    return over;
+}
+
 void FacebookInviteTracker::load() {
     loaded_ = true;
     pending_.clear();
     Ref<Dictionary> data = delegate_ ? delegate_->loadDataForThisTracker(this) : nullptr;
     if (!data) return;
+    std::size_t refused = 0;
     for (const auto& [id, time] : *data) {
-        if (!time.isNumber()) {
-            logLine(LogLevel::Warning, "FacebookInviteTracker: a stored invitation has no time; dropped");
+        if (!time.isNumber() || !InviteText::isFriendId(id)) {
+            ++refused;
             continue;
         }
         pending_[id] = time.doubleValue();
     }
+    std::size_t dropped = dropOldest({});
+    if (refused + dropped == 0) return;
+    logLine(LogLevel::Warning,
+            "FacebookInviteTracker: the stored invitations held %zu entries that are not a friend's "
+            "identifier with a time and %zu past the %zu kept; stored again without them",
+            refused, dropped, kMaximumPendingInvites);
+    save();
 }
 
 void FacebookInviteTracker::trackTheseIds(const std::vector<std::string>& ids) {
     // The stored invitations come in first, so that saving the whole list loses none of them.
     if (!loaded_) load();
     double time = now();
-    for (const std::string& id : ids)
-        pending_[id] = time;
+    std::set<std::string> given;
+    std::size_t refused = 0;
+    for (auto id = ids.rbegin(); id != ids.rend() && given.size() < kMaximumPendingInvites; ++id) {
+        if (!InviteText::isFriendId(*id)) {
+            ++refused;
+            continue;
+        }
+        if (given.insert(*id).second) pending_[*id] = time;
+    }
+    if (refused > 0)
+        logLine(LogLevel::Warning,
+                "FacebookInviteTracker: %zu invited identifiers are not a friend's; not kept", refused);
+    if (std::size_t dropped = dropOldest(given))
+        logLine(LogLevel::Info,
+                "FacebookInviteTracker: %zu invitations kept at most; the %zu oldest forgotten",
+                kMaximumPendingInvites, dropped);
     Ref<FacebookInviteTracker> self(this);
     MainQueue::post([self] { self->save(); });
 }

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,17 +29,24 @@ class FBITPersistenceDelegate {
 class FacebookInviteTracker : public Object {
   public:
     static constexpr double kExpirySeconds = 604800;
+    // As the invite flow's list of friends invited (`FBInvitesManager::kMaximumSentIds`): more than
+    // any player has friends. Past it the invitations made first are forgotten first.
+    static constexpr std::size_t kMaximumPendingInvites = 5000;
 
     // The manager is held; the delegate (the module) outlives the tracker.
     static Ref<FacebookInviteTracker> create(FacebookManager* manager, FBITPersistenceDelegate* delegate);
 
     std::size_t getPendingInvitesCount() const { return pending_.size(); }
-    // Records them as invited now and queues a save.
+    // Records them as invited now and queues a save. What is not a friend's identifier is refused
+    // with a line; past `kMaximumPendingInvites` the oldest invitations go (of more friends than
+    // that at once, the last given stay).
     void trackTheseIds(const std::vector<std::string>& ids);
     // When logged in: expiry, then the install requests; `result` gets an array of names (one per
     // friend found playing), or nothing when no invitation was pending.
     void checkForAcceptance(SocialCallback result);
     void save();
+    // The stored invitations; entries that are not a friend's identifier with a time, and the
+    // oldest past the bound, are dropped with a line and the rest stored again.
     void load();
 
     // Seconds since 1970 (tests set their own clock).
@@ -49,6 +57,7 @@ class FacebookInviteTracker : public Object {
     void askFacebookIfUsersHaveInstalled();
     void installAnswer(const std::string& id, const Value& result, const SocialError* error);
     double now() const;
+    std::size_t dropOldest(const std::set<std::string>& keep);
 
     Ref<FacebookManager> manager_;
     FBITPersistenceDelegate* delegate_ = nullptr;

@@ -1,6 +1,7 @@
 #include "coins/social/FriendsPickerModel.h"
 
 #include "coins/social/InviteText.h"
+#include "foundation/Log.h"
 #include "foundation/OutsideText.h"
 #include "foundation/objects/Dictionary.h"
 
@@ -31,12 +32,18 @@ std::string lowerCase(std::string text) {
 std::vector<FriendRecord> FriendRecord::fromList(const Array* list) {
     std::vector<FriendRecord> records;
     if (!list) return records;
+    std::size_t refused = 0;
     for (const Value& item : *list) {
         Dictionary* entry = item.dictionary();
         if (!entry) continue;
         FriendRecord record;
         record.id = entry->stringForKey("id");
         if (record.id.empty()) continue;
+        // The identifier is what the invite lists keep in the savegame and what becomes a graph path.
+        if (!InviteText::isFriendId(record.id)) {
+            ++refused;
+            continue;
+        }
         const Value& name = entry->valueForKey("name");
         record.hasName = name.string() != nullptr;
         // A name from the social network is shown in the picker as it is kept here.
@@ -48,6 +55,10 @@ std::vector<FriendRecord> FriendRecord::fromList(const Array* list) {
                 record.pictureURL = data->stringForKey("url");
         records.push_back(std::move(record));
     }
+    if (refused > 0)
+        logLine(LogLevel::Warning,
+                "FriendsPicker: %zu friends whose identifier is not 1 to %zu digits; left out", refused,
+                InviteText::kMaximumFriendIdDigits);
     return records;
 }
 

@@ -20,7 +20,8 @@ struct FriendRecord {
     std::string pictureURL;
 
     // The social network's friend records ("id", "name", "installed", "picture" {"data" {"url"}});
-    // entries without an identifier are skipped.
+    // entries without an identifier are skipped, and those whose identifier is not a friend's
+    // (`InviteText::isFriendId`) are left out with one line for the list.
     static std::vector<FriendRecord> fromList(const Array* list);
 };
 

@@ -90,4 +90,8 @@ bool isDigitString(const std::string& text) {
     return !text.empty() && text.size() <= 64 &&
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
+
+bool isFriendId(const std::string& text) {
+    return text.size() <= kMaximumFriendIdDigits && isDigitString(text);
+}
 } // namespace pello::InviteText

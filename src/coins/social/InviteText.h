@@ -1,5 +1,6 @@
 #pragma once
 // The small text and list helpers of the invitation classes.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -24,4 +25,9 @@ std::vector<std::string> split(const std::string& text, char separator);
 std::string join(const std::vector<std::string>& parts, const std::string& separator);
 // Only the digits 0 to 9, at least one: what may stand in a graph path or an FQL query.
 bool isDigitString(const std::string& text);
+// A friend's identifier as the social network gives it: 1 to 32 ASCII digits. The network's are
+// 64-bit numbers (at most 20 digits); the bound leaves room for a longer kind while keeping what
+// the invite lists store per friend small and known.
+constexpr std::size_t kMaximumFriendIdDigits = 32;
+bool isFriendId(const std::string& text);
 } // namespace pello::InviteText

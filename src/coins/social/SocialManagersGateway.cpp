@@ -25,6 +25,10 @@ void SocialManagersGateway::startSession(const std::string& appId, const std::st
     tracker_ = FacebookInviteTracker::create(facebook_.get(), this);
     invites_ = FBInvitesManager::create(this);
     sms_ = SMSManager::create(this);
+    // The stored invite lists are read at once, which trims them to their bounds: no save of the
+    // module writes a longer list again.
+    tracker_->load();
+    invites_->retrieveSentIds();
 }
 
 SocialCallback SocialManagersGateway::succeed(Success success) {

@@ -1,5 +1,7 @@
 #include "FreeCoinsTestSupport.h"
 #include "SocialFixture.h"
+#include "coins/social/FBInvitesManager.h"
+#include "coins/social/FacebookInviteTracker.h"
 #include "coins/social/Kerrowpick.h"
 #include "coins/social/SocialManagersGateway.h"
 #include "foundation/storage/FileUtils.h"
@@ -123,5 +125,45 @@ TEST_F(FreeCoinsSocialFlowTest, EveryOpeningOfThePanelPaysForTheInvitedFriendsFo
     Dictionary* pending = module->savedDictionary()->dictionaryForKey("fbit");
     ASSERT_NE(pending, nullptr);
     EXPECT_EQ(pending->keys(), std::vector<std::string>{"604"});
+}
+
+// A savegame whose invite lists are longer than they are kept, with entries that are no friend's
+// identifier: the module's start trims both, the newest kept, and stores them again with the rest.
+TEST_F(FreeCoinsSocialFlowTest, InviteListsLongerThanKeptAreTrimmedAtTheStartAndTheRestStays) {
+    const std::size_t stored = 6000;
+    auto id = [](std::size_t serial) { return std::to_string(100000 + serial); };
+    Ref<Array> sent = Array::create();
+    Ref<Dictionary> pending = Dictionary::create();
+    for (std::size_t i = 0; i < stored; ++i) {
+        sent->add(id(i));
+        pending->set(id(i), Value(1.7e9 + double(i)));
+    }
+    for (const std::string& bad : {std::string(20000, '7'), std::string("abc")}) {
+        sent->add(bad);
+        pending->set(bad, Value(1.8e9));
+    }
+    host.saved = Dictionary::create(
+        {{"HasLoggedOnFacebook", true},
+         {"fbit", Value(pending)},
+         {"fbinvitesmanager", Value(Dictionary::create({{"SENT_FBINVITE_IDS_KEY", Value(sent)}}))}});
+    pello::SimpleFreeCoinsManagerImpl* module = pello::SimpleFreeCoinsManagerImpl::sharedInstance();
+    ASSERT_TRUE(module->setup(&host, coins_test::configuration().get(), Array::create().get(), nullptr));
+    ASSERT_TRUE(module->start());
+    ASSERT_TRUE(settle());
+
+    ASSERT_TRUE(host.saved);
+    EXPECT_TRUE(host.saved->boolForKey("HasLoggedOnFacebook"));
+    Dictionary* tracked = host.saved->dictionaryForKey("fbit");
+    ASSERT_NE(tracked, nullptr);
+    EXPECT_EQ(tracked->count(), pello::FacebookInviteTracker::kMaximumPendingInvites);
+    EXPECT_FALSE(tracked->contains(id(stored - pello::FacebookInviteTracker::kMaximumPendingInvites - 1)));
+    EXPECT_TRUE(tracked->contains(id(stored - 1)));
+    Dictionary* invites = host.saved->dictionaryForKey("fbinvitesmanager");
+    ASSERT_NE(invites, nullptr);
+    Array* list = invites->arrayForKey("SENT_FBINVITE_IDS_KEY");
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), pello::FBInvitesManager::kMaximumSentIds);
+    EXPECT_EQ(list->at(0).stringValue(), id(stored - pello::FBInvitesManager::kMaximumSentIds));
+    EXPECT_EQ(list->at(list->count() - 1).stringValue(), id(stored - 1));
 }
 } // namespace

@@ -1,7 +1,9 @@
 #include "SocialFixture.h"
 #include "coins/social/FBInvitesManager.h"
 #include "coins/social/FacebookInviteTracker.h"
+#include "coins/social/InviteText.h"
 #include "foundation/storage/FileUtils.h"
+#include "foundation/storage/PropertyList.h"
 #include "platform/invites/SocialDialog.h"
 #include "platform/views/UIWindow.h"
 
@@ -232,5 +234,112 @@ TEST_F(InviteTrackingTest, ThePickerShowsTheKeptFriendsAtOnceThenFetchesAgainAnd
     picker->changeSearchText("zed");
     EXPECT_TRUE(picker->sections().empty());
     EXPECT_EQ(picker->emptyText(), "No friend matches the search.");
+}
+} // namespace
+
+namespace {
+// A friend's identifier of `digits` digits, told apart by `serial`.
+std::string friendId(long serial, std::size_t digits) {
+    std::string text = std::to_string(serial);
+    return "1" + std::string(digits - 1 - text.size(), '0') + text;
+}
+
+// What each intake of a friend's identifier takes: the friends answer of the graph host, the
+// invite flow's list (after a request, and as read back from a savegame) and the tracker.
+TEST_F(InviteTrackingTest, OnlyAShortRunOfDigitsIsTakenAsAFriendsIdentifier) {
+    struct Case {
+        std::string id;
+        bool taken;
+    };
+    const std::vector<Case> cases = {
+        {std::string(20000, '7'), false},
+        {"12a4", false},
+        {"abc", false},
+        {"", false},
+        {std::string{'1', '2', '\0', '3', '4'}, false},
+        {"../me", false},
+        {"-12", false},
+        {" 12", false},
+        {"\xd9\xa1\xd9\xa2", false}, // Arabic-Indic digits
+        {std::string(33, '9'), false},
+        {std::string(32, '9'), true},
+        {"1", true},
+        {"100004352", true},
+    };
+    Ref<FBInvitesManager> invites = FBInvitesManager::create(&store);
+    invites->showWithParent(UIWindow::keyWindow()->rootViewController(), "%@", "4242", "Join me", "Friends",
+                            manager.get());
+    ASSERT_TRUE(settle());
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE("case " + std::to_string(i) + ", " + std::to_string(c.id.size()) + " bytes");
+        Ref<Array> answer = Array::create({Value(Dictionary::create({{"id", c.id}, {"name", "Friend"}}))});
+        EXPECT_EQ(FriendRecord::fromList(answer.get()).size(), c.taken ? 1u : 0u);
+
+        store.invites = nullptr;
+        store.tracker = nullptr;
+        Ref<FacebookInviteTracker> fresh = FacebookInviteTracker::create(manager.get(), &store);
+        invites->sendInviteTo({c.id});
+        auto* dialog = dynamic_cast<SocialWebDialog*>(SocialDialogView::topmost());
+        ASSERT_NE(dialog, nullptr);
+        dialog->send();
+        ASSERT_TRUE(runUntil([&] { return store.rewarded.size() == i + 1; }));
+        fresh->trackTheseIds(store.rewarded.back());
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(invites->retrieveSentIds(),
+                  c.taken ? std::vector<std::string>{c.id} : std::vector<std::string>{});
+        ASSERT_TRUE(store.tracker);
+        EXPECT_EQ(store.tracker->contains(c.id), c.taken);
+
+        // A savegame that already holds it.
+        store.invites =
+            Dictionary::create({{FBInvitesManager::kSentIdsKey, Value(Array::create({Value(c.id)}))}});
+        store.tracker = Dictionary::create({{c.id, Value(now)}});
+        EXPECT_EQ(invites->retrieveSentIds(),
+                  c.taken ? std::vector<std::string>{c.id} : std::vector<std::string>{});
+        FacebookInviteTracker::create(manager.get(), &store)->load();
+        EXPECT_EQ(store.tracker->contains(c.id), c.taken);
+    }
+}
+
+// Round after round of 50 friends at the longest identifier taken: both kept lists stop at their
+// bound, the friends invited first go first, and the two stay a small part of the savegame.
+TEST_F(InviteTrackingTest, ManyInviteRoundsKeepTheNewestInvitationsAndASmallSavegame) {
+    constexpr long kRounds = 101;
+    constexpr long kPerRound = 50;
+    Ref<FBInvitesManager> invites = FBInvitesManager::create(&store);
+    invites->showWithParent(UIWindow::keyWindow()->rootViewController(), "%@", "4242", "Join me", "Friends",
+                            manager.get());
+    ASSERT_TRUE(settle());
+    for (long round = 0; round < kRounds; ++round) {
+        std::vector<std::string> ids;
+        for (long i = 0; i < kPerRound; ++i)
+            ids.push_back(friendId(round * kPerRound + i, InviteText::kMaximumFriendIdDigits));
+        invites->sendInviteTo(ids);
+        auto* dialog = dynamic_cast<SocialWebDialog*>(SocialDialogView::topmost());
+        ASSERT_NE(dialog, nullptr) << round;
+        dialog->send();
+        ASSERT_TRUE(runUntil([&] { return store.rewarded.size() == std::size_t(round + 1); })) << round;
+        tracker->trackTheseIds(store.rewarded.back());
+        now += 60;
+    }
+    ASSERT_TRUE(settle());
+    const std::size_t kept = FBInvitesManager::kMaximumSentIds;
+    const long firstKept = kRounds * kPerRound - long(kept);
+    std::vector<std::string> sent = invites->retrieveSentIds();
+    ASSERT_EQ(sent.size(), kept);
+    EXPECT_EQ(sent.front(), friendId(firstKept, InviteText::kMaximumFriendIdDigits));
+    EXPECT_EQ(sent.back(), friendId(kRounds * kPerRound - 1, InviteText::kMaximumFriendIdDigits));
+    ASSERT_TRUE(store.tracker);
+    EXPECT_EQ(store.tracker->count(), FacebookInviteTracker::kMaximumPendingInvites);
+    EXPECT_FALSE(store.tracker->contains(friendId(firstKept - 1, InviteText::kMaximumFriendIdDigits)));
+    EXPECT_TRUE(store.tracker->contains(friendId(firstKept, InviteText::kMaximumFriendIdDigits)));
+
+    // As the savegame stores them: far below the 16 MiB its file may take.
+    Ref<Dictionary> parts =
+        Dictionary::create({{"fbit", Value(store.tracker)}, {"fbinvitesmanager", Value(store.invites)}});
+    std::optional<Data> bytes = PropertyList::write(Value(parts), PropertyList::Format::Binary);
+    ASSERT_TRUE(bytes);
+    EXPECT_LT(bytes->size(), std::size_t(1) << 20);
 }
 } // namespace
