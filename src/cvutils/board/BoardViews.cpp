@@ -157,8 +157,9 @@ struct NFMessageImageView::Ticket {
 };
 
 NFMessageImageView::NFMessageImageView(const std::string& url, Handler clicked, Handler loaded,
-                                       CGSize largest, bool startAtOnce)
-    : url_(url), clicked_(std::move(clicked)), loaded_(std::move(loaded)), largest_(largest) {
+                                       CGSize largest, bool startAtOnce, std::size_t budget)
+    : url_(url), clicked_(std::move(clicked)), loaded_(std::move(loaded)), largest_(largest),
+      budget_(budget) {
     if (startAtOnce) startImageDownload();
 }
 
@@ -175,6 +176,10 @@ int NFMessageImageView::runningDownloads() {
 
 std::size_t NFMessageImageView::pictureBytes() {
     return heldPictureBytes + reservedPictureBytes;
+}
+
+bool NFMessageImageView::waitsForRoom() const {
+    return refusedBytes_ > 0 && pictureBytes() + refusedBytes_ > budget_;
 }
 
 void NFMessageImageView::releaseTurn() {
@@ -203,6 +208,7 @@ void NFMessageImageView::releaseImage() {
     connection_ = nullptr;
     data_.clear();
     dropTicket();
+    refusedBytes_ = 0;
     waiting_ = false; // its place in the queue is skipped when it comes up
     releaseTurn();
     if (image_.width > 0) {
@@ -219,6 +225,7 @@ void NFMessageImageView::startImageDownload() {
     data_.clear();
     dropTicket();
     failed_ = false;
+    refusedBytes_ = 0;
     if (url_.rfind("https://", 0) != 0) {
         releaseTurn();
         handleFailedLoad("not an https address");
@@ -281,11 +288,12 @@ void NFMessageImageView::decode(std::string bytes) {
         return;
     }
     const std::size_t kept = size ? keptBytes(*size, largest_) : 0;
-    if (pictureBytes() + kept > kPictureBudget) {
-        // Not a failure: the board asks again once it has let other pictures go.
+    if (pictureBytes() + kept > budget_) {
+        // Not a failure: the board asks again once there is room for it.
         logLine(LogLevel::Warning,
                 "NEWS: the image %s is not decoded: the board's pictures already hold %zu of %zu bytes",
-                HttpClient::redactedURL(url_).c_str(), pictureBytes(), kPictureBudget);
+                HttpClient::redactedURL(url_).c_str(), pictureBytes(), budget_);
+        refusedBytes_ = kept;
         return;
     }
     auto ticket = std::make_shared<Ticket>();

@@ -59,9 +59,10 @@ class NFMessageImageView : public UIDrawnView {
   public:
     using Handler = std::function<void(NFMessageImageView*)>;
     // `largest`: the most pixels the board draws the image at (zero: as it comes); `startAtOnce`
-    // false: nothing is fetched until startImageDownload.
+    // false: nothing is fetched until startImageDownload; `budget`: what the decoded pictures of
+    // every message image may hold once this one's is added.
     NFMessageImageView(const std::string& url, Handler clicked, Handler loaded, CGSize largest = CGSizeZero,
-                       bool startAtOnce = true);
+                       bool startAtOnce = true, std::size_t budget = kPictureBudget);
     ~NFMessageImageView() override;
 
     // Images come only over https, at most kMaximumDownloads at a time (the others wait their
@@ -69,8 +70,9 @@ class NFMessageImageView : public UIDrawnView {
     static constexpr int kMaximumDownloads = 4;
     static int runningDownloads();
     // What the decoded pictures of every message image may hold at once, those being decoded
-    // counted at their size: a picture that would pass it is not decoded (it stays unloaded,
-    // with a line, and may be asked for again once others are let go).
+    // counted at their size, unless a view is given a larger budget (the board's covers the
+    // pictures it shows at the device's density): a picture that would pass it is not decoded (it
+    // stays unloaded, with a line, and is worth asking for again only once there is room for it).
     static constexpr std::size_t kPictureBudget = 40u << 20;
     static std::size_t pictureBytes();
 
@@ -81,6 +83,9 @@ class NFMessageImageView : public UIDrawnView {
     bool isDecoding() const { return static_cast<bool>(ticket_); }
     // Asked for and neither come nor failed yet.
     bool isPending() const { return waiting_ || connection_ || ticket_; }
+    // The budget refused its picture and still has no room for it: fetching it again now would
+    // only be refused again.
+    bool waitsForRoom() const;
     void startImageDownload();
     // Lets the picture go, and any download or decoding under way; a later startImageDownload
     // fetches it again.
@@ -102,6 +107,8 @@ class NFMessageImageView : public UIDrawnView {
     std::string url_;
     Handler clicked_, loaded_;
     CGSize largest_;
+    std::size_t budget_;
+    std::size_t refusedBytes_ = 0; // what the picture the budget refused would have kept
     Ref<HttpConnection> connection_;
     std::string data_;
     Picture image_;

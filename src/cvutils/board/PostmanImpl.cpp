@@ -197,6 +197,14 @@ void PostmanImpl::buildBoardViews() {
     const Layout& p = tablet ? kTabletPortrait : kPhonePortrait;
     landscapeWebViewSize_ = l.image;
     portraitWebViewSize_ = p.image;
+    // Room for every picture the board shows at this screen's density, each at most the size it
+    // is drawn at, so that none of them waits for room; never less than a view's own budget.
+    auto bytes = [](CGSize pixels) {
+        return std::size_t(uint32_t(pixels.width)) * uint32_t(pixels.height) * 4;
+    };
+    pictureBudget_ = std::max(NFMessageImageView::kPictureBudget,
+                              kPicturesShown * std::max(bytes(picturePixels(landscapeWebViewSize_)),
+                                                        bytes(picturePixels(portraitWebViewSize_))));
     WeakRef<PostmanImpl> weak(this);
     auto button = [&](BoardButtonKind kind, CGRect frame, void (PostmanImpl::*action)()) {
         Ref<BoardButton> b = makeRef<BoardButton>(kind, frame);
@@ -235,16 +243,14 @@ void PostmanImpl::preloadMessage(NFMessage* message) {
         if (Ref<PostmanImpl> self = weak.lock()) self->handleMessageLoad(view);
     };
     // Fetched only once the board wants them, no larger than the board draws them.
-    const float scale = Device::current().scale;
-    auto pixels = [scale](CGRect rect) {
-        return CGSizeMake(rect.size.width * scale, rect.size.height * scale);
-    };
     if (!message->portraitContent().empty())
-        entry.portraitView = makeRef<NFMessageImageView>(message->portraitContent(), clicked, loaded,
-                                                         pixels(portraitWebViewSize_), false);
+        entry.portraitView =
+            makeRef<NFMessageImageView>(message->portraitContent(), clicked, loaded,
+                                        picturePixels(portraitWebViewSize_), false, pictureBudget_);
     if (!message->landscapeContent().empty())
-        entry.landscapeView = makeRef<NFMessageImageView>(message->landscapeContent(), clicked, loaded,
-                                                          pixels(landscapeWebViewSize_), false);
+        entry.landscapeView =
+            makeRef<NFMessageImageView>(message->landscapeContent(), clicked, loaded,
+                                        picturePixels(landscapeWebViewSize_), false, pictureBudget_);
     if (!entry.portraitView && !entry.landscapeView) {
         DevelopmentLog::line("NEWS: Message %d does not have content", message->messageId());
         return;
@@ -272,8 +278,14 @@ void PostmanImpl::fetchShownPictures() {
             continue;
         }
         ++wanted;
-        if (!shown->hasloaded() && !shown->isPending()) shown->startImageDownload();
+        // One the budget refused is fetched again only once there is room for it.
+        if (!shown->hasloaded() && !shown->isPending() && !shown->waitsForRoom()) shown->startImageDownload();
     }
+}
+
+CGSize PostmanImpl::picturePixels(CGRect image) {
+    const float scale = Device::current().scale;
+    return CGSizeMake(image.size.width * scale, image.size.height * scale);
 }
 
 void PostmanImpl::handleMessageLoad(NFMessageImageView*) {

@@ -97,6 +97,9 @@ class PostmanImpl : public Object {
     // the board closes and before each opening; an open board keeps what it shows.
     static constexpr std::size_t kPicturesShown = 10;
     void fetchShownPictures();
+    // What the message images may hold in decoded pictures: all kPicturesShown at the size the
+    // board draws them on this device, and never less than NFMessageImageView::kPictureBudget.
+    std::size_t pictureBudget() const { return pictureBudget_; }
 
     PostmanImpl();
     ~PostmanImpl() override;
@@ -114,6 +117,8 @@ class PostmanImpl : public Object {
     void messageDisappeared(NFMessage* message);
     void apnReceived(NFMessage* message);
     bool entryLoadedForOrientation(const Entry& entry) const;
+    // The pixels of the board's image rectangle on this screen.
+    static CGSize picturePixels(CGRect image);
     NFMessageImageView* viewForOrientation(const Entry& entry) const;
     bool sessionRulesRefuse(const char* alertLine);
     void showOnView(std::size_t index);
@@ -141,6 +146,7 @@ class PostmanImpl : public Object {
     Ref<UIDrawnView> landscapeFrame_, portraitFrame_;
     Ref<NewsFrameView> landscapeContentFrame_, portraitContentFrame_;
     CGRect landscapeWebViewSize_ = CGRectZero, portraitWebViewSize_ = CGRectZero;
+    std::size_t pictureBudget_ = NFMessageImageView::kPictureBudget;
     Ref<BoardButton> close_, prev_, next_, getIt_, pclose_, pprev_, pnext_, pgetIt_;
     Ref<UIDrawnView> activeView_;
     std::vector<Ref<NFMessageImageView>> viewsDisplayed_;

@@ -46,7 +46,10 @@ class RecordingDelegate : public Object, public PostmanDelegate {
   public:
     void availabilityChanged(bool available) override { events.push_back(available ? "available" : "gone"); }
     void nrOfUnreadMessagesChanged(int count) override { unread = count; }
-    bool shouldShowUrgentMessage() override { return false; }
+    bool shouldShowUrgentMessage() override {
+        ++urgentAsked;
+        return false;
+    }
     void boardWillAppear() override { events.push_back("will-appear"); }
     void boardDidAppear() override { events.push_back("did-appear"); }
     void boardWillDisappear() override { events.push_back("will-disappear"); }
@@ -54,6 +57,7 @@ class RecordingDelegate : public Object, public PostmanDelegate {
 
     std::vector<std::string> events;
     int unread = -1;
+    int urgentAsked = 0; // each time the urgent timer got as far as asking
 };
 
 struct Message {
@@ -128,6 +132,23 @@ class NewsBoardTest : public ::testing::Test {
                     if (v && v->isPending()) return false;
             return true;
         }));
+    }
+
+    // The requests logged for a path ending in `name`.
+    int requestsFor(const std::string& name) {
+        std::istringstream lines(server.requestLog());
+        int count = 0;
+        for (std::string line; std::getline(lines, line);)
+            count += line.find(name + "\"") != std::string::npos;
+        return count;
+    }
+    // Fires the urgent timer on the hand-driven clock and waits for what it asked for.
+    void fireUrgentTimer(ManualClock& clock) {
+        const int asked = delegate.urgentAsked;
+        clock.advance(PostmanImpl::kUrgentTimerSeconds);
+        RunLoop::main()->runOnce();
+        EXPECT_EQ(delegate.urgentAsked, asked + 1) << "the urgent timer did not fire";
+        ASSERT_TRUE(pumpUntil([] { return !Postman::isLoading(); }));
     }
 
     int messageOnView() {
@@ -587,4 +608,118 @@ TEST_F(NewsBoardTest, PicturesPastTheBudgetWaitUndecodedUntilOthersAreLetGo) {
     ASSERT_TRUE(pumpUntil([&] { return !(*waiting)->isPending(); }));
     EXPECT_TRUE((*waiting)->hasloaded());
     EXPECT_LE(NFMessageImageView::pictureBytes(), NFMessageImageView::kPictureBudget);
+}
+
+// Twelve messages whose pictures are as large as the screen, on every device and in both of a
+// tablet's orientations: the ten the board shows all decode, each fetched once, however often
+// the urgent timer comes by.
+TEST_F(NewsBoardTest, TheTenShownPicturesFitOnEveryDeviceAndEachIsFetchedOnce) {
+    const struct {
+        const char* device;
+        int orientation;
+    } cases[] = {
+        {"phone", UIInterfaceOrientationLandscapeRight},
+        {"phone-retina", UIInterfaceOrientationLandscapeRight},
+        {"phone-tall", UIInterfaceOrientationLandscapeRight},
+        {"tablet", UIInterfaceOrientationLandscapeRight},
+        {"tablet-retina", UIInterfaceOrientationLandscapeRight},
+        {"tablet-retina", UIInterfaceOrientationPortrait},
+    };
+    ManualClock clock;
+    RunLoop::main()->setClock(&clock);
+    for (const auto& c : cases) {
+        const bool landscape = c.orientation != UIInterfaceOrientationPortrait;
+        SCOPED_TRACE(std::string(c.device) + (landscape ? " landscape" : " portrait"));
+        Postman::reset();
+        Newsfeed::destroySharedInstanceForTesting();
+        const DeviceProfile device = *Device::profileNamed(c.device);
+        Device::setCurrent(device);
+        UIWindow::resetForTesting();
+        ASSERT_TRUE(UIWindow::setStatusBarOrientation(c.orientation));
+        ASSERT_TRUE(server.reset());
+        const CGSize screen = device.landscapeSizeInPixels();
+        ASSERT_TRUE(server.setScenario(R"({"answers": [{"host": "web", "png": [)" +
+                                       std::to_string(int(screen.width)) + ", " +
+                                       std::to_string(int(screen.height)) + "]}]}"));
+        LogCapture log;
+        std::vector<Message> messages;
+        for (int id = 1; id <= 12; ++id)
+            messages.push_back({id, 0, 0, ""});
+        startWith(messages);
+        for (int firing = 0; firing < 3; ++firing)
+            ASSERT_NO_FATAL_FAILURE(fireUrgentTimer(clock));
+
+        const int shown = int(PostmanImpl::kPicturesShown);
+        EXPECT_EQ(Postman::nrOfMessages(), shown);
+        EXPECT_FALSE(log.contains("is not decoded")) << log.text();
+        const std::string kind = landscape ? "-landscape.png" : "-portrait.png";
+        const std::string other = landscape ? "-portrait.png" : "-landscape.png";
+        // Board order: the newest first.
+        for (int id = 1; id <= 12; ++id) {
+            const std::string name = "news/m" + std::to_string(id);
+            EXPECT_EQ(requestsFor(name + kind), id > 12 - shown ? 1 : 0) << id;
+            EXPECT_EQ(requestsFor(name + other), 0) << id;
+        }
+        // Each no larger than the board draws it.
+        const CGSize points = landscape
+                                  ? (device.model == "iPad" ? CGSizeMake(860, 430) : CGSizeMake(430, 215))
+                                  : (device.model == "iPad" ? CGSizeMake(520, 666) : CGSizeMake(260, 333));
+        const int width = std::min(int(screen.width), int(points.width * device.scale));
+        const int height = std::min(int(screen.height), int(points.height * device.scale));
+        for (const auto& e : PostmanImpl::sharedPostmanImpl()->entries()) {
+            NFMessageImageView* view = landscape ? e.landscapeView.get() : e.portraitView.get();
+            if (!view->hasloaded()) continue;
+            const UIDrawnView::Picture picture = view->drawPicture(1, false);
+            EXPECT_EQ(picture.width, width);
+            EXPECT_EQ(picture.height, height);
+        }
+    }
+    RunLoop::main()->setClock(nullptr);
+}
+
+// A picture the budget has no room for is not fetched again while there is still no room: not
+// by the urgent timer, however often it comes by; once room is made, it is fetched once more.
+TEST_F(NewsBoardTest, APictureTheBudgetRefusedIsFetchedAgainOnlyOnceThereIsRoom) {
+    Device::setCurrent(*Device::profileNamed("tablet-retina"));
+    UIWindow::resetForTesting();
+    ASSERT_TRUE(server.setScenario(R"({"answers": [{"host": "web", "png": [2048, 1536]}]})"));
+    // A picture kept at its full size takes more than one of the board's.
+    Ref<NFMessageImageView> holder = makeRef<NFMessageImageView>(image("holder"), nullptr, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !holder->isPending(); }));
+    ASSERT_TRUE(holder->hasloaded());
+    ManualClock clock;
+    RunLoop::main()->setClock(&clock);
+    LogCapture log;
+    std::vector<Message> messages;
+    for (int id = 1; id <= 12; ++id)
+        messages.push_back({id, 0, 0, ""});
+    startWith(messages);
+    const int shown = int(PostmanImpl::kPicturesShown);
+    const int decoded = Postman::nrOfMessages();
+    ASSERT_LT(decoded, shown) << "the budget refused nothing";
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "is not decoded: the board's pictures already hold"))
+        << log.text();
+    std::vector<int> refused;
+    for (const auto& e : PostmanImpl::sharedPostmanImpl()->entries())
+        if (e.message->messageId() > 12 - shown && !e.landscapeView->hasloaded())
+            refused.push_back(e.message->messageId());
+    auto expectFetches = [&](int refusedTimes) {
+        for (int id = 1; id <= 12; ++id) {
+            const bool isRefused = std::find(refused.begin(), refused.end(), id) != refused.end();
+            const int expected = id <= 12 - shown ? 0 : isRefused ? refusedTimes : 1;
+            EXPECT_EQ(requestsFor("news/m" + std::to_string(id) + "-landscape.png"), expected) << id;
+        }
+    };
+    for (int firing = 0; firing < 2; ++firing)
+        ASSERT_NO_FATAL_FAILURE(fireUrgentTimer(clock));
+    EXPECT_EQ(Postman::nrOfMessages(), decoded);
+    expectFetches(1);
+
+    // Room made: the next firing fetches each refused picture once more, and they fit.
+    holder->releaseImage();
+    for (int firing = 0; firing < 2; ++firing)
+        ASSERT_NO_FATAL_FAILURE(fireUrgentTimer(clock));
+    EXPECT_EQ(Postman::nrOfMessages(), shown);
+    expectFetches(2);
+    RunLoop::main()->setClock(nullptr);
 }
