@@ -43,17 +43,15 @@ class FBPictureDownloader : public Object {
     void startDownload();
     void cancelDownload();
     const std::string& fbId() const { return id_; }
-    // The bytes have come and are being decoded.
-    bool isDecoding() const { return static_cast<bool>(loading_); }
     ~FBPictureDownloader() override;
 
-    // What the picture thread is asked for: 40 x 40 from a picture of at most kLargestSide a side.
-    static OutsidePicture::Use pictureUse();
     // Any decoded image drawn into 40 x 40 (area-averaged, weighted by alpha); nothing decoded
     // gives a blank one.
     static Image toPictureSize(const std::optional<Image>& decoded);
 
   private:
+    // What the picture thread is asked for: 40 x 40 from a picture of at most kLargestSide a side.
+    static OutsidePicture::Use pictureUse();
     void decode(std::string bytes);
     void deliver(const std::optional<Image>& decoded);
 
