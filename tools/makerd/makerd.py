@@ -27,7 +27,8 @@ with a "Location" in "headers". Hostile answers are made as they are sent, never
   "size": N        a body of at least N bytes of "0" (with "gzip": a gzip bomb of that size
                    decoded, a thousandth of it sent); "unsized": true sends no Content-Length
   "png": [W, H]    a one-colour PNG of W x H made from one compressed run of rows (16384 x 16384
-                   is under a megabyte)
+                   is under a megabyte); with "alpha": true an RGBA one
+  "webp": [W, H]   a one-colour lossless WebP of W x H in 34 bytes (each pixel costs no bits)
   "pngbomb": [W, H, N]    an RGB PNG of W x H whose image data inflates to N bytes
                    (2000000000 is under two megabytes), nearly all of it past the rows
   "jpegscans": [W, H, N]  a grey progressive JPEG of W x H with N AC scans of end-of-band runs
@@ -99,12 +100,14 @@ def repeated_deflate(piece):
     return compressor.compress(piece) + compressor.flush(zlib.Z_FULL_FLUSH), compressor.flush(zlib.Z_FINISH)
 
 
-def png_bytes(width, height, rgb):
-    """A plain RGB PNG of one colour; a huge one costs no more than its compressed size."""
+def png_bytes(width, height, rgb, alpha=False):
+    """A plain RGB (or opaque RGBA) PNG of one colour; a huge one costs no more than its compressed
+    size."""
     def chunk(kind, data):
         return (struct.pack(">I", len(data)) + kind + data +
                 struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
-    row = b"\x00" + bytes(rgb) * width
+    pixel = bytes(rgb) + (b"\xff" if alpha else b"")
+    row = b"\x00" + pixel * width
     rows = max(r for r in range(1, 65) if height % r == 0)
     block, last = repeated_deflate(row * rows)
     adler = 1
@@ -112,8 +115,31 @@ def png_bytes(width, height, rgb):
         adler = zlib.adler32(row * rows, adler)
     idat = b"\x78\xda" + block * (height // rows) + last + struct.pack(">I", adler & 0xFFFFFFFF)
     return (b"\x89PNG\r\n\x1a\n" +
-            chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)) +
+            chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6 if alpha else 2, 0, 0, 0)) +
             chunk(b"IDAT", idat) + chunk(b"IEND", b""))
+
+
+def webp_lossless(width, height, rgb):
+    """An opaque lossless WebP of one colour: each of its five prefix codes holds one symbol, which
+    takes no bits, so the pixels cost nothing however many there are."""
+    bits = []
+
+    def put(value, count):
+        bits.extend((value >> i) & 1 for i in range(count))
+
+    put(width - 1, 14)
+    put(height - 1, 14)
+    put(0, 1)  # no alpha
+    put(0, 3)  # version 0
+    put(0, 3)  # no transform, no colour cache, no meta prefix codes
+    red, green, blue = rgb
+    for symbol in (green, red, blue, 255, 0):  # green, red, blue, alpha, distance
+        put(0b101, 3)  # a simple code of one eight-bit symbol
+        put(symbol, 8)
+    bits += [0] * (-len(bits) % 8)
+    data = b"\x2f" + bytes(sum(bits[i + j] << j for j in range(8)) for i in range(0, len(bits), 8))
+    chunk = b"VP8L" + struct.pack("<I", len(data)) + data + (b"\x00" if len(data) % 2 else b"")
+    return b"RIFF" + struct.pack("<I", 4 + len(chunk)) + b"WEBP" + chunk
 
 
 def png_bomb(width, height, inflated):
@@ -476,7 +502,12 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if "png" in answer:
             width, height = answer["png"]
             answer = dict(answer, contentType="image/png", bytes=png_bytes(int(width), int(height),
-                                                                            query_colour(query)))
+                                                                            query_colour(query),
+                                                                            bool(answer.get("alpha"))))
+        if "webp" in answer:
+            width, height = answer["webp"]
+            answer = dict(answer, contentType="image/webp",
+                          bytes=webp_lossless(int(width), int(height), query_colour(query)))
         if "pngbomb" in answer:
             width, height, inflated = answer["pngbomb"]
             answer = dict(answer, contentType="image/png", bytes=png_bomb(int(width), int(height), int(inflated)))

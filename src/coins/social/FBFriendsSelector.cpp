@@ -22,13 +22,15 @@ Ref<FBPictureDownloader> FBPictureDownloader::create(const std::string& id, cons
 
 FBPictureDownloader::~FBPictureDownloader() {
     if (connection_) connection_->cancel();
+    if (loading_) loading_->cancel();
 }
 
 void FBPictureDownloader::startDownload() {
-    bytes_.clear();
+    cancelDownload();
     HttpRequest request;
     request.url = url_;
     request.timeoutSeconds = 30;
+    request.maxBytes = HttpRequest::kImageAnswerBytes;
     WeakRef<FBPictureDownloader> weak(this);
     HttpConnection::Handlers handlers;
     handlers.data = [weak](HttpConnection*, const std::string& bytes) {
@@ -37,12 +39,10 @@ void FBPictureDownloader::startDownload() {
     handlers.finish = [weak](HttpConnection*) {
         Ref<FBPictureDownloader> self = weak.lock();
         if (!self) return;
-        std::optional<Image> decoded =
-            ImageDecoder::decode(reinterpret_cast<const uint8_t*>(self->bytes_.data()), self->bytes_.size());
-        auto picture = std::make_shared<const Image>(toPictureSize(decoded));
-        self->bytes_.clear();
         self->connection_ = nullptr;
-        if (self->delegate_) self->delegate_(picture, self->id_);
+        std::string bytes = std::move(self->bytes_);
+        self->bytes_.clear();
+        self->decode(std::move(bytes));
     };
     handlers.fail = [weak](HttpConnection*, const HttpError&) {
         if (FBPictureDownloader* self = weak.get()) {
@@ -56,38 +56,63 @@ void FBPictureDownloader::startDownload() {
 void FBPictureDownloader::cancelDownload() {
     if (connection_) connection_->cancel();
     connection_ = nullptr;
+    if (loading_) loading_->cancel();
+    loading_ = nullptr;
     bytes_.clear();
 }
 
+OutsidePicture::Use FBPictureDownloader::pictureUse() {
+    OutsidePicture::Use use;
+    use.largestWidth = use.largestHeight = kLargestSide;
+    use.largestPixels = uint64_t(kLargestSide) * kLargestSide;
+    use.drawnWidth = use.drawnHeight = kSide;
+    use.exactSize = true;
+    return use;
+}
+
+// On the main thread: a header too large is refused here, anything else is decoded and drawn
+// into 40 x 40 on the picture thread.
+void FBPictureDownloader::decode(std::string bytes) {
+    const OutsidePicture::Use use = pictureUse();
+    const OutsidePicture::Header header = OutsidePicture::readHeader(bytes, use);
+    if (header.admitted) {
+        WeakRef<FBPictureDownloader> weak(this);
+        loading_ = OutsidePicture::decodeLater(std::move(bytes), use, [weak](std::optional<Image> decoded) {
+            Ref<FBPictureDownloader> self = weak.lock();
+            if (!self) return;
+            self->loading_ = nullptr;
+            self->deliver(decoded);
+        });
+        if (loading_) return;
+    }
+    if (header.size)
+        logLine(LogLevel::Warning,
+                "FBPictureDownloader: a friend's picture of %u x %u is refused undecoded (at most %u x %u); "
+                "it shows blank",
+                header.size->width, header.size->height, kLargestSide, kLargestSide);
+    deliver(std::nullopt);
+}
+
+void FBPictureDownloader::deliver(const std::optional<Image>& decoded) {
+    auto picture = std::make_shared<const Image>(toPictureSize(decoded));
+    if (delegate_) delegate_(picture, id_);
+}
+
 Image FBPictureDownloader::toPictureSize(const std::optional<Image>& decoded) {
-    Image picture;
-    picture.width = picture.height = kSide;
-    picture.alpha = ImageAlpha::Last;
-    picture.pixels.assign(std::size_t(kSide) * kSide * 4, 0);
     if (!decoded || !decoded->hasColourSpace() || decoded->width == 0 || decoded->height == 0 ||
-        decoded->pixels.size() < std::size_t(decoded->width) * decoded->height * 4)
-        return picture;
+        decoded->pixels.size() < std::size_t(decoded->width) * decoded->height * 4) {
+        Image blank;
+        blank.width = blank.height = kSide;
+        blank.alpha = ImageAlpha::Last;
+        blank.pixels.assign(std::size_t(kSide) * kSide * 4, 0);
+        return blank;
+    }
     if (decoded->width == kSide && decoded->height == kSide) {
-        picture.pixels = decoded->pixels;
+        Image picture = *decoded;
+        picture.alpha = ImageAlpha::Last;
         return picture;
     }
-    // Each target pixel averages the source pixels it covers (at least one).
-    for (uint32_t y = 0; y < kSide; ++y) {
-        uint32_t y0 = y * decoded->height / kSide, y1 = std::max(y0 + 1, (y + 1) * decoded->height / kSide);
-        for (uint32_t x = 0; x < kSide; ++x) {
-            uint32_t x0 = x * decoded->width / kSide, x1 = std::max(x0 + 1, (x + 1) * decoded->width / kSide);
-            uint32_t sum[4] = {0, 0, 0, 0};
-            for (uint32_t sy = y0; sy < y1; ++sy)
-                for (uint32_t sx = x0; sx < x1; ++sx)
-                    for (int c = 0; c < 4; ++c)
-                        sum[c] +=
-                            decoded->pixels[(std::size_t(sy) * decoded->width + sx) * 4 + std::size_t(c)];
-            uint32_t n = (y1 - y0) * (x1 - x0);
-            for (int c = 0; c < 4; ++c)
-                picture.pixels[(std::size_t(y) * kSide + x) * 4 + std::size_t(c)] = uint8_t(sum[c] / n);
-        }
-    }
-    return picture;
+    return OutsidePicture::resampled(*decoded, kSide, kSide);
 }
 
 Ref<FBFriendsSelector> FBFriendsSelector::create(const std::string& resourceBundlePathFormat) {

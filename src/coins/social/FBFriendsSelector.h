@@ -8,6 +8,7 @@
 #include "foundation/events/RunLoop.h"
 #include "foundation/objects/WeakRef.h"
 #include "platform/invites/PickerViewController.h"
+#include "platform/media/OutsidePicture.h"
 #include "platform/net/HttpClient.h"
 #include "platform/views/UIAlertView.h"
 
@@ -27,10 +28,16 @@ class FBFriendsSelectorDelegate {
 };
 
 // Loads one friend's picture and hands it over as a 40 x 40 image (a blank one when the bytes are
-// not an image); a failed load tells nobody.
+// not an image, or announce a picture larger than kLargestSide); a failed load tells nobody. The
+// bytes take the outside pictures' one path (OutsidePicture): the header checked first, then
+// decoded and drawn into 40 x 40 on the picture thread. The delegate is called on the main thread,
+// never after cancelDownload.
 class FBPictureDownloader : public Object {
   public:
     static constexpr uint32_t kSide = 40;
+    // A friend's picture is drawn 40 x 40, and the network serves them a few hundred pixels a side:
+    // a header past this on either side is refused undecoded, so a decoding holds at most 4 MiB.
+    static constexpr uint32_t kLargestSide = 1024;
     using Delegate = std::function<void(std::shared_ptr<const Image> picture, const std::string& id)>;
     static Ref<FBPictureDownloader> create(const std::string& id, const std::string& url, Delegate delegate);
     void startDownload();
@@ -38,15 +45,22 @@ class FBPictureDownloader : public Object {
     const std::string& fbId() const { return id_; }
     ~FBPictureDownloader() override;
 
-    // Any decoded image drawn into 40 x 40 (area-averaged); nothing decoded gives a blank one.
+    // Any decoded image drawn into 40 x 40 (area-averaged, weighted by alpha); nothing decoded
+    // gives a blank one.
     static Image toPictureSize(const std::optional<Image>& decoded);
 
   private:
+    // What the picture thread is asked for: 40 x 40 from a picture of at most kLargestSide a side.
+    static OutsidePicture::Use pictureUse();
+    void decode(std::string bytes);
+    void deliver(const std::optional<Image>& decoded);
+
     std::string id_;
     std::string url_;
     Delegate delegate_;
     std::string bytes_;
     Ref<HttpConnection> connection_;
+    std::shared_ptr<OutsidePicture::Loading> loading_;
 };
 
 class FBFriendsSelector : public PickerViewController, public UIAlertViewDelegate {

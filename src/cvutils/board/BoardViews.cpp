@@ -2,15 +2,13 @@
 
 #include "foundation/Log.h"
 #include "foundation/objects/WeakRef.h"
-#include "platform/media/ImageDecoder.h"
+#include "platform/media/OutsidePicture.h"
 #include "platform/net/HttpClient.h"
 #include "platform/system/Device.h"
-#include "platform/system/MainQueue.h"
 #include "platform/window/TouchSet.h"
 #include "platform/window/UITouch.h"
 
 #include <algorithm>
-#include <atomic>
 #include <deque>
 
 namespace pello {
@@ -33,78 +31,17 @@ std::size_t heldPictureBytes = 0;
 std::size_t reservedPictureBytes = 0;
 
 // A news image is drawn inside the board, never larger than the screen: twice the screen's longer
-// side in pixels on either side, and four screens' pixels in all, leave room for any scaling.
-bool fitsTheScreen(const ImageDecoder::ImageSize& size) {
+// side in pixels on either side, and four screens' pixels in all, leave room for any scaling. One
+// larger than the board draws it is shrunk to that size.
+OutsidePicture::Use newsPictureUse(CGSize largest) {
     const CGSize screen = Device::current().landscapeSizeInPixels();
     const double side = 2.0 * std::max(screen.width, screen.height);
-    return size.width <= side && size.height <= side &&
-           double(size.width) * size.height <= 4.0 * screen.width * screen.height;
-}
-
-// The side a picture keeps: its own, or the board's drawing size when that is smaller.
-uint32_t keptSide(uint32_t side, CGFloat largest) {
-    return largest >= 1 ? std::min(side, uint32_t(largest)) : side;
-}
-std::size_t keptBytes(const ImageDecoder::ImageSize& size, CGSize largest) {
-    return std::size_t(keptSide(size.width, largest.width)) * keptSide(size.height, largest.height) * 4;
-}
-
-// Straight RGBA rows of `image` at most `width` x `height`: each kept pixel the average of the
-// box of pixels it stands for, weighted by alpha so that clear pixels lend no colour.
-UIDrawnView::Picture shrunk(const Image& image, uint32_t width, uint32_t height) {
-    UIDrawnView::Picture picture;
-    picture.width = int(width);
-    picture.height = int(height);
-    picture.rgba.resize(std::size_t(width) * height * 4);
-    const uint8_t* source = image.pixels.data();
-    for (uint32_t y = 0; y < height; ++y) {
-        const uint32_t top = uint32_t(uint64_t(y) * image.height / height);
-        const uint32_t bottom = std::max(top + 1, uint32_t(uint64_t(y + 1) * image.height / height));
-        for (uint32_t x = 0; x < width; ++x) {
-            const uint32_t left = uint32_t(uint64_t(x) * image.width / width);
-            const uint32_t right = std::max(left + 1, uint32_t(uint64_t(x + 1) * image.width / width));
-            uint64_t colour[3] = {0, 0, 0}, alpha = 0;
-            for (uint32_t sy = top; sy < bottom; ++sy) {
-                const uint8_t* p = source + (std::size_t(sy) * image.width + left) * 4;
-                for (uint32_t sx = left; sx < right; ++sx, p += 4) {
-                    for (int c = 0; c < 3; ++c)
-                        colour[c] += uint64_t(p[c]) * p[3];
-                    alpha += p[3];
-                }
-            }
-            const uint64_t count = uint64_t(bottom - top) * (right - left);
-            uint8_t* out = &picture.rgba[(std::size_t(y) * width + x) * 4];
-            for (int c = 0; c < 3; ++c)
-                out[c] = alpha ? uint8_t((colour[c] + alpha / 2) / alpha) : 0;
-            out[3] = uint8_t((alpha + count / 2) / count);
-        }
-    }
-    return picture;
-}
-
-// On the picture thread: the bytes as straight RGBA, no larger than `largest`. Nothing for bytes
-// that are no image (the decoder says why) or when the stop says so.
-std::optional<UIDrawnView::Picture> decodePicture(const std::string& bytes, CGSize largest,
-                                                  const ImageDecoder::StopRequest& stop) {
-    std::optional<Image> image =
-        ImageDecoder::decode(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), stop);
-    if (!image || image->width == 0 || image->height == 0) return std::nullopt;
-    const std::size_t count = std::size_t(image->width) * image->height;
-    if (image->pixels.size() != count * 4) return std::nullopt;
-    if (image->alpha == ImageAlpha::PremultipliedLast)
-        PixelPacking::unpremultiply(image->pixels.data(), count);
-    const uint32_t width = keptSide(image->width, largest.width);
-    const uint32_t height = keptSide(image->height, largest.height);
-    if (width != image->width || height != image->height) {
-        if (stop && stop()) return std::nullopt;
-        return shrunk(*image, width, height);
-    }
-    // Taken over as it is: one copy of the pixels, not two.
-    UIDrawnView::Picture picture;
-    picture.width = int(image->width);
-    picture.height = int(image->height);
-    picture.rgba = std::move(image->pixels);
-    return picture;
+    OutsidePicture::Use use;
+    use.largestWidth = use.largestHeight = uint32_t(side);
+    use.largestPixels = uint64_t(4.0 * screen.width * screen.height);
+    use.drawnWidth = largest.width >= 1 ? uint32_t(largest.width) : 0;
+    use.drawnHeight = largest.height >= 1 ? uint32_t(largest.height) : 0;
+    return use;
 }
 } // namespace
 
@@ -148,14 +85,6 @@ UIDrawnView::Picture NewsFrameView::drawPicture(float pixelScale, bool) {
     return pictureOf(NewsFrameArt::draw(layout_, size.width, size.height, pixelScale));
 }
 
-// A decoding under way on the picture thread. The view lets go of it (and says so) when it no
-// longer wants the picture; the answer then finds no view and is dropped.
-struct NFMessageImageView::Ticket {
-    NFMessageImageView* view = nullptr; // main thread only
-    std::atomic<bool> cancelled{false};
-    std::size_t reserved = 0; // bytes counted against the budget until the answer
-};
-
 NFMessageImageView::NFMessageImageView(const std::string& url, Handler clicked, Handler loaded,
                                        CGSize largest, bool startAtOnce, std::size_t budget)
     : url_(url), clicked_(std::move(clicked)), loaded_(std::move(loaded)), largest_(largest),
@@ -166,7 +95,7 @@ NFMessageImageView::NFMessageImageView(const std::string& url, Handler clicked, 
 NFMessageImageView::~NFMessageImageView() {
     if (connection_) connection_->cancel();
     releaseTurn();
-    dropTicket();
+    dropLoading();
     heldPictureBytes -= image_.rgba.size();
 }
 
@@ -194,20 +123,21 @@ void NFMessageImageView::releaseTurn() {
     }
 }
 
-void NFMessageImageView::dropTicket() {
-    if (!ticket_) return;
-    ticket_->cancelled = true;
-    ticket_->view = nullptr;
-    reservedPictureBytes -= ticket_->reserved;
-    ticket_->reserved = 0;
-    ticket_ = nullptr;
+// The view lets go of a decoding under way when it no longer wants the picture: its answer is
+// then dropped unrun.
+void NFMessageImageView::dropLoading() {
+    if (!loading_) return;
+    loading_->cancel();
+    loading_ = nullptr;
+    reservedPictureBytes -= reserved_;
+    reserved_ = 0;
 }
 
 void NFMessageImageView::releaseImage() {
     if (connection_) connection_->cancel();
     connection_ = nullptr;
     data_.clear();
-    dropTicket();
+    dropLoading();
     refusedBytes_ = 0;
     waiting_ = false; // its place in the queue is skipped when it comes up
     releaseTurn();
@@ -223,7 +153,7 @@ void NFMessageImageView::startImageDownload() {
     if (connection_) connection_->cancel();
     connection_ = nullptr;
     data_.clear();
-    dropTicket();
+    dropLoading();
     failed_ = false;
     refusedBytes_ = 0;
     if (url_.rfind("https://", 0) != 0) {
@@ -280,14 +210,14 @@ void NFMessageImageView::startImageDownload() {
 // On the main thread: the header's size is checked against the screen and the budget, then the
 // bytes go to the picture thread.
 void NFMessageImageView::decode(std::string bytes) {
-    const auto* start = reinterpret_cast<const uint8_t*>(bytes.data());
-    std::optional<ImageDecoder::ImageSize> size = ImageDecoder::headerSize(start, bytes.size());
-    if (size && !fitsTheScreen(*size)) {
-        handleFailedLoad("an image of " + std::to_string(size->width) + " x " + std::to_string(size->height) +
-                         " is larger than the screen needs");
+    const OutsidePicture::Use use = newsPictureUse(largest_);
+    const OutsidePicture::Header header = OutsidePicture::readHeader(bytes, use);
+    if (!header.admitted) {
+        handleFailedLoad("an image of " + std::to_string(header.size->width) + " x " +
+                         std::to_string(header.size->height) + " is larger than the screen needs");
         return;
     }
-    const std::size_t kept = size ? keptBytes(*size, largest_) : 0;
+    const std::size_t kept = header.keptBytes;
     if (pictureBytes() + kept > budget_) {
         // Not a failure: the board asks again once there is room for it.
         logLine(LogLevel::Warning,
@@ -296,29 +226,24 @@ void NFMessageImageView::decode(std::string bytes) {
         refusedBytes_ = kept;
         return;
     }
-    auto ticket = std::make_shared<Ticket>();
-    ticket->view = this;
-    ticket->reserved = kept;
-    reservedPictureBytes += kept;
-    ticket_ = ticket;
-    const CGSize largest = largest_;
-    ImageDecoder::runOnPictureThread(
-        [ticket, largest,
-         bytes = std::make_shared<std::string>(std::move(bytes))](const ImageDecoder::StopRequest& ending) {
-            const ImageDecoder::StopRequest stop = [&ticket, &ending] {
-                return ticket->cancelled.load() || ending();
-            };
-            auto picture = std::make_shared<std::optional<Picture>>();
-            if (!stop()) *picture = decodePicture(*bytes, largest, stop);
-            MainQueue::post([ticket, picture] {
-                if (!ticket->view || ticket->cancelled) return;
-                ticket->view->pictureDecoded(std::move(*picture));
-            });
-        });
+    WeakRef<NFMessageImageView> weak(this);
+    loading_ = OutsidePicture::decodeLater(std::move(bytes), use, [weak](std::optional<Image> image) {
+        Ref<NFMessageImageView> self = weak.lock();
+        if (!self) return;
+        std::optional<Picture> picture;
+        if (image) picture = Picture{int(image->width), int(image->height), std::move(image->pixels)};
+        self->pictureDecoded(std::move(picture));
+    });
+    if (!loading_) {
+        handleFailedLoad("not an image");
+        return;
+    }
+    reserved_ = header.keptBytes;
+    reservedPictureBytes += reserved_;
 }
 
 void NFMessageImageView::pictureDecoded(std::optional<Picture> picture) {
-    dropTicket();
+    dropLoading();
     if (!picture) {
         handleFailedLoad("not an image");
         return;
@@ -339,7 +264,7 @@ void NFMessageImageView::handleFailedLoad(const std::string& reason) {
             HttpClient::redactedURL(url_).c_str(), reason.c_str());
     connection_ = nullptr;
     data_.clear();
-    dropTicket();
+    dropLoading();
     failed_ = true;
     releaseTurn();
 }

@@ -12,6 +12,9 @@
 #include <string>
 
 class HttpConnection;
+namespace OutsidePicture {
+class Loading;
+}
 
 namespace pello {
 
@@ -53,8 +56,8 @@ class NewsFrameView : public UIDrawnView {
 
 // A message's image: downloads itself (at once, or when the board asks for it); a 404, a failed
 // connection or bytes that are no image fail it for good. Once loaded it shows the image and acts
-// as a button. The bytes decode on the picture thread, one picture at a time, never on the frame
-// loop; a picture larger than the board draws it is shrunk to that size there.
+// as a button. The bytes take the outside pictures' one path (OutsidePicture): decoded on the
+// picture thread, never on the frame loop, and shrunk there to the size the board draws them at.
 class NFMessageImageView : public UIDrawnView {
   public:
     using Handler = std::function<void(NFMessageImageView*)>;
@@ -80,9 +83,9 @@ class NFMessageImageView : public UIDrawnView {
     bool hasloaded() const { return image_.width > 0; }
     bool hasFailed() const { return failed_; }
     bool isWaitingForItsTurn() const { return waiting_; }
-    bool isDecoding() const { return static_cast<bool>(ticket_); }
+    bool isDecoding() const { return static_cast<bool>(loading_); }
     // Asked for and neither come nor failed yet.
-    bool isPending() const { return waiting_ || connection_ || ticket_; }
+    bool isPending() const { return waiting_ || connection_ || loading_; }
     // The budget refused its picture and still has no room for it: fetching it again now would
     // only be refused again.
     bool waitsForRoom() const;
@@ -94,15 +97,13 @@ class NFMessageImageView : public UIDrawnView {
 
     Picture drawPicture(float pixelScale, bool pressed) override;
 
-    struct Ticket;
-
   private:
     void handleFailedLoad(const std::string& reason);
     // Gives back this view's download turn and starts the next waiting view's.
     void releaseTurn();
     void decode(std::string bytes);
     void pictureDecoded(std::optional<Picture> picture);
-    void dropTicket();
+    void dropLoading();
 
     std::string url_;
     Handler clicked_, loaded_;
@@ -112,7 +113,8 @@ class NFMessageImageView : public UIDrawnView {
     Ref<HttpConnection> connection_;
     std::string data_;
     Picture image_;
-    std::shared_ptr<Ticket> ticket_; // the decoding under way
+    std::shared_ptr<OutsidePicture::Loading> loading_; // the decoding under way
+    std::size_t reserved_ = 0; // its bytes, counted against the budget until the answer
     bool failed_ = false;
     bool waiting_ = false;
     bool holdsTurn_ = false;

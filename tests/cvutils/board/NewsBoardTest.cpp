@@ -11,7 +11,6 @@
 #include "foundation/objects/AutoreleasePool.h"
 #include "foundation/storage/Paths.h"
 #include "foundation/storage/UserDefaults.h"
-#include "platform/media/ImageDecoder.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/JsonValue.h"
 #include "platform/net/Services.h"
@@ -27,15 +26,14 @@
 #include "platform/views/UIWindow.h"
 #include "support/LogCapture.h"
 #include "support/MakerdServer.h"
+#include "support/PictureThreadGate.h"
 #include "support/TemporaryFolder.h"
 #include "support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <condition_variable>
 #include <functional>
-#include <mutex>
 #include <numeric>
 #include <sstream>
 
@@ -529,39 +527,8 @@ TEST_F(NewsBoardTest, AHundredMessagesFetchOnlyThePicturesTheBoardShowsWithinIts
 // The bytes of a picture decode on the picture thread: while that thread is busy the picture
 // waits, decoding, and the main loop goes on turning; the picture comes once the thread is free.
 TEST_F(NewsBoardTest, APictureDecodesOnThePictureThreadWhileTheMainLoopTurns) {
-    // Shared with the job, and opened on every way out of the test.
-    struct Gate {
-        std::mutex mutex;
-        std::condition_variable changed;
-        bool open = false, started = false, busy = false;
-        void release() {
-            {
-                std::lock_guard<std::mutex> lock(mutex);
-                open = true;
-            }
-            changed.notify_all();
-        }
-    };
-    auto gate = std::make_shared<Gate>();
-    struct Opener {
-        std::shared_ptr<Gate> gate;
-        ~Opener() { gate->release(); }
-    } opener{gate};
-    ImageDecoder::runOnPictureThread([gate](const ImageDecoder::StopRequest&) {
-        std::unique_lock<std::mutex> lock(gate->mutex);
-        gate->busy = ImageDecoder::isPictureThread();
-        gate->started = true;
-        gate->changed.notify_all();
-        // The limit only keeps a broken build from hanging.
-        gate->changed.wait_for(lock, std::chrono::seconds(60), [&gate] { return gate->open; });
-    });
-    {
-        // An earlier test's pictures may still hold the thread: the job starts once they are done.
-        std::unique_lock<std::mutex> lock(gate->mutex);
-        ASSERT_TRUE(
-            gate->changed.wait_for(lock, std::chrono::seconds(60), [&gate] { return gate->started; }));
-        EXPECT_TRUE(gate->busy);
-    }
+    PictureThreadGate gate;
+    ASSERT_TRUE(gate.waitUntilHeld());
     Ref<NFMessageImageView> view = makeRef<NFMessageImageView>(image("slow"), nullptr, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return view->isDecoding() || view->hasloaded(); }));
     EXPECT_FALSE(view->hasloaded()) << "decoded on the main thread";
@@ -572,7 +539,7 @@ TEST_F(NewsBoardTest, APictureDecodesOnThePictureThreadWhileTheMainLoopTurns) {
     }
     EXPECT_TRUE(view->isDecoding());
     EXPECT_TRUE(view->isPending());
-    gate->release();
+    gate.release();
     ASSERT_TRUE(pumpUntil([&] { return view->hasloaded(); }));
     EXPECT_FALSE(view->isPending());
 }
