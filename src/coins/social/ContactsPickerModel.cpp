@@ -1,6 +1,7 @@
 #include "coins/social/ContactsPickerModel.h"
 
 #include "coins/social/InviteText.h"
+#include "foundation/Log.h"
 #include "foundation/TextTemplate.h"
 
 #include <algorithm>
@@ -28,13 +29,25 @@ void ContactsPickerModel::setPeople(const std::vector<AddressBookPerson>& people
     rows_.clear();
     selected_.clear();
     count_ = 0;
+    std::size_t refused = 0;
     for (const AddressBookPerson& person : people) {
         std::string name = person.first + " " + person.last;
         std::string number = bestPhoneNumber(person.phones);
         std::string compact = InviteText::withoutSpaces(name);
         if (number.empty() || InviteText::containsNullString(number) || compact.empty()) continue;
+        // A number goes to the composer as it stands: a control character, a direction override
+        // or a letter in it would reach the message's recipients.
+        if (!InviteText::isPlainTelephone(number)) {
+            ++refused;
+            continue;
+        }
         rows_.push_back({compact.substr(0, 1), name, number, false});
     }
+    if (refused > 0)
+        logLine(LogLevel::Warning,
+                "Contacts: %zu numbers are longer than %zu bytes or hold other characters than the digits, "
+                "\"+\", \"-\", \" \", \"(\" and \")\"; not offered",
+                refused, InviteText::kMaximumTelephoneLength);
     std::stable_sort(rows_.begin(), rows_.end(), [](const Row& a, const Row& b) { return a.name < b.name; });
     sections_.clear();
     for (const std::string& title : InviteText::alphabetWithOther())

@@ -41,6 +41,8 @@ class ContactsPickerModel {
     // The first "iPhone" number; else the last "mobile" one; else the first number of another label.
     static std::string bestPhoneNumber(const std::vector<AddressBookPhone>& phones);
 
+    // One row per person with a name and a number that is a plain telephone number
+    // (`InviteText::isPlainTelephone`); the other numbers are counted in one line.
     void setPeople(const std::vector<AddressBookPerson>& people);
     void setBlocked(const std::vector<std::string>& numbers);
     const std::vector<Row>& rows() const { return rows_; }
