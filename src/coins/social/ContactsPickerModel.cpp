@@ -162,11 +162,15 @@ std::vector<std::size_t> ContactsPickerModel::pickUpTo50(const std::function<uin
     std::vector<std::size_t> order;
     for (const Section& section : sections_)
         order.insert(order.end(), section.rows.begin(), section.rows.end());
-    for (std::size_t i = 0; i < order.size(); ++i)
+    // The shuffle swaps each position with one at or after it, so the row at a position is final
+    // once its swap is made: the rows are looked at as they fall into place, and the shuffle stops
+    // with the last one needed. The picks are those of the whole shuffle, without a draw for every
+    // row of a long address book.
+    for (std::size_t i = 0; i < order.size(); ++i) {
         std::swap(order[i], order[i + random() % (order.size() - i)]);
-    for (std::size_t index : order) {
-        if (rows_[index].checked || !isSelectable(rows_[index])) continue;
-        picked.push_back(index);
+        const Row& row = rows_[order[i]];
+        if (row.checked || !isSelectable(row)) continue;
+        picked.push_back(order[i]);
         if (int(picked.size()) == wanted) break;
     }
     return picked;

@@ -72,7 +72,8 @@ class ContactsPickerModel {
     static Progress progressFor(int level, const std::string& bonus1Message,
                                 const std::string& bonus2Message);
 
-    // The rows that picking 50 chooses, in order (see the friends picker's).
+    // The rows that picking 50 chooses, in order (see the friends picker's): one draw for each
+    // row looked at, until enough are chosen.
     std::vector<std::size_t> pickUpTo50(const std::function<uint32_t()>& random) const;
 
   private:

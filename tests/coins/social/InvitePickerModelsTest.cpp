@@ -293,6 +293,45 @@ TEST(ContactsPickerModelTest, PickingFiftyAddsTheMissingRowsAndSkipsInvitedOnes)
     EXPECT_TRUE(model.pickUpTo50(counting()).empty());
 }
 
+// Picking 50 in a long address book: the rows fall into place one draw at a time, and the
+// drawing stops with the last row needed. The picks are those of shuffling every row first.
+TEST(ContactsPickerModelTest, PickingFiftyDrawsOnlyUntilItHasChosenEnough) {
+    std::vector<AddressBookPerson> people;
+    for (int i = 0; i < 5000; ++i)
+        people.push_back({"P" + std::to_string(i), "", {{"mobile", "555" + std::to_string(1000000 + i)}}});
+    ContactsPickerModel model;
+    model.setPeople(people);
+    std::vector<std::string> invited;
+    for (int i = 0; i < 5000; i += 2)
+        invited.push_back("555" + std::to_string(1000000 + i));
+    model.setBlocked(invited);
+    model.toggle(1);
+
+    // What shuffling every row, then taking the first 49 that can be chosen, would give.
+    std::vector<std::size_t> order;
+    for (const auto& section : model.sections())
+        order.insert(order.end(), section.rows.begin(), section.rows.end());
+    std::function<uint32_t()> draw = counting();
+    for (std::size_t i = 0; i < order.size(); ++i)
+        std::swap(order[i], order[i + draw() % (order.size() - i)]);
+    std::vector<std::size_t> expected;
+    std::size_t looked = 0; // rows up to the last one taken
+    while (expected.size() < 49) {
+        const std::size_t index = order[looked++];
+        if (!model.rows()[index].checked && model.isSelectable(model.rows()[index]))
+            expected.push_back(index);
+    }
+
+    int draws = 0;
+    std::vector<std::size_t> picked = model.pickUpTo50([&draws, next = counting()] {
+        ++draws;
+        return next();
+    });
+    EXPECT_EQ(picked, expected);
+    EXPECT_EQ(draws, int(looked)) << "one draw for each row looked at, not for each of the 5000";
+    EXPECT_LT(looked, 500u);
+}
+
 TEST(InviteTextTest, TelephoneNumbersLoseTheirPunctuationButKeepAPlus) {
     EXPECT_EQ(InviteText::reformatTelephone("(555) 123-4567"), "5551234567");
     EXPECT_EQ(InviteText::reformatTelephone("+1 (555) 123-4567"), "+15551234567");
