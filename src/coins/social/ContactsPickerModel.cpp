@@ -1,6 +1,7 @@
 #include "coins/social/ContactsPickerModel.h"
 
 #include "coins/social/InviteText.h"
+#include "foundation/Log.h"
 #include "foundation/TextTemplate.h"
 
 #include <algorithm>
@@ -24,43 +25,69 @@ std::string ContactsPickerModel::bestPhoneNumber(const std::vector<AddressBookPh
     return chosen;
 }
 
-void ContactsPickerModel::setPeople(const std::vector<AddressBookPerson>& people) {
+void ContactsPickerModel::setPeople(const std::vector<AddressBookPerson>& people,
+                                    const AddressBook::StopRequest& stop) {
     rows_.clear();
+    sections_.clear();
+    places_.clear();
     selected_.clear();
     count_ = 0;
+    validCount_ = 0;
+    auto stopped = [&] {
+        if (!stop || !stop()) return false;
+        rows_.clear();
+        sections_.clear();
+        places_.clear();
+        return true;
+    };
+    std::size_t refused = 0;
     for (const AddressBookPerson& person : people) {
+        if (stopped()) return;
         std::string name = person.first + " " + person.last;
         std::string number = bestPhoneNumber(person.phones);
         std::string compact = InviteText::withoutSpaces(name);
         if (number.empty() || InviteText::containsNullString(number) || compact.empty()) continue;
+        // A number goes to the composer as it stands: a control character, a direction override
+        // or a letter in it would reach the message's recipients.
+        if (!InviteText::isPlainTelephone(number)) {
+            ++refused;
+            continue;
+        }
         rows_.push_back({compact.substr(0, 1), name, number, false});
     }
+    if (refused > 0)
+        logLine(LogLevel::Warning,
+                "Contacts: %zu numbers are longer than %zu bytes or hold other characters than the digits, "
+                "\"+\", \"-\", \" \", \"(\" and \")\"; not offered",
+                refused, InviteText::kMaximumTelephoneLength);
+    if (stopped()) return;
     std::stable_sort(rows_.begin(), rows_.end(), [](const Row& a, const Row& b) { return a.name < b.name; });
-    sections_.clear();
+    if (stopped()) return;
     for (const std::string& title : InviteText::alphabetWithOther())
         sections_.push_back({title, {}});
+    places_.assign(rows_.size(), {-1, -1});
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         std::string compact = InviteText::withoutSpaces(rows_[i].name);
         unsigned char first = static_cast<unsigned char>(compact[0]);
-        if (InviteText::isLetter(compact) && first < 0x80) {
-            sections_[std::size_t(std::toupper(first) - 'A')].rows.push_back(i);
-        } else if (!InviteText::containsNullString(rows_[i].name)) {
-            sections_.back().rows.push_back(i);
-        }
+        std::size_t section = sections_.size();
+        if (InviteText::isLetter(compact) && first < 0x80)
+            section = std::size_t(std::toupper(first) - 'A');
+        else if (!InviteText::containsNullString(rows_[i].name))
+            section = sections_.size() - 1;
+        if (section == sections_.size()) continue;
+        places_[i] = {int(section), int(sections_[section].rows.size())};
+        sections_[section].rows.push_back(i);
     }
+    countValidNumbers();
 }
 
 void ContactsPickerModel::setBlocked(const std::vector<std::string>& numbers) {
     blocked_ = std::set<std::string>(numbers.begin(), numbers.end());
+    countValidNumbers();
 }
 
 std::pair<int, int> ContactsPickerModel::placeOf(std::size_t rowIndex) const {
-    for (std::size_t s = 0; s < sections_.size(); ++s) {
-        const auto& list = sections_[s].rows;
-        auto it = std::find(list.begin(), list.end(), rowIndex);
-        if (it != list.end()) return {int(s), int(it - list.begin())};
-    }
-    return {-1, -1};
+    return rowIndex < places_.size() ? places_[rowIndex] : std::pair<int, int>(-1, -1);
 }
 
 bool ContactsPickerModel::isValidNumber(const std::string& number) const {
@@ -78,11 +105,10 @@ bool ContactsPickerModel::isSelectable(const Row& row) const {
     return true;
 }
 
-int ContactsPickerModel::validNumbersCount() const {
-    int count = 0;
+void ContactsPickerModel::countValidNumbers() {
+    validCount_ = 0;
     for (const Row& row : rows_)
-        if (isValidNumber(firstNumber(row))) ++count;
-    return count;
+        if (isValidNumber(firstNumber(row))) ++validCount_;
 }
 
 std::string ContactsPickerModel::select50Label(const std::string& format, float coinsPerNumber) const {
@@ -136,11 +162,15 @@ std::vector<std::size_t> ContactsPickerModel::pickUpTo50(const std::function<uin
     std::vector<std::size_t> order;
     for (const Section& section : sections_)
         order.insert(order.end(), section.rows.begin(), section.rows.end());
-    for (std::size_t i = 0; i < order.size(); ++i)
+    // The shuffle swaps each position with one at or after it, so the row at a position is final
+    // once its swap is made: the rows are looked at as they fall into place, and the shuffle stops
+    // with the last one needed. The picks are those of the whole shuffle, without a draw for every
+    // row of a long address book.
+    for (std::size_t i = 0; i < order.size(); ++i) {
         std::swap(order[i], order[i + random() % (order.size() - i)]);
-    for (std::size_t index : order) {
-        if (rows_[index].checked || !isSelectable(rows_[index])) continue;
-        picked.push_back(index);
+        const Row& row = rows_[order[i]];
+        if (row.checked || !isSelectable(row)) continue;
+        picked.push_back(order[i]);
         if (int(picked.size()) == wanted) break;
     }
     return picked;

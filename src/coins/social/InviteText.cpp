@@ -33,6 +33,18 @@ std::string reformatTelephone(const std::string& number) {
     return out;
 }
 
+bool isPlainTelephone(const std::string& number) {
+    if (number.size() > kMaximumTelephoneLength) return false;
+    bool digit = false;
+    for (char c : number) {
+        if (c >= '0' && c <= '9')
+            digit = true;
+        else if (c != '+' && c != '-' && c != ' ' && c != '(' && c != ')')
+            return false;
+    }
+    return digit;
+}
+
 bool containsIgnoringCase(const std::string& text, const std::string& part) {
     if (part.empty()) return true;
     auto it = std::search(text.begin(), text.end(), part.begin(), part.end(), [](char a, char b) {

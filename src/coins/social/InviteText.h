@@ -13,6 +13,12 @@ std::vector<std::string> alphabetWithOther();
 bool isLetter(const std::string& text);
 // Without "-", " ", "(" and ")"; a leading "+" stays.
 std::string reformatTelephone(const std::string& number);
+// Longer than any number a phone dials, with its separators.
+inline constexpr std::size_t kMaximumTelephoneLength = 64;
+// What may go to the message composer as a recipient: at least one digit, nothing but the digits
+// 0 to 9, "+" and the separators `reformatTelephone` takes out, at most
+// `kMaximumTelephoneLength` bytes.
+bool isPlainTelephone(const std::string& number);
 // "null" occurs in any case.
 bool containsNullString(const std::string& text);
 // `part` occurs, ignoring case (ASCII).

@@ -4,6 +4,7 @@
 #include "foundation/TextTemplate.h"
 #include "foundation/storage/Paths.h"
 #include "platform/invites/AddressBook.h"
+#include "platform/system/MainQueue.h"
 
 namespace pello {
 
@@ -18,6 +19,7 @@ Ref<Kerrowpick> Kerrowpick::create(const std::string& resourceBundlePathFormat) 
 
 Kerrowpick::~Kerrowpick() {
     if (timer_) timer_->invalidate();
+    if (reading_) reading_->store(true);
 }
 
 void Kerrowpick::setDelegate(KerrowpickDelegate* delegate, Object* owner) {
@@ -26,17 +28,45 @@ void Kerrowpick::setDelegate(KerrowpickDelegate* delegate, Object* owner) {
 }
 
 void Kerrowpick::viewDidLoad() {
-    model_.setPeople(AddressBook::shared()->people());
-    updateTable();
+    if (reading_) reading_->store(true);
+    auto stopped = std::make_shared<std::atomic<bool>>(false);
+    reading_ = stopped;
+    setLoading(true);
+    setShowsSelect50(false);
+    updateProgressBar();
+    // The model as set so far (its blocked numbers) is filled on the reading thread; a book of the
+    // largest size takes far longer than a frame to read, check and sort.
+    WeakRef<Kerrowpick> weak(this);
+    AddressBook::shared()->runOnReader(
+        [weak, stopped, model = model_](const AddressBook::StopRequest& ending) mutable {
+            const AddressBook::StopRequest stop = [&] { return stopped->load() || ending(); };
+            auto contacts = std::make_shared<Contacts>();
+            contacts->model = std::move(model);
+            contacts->model.setPeople(AddressBook::shared()->people(stop), stop);
+            if (stop()) return;
+            contacts->sections = sectionsOf(contacts->model);
+            if (stop()) return;
+            MainQueue::post([weak, stopped, contacts] {
+                Ref<Kerrowpick> self = weak.lock();
+                if (self && self->reading_ == stopped && !stopped->load())
+                    self->contactsRead(std::move(*contacts));
+            });
+        });
+}
+
+void Kerrowpick::contactsRead(Contacts contacts) {
+    reading_ = nullptr;
+    model_ = std::move(contacts.model);
+    updateTable(std::move(contacts.sections));
     updateProgressBar();
     setLoading(false);
 }
 
-PickerRow Kerrowpick::lookOf(std::size_t rowIndex) const {
-    const ContactsPickerModel::Row& row = model_.rows()[rowIndex];
+PickerRow Kerrowpick::lookOf(const ContactsPickerModel& model, std::size_t rowIndex) {
+    const ContactsPickerModel::Row& row = model.rows()[rowIndex];
     PickerRow look;
     look.name = row.name;
-    bool selectable = model_.isSelectable(row);
+    bool selectable = model.isSelectable(row);
     look.greyed = !selectable;
     look.status = selectable ? "Invite to play now!" : "Already invited";
     look.showsCheck = selectable;
@@ -44,20 +74,27 @@ PickerRow Kerrowpick::lookOf(std::size_t rowIndex) const {
     return look;
 }
 
-void Kerrowpick::updateTable() {
+// An address book without a usable number shows a line in the list's place rather than 27 empty
+// sections.
+std::vector<PickerSection> Kerrowpick::sectionsOf(const ContactsPickerModel& model) {
     std::vector<PickerSection> sections;
+    if (model.rows().empty()) return sections;
+    for (const ContactsPickerModel::Section& section : model.sections()) {
+        PickerSection shown{section.title, {}};
+        shown.rows.reserve(section.rows.size());
+        for (std::size_t index : section.rows)
+            shown.rows.push_back(lookOf(model, index));
+        sections.push_back(std::move(shown));
+    }
+    return sections;
+}
+
+// No select-50 strip while there is nothing it could pick.
+void Kerrowpick::updateTable(std::vector<PickerSection> sections) {
     std::vector<std::string> titles;
-    // An address book without a usable number shows a line in the list's place rather than 27
-    // empty sections, and no select-50 strip while there is nothing it could pick.
-    const bool anyone = !model_.rows().empty();
-    if (anyone)
-        for (const ContactsPickerModel::Section& section : model_.sections()) {
-            PickerSection shown{section.title, {}};
-            for (std::size_t index : section.rows)
-                shown.rows.push_back(lookOf(index));
-            sections.push_back(std::move(shown));
-            titles.push_back(section.title);
-        }
+    for (const PickerSection& section : sections)
+        titles.push_back(section.title);
+    const bool anyone = !sections.empty();
     setEmptyText(anyone ? "" : kNoContactsText);
     setSections(std::move(sections));
     setSectionIndex(titles);
@@ -83,11 +120,12 @@ void Kerrowpick::updateProgressBar() {
 void Kerrowpick::selectedContact(std::size_t rowIndex) {
     if (!model_.toggle(rowIndex)) return;
     auto [section, row] = model_.placeOf(rowIndex);
-    updateRow(section, row, lookOf(rowIndex));
+    updateRow(section, row, lookOf(model_, rowIndex));
     updateProgressBar();
 }
 
 void Kerrowpick::tapRow(int section, int row) {
+    if (reading_) return;
     const auto& sections = model_.sections();
     if (section < 0 || section >= int(sections.size()) || row < 0 ||
         row >= int(sections[std::size_t(section)].rows.size()))
@@ -107,6 +145,7 @@ void Kerrowpick::afterTimer(void (Kerrowpick::*operation)()) {
 }
 
 void Kerrowpick::pressSelect50() {
+    if (reading_) return;
     afterTimer(&Kerrowpick::actuallySelect50);
 }
 
@@ -117,7 +156,7 @@ void Kerrowpick::actuallySelect50() {
 }
 
 void Kerrowpick::pressDone() {
-    if (!delegate_ || !delegateOwner_.get()) return;
+    if (reading_ || !delegate_ || !delegateOwner_.get()) return;
     afterTimer(&Kerrowpick::respondInviteDelegate);
 }
 

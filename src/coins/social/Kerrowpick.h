@@ -3,11 +3,15 @@
 // already invited greyed, a ten-step reward progress (Done from 5 numbers), and a button that picks
 // up to 50 numbers at random. Drawn by the engine as a platform picker; its sizes come from the
 // layout file named by the module's resource-bundle format applied to "Kerrowpick" (".json" appended).
+// The address book is read, checked, sorted and made into rows on the book's reading thread while
+// the picker shows its loading cover; the main thread only takes the finished list over.
 #include "coins/social/ContactsPickerModel.h"
 #include "foundation/events/RunLoop.h"
 #include "foundation/objects/WeakRef.h"
 #include "platform/invites/PickerViewController.h"
 
+#include <atomic>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,8 +38,12 @@ class Kerrowpick : public PickerViewController {
     void setBonus1Message(const std::string& text) { bonus1_ = text; }
     void setBonus2Message(const std::string& text) { bonus2_ = text; }
     void setSelect50ButtonLabelFormat(const std::string& format) { select50Format_ = format; }
-    // Reads the address book and builds the list, once.
+    // Starts reading the address book on its reading thread, against the blocked numbers set
+    // before. The loading cover shows until the list arrives; a picker that has gone by then is
+    // skipped, and one that goes stops the reading.
     void viewDidLoad();
+    // The address book is being read.
+    bool isReadingContacts() const { return static_cast<bool>(reading_); }
     void hideLoadingFeedback() { setLoading(false); }
 
     ContactsPickerModel& model() { return model_; }
@@ -48,8 +56,14 @@ class Kerrowpick : public PickerViewController {
     void pressSelect50() override;
 
   private:
-    PickerRow lookOf(std::size_t rowIndex) const;
-    void updateTable();
+    struct Contacts {
+        ContactsPickerModel model;
+        std::vector<PickerSection> sections;
+    };
+    static PickerRow lookOf(const ContactsPickerModel& model, std::size_t rowIndex);
+    static std::vector<PickerSection> sectionsOf(const ContactsPickerModel& model);
+    void contactsRead(Contacts contacts);
+    void updateTable(std::vector<PickerSection> sections);
     void selectedContact(std::size_t rowIndex);
     void updateProgressBar();
     void afterTimer(void (Kerrowpick::*operation)());
@@ -60,6 +74,8 @@ class Kerrowpick : public PickerViewController {
     float ratio_ = 0;
     std::string bonus1_, bonus2_, select50Format_;
     Ref<Timer> timer_;
+    // Set to stop the reading under way.
+    std::shared_ptr<std::atomic<bool>> reading_;
 };
 
 } // namespace pello

@@ -246,8 +246,11 @@ Ref<OverlayPanel> forPicker(PickerViewController* picker, CGSize size, float sca
             shownEnd = entry;
         }
         const auto& rows = sections[std::size_t(s)].rows;
-        for (int r = 0; r < int(rows.size()); ++r) {
-            if (entry++ < picker->firstEntry()) continue;
+        // The rows above the first entry on screen are passed in one step: a list may be long.
+        int r = std::clamp(picker->firstEntry() - entry, 0, int(rows.size()));
+        entry += r;
+        for (; r < int(rows.size()); ++r) {
+            ++entry;
             if (y - rowHeight < bottom) {
                 y = bottom;
                 break;

@@ -20,6 +20,13 @@ AddressBook::AddressBook() {
 }
 
 AddressBook::~AddressBook() {
+    {
+        std::lock_guard<std::mutex> lock(readerMutex_);
+        ending_ = true;
+        readJobs_.clear();
+    }
+    readerWake_.notify_all();
+    if (reader_.joinable()) reader_.join();
     joinWorkers();
 }
 
@@ -33,47 +40,143 @@ std::string AddressBook::file() const {
     return file_;
 }
 
-std::optional<std::vector<AddressBookPerson>> AddressBook::parse(const std::string& text,
-                                                                 std::string* problem) {
-    nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    if (!json.is_array()) {
-        if (problem) *problem = json.is_discarded() ? "not JSON" : "not an array of people";
+namespace {
+// Makes the people straight from the JSON reader's events, without a tree of the whole file: a
+// tree of a book of the largest size takes ten times the file's size in small allocations, and
+// the reading can stop between any two values. What it keeps is what a tree would give: entries
+// that are not objects are skipped, a field that is not text reads as empty text, a "phones" that
+// is not an array gives no numbers, elements of it that are not objects are skipped, and of a key
+// given twice the later value counts.
+class PeopleReader : public nlohmann::json_sax<nlohmann::json> {
+  public:
+    explicit PeopleReader(const AddressBook::StopRequest& stop) : stop_(stop) {}
+
+    std::vector<AddressBookPerson> people;
+    bool notAnArray = false;
+    bool stopped = false;
+
+    bool null() override { return scalar(nullptr); }
+    bool boolean(bool) override { return scalar(nullptr); }
+    bool number_integer(number_integer_t) override { return scalar(nullptr); }
+    bool number_unsigned(number_unsigned_t) override { return scalar(nullptr); }
+    bool number_float(number_float_t, const string_t&) override { return scalar(nullptr); }
+    bool string(string_t& value) override { return scalar(&value); }
+    bool binary(binary_t&) override { return scalar(nullptr); }
+    bool key(string_t& value) override {
+        key_ = std::move(value);
+        return true;
+    }
+    bool start_object(std::size_t) override { return open(true); }
+    bool end_object() override { return close(); }
+    bool start_array(std::size_t) override { return open(false); }
+    bool end_array() override { return close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        return false;
+    }
+
+  private:
+    // Where the value that opens or closes sits: the book's array, a person, a person's phones,
+    // one phone, or anything else (skipped).
+    enum class Place { Book, Person, Phones, Phone, Other };
+
+    bool open(bool object) {
+        if (stop_ && stop_()) {
+            stopped = true;
+            return false;
+        }
+        Place inside = places_.empty() ? Place::Other : places_.back();
+        Place place = Place::Other;
+        if (places_.empty() && !object) {
+            place = Place::Book;
+        } else if (places_.empty()) {
+            notAnArray = true;
+        } else if (inside == Place::Book && object) {
+            people.emplace_back();
+            place = Place::Person;
+        } else if (inside == Place::Person) {
+            field(nullptr);
+            if (key_ == "phones" && !object) place = Place::Phones;
+        } else if (inside == Place::Phones && object) {
+            people.back().phones.emplace_back();
+            place = Place::Phone;
+        } else if (inside == Place::Phone) {
+            field(nullptr);
+        }
+        places_.push_back(place);
+        return true;
+    }
+    bool close() {
+        places_.pop_back();
+        return true;
+    }
+    bool scalar(string_t* text) {
+        if (places_.empty()) {
+            notAnArray = true;
+            return true;
+        }
+        if (places_.back() == Place::Person || places_.back() == Place::Phone) field(text);
+        return true;
+    }
+    // The value of `key_` in a person or a phone; nothing: not text.
+    void field(string_t* text) {
+        std::string value = text ? std::move(*text) : std::string();
+        if (places_.back() == Place::Person) {
+            AddressBookPerson& person = people.back();
+            if (key_ == "first")
+                person.first = std::move(value);
+            else if (key_ == "last")
+                person.last = std::move(value);
+            else if (key_ == "phones")
+                person.phones.clear();
+        } else {
+            AddressBookPhone& phone = people.back().phones.back();
+            if (key_ == "label")
+                phone.label = std::move(value);
+            else if (key_ == "number")
+                phone.number = std::move(value);
+        }
+    }
+
+    const AddressBook::StopRequest& stop_;
+    std::vector<Place> places_;
+    std::string key_;
+};
+} // namespace
+
+std::optional<std::vector<AddressBookPerson>>
+AddressBook::parse(const std::string& text, std::string* problem, const StopRequest& stop) {
+    PeopleReader reader(stop);
+    bool read = nlohmann::json::sax_parse(text, &reader);
+    if (reader.stopped) {
+        if (problem) problem->clear();
         return std::nullopt;
     }
-    auto textOf = [](const nlohmann::json& object, const char* key) {
-        auto it = object.find(key);
-        return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
-    };
-    std::vector<AddressBookPerson> people;
-    for (const nlohmann::json& entry : json) {
-        if (!entry.is_object()) continue;
-        AddressBookPerson person{textOf(entry, "first"), textOf(entry, "last"), {}};
-        auto phones = entry.find("phones");
-        if (phones != entry.end() && phones->is_array())
-            for (const nlohmann::json& phone : *phones)
-                if (phone.is_object())
-                    person.phones.push_back({textOf(phone, "label"), textOf(phone, "number")});
-        people.push_back(std::move(person));
+    if (!read || reader.notAnArray) {
+        if (problem) *problem = read ? "not an array of people" : "not JSON";
+        return std::nullopt;
     }
-    return people;
+    return std::move(reader.people);
 }
 
-std::vector<AddressBookPerson> AddressBook::people() const {
+std::vector<AddressBookPerson> AddressBook::people(const StopRequest& stop) const {
     std::string path = file();
     if (path.empty()) return {};
     std::optional<std::string> text = FileUtils::readTextFile(path, kMaximumFileSize);
+    if (stop && stop()) return {};
     std::string problem = "cannot be read";
     // The JSON reader's tree is walked and freed recursively: the nesting is bounded first.
     if (text && JsonValue::nestingDepth(*text) > JsonValue::kMaximumDepth) {
         problem = "nests deeper than " + std::to_string(JsonValue::kMaximumDepth) + " levels";
         text.reset();
     }
-    std::optional<std::vector<AddressBookPerson>> people = text ? parse(*text, &problem) : std::nullopt;
+    std::optional<std::vector<AddressBookPerson>> people = text ? parse(*text, &problem, stop) : std::nullopt;
+    if (!people && problem.empty()) return {};
     if (!people) {
         logLine(LogLevel::Warning, "Address book: %s %s; showing no contacts", path.c_str(), problem.c_str());
-        return {};
+        people.emplace();
     }
-    return *people;
+    Journal::record("addressbook", "read", {{"people", people->size()}});
+    return std::move(*people);
 }
 
 int AddressBook::authorizationStatus() const {
@@ -139,7 +242,43 @@ void AddressBook::answerOnWorker(std::function<void(bool)> completion, bool gran
     workers_.push_back(std::move(worker));
 }
 
+void AddressBook::runOnReader(ReadJob job) {
+    if (!job) return;
+    std::lock_guard<std::mutex> lock(readerMutex_);
+    if (ending_) return;
+    if (!reader_.joinable()) reader_ = std::thread([this] { readerLoop(); });
+    readJobs_.push_back(std::move(job));
+    readerWake_.notify_one();
+}
+
+bool AddressBook::isReaderThread() const {
+    return std::this_thread::get_id() == readerId_.load();
+}
+
+void AddressBook::readerLoop() {
+    readerId_.store(std::this_thread::get_id());
+    const StopRequest ending = [this] { return ending_.load(std::memory_order_relaxed); };
+    for (;;) {
+        ReadJob job;
+        {
+            std::unique_lock<std::mutex> lock(readerMutex_);
+            readerBusy_ = false;
+            readerIdle_.notify_all();
+            readerWake_.wait(lock, [this] { return ending_ || !readJobs_.empty(); });
+            if (ending_) return;
+            job = std::move(readJobs_.front());
+            readJobs_.pop_front();
+            readerBusy_ = true;
+        }
+        job(ending);
+    }
+}
+
 void AddressBook::joinWorkers() {
+    {
+        std::unique_lock<std::mutex> lock(readerMutex_);
+        readerIdle_.wait(lock, [this] { return ending_ || (readJobs_.empty() && !readerBusy_); });
+    }
     std::vector<std::thread> workers;
     {
         std::lock_guard<std::mutex> lock(mutex_);

@@ -142,8 +142,12 @@ std::vector<std::pair<int, int>> PickerViewController::visibleRows() const {
     int entry = 0;
     for (int s = 0; s < int(sections_.size()) && room > 0; ++s) {
         if (entry++ >= firstEntry_) room -= layout_.headerHeight;
-        for (int r = 0; r < int(sections_[std::size_t(s)].rows.size()) && room > 0; ++r) {
-            if (entry++ < firstEntry_) continue;
+        // The rows above the first entry on screen are passed in one step: a list may be long.
+        const int count = int(sections_[std::size_t(s)].rows.size());
+        int r = std::clamp(firstEntry_ - entry, 0, count);
+        entry += r;
+        for (; r < count && room > 0; ++r) {
+            ++entry;
             if (room < layout_.rowHeight / 2) {
                 room = 0;
                 break;

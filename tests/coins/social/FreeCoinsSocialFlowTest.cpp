@@ -58,6 +58,7 @@ TEST_F(FreeCoinsSocialFlowTest, AnSmsInviteFromTheSheetToTheComposerPaysForTheNu
     ASSERT_TRUE(runUntil([] { return PickerViewController::topmost() != nullptr; }));
     auto* picker = dynamic_cast<pello::Kerrowpick*>(PickerViewController::topmost());
     ASSERT_NE(picker, nullptr);
+    ASSERT_TRUE(runUntil([picker] { return !picker->isReadingContacts(); }));
     for (int section = 0; section < 5; ++section)
         ASSERT_TRUE(InviteCommands::run("picker", "tap " + std::to_string(section) + " 0"));
     ASSERT_TRUE(InviteCommands::run("picker", "done"));

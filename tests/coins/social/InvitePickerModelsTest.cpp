@@ -2,9 +2,12 @@
 #include "coins/social/FriendsPickerModel.h"
 #include "coins/social/InviteText.h"
 #include "foundation/objects/Dictionary.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <optional>
 #include <set>
 
 using namespace pello;
@@ -165,6 +168,58 @@ TEST(ContactsPickerModelTest, RowsNeedANameAndANumberAndFileUnderTwentySevenSect
     EXPECT_EQ(model.sections()[26].rows.size(), 2u) << "a digit and an accented capital go under #";
 }
 
+// A number goes to the message composer as the address book writes it: only digits, "+" and the
+// separators that are taken out before sending make it a number the picker offers. The book is
+// read as the picker reads it, JSON escapes and all.
+TEST(ContactsPickerModelTest, OnlyPlainTelephoneNumbersAreOfferedAndTheRestCountedInOneLine) {
+    struct Case {
+        std::string number;
+        bool offered;
+    };
+    const std::vector<Case> cases = {
+        {"5551234567", true},
+        {"+1 (555) 123-4567", true},
+        {"(020) 7946 0958", true},
+        {"+44-20-7946-0958", true},
+        {std::string(InviteText::kMaximumTelephoneLength, '5'), true},
+        {std::string("555\0"
+                     "1234\u202E567",
+                     14),
+         false}, // a NUL and a right-to-left override
+        {"5551234\u202E567", false},
+        {std::string("5551234567\0", 11), false},
+        {"555-CALL-NOW", false},
+        {"555.123.4567", false},
+        {"555,1234567", false},
+        {"555\t1234567", false},
+        {"\u0665\u0665\u0665\u0661\u0662\u0663\u0664", false}, // digits of another script
+        {"\uFF15\uFF15\uFF15\uFF11\uFF12\uFF13\uFF14", false}, // full-width digits
+        {"(+) -- ()", false},                                  // no digit at all
+        {std::string(InviteText::kMaximumTelephoneLength + 1, '5'), false},
+    };
+    nlohmann::json book = nlohmann::json::array();
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        book.push_back({{"first", "P" + std::to_string(100 + i)},
+                        {"phones", {{{"label", "mobile"}, {"number", cases[i].number}}}}});
+    std::string problem;
+    std::optional<std::vector<AddressBookPerson>> people = AddressBook::parse(book.dump(), &problem);
+    ASSERT_TRUE(people) << problem;
+    ContactsPickerModel model;
+    LogCapture log;
+    model.setPeople(*people);
+    std::set<std::string> offered;
+    for (const ContactsPickerModel::Row& row : model.rows())
+        offered.insert(row.telephone);
+    std::size_t refused = 0;
+    for (const Case& c : cases) {
+        EXPECT_EQ(offered.count(c.number), c.offered ? 1u : 0u) << nlohmann::json(c.number).dump();
+        refused += c.offered ? 0 : 1;
+    }
+    EXPECT_EQ(log.linesAt(LogLevel::Warning).size(), 1u) << log.text();
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "Contacts: " + std::to_string(refused) + " numbers"))
+        << log.text();
+}
+
 TEST(ContactsPickerModelTest, ShortAndInvitedNumbersCannotBeChosen) {
     ContactsPickerModel model;
     model.setBlocked({"5551234567"});
@@ -236,6 +291,45 @@ TEST(ContactsPickerModelTest, PickingFiftyAddsTheMissingRowsAndSkipsInvitedOnes)
     for (std::size_t index : picked)
         model.toggle(index);
     EXPECT_TRUE(model.pickUpTo50(counting()).empty());
+}
+
+// Picking 50 in a long address book: the rows fall into place one draw at a time, and the
+// drawing stops with the last row needed. The picks are those of shuffling every row first.
+TEST(ContactsPickerModelTest, PickingFiftyDrawsOnlyUntilItHasChosenEnough) {
+    std::vector<AddressBookPerson> people;
+    for (int i = 0; i < 5000; ++i)
+        people.push_back({"P" + std::to_string(i), "", {{"mobile", "555" + std::to_string(1000000 + i)}}});
+    ContactsPickerModel model;
+    model.setPeople(people);
+    std::vector<std::string> invited;
+    for (int i = 0; i < 5000; i += 2)
+        invited.push_back("555" + std::to_string(1000000 + i));
+    model.setBlocked(invited);
+    model.toggle(1);
+
+    // What shuffling every row, then taking the first 49 that can be chosen, would give.
+    std::vector<std::size_t> order;
+    for (const auto& section : model.sections())
+        order.insert(order.end(), section.rows.begin(), section.rows.end());
+    std::function<uint32_t()> draw = counting();
+    for (std::size_t i = 0; i < order.size(); ++i)
+        std::swap(order[i], order[i + draw() % (order.size() - i)]);
+    std::vector<std::size_t> expected;
+    std::size_t looked = 0; // rows up to the last one taken
+    while (expected.size() < 49) {
+        const std::size_t index = order[looked++];
+        if (!model.rows()[index].checked && model.isSelectable(model.rows()[index]))
+            expected.push_back(index);
+    }
+
+    int draws = 0;
+    std::vector<std::size_t> picked = model.pickUpTo50([&draws, next = counting()] {
+        ++draws;
+        return next();
+    });
+    EXPECT_EQ(picked, expected);
+    EXPECT_EQ(draws, int(looked)) << "one draw for each row looked at, not for each of the 5000";
+    EXPECT_LT(looked, 500u);
 }
 
 TEST(InviteTextTest, TelephoneNumbersLoseTheirPunctuationButKeepAPlus) {

@@ -1,5 +1,6 @@
 #include "SocialFixture.h"
 #include "coins/social/SMSManager.h"
+#include "foundation/Log.h"
 #include "foundation/storage/FileUtils.h"
 #include "platform/invites/AddressBook.h"
 #include "platform/views/UIAlertView.h"
@@ -7,6 +8,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <future>
+#include <memory>
 #include <thread>
 
 using namespace pello;
@@ -56,6 +59,12 @@ class SMSInvitesTest : public SocialFixture {
         SocialFixture::TearDown();
     }
     void show() { manager->showWithParent(UIWindow::keyWindow()->rootViewController(), invitation); }
+    // The picker the manager shows, once it has its contacts (read on the address book's thread).
+    Kerrowpick* shownPicker() {
+        Kerrowpick* picker = manager->controller();
+        if (picker && !runUntil([picker] { return !picker->isReadingContacts(); })) return nullptr;
+        return picker;
+    }
     // Selects the rows of these names.
     void choose(Kerrowpick* picker, const std::vector<std::string>& names) {
         for (const std::string& name : names)
@@ -117,13 +126,14 @@ TEST_F(SMSInvitesTest, AGrantedRequestShowsThePickerFromTheMainThread) {
     EXPECT_EQ(manager->controller(), nullptr) << "the worker's answer waits for the main queue";
     frames(1);
     ASSERT_NE(manager->controller(), nullptr);
+    ASSERT_NE(shownPicker(), nullptr);
     EXPECT_EQ(manager->controller()->sections().size(), 27u);
 }
 
 TEST_F(SMSInvitesTest, SendingCountsTheRecipientsReallySentAndStoresThemPlain) {
     AddressBook::shared()->setAuthorizationStatus(AddressBook::Authorized);
     show();
-    Kerrowpick* picker = manager->controller();
+    Kerrowpick* picker = shownPicker();
     ASSERT_NE(picker, nullptr);
     EXPECT_EQ(picker->select50Title(), "Invite all for 125");
     choose(picker, {"Anna Lee", "Ben ", "Cal0 ", "Cal1 ", "Dot "});
@@ -169,7 +179,7 @@ TEST_F(SMSInvitesTest, SendingCountsTheRecipientsReallySentAndStoresThemPlain) {
     // Next time the numbers sent show as invited and cannot be chosen again.
     show();
     ASSERT_TRUE(settle());
-    Kerrowpick* again = manager->controller();
+    Kerrowpick* again = shownPicker();
     ASSERT_NE(again, nullptr);
     choose(again, {"Anna Lee"});
     EXPECT_EQ(again->model().count(), 0);
@@ -178,7 +188,7 @@ TEST_F(SMSInvitesTest, SendingCountsTheRecipientsReallySentAndStoresThemPlain) {
 TEST_F(SMSInvitesTest, AFailedMessageEndsWithoutRewardAndStoresNothing) {
     AddressBook::shared()->setAuthorizationStatus(AddressBook::Authorized);
     show();
-    Kerrowpick* picker = manager->controller();
+    Kerrowpick* picker = shownPicker();
     ASSERT_NE(picker, nullptr);
     picker->pressSelect50();
     EXPECT_TRUE(picker->isLoading());
@@ -224,6 +234,7 @@ TEST_F(SMSInvitesTest, ABookWithNobodyToInviteSaysSoAndOffersNoEmptyButton) {
         picker->setSelect50ButtonLabelFormat("Send to %@ for %@ coins");
         picker->setBlockedNumbers(c.invited);
         picker->viewDidLoad();
+        ASSERT_TRUE(runUntil([&] { return !picker->isReadingContacts(); }));
         EXPECT_EQ(picker->sections().size(), c.sections);
         EXPECT_EQ(picker->sectionIndex().size(), c.sections);
         EXPECT_EQ(picker->emptyText(), c.saysNobody ? Kerrowpick::kNoContactsText : "");
@@ -233,3 +244,82 @@ TEST_F(SMSInvitesTest, ABookWithNobodyToInviteSaysSoAndOffersNoEmptyButton) {
 }
 
 } // namespace
+
+// The address book is read, checked and sorted on its own reading thread while the picker shows
+// its loading cover; the main thread only takes the finished list over. The reading thread is
+// held busy here, so that the picker's reading waits behind it whatever the machine's pace.
+TEST_F(SMSInvitesTest, TheContactsAreReadOffTheMainThreadBehindTheLoadingCover) {
+    nlohmann::json book = nlohmann::json::array();
+    for (const char* name : {"Zoe", "Anna", "Mia"})
+        book.push_back({{"first", name}, {"phones", {{{"label", "mobile"}, {"number", "555 010 0001"}}}}});
+    book.push_back({{"first", "Rex"}, {"phones", {{{"label", "mobile"}, {"number", "555-CALL-REX"}}}}});
+    ASSERT_TRUE(FileUtils::writeFileAtomically(home_.file("threads.json"), book.dump()));
+    AddressBook::shared()->setFile(home_.file("threads.json"));
+    ASSERT_TRUE(settle());
+    // Holds the reading thread busy until released (at the latest when it goes).
+    struct ReaderHold {
+        std::promise<void> release;
+        ReaderHold() {
+            AddressBook::shared()->runOnReader(
+                [held = release.get_future().share()](const AddressBook::StopRequest&) { held.wait(); });
+        }
+        ~ReaderHold() { let(); }
+        void let() {
+            if (!released) release.set_value();
+            released = true;
+        }
+        bool released = false;
+    };
+    auto makePicker = [] {
+        Ref<Kerrowpick> picker = Kerrowpick::create("CoinsServiceResourcesHD.bundle/%@");
+        picker->setSendTo50BonusRatio(12.5f);
+        picker->setSelect50ButtonLabelFormat("Send to %@ for %@ coins");
+        return picker;
+    };
+    // Where each refusal of a number was said: the check runs where the book is read.
+    struct RefusalsSaid {
+        std::vector<bool> onReader;
+        Log::Sink previous;
+        RefusalsSaid() {
+            previous = Log::setSink([this](const Log::Line& line) {
+                if (line.text.find("not offered") != std::string::npos)
+                    onReader.push_back(AddressBook::shared()->isReaderThread());
+            });
+        }
+        ~RefusalsSaid() { Log::setSink(std::move(previous)); }
+    } said;
+
+    auto hold = std::make_unique<ReaderHold>();
+    Ref<Kerrowpick> picker = makePicker();
+    picker->viewDidLoad();
+    EXPECT_TRUE(picker->isReadingContacts());
+    EXPECT_TRUE(picker->isLoading()) << "the cover shows while the book is read";
+    EXPECT_TRUE(picker->model().rows().empty()) << "nothing read on the calling thread";
+    EXPECT_TRUE(picker->sections().empty());
+    EXPECT_FALSE(picker->showsSelect50());
+    picker->pressSelect50();
+    frames(3);
+    EXPECT_TRUE(picker->isLoading()) << "picking 50 waits for the list";
+    hold->let();
+    ASSERT_TRUE(runUntil([&] { return !picker->isReadingContacts(); }));
+    EXPECT_FALSE(picker->isLoading());
+    ASSERT_EQ(picker->sections().size(), 27u);
+    std::vector<std::string> names;
+    for (const PickerSection& section : picker->sections())
+        for (const PickerRow& row : section.rows)
+            names.push_back(row.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Anna ", "Mia ", "Zoe "}));
+    EXPECT_EQ(picker->select50Title(), "Send to all for 37 coins");
+    EXPECT_TRUE(picker->showsSelect50());
+    EXPECT_EQ(said.onReader, std::vector<bool>{true});
+
+    // A picker closed while its book waits to be read: the reading stops, nothing comes back.
+    hold = std::make_unique<ReaderHold>();
+    Ref<Kerrowpick> closed = makePicker();
+    closed->viewDidLoad();
+    closed = nullptr;
+    hold->let();
+    AddressBook::shared()->joinWorkers();
+    EXPECT_EQ(MainQueue::pending(), 0u);
+    EXPECT_EQ(said.onReader.size(), 1u) << "the closed picker's book was not checked";
+}

@@ -91,11 +91,7 @@ class InviteGalleryLayer : public CCLayer,
             picker->setSelect50ButtonLabelFormat("Invite %@ and earn %d coins");
             root->presentViewController(picker.get(), false);
             picker->viewDidLoad();
-            for (int row : {0, 1})
-                picker->tapRow(0, row);
-            for (int section : {1, 2, 3})
-                picker->tapRow(section, 0);
-            picker->tapRow(2, 1);
+            contacts_ = picker.get();
             controller_ = Ref<UIViewController>(picker.get());
         } else if (which_ == "composer") {
             Ref<MFMessageComposeViewController> composer = makeRef<MFMessageComposeViewController>();
@@ -136,7 +132,17 @@ class InviteGalleryLayer : public CCLayer,
     // For whoever drives the window: "shown <which>" once a few frames have drawn it, and the
     // friends picker's typing: "searching", each text as it changes ("search: iva"), "search done".
     void update(float) override {
-        if (++frames_ == 3) std::printf("shown %s\n", which_.c_str());
+        // The contacts arrive from the address book's reading thread; a few are chosen then.
+        if (contacts_ && !contacts_->isReadingContacts()) {
+            for (int row : {0, 1})
+                contacts_->tapRow(0, row);
+            for (int section : {1, 2, 3})
+                contacts_->tapRow(section, 0);
+            contacts_->tapRow(2, 1);
+            contacts_ = nullptr;
+            frames_ = 0;
+        }
+        if (++frames_ == 3 && !contacts_) std::printf("shown %s\n", which_.c_str());
         std::fflush(stdout);
         if (!friends_) return;
         if (friends_->isSearching() != searching_) {
@@ -171,6 +177,7 @@ class InviteGalleryLayer : public CCLayer,
     bool shown_ = false;
     Ref<UIViewController> controller_;
     pello::FBFriendsSelector* friends_ = nullptr;
+    pello::Kerrowpick* contacts_ = nullptr; // until its contacts arrive
     bool searching_ = false;
     std::string searchText_;
     int frames_ = 0;

@@ -11,11 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 namespace {
 namespace fs = std::filesystem;
@@ -50,6 +52,15 @@ void writeContacts(const fs::path& file) {
     out << "]";
 }
 
+// Waits (a minute at most, against a program that hangs) until the file holds `text`.
+bool waitForFileText(const fs::path& file, const std::string& text) {
+    for (int attempt = 0; attempt < 1200; ++attempt) {
+        if (WindowSession::readFile(file).find(text) != std::string::npos) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
 int smsInvites(const fs::path& folder) {
     writeContacts(folder / "addressbook.json");
     setenv("PELLO_ADDRESSBOOK", (folder / "addressbook.json").c_str(), 1);
@@ -78,6 +89,11 @@ int smsInvites(const fs::path& folder) {
     session.tapScreenPoint(654, 506); // the invite offer
     session.tapScreenPoint(512, 620); // "SMS" in the sheet
     session.waitTicks(90);            // the address book answers, the picker slides up
+    // The contacts are read on the address book's own thread: the list comes once it has read them.
+    if (!waitForFileText(journal / "addressbook.jsonl", R"("call":"read")")) {
+        std::fprintf(stderr, "the address book was never read\n");
+        return failed(18);
+    }
 
     // Dragged up by 250 points: three sections of one row pass (84 each), "D" comes to the top.
     session.waitTicks(30);
