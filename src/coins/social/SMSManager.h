@@ -41,6 +41,9 @@ class SMSManager : public Object,
                    public UIAlertViewDelegate {
   public:
     static constexpr const char* kSentNumbersKey = "SENT_SMS_PHONE_NUMBERS";
+    // Numbers invited kept at most, as the friends invited are: past it the numbers invited first
+    // are forgotten first (and can be invited again), so no address book grows the savegame for good.
+    static constexpr std::size_t kMaximumSentNumbers = 5000;
 
     // The delegate (the module) outlives the manager.
     static Ref<SMSManager> create(SMSDelegate* delegate);
@@ -57,6 +60,7 @@ class SMSManager : public Object,
                                                          int result) override;
     void alertViewClickedButtonAtIndex(UIAlertView* alertView, int buttonIndex) override;
 
+    // The stored list, its newest `kMaximumSentNumbers` at most.
     std::vector<std::string> retrieveSentNumbers();
 
   private:

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <future>
 #include <memory>
+#include <set>
 #include <thread>
 
 using namespace pello;
@@ -202,6 +203,37 @@ TEST_F(SMSInvitesTest, AFailedMessageEndsWithoutRewardAndStoresNothing) {
     EXPECT_TRUE(module.rewarded.empty());
     EXPECT_FALSE(module.stored && module.stored->contains(SMSManager::kSentNumbersKey));
 }
+// The numbers invited are a list kept from the address book: bounded, the first invited out first.
+TEST_F(SMSInvitesTest, TheInvitedNumbersKeepTheNewestAndForgetTheFirstInvited) {
+    AddressBook::shared()->setAuthorizationStatus(AddressBook::Authorized);
+    Ref<Array> earlier = Array::create();
+    for (std::size_t i = 0; i < SMSManager::kMaximumSentNumbers; ++i)
+        earlier->add("1000" + std::to_string(100000 + i));
+    module.stored = Dictionary::create();
+    module.stored->set(SMSManager::kSentNumbersKey, earlier);
+    show();
+    Kerrowpick* picker = shownPicker();
+    ASSERT_NE(picker, nullptr);
+    picker->pressSelect50();
+    ASSERT_TRUE(runUntil([&] { return !picker->isLoading(); }));
+    ASSERT_EQ(picker->model().count(), 10);
+    picker->pressDone();
+    ASSERT_TRUE(runUntil([] { return MFMessageComposeViewController::topmost() != nullptr; }));
+    ASSERT_TRUE(MFMessageComposeViewController::topmost()->send());
+    ASSERT_TRUE(settle());
+
+    Array* sent = module.stored->arrayForKey(SMSManager::kSentNumbersKey);
+    ASSERT_NE(sent, nullptr);
+    ASSERT_EQ(sent->count(), SMSManager::kMaximumSentNumbers);
+    EXPECT_EQ(sent->at(0), Value("1000100010")) << "the ten invited first are forgotten";
+    EXPECT_EQ(sent->at(SMSManager::kMaximumSentNumbers - 11), Value("1000104999"));
+    std::set<std::string> newest;
+    for (std::size_t i = SMSManager::kMaximumSentNumbers - 10; i < SMSManager::kMaximumSentNumbers; ++i)
+        newest.insert(sent->at(i).stringValue());
+    EXPECT_TRUE(newest.count("5551234567") && newest.count("+15550001111"))
+        << "the numbers just sent are kept";
+}
+
 TEST_F(SMSInvitesTest, ABookWithNobodyToInviteSaysSoAndOffersNoEmptyButton) {
     AddressBook::shared()->setAuthorizationStatus(AddressBook::Authorized);
     // The numbers of the fixture's book above 5 characters, as the sent list keeps them.
