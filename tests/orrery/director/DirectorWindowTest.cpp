@@ -5,11 +5,13 @@
 #include "platform/window/TouchSet.h"
 #include "platform/window/UIEvent.h"
 #include "platform/window/WindowSurface.h"
+#include "support/WaitUntil.h"
 #include "support/XvfbServer.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -67,11 +69,13 @@ int clickReachesTheTouchDelegate() {
             std::fprintf(stderr, "xdotool failed\n");
             return 12;
         }
-        for (int i = 0; i < 300 && delegate.seen.size() < 2; ++i) {
-            surface->pollEvents();
-            SDL_Delay(10);
-        }
-        if (delegate.seen.size() != 2 || delegate.seen[0].first != "began" ||
+        // The click's two events, however long a loaded machine takes to deliver them.
+        const bool delivered = WaitUntil([&] { return delegate.seen.size() >= 2; }, std::chrono::seconds(60),
+                                         [&] {
+                                             surface->pollEvents();
+                                             SDL_Delay(10);
+                                         });
+        if (!delivered || delegate.seen.size() != 2 || delegate.seen[0].first != "began" ||
             delegate.seen[1].first != "ended") {
             std::fprintf(stderr, "touches seen: %zu\n", delegate.seen.size());
             for (auto& s : delegate.seen)

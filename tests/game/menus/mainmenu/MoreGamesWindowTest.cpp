@@ -2,17 +2,19 @@
 // mouse: the page, loaded from the loopback server, covers the whole window, and a click where
 // Play stands under it does not reach the menu; once the page is closed with its Close button the
 // same click plays. Every step leaves a picture in screenshots/more-games-window/ of the build tree.
-#include "platform/window/Screenshot.h"
 #include "support/MakerdServer.h"
-#include "support/RunCommand.h"
+#include "support/WaitUntil.h"
+#include "support/WindowPicture.h"
 #include "support/WindowSession.h"
 #include "support/XvfbServer.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -27,24 +29,23 @@ struct Place {
 };
 constexpr Place kLogo{0.5, 0.5}, kMoreGames{0.38, 0.93}, kPlay{0.78, 0.69}, kClose{0.9, 0.95};
 
-// The window as the X server shows it, after the game has drawn what the last step changed;
-// its pixels (RGB, top row first) in `rgb`.
-bool morePicture(Session& session, const std::string& name, int* width, int* height,
-                 std::vector<uint8_t>* rgb) {
+// The picture of the window for a look afterwards, once the game has drawn what the last step
+// changed, in screenshots/more-games-window/ of the build tree.
+fs::path morePictureFile(const std::string& name) {
+    return fs::path(PELLO_BINARY_DIR) / "screenshots" / "more-games-window" / (name + ".png");
+}
+bool morePicture(Session& session, const std::string& name) {
     session.waitTicks(30);
-    const fs::path folder = fs::path(PELLO_BINARY_DIR) / "screenshots" / "more-games-window";
-    fs::create_directories(folder);
-    const fs::path file = folder / (name + ".png");
-    fs::remove(file);
-    if (RunCommand::run("import -window " + session.window() + " " + file.string() + " >/dev/null 2>&1") !=
-            0 ||
-        !Screenshot::readPNG(file.string(), width, height, rgb))
+    WindowPicture::Picture picture;
+    if (!WindowPicture::grab(session.window(), morePictureFile(name), &picture))
         return session.fail("no picture of the window for " + name);
     return true;
 }
 
 // How much of the picture is the page's white, in each quarter of the window.
-std::vector<double> whiteByQuarter(int width, int height, const std::vector<uint8_t>& rgb) {
+std::vector<double> whiteByQuarter(const WindowPicture::Picture& picture) {
+    const int width = picture.width, height = picture.height;
+    const std::vector<uint8_t>& rgb = picture.rgb;
     std::vector<double> white(4, 0);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
@@ -76,21 +77,36 @@ int moreGames(const fs::path& folder) {
     if (at == std::string::npos) return failed(11);
     click(kLogo);
     click(kMoreGames);
-    // The page has loaded once the web view runs its script; then the waiting view fades out.
-    for (int tries = 0;
-         WindowSession::readFile(journal / "web.jsonl").find("\"script\"") == std::string::npos; ++tries)
-        if (tries > 60 || !session.waitTicks(30)) return failed(12);
-    int width = 0, height = 0;
-    std::vector<uint8_t> rgb;
-    session.waitTicks(90);
-    if (!morePicture(session, "1-page", &width, &height, &rgb)) return failed(13);
-    const std::vector<double> white = whiteByQuarter(width, height, rgb);
-    for (std::size_t quarter = 0; quarter < 2; ++quarter)
-        if (white[quarter] < 0.6) {
-            std::fprintf(stderr, "the page does not cover quarter %zu of the window (%.2f white)\n", quarter,
-                         white[quarter]);
-            return failed(14);
+    // The page has loaded once the web view runs its script; then the waiting view fades out and
+    // the page shows. Each is waited for as it is, not for a count of the game's ticks: a frame
+    // reaches the X server later than the game's clock passes it, the more so on a loaded machine.
+    const bool loaded = WaitUntil(
+        [&] {
+            return session.programEnded() ||
+                   WindowSession::readFile(journal / "web.jsonl").find("\"script\"") != std::string::npos;
+        },
+        std::chrono::seconds(60), [] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); });
+    if (!loaded || session.programEnded()) {
+        session.fail("the page's script did not run");
+        return failed(12);
+    }
+    WindowPicture::Picture page;
+    std::vector<double> white;
+    auto covered = [&white](const WindowPicture::Picture& picture) {
+        white = whiteByQuarter(picture);
+        return white[0] >= 0.6 && white[1] >= 0.6;
+    };
+    if (!WindowPicture::waitUntilShows(session.window(), morePictureFile("1-page"), covered, &page)) {
+        if (page.rgb.empty()) {
+            session.fail("no picture of the window for the page");
+            return failed(13);
         }
+        for (std::size_t quarter = 0; quarter < 2; ++quarter)
+            if (white[quarter] < 0.6)
+                std::fprintf(stderr, "the page does not cover quarter %zu of the window (%.2f white)\n",
+                             quarter, white[quarter]);
+        return failed(14);
+    }
 
     // Play, under the page: nothing behind it moves (a new player's Play starts the tutorial).
     click(kPlay);
@@ -101,13 +117,13 @@ int moreGames(const fs::path& folder) {
             std::fprintf(stderr, "the click on the page reached the menu's Play\n");
             return failed(15);
         }
-    if (!morePicture(session, "2-page-after-click", &width, &height, &rgb)) return failed(16);
+    if (!morePicture(session, "2-page-after-click")) return failed(16);
 
     // Closed with its button: the menu takes the click again.
     click(kClose);
     at = session.waitFor("\"name\":\"webPageClosed\"", at);
     if (at == std::string::npos) return failed(17);
-    if (!morePicture(session, "3-closed", &width, &height, &rgb)) return failed(18);
+    if (!morePicture(session, "3-closed")) return failed(18);
     click(kPlay);
     at = session.waitFor(moreState("screen", "run tutorial"), at);
     if (at == std::string::npos) return failed(19);
