@@ -32,8 +32,8 @@ bool writeFileAtomically(const std::string& path, const std::string& text, mode_
 std::string moveAside(const std::string& path, std::string* error = nullptr);
 
 // Removes the temporary files that interrupted atomic writes left in `folder` ("<name>.tmp-XXXXXX"),
-// whatever their age: they are the game's own, and a second copy of the game running on the same
-// home is not a case to protect. Answers how many were removed.
+// whatever their age: they are the game's own, and no second copy of the game runs on the same
+// home (the program holds a lock on it first). Answers how many were removed.
 int removeTemporaryFiles(const std::string& folder);
 
 // Tests: called after the temporary file is written and before the rename; answering false
