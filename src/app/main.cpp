@@ -60,8 +60,14 @@ void printHelp(FILE* to) {
     std::fprintf(to, "Usage: pellodrome [options]\n\nOptions:\n%s%s%s",
                  CCDirectorHostOptions::help_text().c_str(), RunHarnessOptions::helpText().c_str(),
                  OutsideOptions::helpText().c_str());
+    std::fprintf(
+        to,
+        "\nThe home (--home DIR, else $XDG_DATA_HOME/pellodrome) is held by one running game at a time:\n"
+        "an advisory lock on its file \"%s\", taken before anything in it is read or written.\n",
+        kHomeLockName);
     std::fprintf(to, "\nExit codes: 0 done, 1 the launch or the screenshot failed, 2 bad options or bundle,\n"
-                     "3 the progress could not be read or saved.\n");
+                     "3 the progress could not be read or saved, 4 another copy of the game is running on\n"
+                     "the home (nothing in it was read or written).\n");
 }
 
 // Ends the process once every save asked for is on disk and the sound device is closed. What is
@@ -121,6 +127,12 @@ int main(int argc, char** argv) {
         return kExitBadBundle;
     }
     if (!options.home.empty()) Paths::setHome(options.home);
+    // Before anything in the home is read or written: a second copy of the game on it would
+    // write its own progress over the first one's.
+    if (std::string problem = holdHome(); !problem.empty()) {
+        std::fprintf(stderr, "pellodrome: %s\n", problem.c_str());
+        return kExitHomeInUse;
+    }
     if (!outside.journal.empty()) Journal::setFolder(outside.journal);
     // A missing or bad file is logged and the game plays offline.
     Services::load(outside.services.empty() ? Paths::join(Paths::bundle(), "services.json")

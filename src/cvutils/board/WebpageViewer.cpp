@@ -247,7 +247,10 @@ bool WebpageViewer::cacheExists() const {
 bool WebpageViewer::cacheIsValid() const {
     const Value date = UserDefaults::standard()->objectForKey(kDateKey);
     if (!date.isNumber()) return false;
-    return nowSeconds() - date.doubleValue(0) < kCacheSeconds;
+    // A date ahead of the clock (a clock set back, or a date from elsewhere) says nothing of the
+    // page's age: not fresh, or the page would be kept for as long as the date is ahead.
+    const double age = nowSeconds() - date.doubleValue(0);
+    return age >= 0 && age < kCacheSeconds;
 }
 
 void WebpageViewer::readCache() {

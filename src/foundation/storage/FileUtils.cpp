@@ -129,26 +129,28 @@ std::optional<std::string> readTextFile(const std::string& path, std::size_t max
     return std::string(bytes->begin(), bytes->end());
 }
 
-bool writeFileAtomicallyNow(const std::string& path, const uint8_t* bytes, std::size_t size);
+bool writeFileAtomicallyNow(const std::string& path, const uint8_t* bytes, std::size_t size, mode_t mode);
 
-bool writeFileAtomically(const std::string& path, const uint8_t* bytes, std::size_t size) {
+bool writeFileAtomically(const std::string& path, const uint8_t* bytes, std::size_t size, mode_t mode) {
     // A write of this process asked for earlier lands first, never over this one.
     if (FileWriteQueue::anyPending()) FileWriteQueue::shared().waitFor(path);
-    return writeFileAtomicallyNow(path, bytes, size);
+    return writeFileAtomicallyNow(path, bytes, size, mode);
 }
 
-bool writeFileAtomicallyNow(const std::string& path, const uint8_t* bytes, std::size_t size) {
+bool writeFileAtomicallyNow(const std::string& path, const uint8_t* bytes, std::size_t size, mode_t mode) {
     std::string folder = Paths::deletingLastPathComponent(path);
     if (!folder.empty() && !Paths::isDirectory(folder) && !Paths::createDirectories(folder)) return false;
     // The temporary file sits beside the target so that the rename stays on one file system.
     std::string temporary = path + ".tmp-XXXXXX";
+    // Created for its owner alone (mkstemp's 0600) and given its own mode before the first byte: a
+    // secret's file is never readable by others, not even for a moment.
     int fd = ::mkstemp(temporary.data());
     if (fd < 0) {
         logLine(LogLevel::Error, "FileUtils: cannot create a temporary file for \"%s\": %s", path.c_str(),
                 std::strerror(errno));
         return false;
     }
-    ::fchmod(fd, 0644);
+    ::fchmod(fd, mode);
     bool ok = writeAll(fd, bytes, size) && ::fsync(fd) == 0;
     int error = errno;
     ok = ::close(fd) == 0 && ok;
@@ -180,12 +182,12 @@ bool writeFileAtomicallyNow(const std::string& path, const uint8_t* bytes, std::
     return true;
 }
 
-bool writeFileAtomically(const std::string& path, const Data& bytes) {
-    return writeFileAtomically(path, bytes.data(), bytes.size());
+bool writeFileAtomically(const std::string& path, const Data& bytes, mode_t mode) {
+    return writeFileAtomically(path, bytes.data(), bytes.size(), mode);
 }
 
-bool writeFileAtomically(const std::string& path, const std::string& text) {
-    return writeFileAtomically(path, reinterpret_cast<const uint8_t*>(text.data()), text.size());
+bool writeFileAtomically(const std::string& path, const std::string& text, mode_t mode) {
+    return writeFileAtomically(path, reinterpret_cast<const uint8_t*>(text.data()), text.size(), mode);
 }
 
 std::string moveAside(const std::string& path, std::string* error) {

@@ -5,7 +5,7 @@
 namespace FileUtils {
 // writeFileAtomically without its wait for the queued writes of the file (FileUtils.cpp): the
 // writer's own call, which may not wait for itself.
-bool writeFileAtomicallyNow(const std::string& path, const uint8_t* bytes, std::size_t size);
+bool writeFileAtomicallyNow(const std::string& path, const uint8_t* bytes, std::size_t size, mode_t mode);
 } // namespace FileUtils
 
 std::atomic<int> FileWriteQueue::pendingWrites{0};
@@ -27,16 +27,17 @@ FileWriteQueue::~FileWriteQueue() {
     if (thread_.joinable()) thread_.join();
 }
 
-void FileWriteQueue::write(std::string path, Data bytes, Completion done) {
+void FileWriteQueue::write(std::string path, Data bytes, Completion done, mode_t mode) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (!queue_.empty() && queue_.back().path == path) {
             // Only the newest bytes of the file need to reach it; the writes before stay in order.
             queue_.back().bytes = std::move(bytes);
             queue_.back().done = std::move(done);
+            queue_.back().mode = mode;
             return;
         }
-        queue_.push_back({std::move(path), std::move(bytes), std::move(done)});
+        queue_.push_back({std::move(path), std::move(bytes), std::move(done), mode});
         pendingWrites.fetch_add(1, std::memory_order_acq_rel);
         if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
     }
@@ -78,7 +79,8 @@ void FileWriteQueue::run() {
         busy_ = true;
         running_ = job.path;
         lock.unlock();
-        const bool ok = FileUtils::writeFileAtomicallyNow(job.path, job.bytes.data(), job.bytes.size());
+        const bool ok =
+            FileUtils::writeFileAtomicallyNow(job.path, job.bytes.data(), job.bytes.size(), job.mode);
         if (job.done) job.done(ok);
         lock.lock();
         if (!ok) failedSinceFlush_ = true;

@@ -11,6 +11,7 @@
 // FileUtils::readFile waits for the writes of that file still queued, so the process never reads
 // back older bytes than it wrote.
 #include "foundation/objects/Value.h"
+#include "foundation/storage/FileUtils.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -36,7 +37,8 @@ class FileWriteQueue {
     FileWriteQueue(const FileWriteQueue&) = delete;
     FileWriteQueue& operator=(const FileWriteQueue&) = delete;
 
-    void write(std::string path, Data bytes, Completion done = {});
+    // `mode` is the file's (FileUtils::writeFileAtomically): a secret's file is never more than 0600.
+    void write(std::string path, Data bytes, Completion done = {}, mode_t mode = FileUtils::kSharedFileMode);
     // Waits for every write asked for so far. Answers whether all the writes that ended since the
     // previous flush succeeded.
     bool flush();
@@ -51,6 +53,7 @@ class FileWriteQueue {
         std::string path;
         Data bytes;
         Completion done;
+        mode_t mode;
     };
     void run();
 

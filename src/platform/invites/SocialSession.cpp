@@ -20,7 +20,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <sys/stat.h>
 
 namespace {
 constexpr double kTokenLifetimeSeconds = 60.0 * 24 * 3600;
@@ -278,10 +277,8 @@ void SocialSession::saveToken() const {
     nlohmann::json cache = {{"appID", appID_}, {"accessToken", token_}, {"expirationDate", expires_}};
     std::string path = tokenCachePath();
     Paths::createDirectories(Paths::deletingLastPathComponent(path));
-    if (!FileUtils::writeFileAtomically(path, cache.dump()))
+    if (!FileUtils::writeFileAtomically(path, cache.dump(), FileUtils::kSecretFileMode))
         logLine(LogLevel::Warning, "Social client: the login cannot be kept for the next launch");
-    else
-        chmod(path.c_str(), 0600);
 }
 
 bool SocialSession::handleOpenURL(const std::string& url) {

@@ -7,9 +7,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <sstream>
+#include <string_view>
 
 ControlChannel* ControlChannel::shared() {
     static ControlChannel channel;
@@ -48,6 +50,8 @@ void ControlChannel::close() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
     pending_.clear();
+    next_ = scanned_ = 0;
+    dropping_ = false;
 }
 
 void ControlChannel::setHandler(const std::string& command, Handler handler) {
@@ -91,24 +95,69 @@ bool ControlChannel::run(const std::string& text) {
 
 int ControlChannel::poll() {
     if (fd_ < 0) return 0;
-    char buffer[4096];
-    ssize_t n;
-    while ((n = ::read(fd_, buffer, sizeof buffer)) > 0)
-        pending_.append(buffer, static_cast<std::size_t>(n));
-    // A runaway writer without newlines cannot grow the buffer without end.
-    if (pending_.size() > 1 << 20) {
-        logLine(LogLevel::Warning, "control: a line longer than 1 MB; dropped");
-        pending_.clear();
-    }
     int count = 0;
-    std::size_t newline;
-    while ((newline = pending_.find('\n')) != std::string::npos) {
-        std::string text = pending_.substr(0, newline);
-        pending_.erase(0, newline + 1);
-        run(text);
-        ++count;
+    // Lines an earlier turn left run first; the pipe is read only once none waits.
+    if (!runWaitingLines(count)) {
+        readSome();
+        runWaitingLines(count);
     }
+    // What is left has no newline (or waits for the next turn): a line that already passes the
+    // bound is dropped now, and so is the rest of it as it comes.
+    if (next_ < pending_.size() && scanned_ == pending_.size()) {
+        if (!dropping_ && pending_.size() - next_ > kMaximumLineBytes) {
+            logLine(LogLevel::Warning, "control: a line longer than %zu bytes; dropped up to its newline",
+                    kMaximumLineBytes);
+            dropping_ = true;
+        }
+        if (dropping_) next_ = scanned_ = pending_.size();
+    }
+    // One move of what is left, at most a line and one read.
+    pending_.erase(0, next_);
+    scanned_ -= next_;
+    next_ = 0;
     return count;
+}
+
+bool ControlChannel::runWaitingLines(int& count) {
+    while (count < kLinesPerPoll) {
+        const char* begin = pending_.data();
+        const void* found = std::memchr(begin + scanned_, '\n', pending_.size() - scanned_);
+        if (!found) {
+            scanned_ = pending_.size();
+            return false;
+        }
+        const std::size_t newline = static_cast<std::size_t>(static_cast<const char*>(found) - begin);
+        const std::size_t start = next_, length = newline - next_;
+        next_ = scanned_ = newline + 1;
+        if (dropping_) {
+            // The end of a line already dropped (and logged): none of it runs.
+            dropping_ = false;
+            continue;
+        }
+        if (length > kMaximumLineBytes) {
+            logLine(LogLevel::Warning, "control: a line longer than %zu bytes; dropped up to its newline",
+                    kMaximumLineBytes);
+            continue;
+        }
+        std::string_view text(begin + start, length);
+        if (text.find_first_not_of(" \t\r") == std::string_view::npos) continue; // asks for nothing
+        run(std::string(text));
+        ++count;
+        if (fd_ < 0) return true; // the line closed the channel, and its buffer with it
+    }
+    return true;
+}
+
+void ControlChannel::readSome() {
+    char buffer[4096];
+    std::size_t read = 0;
+    while (read < kReadBytesPerPoll) {
+        ssize_t n = ::read(fd_, buffer, std::min(sizeof buffer, kReadBytesPerPoll - read));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        pending_.append(buffer, static_cast<std::size_t>(n));
+        read += static_cast<std::size_t>(n);
+    }
 }
 
 void ControlChannel::resetForTesting() {

@@ -4,6 +4,12 @@
 // command; the rest are its arguments (`rest` keeps the text after the word as written, for JSON).
 // Lines are read on the main run loop; an unknown command or a line that does not fit is logged
 // and skipped. `$PELLO_CONTROL` names the pipe for the game.
+//
+// Each turn costs a bounded, linear amount of work, whatever a writer sends: at most
+// kReadBytesPerPoll bytes are read and at most kLinesPerPoll lines run; what waits is left for the
+// next turns, in order (no read happens while complete lines still wait, so the buffer holds at
+// most one line and one read). A line longer than kMaximumLineBytes is dropped through its own
+// newline with one log line, and only that line.
 #include <functional>
 #include <map>
 #include <string>
@@ -29,15 +35,29 @@ class ControlChannel {
     void setHandler(const std::string& command, Handler handler);
     // Runs one line as if it came through the pipe (also what the pipe's lines go through).
     bool run(const std::string& text);
-    // Reads what waits in the pipe and runs its complete lines; the run loop calls it every turn.
+    // Runs the complete lines waiting, reading from the pipe within the bounds above; answers how
+    // many lines it ran (blank lines ask for nothing and are not counted). The run loop calls it
+    // every turn.
     int poll();
+
+    static constexpr std::size_t kMaximumLineBytes = 1 << 20;
+    static constexpr std::size_t kReadBytesPerPoll = 64 * 1024;
+    static constexpr int kLinesPerPoll = 256;
 
     void resetForTesting();
 
   private:
+    // Runs complete lines from `next_` on until `count` reaches kLinesPerPoll; answers whether
+    // complete lines may still wait.
+    bool runWaitingLines(int& count);
+    void readSome();
+
     int fd_ = -1;
     int pollSource_ = 0;
     std::string path_;
     std::string pending_;
+    std::size_t next_ = 0;    // where the first line not yet run starts in `pending_`
+    std::size_t scanned_ = 0; // `pending_` holds no newline between `next_` and here
+    bool dropping_ = false;   // the rest of an over-long line is dropped up to its newline
     std::map<std::string, Handler> handlers_;
 };

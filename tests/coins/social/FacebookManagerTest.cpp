@@ -9,6 +9,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+
+#include <sys/stat.h>
 
 using pello::FacebookManager;
 using pello::SocialAnswer;
@@ -123,6 +126,36 @@ TEST_F(FacebookManagerTest, AnInteractiveLoginLeavesTheGameAndComesBackThroughTh
     EXPECT_EQ(manager->session()->accessToken(), "Tnew");
     std::optional<std::string> cache = FileUtils::readTextFile(SocialSession::tokenCachePath());
     ASSERT_TRUE(cache);
+}
+
+// The token's file is its owner's alone from its first byte: the temporary file that holds the
+// token before the rename too, not only the file in place.
+TEST_F(FacebookManagerTest, TheKeptTokenIsNeverReadableByOthersNotEvenWhileItIsWritten) {
+    const std::string path = SocialSession::tokenCachePath();
+    const std::string folder = Paths::deletingLastPathComponent(path);
+    std::vector<std::pair<mode_t, off_t>> temporaries;
+    FileUtils::setBeforeRenameHookForTesting([&](const std::string& target) {
+        if (target != path) return true;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            if (entry.path().filename().string().rfind("fb-token.json.tmp-", 0) != 0) continue;
+            struct stat status {};
+            if (::lstat(entry.path().c_str(), &status) == 0)
+                temporaries.emplace_back(status.st_mode & 07777, status.st_size);
+        }
+        return true;
+    });
+    Ref<FacebookManager> manager = FacebookManager::create("4242", "Free", {});
+    manager->login(answers->on("in"), answers->on("out"));
+    EXPECT_TRUE(manager->handleOpenURL("fb4242free://authorize#access_token=Tsecret&expires_in=3600"));
+    ASSERT_TRUE(settle());
+    FileUtils::setBeforeRenameHookForTesting(nullptr);
+    ASSERT_TRUE(manager->isLoggedIn());
+    ASSERT_EQ(temporaries.size(), 1u);
+    EXPECT_GT(temporaries[0].second, 0) << "the token is in the temporary file";
+    EXPECT_EQ(temporaries[0].first & 077, 0u) << std::oct << temporaries[0].first;
+    struct stat status {};
+    ASSERT_EQ(::stat(path.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0600u) << std::oct << (status.st_mode & 07777);
 }
 
 TEST_F(FacebookManagerTest, ACancelledLoginOnSystem6RetriesOnceWithTheEmbeddedDialog) {

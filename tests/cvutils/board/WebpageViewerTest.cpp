@@ -28,6 +28,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -149,6 +150,50 @@ TEST_F(WebpageViewerTest, WifiPrefetchesIntoTheCacheWhichServesFifteenDaysWithou
     CVMoreGames::reset();
     CVMoreGames::startWithAppName("Pellodrome", nullptr);
     EXPECT_TRUE(CVMoreGames::viewer()->hasPreloadedPage());
+}
+
+// The cache's age is the clock's distance past its date: a date ahead of the clock (the clock set
+// back, or a date that came from elsewhere) is no fresh cache, whatever its distance; offline the
+// page still serves as the last resort.
+TEST_F(WebpageViewerTest, ACacheDatedAheadOfTheClockIsNotFresh) {
+    CVMoreGames::startWithAppName("Pellodrome", nullptr);
+    ASSERT_TRUE(pumpUntil([] { return !CVMoreGames::viewer()->isDownloading(); }));
+    ASSERT_TRUE(CVMoreGames::viewer()->hasPreloadedPage());
+    const double now = double(std::time(nullptr));
+    constexpr double kDay = 86400;
+    const struct {
+        const char* name;
+        double date;
+        bool fresh;
+    } cases[] = {{"a day old", now - kDay, true},
+                 {"sixteen days old", now - 16 * kDay, false},
+                 {"an hour ahead", now + 3600, false},
+                 {"a year ahead", now + 365 * kDay, false},
+                 {"in 2107", 4.35e9, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (Reachability::ConnectionType connection : {Reachability::WiFi, Reachability::None}) {
+            Reachability::setConnectionType(connection);
+            UserDefaults::standard()->setObject(WebpageViewer::kDateKey, c.date);
+            const int asked = pageRequests();
+            CVMoreGames::reset();
+            CVMoreGames::startWithAppName("Pellodrome", nullptr);
+            WebpageViewer* viewer = CVMoreGames::viewer();
+            if (connection == Reachability::None) {
+                EXPECT_TRUE(viewer->hasPreloadedPage()) << "offline, the cached page is the last resort";
+                continue;
+            }
+            EXPECT_EQ(viewer->isDownloading(), !c.fresh);
+            EXPECT_EQ(viewer->hasPreloadedPage(), c.fresh) << "read from the cache";
+            ASSERT_TRUE(pumpUntil([&] { return !viewer->isDownloading(); }));
+            EXPECT_EQ(pageRequests(), asked + (c.fresh ? 0 : 1));
+            if (!c.fresh) {
+                const double dated = UserDefaults::standard()->doubleForKey(WebpageViewer::kDateKey);
+                EXPECT_GE(dated, now);
+                EXPECT_LE(dated, double(std::time(nullptr))) << "dated again by the download";
+            }
+        }
+    }
 }
 
 TEST_F(WebpageViewerTest, AnAnswerWithoutAPageIsNeverCachedAndAnEmptyCacheIsNeverTrusted) {
@@ -435,7 +480,8 @@ TEST_F(WebpageViewerTest, LinksPlantedInTheCacheAreReplacedNeverFollowed) {
     std::filesystem::create_symlink(folder.file("outside/victim2"), cache + ".part");
     std::filesystem::create_directory_symlink(folder.file("outside/elsewhere"),
                                               Paths::join(Paths::caches(), AsynchDataLoader::kFolderName));
-    UserDefaults::standard()->setObject(WebpageViewer::kDateKey, 4.0e9); // "fresh", were it a cache
+    UserDefaults::standard()->setObject(WebpageViewer::kDateKey,
+                                        double(std::time(nullptr))); // "fresh", were it a cache
     CVMoreGames::startWithAppName("Pellodrome", nullptr);
     WebpageViewer* viewer = CVMoreGames::viewer();
     ASSERT_EQ(viewer->cacheFilePath(), cache);

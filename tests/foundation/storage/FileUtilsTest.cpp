@@ -1,5 +1,6 @@
 #include "foundation/storage/FileUtils.h"
 #include "foundation/Log.h"
+#include "foundation/storage/FileWriteQueue.h"
 #include "foundation/storage/Paths.h"
 
 #include "support/LogCapture.h"
@@ -8,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+
+#include <sys/stat.h>
 
 namespace {
 std::size_t filesIn(const std::string& folder) {
@@ -46,6 +49,50 @@ TEST(FileUtilsTest, InterruptedWriteLeavesThePreviousFileIntact) {
     EXPECT_TRUE(log.contains("save.dat"));
     EXPECT_EQ(FileUtils::readTextFile(path), "good");
     EXPECT_EQ(filesIn(folder.path()), 1u);
+}
+
+// The mode a written file has at the moment its temporary file holds all its bytes (the writer's
+// last step before the rename) and once it is in place, written at once or through the queue.
+TEST(FileUtilsTest, AFileHoldsItsBytesOnlyUnderTheModeAskedForFromTheFirstMoment) {
+    const struct {
+        const char* name;
+        mode_t mode;
+        bool queued;
+    } cases[] = {{"shared", FileUtils::kSharedFileMode, false},
+                 {"secret", FileUtils::kSecretFileMode, false},
+                 {"shared, queued", FileUtils::kSharedFileMode, true},
+                 {"secret, queued", FileUtils::kSecretFileMode, true}};
+    const std::string secret = "a secret of 32 bytes, say a token";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TemporaryFolder folder("mode");
+        const std::string path = folder.file("kept.json");
+        // Every temporary file of the target seen before the rename: its mode and its size.
+        std::vector<std::pair<mode_t, off_t>> temporaries;
+        FileUtils::setBeforeRenameHookForTesting([&](const std::string& target) {
+            for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+                if (entry.path().filename().string().rfind("kept.json.tmp-", 0) != 0) continue;
+                struct stat status {};
+                if (::lstat(entry.path().c_str(), &status) == 0)
+                    temporaries.emplace_back(status.st_mode & 07777, status.st_size);
+            }
+            return target == path;
+        });
+        if (c.queued) {
+            FileWriteQueue::shared().write(path, Data(secret.begin(), secret.end()), {}, c.mode);
+            EXPECT_TRUE(FileWriteQueue::shared().flush());
+        } else {
+            EXPECT_TRUE(FileUtils::writeFileAtomically(path, secret, c.mode));
+        }
+        FileUtils::setBeforeRenameHookForTesting(nullptr);
+        ASSERT_EQ(temporaries.size(), 1u);
+        EXPECT_EQ(temporaries[0].second, off_t(secret.size()));
+        EXPECT_EQ(temporaries[0].first, c.mode) << std::oct << temporaries[0].first;
+        struct stat status {};
+        ASSERT_EQ(::stat(path.c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, c.mode) << std::oct << (status.st_mode & 07777);
+        EXPECT_EQ(FileUtils::readTextFile(path), secret);
+    }
 }
 
 TEST(FileUtilsTest, UnwritableTargetFailsWithALogLine) {

@@ -3,11 +3,17 @@
 // checks the message, the exit code and that no savegame byte is lost.
 #include "support/RunCommand.h"
 #include "support/TemporaryFolder.h"
+#include "support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <map>
+#include <thread>
 
 #include <chrono>
 #include <filesystem>
@@ -94,13 +100,16 @@ class SetupFaultsTest : public ::testing::Test {
         int exitCode = -1;
         std::string output;
     };
-    Result run(const std::string& arguments) {
+    // The program as the user it runs as, before its arguments.
+    static std::string programAsItsUser() {
         std::string user = asRoot() ? "setpriv --reuid=" + std::to_string(kOrdinaryUser) +
                                           " --regid=" + std::to_string(kOrdinaryUser) + " --clear-groups "
                                     : "";
+        return "env ALSOFT_DRIVERS=null " + user + program();
+    }
+    Result run(const std::string& arguments) {
         Result r;
-        r.exitCode = RunCommand::run(
-            "env ALSOFT_DRIVERS=null " + user + program() + " " + arguments + " 2>&1", &r.output);
+        r.exitCode = RunCommand::run(programAsItsUser() + " " + arguments + " 2>&1", &r.output);
         return r;
     }
     // These runs are read by their messages and files, not their pictures: one pixel is drawn.
@@ -314,6 +323,88 @@ TEST_F(SetupFaultsTest, SavegamesThatCannotBeReadOrWrittenAreNeverLost) {
             EXPECT_EQ(readAll(home / "Preferences.plist.damaged"), "an earlier copy");
         }
     }
+}
+
+namespace {
+// Every file and folder under `folder`: its kind, size, time of last change and bytes.
+std::map<std::string, std::string> snapshot(const fs::path& folder) {
+    std::map<std::string, std::string> entries;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        struct stat status {};
+        if (::lstat(entry.path().c_str(), &status) != 0) continue;
+        std::string& seen = entries[fs::relative(entry.path(), folder).string()];
+        seen = std::to_string(status.st_mode) + " " + std::to_string(status.st_size) + " " +
+               std::to_string(status.st_mtim.tv_sec) + "." + std::to_string(status.st_mtim.tv_nsec);
+        if (S_ISREG(status.st_mode)) seen += " " + readAll(entry.path());
+    }
+    return entries;
+}
+} // namespace
+
+// Two launches on one home: the second finds the home held by the first, says so in one line and
+// leaves with its own exit code, without reading or writing a file of it; once the first has
+// ended, the home is free again.
+TEST_F(SetupFaultsTest, ASecondLaunchOnAHeldHomeSaysSoAndLeavesItUntouched) {
+    if (!canRunAsOrdinaryUser()) GTEST_SKIP() << "running as root without setpriv";
+    fs::path home = folder("home");
+    fs::path first = folder("first");
+    const std::string trace = (first / "trace.jsonl").string();
+    const pid_t holder = ::fork();
+    if (holder == 0) {
+        // The first plays on until the test ends it.
+        const std::string command =
+            "exec " + programAsItsUser() + " " +
+            "--headless --fixed-dt --frame-pixels 1x1 --frames 100000000 --run standard "
+            "--seed 7 --home " +
+            home.string() + " --trace " + trace + " --trace-ticks 1 >" + (first / "output.txt").string() +
+            " 2>&1";
+        ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ASSERT_GT(holder, 0);
+    // Once it plays, the first holds the home (it takes the home before it reads it).
+    bool ended = false;
+    const bool started =
+        WaitUntil([&] { return ended || readAll(trace).find("harness.tick") != std::string::npos; },
+                  std::chrono::minutes(5),
+                  [&] {
+                      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                      ended = ::waitpid(holder, nullptr, WNOHANG) == holder;
+                  });
+    ASSERT_FALSE(ended) << readAll(first / "output.txt");
+    if (!started) ::kill(holder, SIGKILL);
+    // Held still while the second one starts: the home changes only by the second's doing.
+    ::kill(holder, SIGSTOP);
+    int status = 0;
+    ASSERT_EQ(::waitpid(holder, &status, WUNTRACED), holder);
+    const bool stopped = WIFSTOPPED(status);
+    Result second;
+    std::map<std::string, std::string> before, after;
+    if (started && stopped) {
+        before = snapshot(home);
+        second = run(headless(home) + " --run standard --seed 8");
+        after = snapshot(home);
+    }
+    if (stopped) {
+        ::kill(holder, SIGCONT);
+        ::kill(holder, SIGTERM);
+        ::waitpid(holder, nullptr, 0);
+    }
+    ASSERT_TRUE(started) << readAll(first / "output.txt");
+    ASSERT_TRUE(stopped);
+
+    EXPECT_EQ(second.exitCode, 4) << second.output;
+    EXPECT_EQ(occurrences(second.output, "\n"), 1u) << second.output;
+    EXPECT_EQ(second.output.rfind(
+                  "pellodrome: another copy of the game is running on the home \"" + home.string() + "\"", 0),
+              0u)
+        << second.output;
+    EXPECT_TRUE(before.count("Preferences.plist")) << "the first one's home holds its savegame";
+    EXPECT_TRUE(before == after) << "the second launch changed the home";
+
+    // The lock ends with the process that held it, however it ended.
+    Result third = run(headless(home));
+    EXPECT_EQ(third.exitCode, 0) << third.output;
 }
 
 TEST_F(SetupFaultsTest, ProgressThatCannotBeSavedAtTheExitGivesExitThreeAndKeepsTheLastSave) {

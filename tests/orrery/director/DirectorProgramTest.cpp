@@ -87,7 +87,8 @@ TEST_F(DirectorProgramTest, HeadlessRunSavesTheClearedFrameAtTheWindowSize) {
 }
 
 TEST_F(DirectorProgramTest, WithoutADisplayItNamesHeadlessAndFailsCleanly) {
-    Result r = run("env -u DISPLAY -u WAYLAND_DISPLAY " + program("pellodrome") + " --frames 2");
+    Result r = run("env -u DISPLAY -u WAYLAND_DISPLAY " + program("pellodrome") + " --frames 2 --home " +
+                   home.string());
     EXPECT_FALSE(r.crashed);
     EXPECT_NE(r.exitCode, 0);
     EXPECT_NE(r.output.find("--headless"), std::string::npos) << r.output;
@@ -144,7 +145,8 @@ TEST_F(DirectorProgramTest, TheHelpNamesEveryOptionTheReadmeGivesTheGame) {
 }
 
 TEST_F(DirectorProgramTest, ScreenshotToAnUnwritablePlaceFails) {
-    Result r = run(program("pellodrome") + " --headless --frames 1 --screenshot /nonexistent-dir/x.png");
+    Result r = run(program("pellodrome") +
+                   " --headless --frames 1 --screenshot /nonexistent-dir/x.png --home " + home.string());
     EXPECT_EQ(r.exitCode, 1) << r.output;
     EXPECT_NE(r.output.find("cannot save the screenshot"), std::string::npos) << r.output;
 }

@@ -25,8 +25,10 @@
 #include <nlohmann/json.hpp>
 
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <ctime>
 
 namespace {
@@ -112,6 +114,105 @@ TEST(StandInsTest, TheControlChannelReadsLinesFromItsPipeAndSkipsWhatItDoesNotKn
     EXPECT_EQ(ControlChannel::shared()->poll(), 1);
     EXPECT_EQ(app.state(), Application::State::Inactive);
     ::close(writer);
+}
+
+// What a writer sends in bursts, against the channel's bounds per turn: the bytes it reads and the
+// lines it runs in one poll stay bounded, every complete line arrives once and in order across the
+// turns, and a line past the bound is dropped alone, through its own newline, with one line.
+TEST(StandInsTest, TheControlChannelRunsEveryLineInOrderWithBoundedWorkPerTurn) {
+    // A "push" line of 90 bytes, its newline included, whose campaign is `number`.
+    const auto id = [](int number) {
+        std::string campaign = std::to_string(number);
+        return campaign.insert(0, 6 - campaign.size(), '0');
+    };
+    const auto push = [&id](int number) {
+        std::string line =
+            R"(push {"newsfeed": {"campaign_id": ")" + id(number) + R"(", "link": "https://x.invalid/)";
+        line += std::string(90 - line.size() - 4, 'a') + "\"}}\n";
+        return line;
+    };
+    const std::string overLong(ControlChannel::kMaximumLineBytes + 1, 'x');
+    std::string atTheBound = R"(push {"newsfeed": {"campaign_id": "3"}})";
+    atTheBound.resize(ControlChannel::kMaximumLineBytes, ' ');
+    std::string burst20000;
+    std::vector<std::string> all20000;
+    for (int i = 0; i < 20000; ++i) {
+        burst20000 += push(i);
+        all20000.push_back(id(i));
+    }
+    ASSERT_EQ(push(7).size(), 90u);
+    const struct {
+        const char* name;
+        std::vector<std::string> bursts; // each written once the channel has taken the one before
+        std::vector<std::string> delivered;
+        int droppedLines;
+    } cases[] = {
+        {"1 MiB of bare newlines", {std::string(1 << 20, '\n') + push(1)}, {id(1)}, 0},
+        {"20,000 push lines in one burst", {burst20000}, all20000, 0},
+        {"a line past the bound without its newline, then a command",
+         {push(1) + overLong, " app background\n" + push(2)},
+         {id(1), id(2)},
+         1},
+        {"a line past the bound with its newline, in one burst",
+         {push(1) + overLong + "x app background\n" + push(2)},
+         {id(1), id(2)},
+         1},
+        {"a line at the bound runs", {push(1) + atTheBound + "\n"}, {id(1), "3"}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TemporaryFolder folder("control");
+        const std::string pipe = folder.file("control");
+        ApplicationDelegate delegate;
+        Application app(&delegate);
+        ASSERT_TRUE(app.launch());
+        std::vector<std::string> delivered;
+        RemoteNotifications::setPayloadHandler([&](const Value& payload) {
+            Dictionary* newsfeed = payload.dictionary()->dictionaryForKey("newsfeed");
+            delivered.push_back(newsfeed ? newsfeed->stringForKey("campaign_id") : "?");
+        });
+        StandInCommands::install();
+        ASSERT_TRUE(ControlChannel::shared()->open(pipe));
+        const int writer = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        ASSERT_GE(writer, 0);
+        // Room for a whole burst where the system allows it (a pipe past fs.pipe-max-size, 1 MiB
+        // by default, needs CAP_SYS_RESOURCE); the rest goes in as the channel takes it.
+        if (::fcntl(writer, F_SETPIPE_SZ, int(burst20000.size())) < 0) ::fcntl(writer, F_SETPIPE_SZ, 1 << 20);
+        const auto inPipe = [writer] {
+            int bytes = 0;
+            return ::ioctl(writer, FIONREAD, &bytes) == 0 ? std::size_t(bytes) : std::size_t(0);
+        };
+        LogCapture log;
+        std::size_t mostRead = 0;
+        int mostLines = 0;
+        for (const std::string& burst : c.bursts) {
+            std::size_t written = 0;
+            for (int turn = 0; turn < 100000; ++turn) {
+                while (written < burst.size()) {
+                    ssize_t n = ::write(writer, burst.data() + written, burst.size() - written);
+                    if (n <= 0) break;
+                    written += std::size_t(n);
+                }
+                const std::size_t before = inPipe();
+                const int lines = ControlChannel::shared()->poll();
+                MainQueue::pump();
+                mostRead = std::max(mostRead, before - inPipe());
+                mostLines = std::max(mostLines, lines);
+                if (written == burst.size() && inPipe() == 0 && lines == 0) break;
+            }
+            ASSERT_EQ(written, burst.size());
+        }
+        EXPECT_LE(mostRead, ControlChannel::kReadBytesPerPoll);
+        EXPECT_LE(mostLines, ControlChannel::kLinesPerPoll);
+        EXPECT_TRUE(delivered == c.delivered)
+            << delivered.size() << " of " << c.delivered.size() << " delivered";
+        EXPECT_EQ(app.state(), Application::State::Active) << "nothing of the dropped line ran";
+        EXPECT_EQ(log.linesAt(LogLevel::Warning).size(), std::size_t(c.droppedLines)) << log.text();
+        EXPECT_EQ(c.droppedLines > 0, log.contains(LogLevel::Warning, "dropped up to its newline"));
+        ::close(writer);
+        ControlChannel::shared()->resetForTesting();
+        RemoteNotifications::setPayloadHandler(nullptr);
+    }
 }
 
 TEST(StandInsTest, TheFaultControlsAreOfferedToTestsAndDevelopersButNotToPlayers) {
