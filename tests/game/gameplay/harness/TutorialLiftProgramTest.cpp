@@ -178,4 +178,30 @@ TEST_F(TutorialLiftProgramTest, ARunnerHeldLongAtTheLiftsTopCrossesWhenItsTowerE
             << "the step did not start again";
     }
 }
+
+TEST_F(TutorialLiftProgramTest, ALateHoldAfterTwoFailedTriesEndsTheStepOnTheNextTower) {
+    // The step fails twice (the runner does nothing), then the player holds late: the runner
+    // stood on its tower since the retry, and the jump from the lift's top lands it straight on
+    // the next tower.
+    const std::string touches =
+        "after BREAK_DYNAMIC_TOWER\nafter BREAK_DYNAMIC_TOWER\n200 began 400 160\n"
+        "after MAX_LIFT_HEIGHT\n14 ended 400 160\n16 began 100 160\n20 ended 100 160\n";
+    for (const char* device : {"phone", "phone-tall", "phone-retina"}) {
+        SCOPED_TRACE(device);
+        std::vector<LiftTraceEvent> events = play(std::string("late-hold-") + device, touches, 2800, device);
+        std::size_t stepAt = liftFind(events, "BREAK_DYNAMIC_TOWER");
+        for (int again = 0; again < 2 && stepAt < events.size(); ++again)
+            stepAt = liftFind(events, "BREAK_DYNAMIC_TOWER", stepAt + 1);
+        ASSERT_LT(stepAt, events.size()) << "the step's third try began";
+        const std::size_t crossedAt = liftFind(events, "LANDED_ON_DIFFERENT_TOWER", stepAt);
+        ASSERT_LT(crossedAt, events.size()) << "the runner reached the next tower";
+        const std::size_t landedAt = liftFind(events, "LANDED_ON_TOWER", stepAt);
+        EXPECT_EQ(events[landedAt].tick, events[crossedAt].tick)
+            << "its first landing in this try is the one on the next tower";
+        const std::size_t endAt = liftFind(events, "tutorialEnd", crossedAt);
+        ASSERT_LT(endAt, events.size()) << "the step ended with the landing";
+        EXPECT_LE(events[endAt].tick, events[crossedAt].tick + 1);
+        EXPECT_LT(liftFind(events, "FINISHED_TUTORIAL", endAt), events.size()) << "the tutorial ended";
+    }
+}
 } // namespace
