@@ -58,6 +58,9 @@ bool RunHarnessOptions::parse(const std::vector<std::string>& args, std::size_t&
     } else if (CommandLine::isOption(arg, "--script")) {
         if (!CommandLine::takeValue(args, i, "--script", value, error)) return true;
         script = value;
+    } else if (CommandLine::isOption(arg, "--player")) {
+        if (!CommandLine::takeValue(args, i, "--player", value, error)) return true;
+        player = value;
     } else if (CommandLine::isOption(arg, "--trace")) {
         if (!CommandLine::takeValue(args, i, "--trace", value, error)) return true;
         trace = value;
@@ -111,6 +114,10 @@ std::string RunHarnessOptions::helpText() {
            "points);\n"
            "                      after a line \"after NAME\" the ticks count from the next NAME\n"
            "                      notification, which drops the touches above not yet played\n"
+           "  --player FILE       take the touches tick by tick from a program that reads the trace,\n"
+           "                      through FILE (a pipe): each tick the trace gets a \"harness.turn\"\n"
+           "                      line, then lines \"began|moved|ended|cancelled X Y\" up to \"go\" are\n"
+           "                      played; \"end\" or the pipe's end ends the program\n"
            "  --trace FILE        write every notification as a JSON line, then a summary line\n"
            "  --trace-ticks N     also write a \"harness.tick\" line to the trace every N ticks\n"
            "  --seed N            make every random draw repeatable\n"
@@ -125,6 +132,7 @@ std::string RunHarnessOptions::helpText() {
 
 RunHarness::~RunHarness() {
     NotificationTrace::setHook(nullptr);
+    if (player_) std::fclose(player_);
     if (frameTimes_) std::fclose(frameTimes_);
     if (frameHashes_) std::fclose(frameHashes_);
 }
@@ -147,6 +155,18 @@ bool RunHarness::prepare(std::string* error) {
         return false;
     }
     if (!options_.trace.empty() && !trace_.open(options_.trace, error)) return false;
+    if (!options_.player.empty()) {
+        if (!options_.script.empty() || options_.trace.empty()) {
+            if (error) *error = "--player plays instead of --script and reads the run from --trace";
+            return false;
+        }
+        // Opened after the trace: a player at the other end of two pipes opens them in this order.
+        player_ = std::fopen(options_.player.c_str(), "r");
+        if (!player_) {
+            if (error) *error = "cannot read the player's touches from " + options_.player;
+            return false;
+        }
+    }
     if (!options_.frameTimes.empty()) {
         frameTimes_ = std::fopen(options_.frameTimes.c_str(), "w");
         if (!frameTimes_) {
@@ -283,27 +303,84 @@ void RunHarness::poll() {
     while (nextTouch_ < touches.size() && touches[nextTouch_].stage == stage_ &&
            touches[nextTouch_].tick + stageStart_ <= now) {
         const ScriptedTouch& touch = touches[nextTouch_++];
-        CGPoint at = CGPointMake(touch.x, touch.y);
-        double time = double(touch.tick + stageStart_) / 60.0;
-        fingerAt_ = at;
-        switch (touch.phase) {
-        case ScriptedTouch::Phase::Began:
-            surface_->touches().fingerDown(1, at, time);
-            fingerDown_ = true;
-            break;
-        case ScriptedTouch::Phase::Moved:
-            surface_->touches().fingerMoved(1, at, time);
-            break;
-        case ScriptedTouch::Phase::Ended:
-            surface_->touches().fingerUp(1, at, time);
-            fingerDown_ = false;
-            break;
-        case ScriptedTouch::Phase::Cancelled:
-            surface_->touches().cancelAll(time);
-            fingerDown_ = false;
-            break;
-        }
+        feedTouch(touch.phase, CGPointMake(touch.x, touch.y), double(touch.tick + stageStart_) / 60.0);
     }
+    if (player_ && now != playerTick_) takePlayerTurn(now);
+}
+
+void RunHarness::feedTouch(ScriptedTouch::Phase phase, CGPoint at, double time) {
+    fingerAt_ = at;
+    switch (phase) {
+    case ScriptedTouch::Phase::Began:
+        surface_->touches().fingerDown(1, at, time);
+        fingerDown_ = true;
+        break;
+    case ScriptedTouch::Phase::Moved:
+        surface_->touches().fingerMoved(1, at, time);
+        break;
+    case ScriptedTouch::Phase::Ended:
+        surface_->touches().fingerUp(1, at, time);
+        fingerDown_ = false;
+        break;
+    case ScriptedTouch::Phase::Cancelled:
+        surface_->touches().cancelAll(time);
+        fingerDown_ = false;
+        break;
+    }
+}
+
+// The player sees the trace up to this tick (its turn line is flushed with it) before it answers:
+// the run waits for it, so its touches fall on the same ticks however fast either side goes.
+void RunHarness::takePlayerTurn(unsigned now) {
+    playerTick_ = now;
+    recordHarnessEvent("harness.turn", nullptr);
+    trace_.flush();
+    // A turn's line is short and a turn has a few touches: more is skipped, with a line.
+    constexpr std::size_t kLongestLine = 255;
+    constexpr int kTouchesPerTurn = 64;
+    int touches = 0;
+    bool partOfLongLine = false;
+    char buffer[kLongestLine + 2];
+    while (std::fgets(buffer, sizeof buffer, player_)) {
+        std::string line = buffer;
+        bool whole = !line.empty() && line.back() == '\n';
+        bool skip = partOfLongLine || !whole;
+        partOfLongLine = !whole;
+        if (skip) {
+            if (!partOfLongLine)
+                logLine(LogLevel::Warning, "RunHarness: a line of the player is too long; skipped");
+            continue;
+        }
+        while (!line.empty() && (line.back() == '\n' || line.back() == '\r' || line.back() == ' '))
+            line.pop_back();
+        if (line == "go") return;
+        if (line == "end") break;
+        if (line.empty()) continue;
+        // A touch line of the script without its tick: it plays now.
+        TouchScript touch;
+        std::string error;
+        if (!touch.parse("0 " + line, &error) || touch.touches().size() != 1) {
+            logLine(LogLevel::Warning,
+                    "RunHarness: a line of the player is no touch (\"began|moved|ended|cancelled "
+                    "X Y\", \"go\" or \"end\"); skipped");
+            continue;
+        }
+        if (++touches > kTouchesPerTurn) {
+            if (touches == kTouchesPerTurn + 1)
+                logLine(LogLevel::Warning,
+                        "RunHarness: the player gave more than %d touches in a turn; the rest "
+                        "are skipped",
+                        kTouchesPerTurn);
+            continue;
+        }
+        const ScriptedTouch& t = touch.touches().front();
+        feedTouch(t.phase, CGPointMake(t.x, t.y), double(now) / 60.0);
+    }
+    // The player is gone: the run ends with it, no finger left down.
+    std::fclose(player_);
+    player_ = nullptr;
+    if (fingerDown_) feedTouch(ScriptedTouch::Phase::Ended, fingerAt_, double(now) / 60.0);
+    if (endProgram_) endProgram_();
 }
 
 // The script's next stage starts with the notification it waits for; poll() moves the touches on.

@@ -1,8 +1,8 @@
 #pragma once
 // The play harness of the pellodrome program (a test facility, not a game feature): starts
-// straight into a run of a level (--run), feeds scripted touches (--script), writes a trace of
-// every notification (--trace), seeds every random draw (--seed) and shows the run's physics
-// (--debug-draw).
+// straight into a run of a level (--run), feeds scripted touches (--script) or a player's touches
+// tick by tick (--player), writes a trace of every notification (--trace), seeds every random
+// draw (--seed) and shows the run's physics (--debug-draw).
 #include "foundation/Geometry.h"
 #include "game/gameplay/harness/TouchScript.h"
 #include "game/gameplay/harness/TraceWriter.h"
@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ class GameLayer;
 struct RunHarnessOptions {
     std::string level;
     std::string script;
+    // A pipe from a program that plays: before each tick's touches the harness writes a
+    // "harness.turn" line to the trace and reads the tick's touches, "PHASE X Y" a line, up to a
+    // line "go"; "end" or the pipe's end ends the program.
+    std::string player;
     std::string trace;
     bool seeded = false;
     uint64_t seed = 0;
@@ -59,6 +64,8 @@ class RunHarness {
     void poll();
     // The summary line: distance, coins, the runner's state, the run's result once it ended.
     void finish();
+    // What ends the program when the player says so.
+    void setEndProgram(std::function<void()> end) { endProgram_ = std::move(end); }
 
   private:
     unsigned tick() const;
@@ -84,6 +91,12 @@ class RunHarness {
     unsigned stageStart_ = 0;
     bool fingerDown_ = false;
     CGPoint fingerAt_{};
+    void feedTouch(ScriptedTouch::Phase phase, CGPoint at, double time);
+    // The player's turn at tick `now`: its touches are fed at once; it may end the program.
+    void takePlayerTurn(unsigned now);
+    std::FILE* player_ = nullptr;
+    unsigned playerTick_ = 0;
+    std::function<void()> endProgram_;
     bool runRequested_ = false;
     bool finished_ = false;
     // The last run that ended (it is gone by the summary): its result and the HUD's coin text,

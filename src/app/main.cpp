@@ -187,6 +187,10 @@ int main(int argc, char** argv) {
     FrameLimit limit(
         application, [&delegate] { return delegate.window(); }, options.frames, options.screenshot,
         "pellodrome", [&harness] { harness.finish(); });
+    harness.setEndProgram([&harness, &application] {
+        harness.finish();
+        application.terminate();
+    });
     int code = application.run();
     ControlChannel::shared()->close();
     RemoteNotifications::setTokenHandler(nullptr);

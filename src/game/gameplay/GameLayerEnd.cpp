@@ -11,6 +11,7 @@
 #include "game/gameplay/world/coins/Coin.h"
 #include "game/gameplay/world/level/ChildLayer.h"
 #include "game/gameplay/world/level/CourseGenerator.h"
+#include "game/gameplay/world/towers/DynamicTower.h"
 #include "game/shell/Manager.h"
 #include "game/shell/data/GlobalVariables.h"
 #include "game/shell/data/Savegame.h"
@@ -140,6 +141,9 @@ void GameLayer::countTimeToNotifyReviveEndTutorial(float dt) {
 
 void GameLayer::notifyReviveEndTutorial() {
     if (runner_) runner_->notifyLandingTowerCreated(lastTower_);
+    // The tutorial's newest tower comes under the revived runner wherever it fell: a runner that
+    // fell past its end would otherwise fall again, and again, with nothing left to land on.
+    if (auto* tower = dynamic_cast<DynamicTower*>(lastTower_)) tower->makePhysicsFollowPlayer();
 }
 
 void GameLayer::createHud() {

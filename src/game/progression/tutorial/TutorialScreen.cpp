@@ -288,6 +288,10 @@ void TutorialScreen::changeStep() {
     // step taken while it fails would leave it running an attempt that has already ended.
     if (state_ >= kTutorialFailing || changedStep_) return;
     if (nextStepEvent_) NotificationCenter::defaultCenter()->removeObserver(this, *nextStepEvent_);
+    // The step reached starts the attempt's counting: its runner may not have landed since the
+    // attempt began (it stood on its tower through the retry text) and its jump may take it
+    // straight onto the next tower.
+    started_ = true;
     SoundUtils* sound = SoundUtils::sharedSoundUtils();
     soundId_ = sound->playEffect("slowMotionInit");
     if (sound->musicEnabled()) sound->setBackgroundMusicVolume(kSlowMotionMusicVolume);

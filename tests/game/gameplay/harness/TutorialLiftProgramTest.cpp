@@ -48,16 +48,32 @@ std::size_t liftFind(const std::vector<LiftTraceEvent>& events, const std::strin
     return events.size();
 }
 
+// The fixture's taps on the left side of a phone's screen rather than a tablet's.
+std::string liftFixtureOnPhone() {
+    std::ifstream fixture(kLiftFixture);
+    std::stringstream lines;
+    lines << fixture.rdbuf();
+    std::string script = lines.str();
+    for (std::size_t at = script.find("200 400"); at != std::string::npos; at = script.find("200 400", at))
+        script.replace(at, 7, "100 160");
+    return script;
+}
+
 class TutorialLiftProgramTest : public ::testing::Test {
   protected:
     // Plays the tutorial up to the lift step, then `liftTouches` (script lines counted from the
     // step's start); answers the trace's events.
     std::vector<LiftTraceEvent> play(const std::string& name, const std::string& liftTouches,
-                                     int frames = 1300) {
-        std::ifstream fixture(kLiftFixture);
+                                     int frames = 1300, const std::string& device = "tablet") {
         std::stringstream script;
-        script << fixture.rdbuf() << liftTouches;
-        const std::string trace = playTutorialScript(folder_, name, script.str(), frames);
+        if (device == "tablet") {
+            std::ifstream fixture(kLiftFixture);
+            script << fixture.rdbuf();
+        } else {
+            script << liftFixtureOnPhone();
+        }
+        script << liftTouches;
+        const std::string trace = playTutorialScript(folder_, name, script.str(), frames, device);
         return liftTraceEvents(trace);
     }
 
@@ -132,6 +148,60 @@ TEST_F(TutorialLiftProgramTest, LettingGoAfterTheSlowdownEndsTheStepAndBeforeItA
                     << "a crossing without the slowdown fails the step, which starts again";
             }
         }
+    }
+}
+
+TEST_F(TutorialLiftProgramTest, ARunnerHeldLongAtTheLiftsTopCrossesWhenItsTowerEnds) {
+    // Held twenty seconds past the slowdown (then let go), or held on: the runner rides the raised
+    // lift to the end of its tower and goes on to the next tower, which ends the step.
+    struct Case {
+        const char* device;
+        const char* touches;
+    } cases[] = {
+        {"tablet", "94 began 800 400\nafter MAX_LIFT_HEIGHT\n1200 ended 800 400\n"},
+        {"phone", "94 began 400 160\nafter MAX_LIFT_HEIGHT\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.device) + ": " + c.touches);
+        std::vector<LiftTraceEvent> events =
+            play(std::string("long-hold-") + c.device, c.touches, 2000, c.device);
+        const std::size_t stepAt = liftFind(events, "BREAK_DYNAMIC_TOWER");
+        ASSERT_LT(stepAt, events.size()) << "the lift step began";
+        const std::size_t crossedAt = liftFind(events, "LANDED_ON_DIFFERENT_TOWER", stepAt);
+        const std::size_t endAt = liftFind(events, "tutorialEnd", stepAt);
+        const std::size_t finishedAt = liftFind(events, "FINISHED_TUTORIAL", stepAt);
+        EXPECT_LT(crossedAt, endAt) << "the runner landed on the next tower and ended the step";
+        EXPECT_LT(endAt, finishedAt);
+        EXPECT_LT(finishedAt, events.size()) << "the tutorial ended";
+        EXPECT_GT(liftFind(events, "DIE_ANY", stepAt), finishedAt) << "the runner did not fall in the step";
+        EXPECT_EQ(liftFind(events, "BREAK_DYNAMIC_TOWER", stepAt + 1), events.size())
+            << "the step did not start again";
+    }
+}
+
+TEST_F(TutorialLiftProgramTest, ALateHoldAfterTwoFailedTriesEndsTheStepOnTheNextTower) {
+    // The step fails twice (the runner does nothing), then the player holds late: the runner
+    // stood on its tower since the retry, and the jump from the lift's top lands it straight on
+    // the next tower.
+    const std::string touches =
+        "after BREAK_DYNAMIC_TOWER\nafter BREAK_DYNAMIC_TOWER\n200 began 400 160\n"
+        "after MAX_LIFT_HEIGHT\n14 ended 400 160\n16 began 100 160\n20 ended 100 160\n";
+    for (const char* device : {"phone", "phone-tall", "phone-retina"}) {
+        SCOPED_TRACE(device);
+        std::vector<LiftTraceEvent> events = play(std::string("late-hold-") + device, touches, 2800, device);
+        std::size_t stepAt = liftFind(events, "BREAK_DYNAMIC_TOWER");
+        for (int again = 0; again < 2 && stepAt < events.size(); ++again)
+            stepAt = liftFind(events, "BREAK_DYNAMIC_TOWER", stepAt + 1);
+        ASSERT_LT(stepAt, events.size()) << "the step's third try began";
+        const std::size_t crossedAt = liftFind(events, "LANDED_ON_DIFFERENT_TOWER", stepAt);
+        ASSERT_LT(crossedAt, events.size()) << "the runner reached the next tower";
+        const std::size_t landedAt = liftFind(events, "LANDED_ON_TOWER", stepAt);
+        EXPECT_EQ(events[landedAt].tick, events[crossedAt].tick)
+            << "its first landing in this try is the one on the next tower";
+        const std::size_t endAt = liftFind(events, "tutorialEnd", crossedAt);
+        ASSERT_LT(endAt, events.size()) << "the step ended with the landing";
+        EXPECT_LE(events[endAt].tick, events[crossedAt].tick + 1);
+        EXPECT_LT(liftFind(events, "FINISHED_TUTORIAL", endAt), events.size()) << "the tutorial ended";
     }
 }
 } // namespace

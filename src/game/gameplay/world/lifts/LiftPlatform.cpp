@@ -358,13 +358,15 @@ void LiftPlatform::removeContact(RealB2Contact* record) {
         if (!rolling) detachFromPlayer();
     } else if (collisionType_ == kCollidingAbove) {
         bool onTop = q && q->state() == kPlayerStateMaxHeight;
-        if (state_ == 0 && isInInitPos()) {
-            detachFromPlayer();
-        } else if (state_ == 0 && !onTop) {
-            standStillOnStoppedLift(player);
-        } else if (state_ == 0) {
+        if (state_ == 0 && onTop) {
+            // Off the end of a lift it rode up, the runner falls, also from a lift that rests at
+            // its top (the tutorial's): it must land on the next tower as a landing.
             if (q) q->setFalling();
             detachFromPlayer();
+        } else if (state_ == 0 && isInInitPos()) {
+            detachFromPlayer();
+        } else if (state_ == 0) {
+            standStillOnStoppedLift(player);
         } else {
             if (q && getRightBound() < q->getCorrectRightBound()) {
                 q->setFalling();

@@ -87,3 +87,25 @@ TEST_F(DynamicTowerTest, TheTowerStaysUntilTheFirstLandingThenFollowsTheRunner) 
     EXPECT_NEAR(PhysicsObject::metresToPixels(tower->body()->GetPosition().x), runner->position().x, 0.5f);
     EXPECT_EQ(countPosted(events::LANDED_ON_TOWER), 1);
 }
+
+TEST_F(DynamicTowerTest, TheTutorialsReviveBringsTheNewestTowerUnderTheRunner) {
+    // A runner that fell past the end of a tower it never landed on: once the revive hands it its
+    // landing tower, that tower follows it, so the revived runner has a tower to land on.
+    Savegame::sharedSavegame()->setShowedTutorial(false);
+    GameLayer* run = build();
+    Ref<TestCatcher> runner = addRunner(run, CGPointMake(60, 300));
+    run->course()->signalDynamicTowerCreationAfterXUnits(2 * U);
+    tick(run, 2);
+    ASSERT_EQ(run->towers().size(), 1u);
+    Ref<DynamicTower> tower(dynamic_cast<DynamicTower*>(run->towers().back().get()));
+    ASSERT_TRUE(tower);
+    const float end = tower->position().x + tower->contentSize().width;
+    runner->placeAt(CGPointMake(end + 1.5f * U, 300));
+    tick(run);
+    ASSERT_EQ(run->towers().size(), 1u) << "the tower is still in view";
+    EXPECT_NEAR(PhysicsObject::metresToPixels(tower->body()->GetPosition().x), tower->position().x, 0.5f)
+        << "it stays where it was made";
+    run->notifyReviveEndTutorial();
+    tick(run);
+    EXPECT_NEAR(PhysicsObject::metresToPixels(tower->body()->GetPosition().x), runner->position().x, 0.5f);
+}
