@@ -12,19 +12,9 @@ constexpr int kExitBadBundle = 2;
 constexpr int kExitNotSaved = 3;
 constexpr int kExitHomeInUse = 4;
 
-// The file in the home whose advisory lock the running game holds. It is never removed: a file
-// removed while another process opens it would let two processes each lock "it".
-constexpr const char* kHomeLockName = "pellodrome.lock";
-
 // Empty when `folder` holds the game's declaration lists, readable, each declaring resources; else
 // why it cannot be the bundle.
 std::string bundleProblem(const std::string& folder);
-// Takes the home (the user defaults' folder) for this process until it ends: a second copy of the
-// game on the same home would keep the savegame it read and write it whole over the first one's
-// progress. Empty when the home is now this process's, and also when it cannot be locked at all
-// (logged: a home this process cannot write it cannot write over either); else the one line that
-// says another process holds it, before anything in the home was read or written.
-std::string holdHome();
 // Removes the temporary files that interrupted saves left in the documents and caches folders.
 void removeLeftoversOfInterruptedSaves();
 // Empty when the savegame can be opened (or there is none); else why not. The program then stops:

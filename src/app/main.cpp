@@ -8,6 +8,7 @@
 #include "foundation/objects/Dictionary.h"
 #include "foundation/objects/HeapRelease.h"
 #include "foundation/storage/FileWriteQueue.h"
+#include "foundation/storage/HomeLock.h"
 #include "foundation/storage/Paths.h"
 #include "game/shell/GameIOSAppDelegate.h"
 #include "orrery/director/CCDirectorHost.h"
@@ -64,7 +65,7 @@ void printHelp(FILE* to) {
         to,
         "\nThe home (--home DIR, else $XDG_DATA_HOME/pellodrome) is held by one running game at a time:\n"
         "an advisory lock on its file \"%s\", taken before anything in it is read or written.\n",
-        kHomeLockName);
+        HomeLock::kLockName);
     std::fprintf(to, "\nExit codes: 0 done, 1 the launch or the screenshot failed, 2 bad options or bundle,\n"
                      "3 the progress could not be read or saved, 4 another copy of the game is running on\n"
                      "the home (nothing in it was read or written).\n");
@@ -129,7 +130,7 @@ int main(int argc, char** argv) {
     if (!options.home.empty()) Paths::setHome(options.home);
     // Before anything in the home is read or written: a second copy of the game on it would
     // write its own progress over the first one's.
-    if (std::string problem = holdHome(); !problem.empty()) {
+    if (std::string problem = HomeLock::hold(); !problem.empty()) {
         std::fprintf(stderr, "pellodrome: %s\n", problem.c_str());
         return kExitHomeInUse;
     }

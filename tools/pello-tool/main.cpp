@@ -3,13 +3,15 @@
 //   pello-tool table encode|decode IN OUT     bundle tables (table key)
 //   pello-tool docfile encode|decode IN OUT   "_b" documents files (documents-file key)
 //   pello-tool savegame dump [--home DIR]     the savegame of a home folder, as XML on stdout
-//   pello-tool savegame load FILE [--home DIR]  a savegame (a dump, edited) into a home folder
+//   pello-tool savegame load FILE [--home DIR]  a savegame (a dump, edited) into a home folder no
+//                                               game holds
 //   pello-tool plist convert --xml|--binary IN OUT
 //
 // Encoding reads a plain property list in either form and stores it in the binary form, as the
 // game's own writer does; decoding writes XML. Exit status: 0 done, 1 failed, 2 usage.
 #include "foundation/Log.h"
 #include "foundation/storage/FileUtils.h"
+#include "foundation/storage/HomeLock.h"
 #include "foundation/storage/Paths.h"
 #include "foundation/storage/PropertyList.h"
 #include "foundation/storage/UserDefaults.h"
@@ -108,6 +110,8 @@ int loadSavegame(const std::vector<std::string>& arguments) {
         Paths::setHome(arguments[3]);
     else if (arguments.size() != 2)
         return usage();
+    // A game running on the home would write its own progress over the one loaded.
+    if (std::string problem = HomeLock::hold(); !problem.empty()) return fail("%s", problem);
     std::optional<Value> root = PropertyList::readFile(arguments[1]);
     if (!root || !root->dictionary()) return fail("%s holds no savegame dictionary", arguments[1].c_str());
     std::optional<Data> plist = PropertyList::write(*root, PropertyList::Format::Binary);

@@ -101,11 +101,11 @@ class SetupFaultsTest : public ::testing::Test {
         std::string output;
     };
     // The program as the user it runs as, before its arguments.
-    static std::string programAsItsUser() {
+    static std::string programAsItsUser(const std::string& path = program()) {
         std::string user = asRoot() ? "setpriv --reuid=" + std::to_string(kOrdinaryUser) +
                                           " --regid=" + std::to_string(kOrdinaryUser) + " --clear-groups "
                                     : "";
-        return "env ALSOFT_DRIVERS=null " + user + program();
+        return "env ALSOFT_DRIVERS=null " + user + path;
     }
     Result run(const std::string& arguments) {
         Result r;
@@ -378,11 +378,18 @@ TEST_F(SetupFaultsTest, ASecondLaunchOnAHeldHomeSaysSoAndLeavesItUntouched) {
     int status = 0;
     ASSERT_EQ(::waitpid(holder, &status, WUNTRACED), holder);
     const bool stopped = WIFSTOPPED(status);
-    Result second;
+    Result second, loaded;
     std::map<std::string, std::string> before, after;
     if (started && stopped) {
         before = snapshot(home);
         second = run(headless(home) + " --run standard --seed 8");
+        // Loading a savegame into a held home would be written over by the game that holds it.
+        const std::string savegame =
+            std::string(PELLO_SOURCE_DIR) + "/tests/game/menus/fixtures/journey-savegame.plist";
+        loaded.exitCode =
+            RunCommand::run(programAsItsUser(std::string(PELLO_BINARY_DIR) + "/bin/pello-tool") +
+                                " savegame load " + savegame + " --home " + home.string() + " 2>&1",
+                            &loaded.output);
         after = snapshot(home);
     }
     if (stopped) {
@@ -399,8 +406,12 @@ TEST_F(SetupFaultsTest, ASecondLaunchOnAHeldHomeSaysSoAndLeavesItUntouched) {
                   "pellodrome: another copy of the game is running on the home \"" + home.string() + "\"", 0),
               0u)
         << second.output;
+    EXPECT_EQ(loaded.exitCode, 1) << loaded.output;
+    EXPECT_NE(loaded.output.find("pello-tool: another copy of the game is running on the home"),
+              std::string::npos)
+        << loaded.output;
     EXPECT_TRUE(before.count("Preferences.plist")) << "the first one's home holds its savegame";
-    EXPECT_TRUE(before == after) << "the second launch changed the home";
+    EXPECT_TRUE(before == after) << "the second launch or the savegame's loading changed the home";
 
     // The lock ends with the process that held it, however it ended.
     Result third = run(headless(home));
