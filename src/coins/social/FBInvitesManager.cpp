@@ -109,16 +109,6 @@ void FBInvitesManager::save() {
     if (delegate_ && copy.dictionary()) delegate_->saveDataForTheFBInvitesManager(copy.dictionary());
 }
 
-namespace {
-// Oldest out: the list is in the order of first invitation. Answers how many were dropped.
-std::size_t keepNewest(std::vector<std::string>& ids) {
-    if (ids.size() <= FBInvitesManager::kMaximumSentIds) return 0;
-    std::size_t over = ids.size() - FBInvitesManager::kMaximumSentIds;
-    ids.erase(ids.begin(), ids.begin() + std::ptrdiff_t(over));
-    return over;
-}
-} // namespace
-
 std::vector<std::string> FBInvitesManager::retrieveSentIds() {
     load();
     std::vector<std::string> ids;
@@ -134,7 +124,7 @@ std::vector<std::string> FBInvitesManager::retrieveSentIds() {
         if (held.insert(*id.string()).second) ids.push_back(*id.string());
     }
     std::size_t repeated = stored->count() - refused - ids.size();
-    std::size_t dropped = keepNewest(ids);
+    std::size_t dropped = InviteText::keepNewest(ids, kMaximumSentIds);
     if (refused + repeated + dropped == 0) return ids;
     logLine(LogLevel::Warning,
             "FBInvitesManager: the stored invited list held %zu entries that are not a friend's "
@@ -166,7 +156,7 @@ void FBInvitesManager::saveCurrentFBInvites() {
     if (refused > 0)
         logLine(LogLevel::Warning, "FBInvitesManager: %zu invited identifiers are not a friend's; not kept",
                 refused);
-    if (std::size_t dropped = keepNewest(ids))
+    if (std::size_t dropped = InviteText::keepNewest(ids, kMaximumSentIds))
         logLine(LogLevel::Info,
                 "FBInvitesManager: the invited list keeps %zu; the %zu invited first are forgotten",
                 kMaximumSentIds, dropped);

@@ -98,6 +98,13 @@ std::string join(const std::vector<std::string>& parts, const std::string& separ
     return out;
 }
 
+std::size_t keepNewest(std::vector<std::string>& list, std::size_t limit) {
+    if (list.size() <= limit) return 0;
+    const std::size_t over = list.size() - limit;
+    list.erase(list.begin(), list.begin() + std::ptrdiff_t(over));
+    return over;
+}
+
 bool isDigitString(const std::string& text) {
     return !text.empty() && text.size() <= 64 &&
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });

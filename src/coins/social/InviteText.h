@@ -29,6 +29,9 @@ std::string trim(const std::string& text);
 // Splits at `separator`, keeping empty parts.
 std::vector<std::string> split(const std::string& text, char separator);
 std::string join(const std::vector<std::string>& parts, const std::string& separator);
+// Keeps the last `limit` entries of a list in the order they were added (the first added go
+// first); answers how many went.
+std::size_t keepNewest(std::vector<std::string>& list, std::size_t limit);
 // Only the digits 0 to 9, at least one: what may stand in a graph path or an FQL query.
 bool isDigitString(const std::string& text);
 // A friend's identifier as the social network gives it: 1 to 32 ASCII digits. The network's are

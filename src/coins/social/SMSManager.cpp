@@ -150,23 +150,13 @@ void SMSManager::save() {
     if (delegate_ && copy.dictionary()) delegate_->saveDataForTheSMSManager(copy.dictionary());
 }
 
-namespace {
-// Oldest out: the list is in the order of first invitation. Answers how many went.
-std::size_t keepNewestNumbers(std::vector<std::string>& numbers) {
-    if (numbers.size() <= SMSManager::kMaximumSentNumbers) return 0;
-    std::size_t over = numbers.size() - SMSManager::kMaximumSentNumbers;
-    numbers.erase(numbers.begin(), numbers.begin() + std::ptrdiff_t(over));
-    return over;
-}
-} // namespace
-
 std::vector<std::string> SMSManager::retrieveSentNumbers() {
     load();
     std::vector<std::string> numbers;
     if (Array* stored = saveData_->arrayForKey(kSentNumbersKey))
         for (const Value& number : *stored)
             if (number.string()) numbers.push_back(*number.string());
-    keepNewestNumbers(numbers);
+    InviteText::keepNewest(numbers, kMaximumSentNumbers);
     return numbers;
 }
 
@@ -176,7 +166,7 @@ void SMSManager::saveNumbers(const std::vector<std::string>& sent) {
         std::string cleaned = InviteText::reformatTelephone(number);
         if (std::find(numbers.begin(), numbers.end(), cleaned) == numbers.end()) numbers.push_back(cleaned);
     }
-    if (std::size_t dropped = keepNewestNumbers(numbers))
+    if (std::size_t dropped = InviteText::keepNewest(numbers, kMaximumSentNumbers))
         logLine(LogLevel::Info,
                 "SMSManager: the invited numbers keep %zu; the %zu invited first are forgotten",
                 kMaximumSentNumbers, dropped);

@@ -7,6 +7,7 @@
 // doing either leaves the runner on a tower that follows it for good, an endless row of lift
 // pieces. The hints are read from the trace as they change: the running hint ("Hold the right
 // side...") only after a landing in the attempt and before its slowdown, never after it.
+#include "TutorialPlayer.h"
 #include "TutorialScriptRun.h"
 #include "support/TemporaryFolder.h"
 
@@ -32,32 +33,14 @@ constexpr long kSweepReportedPress = 10;
 const char* const kRunningHint = "Hold the right side until time slows down!";
 const char* const kStepHint = "Now tap the left side to jump to the next tower!";
 
-struct SweepLine {
-    long tick;
-    std::string name;
-    std::string hint; // for "harnessState" lines that carry the tutorial's hint
-    bool hasHint = false;
-};
+using SweepLine = tutorial_player::TraceLine;
 
 std::vector<SweepLine> sweepTrace(const std::string& path) {
     std::ifstream in(path);
     std::vector<SweepLine> lines;
     for (std::string line; std::getline(in, line);) {
-        if (line.rfind("{\"tick\":", 0) != 0) continue;
-        auto at = line.find("\"name\":\"");
-        if (at == std::string::npos) continue;
-        at += 8;
-        SweepLine entry{std::atol(line.c_str() + 8), line.substr(at, line.find('"', at) - at), {}};
-        const std::string key = "\"tutorialHint\":\"";
-        auto hint = line.find(key);
-        if (entry.name == "harnessState" && hint != std::string::npos) {
-            entry.hasHint = true;
-            for (std::size_t i = hint + key.size(); i < line.size() && line[i] != '"'; ++i) {
-                if (line[i] == '\\' && i + 1 < line.size()) ++i;
-                entry.hint += line[i];
-            }
-        }
-        lines.push_back(entry);
+        SweepLine entry = tutorial_player::readTraceLine(line);
+        if (!entry.name.empty()) lines.push_back(entry);
     }
     return lines;
 }
