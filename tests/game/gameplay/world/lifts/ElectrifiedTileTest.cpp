@@ -64,14 +64,22 @@ TEST_F(ElectrifiedTileTest, TheScaleOfAZapIsBetweenOneAndTwoWithEitherSign) {
     EXPECT_TRUE(negative && positive);
 }
 
-class DynamicTowerTest : public WorldTest {};
+class DynamicTowerTest : public WorldTest {
+  protected:
+    // A tutorial run whose course makes its first dynamic tower two units ahead of the runner.
+    void startTutorialRun() {
+        Savegame::sharedSavegame()->setShowedTutorial(false);
+        run = build();
+        runner = addRunner(run, CGPointMake(60, 300));
+        run->course()->signalDynamicTowerCreationAfterXUnits(2 * U);
+        tick(run, 2);
+    }
+    GameLayer* run = nullptr;
+    Ref<TestCatcher> runner;
+};
 
 TEST_F(DynamicTowerTest, TheTowerStaysUntilTheFirstLandingThenFollowsTheRunner) {
-    Savegame::sharedSavegame()->setShowedTutorial(false);
-    GameLayer* run = build();
-    Ref<TestCatcher> runner = addRunner(run, CGPointMake(60, 300));
-    run->course()->signalDynamicTowerCreationAfterXUnits(2 * U);
-    tick(run, 2);
+    startTutorialRun();
     ASSERT_EQ(run->towers().size(), 1u);
     auto* tower = dynamic_cast<DynamicTower*>(run->towers().back().get());
     ASSERT_TRUE(tower);
@@ -91,11 +99,7 @@ TEST_F(DynamicTowerTest, TheTowerStaysUntilTheFirstLandingThenFollowsTheRunner) 
 TEST_F(DynamicTowerTest, TheTutorialsReviveBringsTheNewestTowerUnderTheRunner) {
     // A runner that fell past the end of a tower it never landed on: once the revive hands it its
     // landing tower, that tower follows it, so the revived runner has a tower to land on.
-    Savegame::sharedSavegame()->setShowedTutorial(false);
-    GameLayer* run = build();
-    Ref<TestCatcher> runner = addRunner(run, CGPointMake(60, 300));
-    run->course()->signalDynamicTowerCreationAfterXUnits(2 * U);
-    tick(run, 2);
+    startTutorialRun();
     ASSERT_EQ(run->towers().size(), 1u);
     Ref<DynamicTower> tower(dynamic_cast<DynamicTower*>(run->towers().back().get()));
     ASSERT_TRUE(tower);
