@@ -28,13 +28,23 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 
 using namespace pello;
+
+namespace {
+// The clock the viewer dates its cache by: the system clock in whole seconds. std::time reads a
+// coarser clock whose second turns over a few milliseconds later, so the two disagree at the
+// edge of a second.
+double cacheClockSeconds() {
+    return double(
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count());
+}
+} // namespace
 
 class WebpageViewerTest : public ::testing::Test {
   protected:
@@ -159,7 +169,7 @@ TEST_F(WebpageViewerTest, ACacheDatedAheadOfTheClockIsNotFresh) {
     CVMoreGames::startWithAppName("Pellodrome", nullptr);
     ASSERT_TRUE(pumpUntil([] { return !CVMoreGames::viewer()->isDownloading(); }));
     ASSERT_TRUE(CVMoreGames::viewer()->hasPreloadedPage());
-    const double now = double(std::time(nullptr));
+    const double now = cacheClockSeconds();
     constexpr double kDay = 86400;
     const struct {
         const char* name;
@@ -190,7 +200,7 @@ TEST_F(WebpageViewerTest, ACacheDatedAheadOfTheClockIsNotFresh) {
             if (!c.fresh) {
                 const double dated = UserDefaults::standard()->doubleForKey(WebpageViewer::kDateKey);
                 EXPECT_GE(dated, now);
-                EXPECT_LE(dated, double(std::time(nullptr))) << "dated again by the download";
+                EXPECT_LE(dated, cacheClockSeconds()) << "dated again by the download";
             }
         }
     }
@@ -481,7 +491,7 @@ TEST_F(WebpageViewerTest, LinksPlantedInTheCacheAreReplacedNeverFollowed) {
     std::filesystem::create_directory_symlink(folder.file("outside/elsewhere"),
                                               Paths::join(Paths::caches(), AsynchDataLoader::kFolderName));
     UserDefaults::standard()->setObject(WebpageViewer::kDateKey,
-                                        double(std::time(nullptr))); // "fresh", were it a cache
+                                        cacheClockSeconds()); // "fresh", were it a cache
     CVMoreGames::startWithAppName("Pellodrome", nullptr);
     WebpageViewer* viewer = CVMoreGames::viewer();
     ASSERT_EQ(viewer->cacheFilePath(), cache);
