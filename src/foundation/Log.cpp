@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
+#include <unordered_set>
 
 namespace {
 std::mutex sinkMutex;
@@ -95,7 +96,30 @@ void logRaw(LogLevel level, const char* fmt, ...) {
     emit(level, text);
 }
 
+namespace {
+struct FirstTimes {
+    std::mutex mutex;
+    std::unordered_set<std::string> said;
+};
+FirstTimes& firstTimes() {
+    static FirstTimes times;
+    return times;
+}
+} // namespace
+
 namespace Log {
+bool firstTime(const std::string& key) {
+    FirstTimes& times = firstTimes();
+    std::lock_guard<std::mutex> lock(times.mutex);
+    return times.said.insert(key).second;
+}
+
+void forgetFirstTimesForTesting() {
+    FirstTimes& times = firstTimes();
+    std::lock_guard<std::mutex> lock(times.mutex);
+    times.said.clear();
+}
+
 Sink setSink(Sink newSink) {
     std::lock_guard<std::mutex> lock(sinkMutex);
     Sink previous = std::move(sink());

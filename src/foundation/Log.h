@@ -36,4 +36,10 @@ using Sink = std::function<void(const Line& line)>;
 // Replaces where lines go (standard error by default); an empty sink restores the default.
 // Answers the previous sink.
 Sink setSink(Sink sink);
+// For lines said once however often their cause comes back (a missing frame asked for by every
+// coin): answers true the first time the process meets `key`, false after. Keys name their
+// sayer ("Orrery missing frame coin.png"), so that two sayers never share one.
+bool firstTime(const std::string& key);
+// The process forgets which lines it said, as a fresh one has it.
+void forgetFirstTimesForTesting();
 } // namespace Log

@@ -101,6 +101,20 @@ void prepare(std::size_t size, std::size_t count) {
     }
 }
 
+void releaseSpareBlocksForTesting() {
+    Store& s = store();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    for (std::size_t i = 0; i < s.used; ++i) {
+        SizeClass& kind = s.sizes[i];
+        while (SpareBlock* block = kind.spare) {
+            kind.spare = block->next;
+            ::operator delete(block, kind.size);
+        }
+        kind = SizeClass{};
+    }
+    s.used = 0;
+}
+
 std::size_t spareBlocks(std::size_t size) {
     Store& s = store();
     std::lock_guard<std::mutex> lock(s.mutex);

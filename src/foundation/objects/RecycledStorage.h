@@ -22,6 +22,8 @@ void prepare(std::size_t size, std::size_t count);
 std::size_t spareBlocks(std::size_t size);
 // Whether blocks are recycled in this build (not under a sanitizer).
 bool recycles();
+// Hands every spare block back to the heap and forgets the sizes seen, as a fresh process has it.
+void releaseSpareBlocksForTesting();
 
 // An allocator over these blocks, for the small shared records that come and go with the pieces
 // (std::allocate_shared).

@@ -15,8 +15,6 @@
 
 #include <cmath>
 #include <cstddef>
-#include <mutex>
-#include <set>
 
 namespace {
 constexpr const char* kCCSpriteSource = "libs/Orrery/CCSprite";
@@ -30,10 +28,7 @@ template <class Init> Ref<CCSprite> made(Init init) {
 
 // Once per name: a missing coin frame is asked for by every coin of the run.
 void reportMissingSpriteFrame(const std::string& name) {
-    static std::mutex mutex;
-    static std::set<std::string> reported;
-    std::lock_guard<std::mutex> lock(mutex);
-    if (!reported.insert(name).second) return;
+    if (!Log::firstTime("Orrery missing frame " + name)) return;
     logLine(LogLevel::Error,
             "Orrery: Invalid spriteFrameName: %s (no such frame in the sprite-frame cache; "
             "an empty sprite stands in)",

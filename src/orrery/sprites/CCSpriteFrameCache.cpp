@@ -14,8 +14,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <mutex>
-#include <set>
 
 namespace {
 constexpr const char* kUnsupportedFormat =
@@ -66,12 +64,9 @@ void checkFrameInsideSheet(const std::string& name, CGRect rect, bool rotated, c
                   rect.origin.x + width <= sheet.width + 0.5f &&
                   rect.origin.y + height <= sheet.height + 0.5f;
     if (inside) return;
-    static std::mutex mutex;
-    static std::set<std::string> reported;
-    char key[64];
-    std::snprintf(key, sizeof key, " %gx%g", double(sheet.width), double(sheet.height));
-    std::lock_guard<std::mutex> lock(mutex);
-    if (!reported.insert(name + key).second) return;
+    char size[64];
+    std::snprintf(size, sizeof size, " %gx%g", double(sheet.width), double(sheet.height));
+    if (!Log::firstTime("Orrery frame outside its sheet " + name + size)) return;
     logLine("Orrery: frame \"%s\" {{%g, %g}, {%g, %g}} lies outside its %gx%g sheet", name.c_str(),
             double(rect.origin.x), double(rect.origin.y), double(rect.size.width), double(rect.size.height),
             double(sheet.width), double(sheet.height));

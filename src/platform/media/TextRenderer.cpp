@@ -14,7 +14,6 @@
 #include <deque>
 #include <map>
 #include <mutex>
-#include <set>
 #include <sys/stat.h>
 #include <unordered_map>
 
@@ -410,8 +409,7 @@ std::shared_ptr<Font> TextRenderer::findFont(const std::string& name, float poin
     }
     if (std::string cut = fontFileCutShort(path, static_cast<long long>(info.st_size)); !cut.empty()) {
         // Said once: every label of that font asks again.
-        static std::set<std::string> reportedCutFonts;
-        if (reportedCutFonts.insert(path).second)
+        if (Log::firstTime("TextRenderer damaged font " + path))
             logLine(LogLevel::Warning, "TextRenderer: the font file %s is damaged (%s); not used",
                     path.c_str(), cut.c_str());
         return nullptr;

@@ -3,6 +3,7 @@
 #include "foundation/Random.h"
 #include "foundation/events/NotificationTrace.h"
 #include "foundation/events/RunLoop.h"
+#include "foundation/objects/RecycledStorage.h"
 #include "foundation/storage/FileUtils.h"
 #include "foundation/storage/FileWriteQueue.h"
 #include "foundation/storage/Paths.h"
@@ -26,7 +27,14 @@ const TestReset runLoop(TestResetLayer::Foundation, "RunLoop", [] { RunLoop::mai
 // Draws start again from the unseeded sequence.
 const TestReset randomSource(TestResetLayer::Foundation, "Random", [] { Random::useDefault(); });
 // Lines go to standard error, notifications to no trace, renames to no hook.
-const TestReset logSink(TestResetLayer::Foundation, "Log", [] { Log::setSink(nullptr); });
+const TestReset logSink(TestResetLayer::Foundation, "Log", [] {
+    Log::setSink(nullptr);
+    // A line said once is said again in the next test that meets its cause.
+    Log::forgetFirstTimesForTesting();
+});
+// Spare blocks one test made are not the next test's to count.
+const TestReset recycledStorage(TestResetLayer::Foundation, "RecycledStorage",
+                                [] { RecycledStorage::releaseSpareBlocksForTesting(); });
 const TestReset notificationTrace(TestResetLayer::Foundation, "NotificationTrace",
                                   [] { NotificationTrace::setHook(nullptr); });
 const TestReset renameHook(TestResetLayer::Foundation, "FileUtils",

@@ -10,9 +10,6 @@
 #include "game/shell/utils/FolderUtils.h"
 #include "orrery/sprites/CCSpriteFrameCache.h"
 
-#include <mutex>
-#include <set>
-
 namespace pello {
 
 namespace {
@@ -29,10 +26,7 @@ Ref<Dictionary> readFrameList(const std::string& path) {
 // A device without its own sheet shows another suffix's, scaled: the game runs, but the bundle
 // lacks a file, which is said once per sheet rather than on every load.
 void logFallbackOnce(const std::string& resource, const std::string& wanted, const std::string& used) {
-    static std::mutex mutex;
-    static std::set<std::string> reported;
-    std::lock_guard<std::mutex> lock(mutex);
-    if (!reported.insert(used).second) return;
+    if (!Log::firstTime("Resource sheet fallback " + used)) return;
     // A search that found nothing answers the enciphered name; the sheet wanted is the plain one.
     std::string name = Paths::lastPathComponent(wanted);
     if (Text::hasSuffix(name, "_b") && !isFile(wanted)) name.resize(name.size() - 2);
