@@ -62,10 +62,8 @@ void printHelp(FILE* to) {
                  CCDirectorHostOptions::help_text().c_str(), RunHarnessOptions::helpText().c_str(),
                  OutsideOptions::helpText().c_str());
     std::fprintf(
-        to,
-        "\nThe home (--home DIR, else $XDG_DATA_HOME/pellodrome) is held by one running game at a time:\n"
-        "an advisory lock on its file \"%s\", taken before anything in it is read or written.\n",
-        HomeLock::kLockName);
+        to, "\nThe home (--home DIR, else $XDG_DATA_HOME/pellodrome) is held by one running game at a time:\n"
+            "an advisory lock on the folder itself, taken before anything in it is read or written.\n");
     std::fprintf(to, "\nExit codes: 0 done, 1 the launch or the screenshot failed, 2 bad options or bundle,\n"
                      "3 the progress could not be read or saved, 4 another copy of the game is running on\n"
                      "the home (nothing in it was read or written).\n");

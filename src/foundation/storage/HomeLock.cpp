@@ -15,14 +15,10 @@ std::string hold() {
     static int held = -1;
     if (held >= 0) return "";
     const std::string folder = Paths::userData();
-    const std::string path = Paths::join(folder, kLockName);
-    // Never through a link, never waiting on a pipe planted there, never handed to a child (which
-    // would keep the lock after the game ends).
-    constexpr int kFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | kFlags, 0600);
-    // A home this process may only read: its lock file, when there is one, locks through a
-    // reading handle as well.
-    if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = ::open(path.c_str(), O_RDONLY | kFlags);
+    // The folder itself, not a file in it: whatever lies in the home (a folder, a link, a pipe
+    // under a lock file's name), there is nothing in it to stand in for the lock. Close-on-exec:
+    // a child would keep the lock after the game ends.
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     int result = fd < 0 ? -1 : 0;
     if (fd >= 0) {
         do
@@ -38,8 +34,9 @@ std::string hold() {
     if (error == EWOULDBLOCK)
         return "another copy of the game is running on the home \"" + folder +
                "\"; this one leaves it untouched";
-    logLine(LogLevel::Warning, "the home \"%s\" cannot be locked (%s: %s); the game runs without the lock",
-            folder.c_str(), path.c_str(), std::strerror(error));
+    // A home that is no folder, or one this process may not even list: played as it is.
+    logLine(LogLevel::Warning, "the home \"%s\" cannot be locked (%s); the game runs without the lock",
+            folder.c_str(), std::strerror(error));
     return "";
 }
 } // namespace HomeLock

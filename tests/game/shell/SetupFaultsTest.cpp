@@ -343,79 +343,106 @@ std::map<std::string, std::string> snapshot(const fs::path& folder) {
 
 // Two launches on one home: the second finds the home held by the first, says so in one line and
 // leaves with its own exit code, without reading or writing a file of it; once the first has
-// ended, the home is free again.
-TEST_F(SetupFaultsTest, ASecondLaunchOnAHeldHomeSaysSoAndLeavesItUntouched) {
+// ended, the home is free again. Whatever lies in the home under the name a lock file would have
+// (a folder, a link, a dangling link), the lock holds: the game locks the folder itself.
+TEST_F(SetupFaultsTest, ASecondLaunchOnAHeldHomeSaysSoAndLeavesItUntouchedWhateverLiesInIt) {
     if (!canRunAsOrdinaryUser()) GTEST_SKIP() << "running as root without setpriv";
-    fs::path home = folder("home");
-    fs::path first = folder("first");
-    const std::string trace = (first / "trace.jsonl").string();
-    const pid_t holder = ::fork();
-    if (holder == 0) {
-        // The first plays on until the test ends it.
-        const std::string command =
-            "exec " + programAsItsUser() + " " +
-            "--headless --fixed-dt --frame-pixels 1x1 --frames 100000000 --run standard "
-            "--seed 7 --home " +
-            home.string() + " --trace " + trace + " --trace-ticks 1 >" + (first / "output.txt").string() +
-            " 2>&1";
-        ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    ASSERT_GT(holder, 0);
-    // Once it plays, the first holds the home (it takes the home before it reads it).
-    bool ended = false;
-    const bool started =
-        WaitUntil([&] { return ended || readAll(trace).find("harness.tick") != std::string::npos; },
-                  std::chrono::minutes(5),
-                  [&] {
-                      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-                      ended = ::waitpid(holder, nullptr, WNOHANG) == holder;
-                  });
-    ASSERT_FALSE(ended) << readAll(first / "output.txt");
-    if (!started) ::kill(holder, SIGKILL);
-    // Held still while the second one starts: the home changes only by the second's doing.
-    ::kill(holder, SIGSTOP);
-    int status = 0;
-    ASSERT_EQ(::waitpid(holder, &status, WUNTRACED), holder);
-    const bool stopped = WIFSTOPPED(status);
-    Result second, loaded;
-    std::map<std::string, std::string> before, after;
-    if (started && stopped) {
-        before = snapshot(home);
-        second = run(headless(home) + " --run standard --seed 8");
-        // Loading a savegame into a held home would be written over by the game that holds it.
-        const std::string savegame =
-            std::string(PELLO_SOURCE_DIR) + "/tests/game/menus/fixtures/journey-savegame.plist";
-        loaded.exitCode =
-            RunCommand::run(programAsItsUser(std::string(PELLO_BINARY_DIR) + "/bin/pello-tool") +
-                                " savegame load " + savegame + " --home " + home.string() + " 2>&1",
-                            &loaded.output);
-        after = snapshot(home);
-    }
-    if (stopped) {
-        ::kill(holder, SIGCONT);
-        ::kill(holder, SIGTERM);
-        ::waitpid(holder, nullptr, 0);
-    }
-    ASSERT_TRUE(started) << readAll(first / "output.txt");
-    ASSERT_TRUE(stopped);
+    const struct {
+        const char* name;
+        std::function<void(const fs::path& entry, const fs::path& outside)> lay;
+    } cases[] = {
+        {"nothing", [](const fs::path&, const fs::path&) {}},
+        {"a folder", [](const fs::path& entry, const fs::path&) { fs::create_directory(entry); }},
+        {"a link to a file outside the home",
+         [](const fs::path& entry, const fs::path& outside) {
+             writeAll(outside / "victim", "keep");
+             fs::create_symlink(outside / "victim", entry);
+         }},
+        {"a dangling link", [](const fs::path& entry,
+                               const fs::path& outside) { fs::create_symlink(outside / "absent", entry); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        fs::path home = folder("home");
+        fs::path first = folder("first");
+        fs::path outside = folder("outside");
+        c.lay(home / "pellodrome.lock", outside);
+        const std::string trace = (first / "trace.jsonl").string();
+        const pid_t holder = ::fork();
+        if (holder == 0) {
+            // The first plays on until the test ends it.
+            const std::string command =
+                "exec " + programAsItsUser() + " " +
+                "--headless --fixed-dt --frame-pixels 1x1 --frames 100000000 --run standard "
+                "--seed 7 --home " +
+                home.string() + " --trace " + trace + " --trace-ticks 1 >" + (first / "output.txt").string() +
+                " 2>&1";
+            ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ASSERT_GT(holder, 0);
+        // Once it plays, the first holds the home (it takes the home before it reads it).
+        bool ended = false;
+        const bool started =
+            WaitUntil([&] { return ended || readAll(trace).find("harness.tick") != std::string::npos; },
+                      std::chrono::minutes(5),
+                      [&] {
+                          std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                          ended = ::waitpid(holder, nullptr, WNOHANG) == holder;
+                      });
+        ASSERT_FALSE(ended) << readAll(first / "output.txt");
+        if (!started) ::kill(holder, SIGKILL);
+        // Held still while the second one starts: the home changes only by the second's doing.
+        ::kill(holder, SIGSTOP);
+        int status = 0;
+        ASSERT_EQ(::waitpid(holder, &status, WUNTRACED), holder);
+        const bool stopped = WIFSTOPPED(status);
+        Result second, loaded;
+        std::map<std::string, std::string> before, after, outsideBefore, outsideAfter;
+        if (started && stopped) {
+            before = snapshot(home);
+            outsideBefore = snapshot(outside);
+            second = run(headless(home) + " --run standard --seed 8");
+            // Loading a savegame into a held home would be written over by the game that holds it.
+            const std::string savegame =
+                std::string(PELLO_SOURCE_DIR) + "/tests/game/menus/fixtures/journey-savegame.plist";
+            loaded.exitCode =
+                RunCommand::run(programAsItsUser(std::string(PELLO_BINARY_DIR) + "/bin/pello-tool") +
+                                    " savegame load " + savegame + " --home " + home.string() + " 2>&1",
+                                &loaded.output);
+            after = snapshot(home);
+            outsideAfter = snapshot(outside);
+        }
+        if (stopped) {
+            ::kill(holder, SIGCONT);
+            ::kill(holder, SIGTERM);
+            ::waitpid(holder, nullptr, 0);
+        }
+        ASSERT_TRUE(started) << readAll(first / "output.txt");
+        ASSERT_TRUE(stopped);
+        const std::string held = readAll(first / "output.txt");
+        EXPECT_EQ(held.find("cannot be locked"), std::string::npos) << held;
 
-    EXPECT_EQ(second.exitCode, 4) << second.output;
-    EXPECT_EQ(occurrences(second.output, "\n"), 1u) << second.output;
-    EXPECT_EQ(second.output.rfind(
-                  "pellodrome: another copy of the game is running on the home \"" + home.string() + "\"", 0),
-              0u)
-        << second.output;
-    EXPECT_EQ(loaded.exitCode, 1) << loaded.output;
-    EXPECT_NE(loaded.output.find("pello-tool: another copy of the game is running on the home"),
-              std::string::npos)
-        << loaded.output;
-    EXPECT_TRUE(before.count("Preferences.plist")) << "the first one's home holds its savegame";
-    EXPECT_TRUE(before == after) << "the second launch or the savegame's loading changed the home";
+        EXPECT_EQ(second.exitCode, 4) << second.output;
+        EXPECT_EQ(occurrences(second.output, "\n"), 1u) << second.output;
+        EXPECT_EQ(second.output.rfind("pellodrome: another copy of the game is running on the home \"" +
+                                          home.string() + "\"",
+                                      0),
+                  0u)
+            << second.output;
+        EXPECT_EQ(loaded.exitCode, 1) << loaded.output;
+        EXPECT_NE(loaded.output.find("pello-tool: another copy of the game is running on the home"),
+                  std::string::npos)
+            << loaded.output;
+        EXPECT_TRUE(before.count("Preferences.plist")) << "the first one's home holds its savegame";
+        EXPECT_TRUE(before == after) << "the second launch or the savegame's loading changed the home";
+        EXPECT_TRUE(outsideBefore == outsideAfter) << "a link's target was touched";
 
-    // The lock ends with the process that held it, however it ended.
-    Result third = run(headless(home));
-    EXPECT_EQ(third.exitCode, 0) << third.output;
+        // The lock ends with the process that held it, however it ended.
+        Result third = run(headless(home));
+        EXPECT_EQ(third.exitCode, 0) << third.output;
+    }
 }
 
 TEST_F(SetupFaultsTest, ProgressThatCannotBeSavedAtTheExitGivesExitThreeAndKeepsTheLastSave) {
