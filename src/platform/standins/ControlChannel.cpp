@@ -104,7 +104,7 @@ int ControlChannel::poll() {
     // What is left has no newline (or waits for the next turn): a line that already passes the
     // bound is dropped now, and so is the rest of it as it comes.
     if (next_ < pending_.size() && scanned_ == pending_.size()) {
-        if (!dropping_ && pending_.size() - next_ > kMaximumLineBytes) {
+        if (!dropping_ && textLength(next_, pending_.size()) > kMaximumLineBytes) {
             logLine(LogLevel::Warning, "control: a line longer than %zu bytes; dropped up to its newline",
                     kMaximumLineBytes);
             dropping_ = true;
@@ -118,6 +118,13 @@ int ControlChannel::poll() {
     return count;
 }
 
+std::size_t ControlChannel::textLength(std::size_t begin, std::size_t end) const {
+    // A CRLF line is its LF twin: the CR before the end is no text of its own. Before the newline
+    // has come, a CR at the end may be that CR.
+    if (end > begin && pending_[end - 1] == '\r') --end;
+    return end - begin;
+}
+
 bool ControlChannel::runWaitingLines(int& count) {
     while (count < kLinesPerPoll) {
         const char* begin = pending_.data();
@@ -127,7 +134,7 @@ bool ControlChannel::runWaitingLines(int& count) {
             return false;
         }
         const std::size_t newline = static_cast<std::size_t>(static_cast<const char*>(found) - begin);
-        const std::size_t start = next_, length = newline - next_;
+        const std::size_t start = next_, length = textLength(next_, newline);
         next_ = scanned_ = newline + 1;
         if (dropping_) {
             // The end of a line already dropped (and logged): none of it runs.

@@ -9,7 +9,7 @@
 // kReadBytesPerPoll bytes are read and at most kLinesPerPoll lines run; what waits is left for the
 // next turns, in order (no read happens while complete lines still wait, so the buffer holds at
 // most one line and one read). A line longer than kMaximumLineBytes is dropped through its own
-// newline with one log line, and only that line.
+// newline with one log line, and only that line; the CR of a CRLF line does not count.
 #include <functional>
 #include <map>
 #include <string>
@@ -51,6 +51,8 @@ class ControlChannel {
     // complete lines may still wait.
     bool runWaitingLines(int& count);
     void readSome();
+    // The bytes of the line text in `pending_` from `begin` to `end`, a newline's CR left out.
+    std::size_t textLength(std::size_t begin, std::size_t end) const;
 
     int fd_ = -1;
     int pollSource_ = 0;

@@ -158,6 +158,16 @@ TEST(StandInsTest, TheControlChannelRunsEveryLineInOrderWithBoundedWorkPerTurn) 
          {id(1), id(2)},
          1},
         {"a line at the bound runs", {push(1) + atTheBound + "\n"}, {id(1), "3"}, 0},
+        // A CRLF line is its LF twin, its CR waiting for the LF in a later write included.
+        {"a line at the bound ending in CRLF runs", {push(1) + atTheBound + "\r\n"}, {id(1), "3"}, 0},
+        {"a line at the bound whose LF comes after its CR, in a later write",
+         {push(1) + atTheBound + "\r", "\n" + push(2)},
+         {id(1), "3", id(2)},
+         0},
+        {"a line one past the bound ending in CRLF is dropped",
+         {push(1) + atTheBound + "x\r\n" + push(2)},
+         {id(1), id(2)},
+         1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
