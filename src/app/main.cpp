@@ -116,10 +116,11 @@ int main(int argc, char** argv) {
     if (!options.bundle.empty()) {
         Paths::setBundle(options.bundle);
     } else if (!Paths::isDirectory(Paths::bundle())) {
-        // The build writes the bundle beside bin/, not inside it.
+        // The build writes the bundle beside bin/, not inside it. Where neither place holds one,
+        // the message names the build's place, unless something else lies in bin/ under the name.
         std::string besideBin =
             Paths::join(Paths::deletingLastPathComponent(Paths::executableFolder()), "bundle");
-        if (Paths::isDirectory(besideBin)) Paths::setBundle(besideBin);
+        if (Paths::isDirectory(besideBin) || !Paths::fileExists(Paths::bundle())) Paths::setBundle(besideBin);
     }
     if (std::string problem = bundleProblem(Paths::bundle()); !problem.empty()) {
         std::fprintf(stderr, "pellodrome: %s; give the built bundle with --bundle DIR\n", problem.c_str());

@@ -38,11 +38,21 @@ struct Case {
     const char* expected;                      // a part of the fault's line
 };
 
+const std::string kCheckIncludes = std::string(PELLO_SOURCE_DIR) + "/scripts/check-includes";
+
 class CheckIncludesTest : public ::testing::Test {
   protected:
-    // Each check reads a tree of its own.
-    int check(const std::map<std::string, std::string>& change, std::string* output) {
-        fs::path root = folder_.root() / std::to_string(++checks_);
+    // Each check reads a tree of its own, made in `under` (a folder of the scratch folder).
+    int check(const std::map<std::string, std::string>& change, std::string* output,
+              const fs::path& under = {}) {
+        return RunCommand::Command(kCheckIncludes, {tree(change, under).string()})
+            .errorsToOutput()
+            .run(output);
+    }
+
+    // The tree of kSoundTree with `change`, in a folder of its own; answers its root.
+    fs::path tree(const std::map<std::string, std::string>& change, const fs::path& under = {}) {
+        fs::path root = folder_.root() / under / std::to_string(++checks_);
         std::map<std::string, std::string> files = kSoundTree;
         for (const auto& [path, text] : change) {
             if (text.empty())
@@ -54,8 +64,7 @@ class CheckIncludesTest : public ::testing::Test {
             fs::create_directories((root / path).parent_path());
             std::ofstream(root / path) << text;
         }
-        return RunCommand::run(
-            std::string(PELLO_SOURCE_DIR) + "/scripts/check-includes " + root.string() + " 2>&1", output);
+        return root;
     }
 
     TemporaryFolder folder_{"check-includes"};
@@ -73,6 +82,11 @@ TEST_F(CheckIncludesTest, EachFaultFailsAndIsNamed) {
         {"an include up the graph",
          {{"src/orrery/nodes/CCNode.cpp", "#include \"game/shell/Manager.h\"\n"}},
          "src/orrery/nodes/CCNode.cpp includes \"game/shell/Manager.h\": orrery may not include game/shell"},
+        // A name is read whole, not cut at its space.
+        {"an include up the graph from a file whose path has a space",
+         {{"src/orrery/odd room/Odd Node.cpp", "#include \"game/shell/Manager.h\"\n"}},
+         "src/orrery/odd room/Odd Node.cpp includes \"game/shell/Manager.h\": orrery may not include "
+         "game/shell"},
         {"the engine core reaching its extras",
          {{"src/orrery/nodes/CCNode.cpp", "#include \"orrery/extras/grids/CCGrid3D.h\"\n"}},
          "src/orrery/nodes/CCNode.cpp includes \"orrery/extras/grids/CCGrid3D.h\": the engine core may not "
@@ -149,5 +163,40 @@ TEST_F(CheckIncludesTest, EachFaultFailsAndIsNamed) {
         std::string output;
         EXPECT_EQ(check(c.change, &output), 1) << c.what << "\n" << output;
         EXPECT_NE(output.find(c.expected), std::string::npos) << c.what << "\n" << output;
+    }
+}
+
+// The tree's path holds a space wherever the temporary folder lies: it is checked as any other.
+TEST_F(CheckIncludesTest, ATreeWhosePathHasASpaceIsCheckedAsAnyOther) {
+    std::string output;
+    EXPECT_EQ(check({}, &output, "with space"), 0) << output;
+    output.clear();
+    EXPECT_EQ(check({{"src/orrery/nodes/CCNode.cpp", "#include \"game/shell/Manager.h\"\n"}}, &output,
+                    "with space"),
+              1)
+        << output;
+    EXPECT_NE(output.find("src/orrery/nodes/CCNode.cpp includes \"game/shell/Manager.h\""), std::string::npos)
+        << output;
+}
+
+// Run without a folder, the script checks the clone it lies in, however that clone's path is
+// spelt: here a copy of it at the top of a tree whose path has a space.
+TEST_F(CheckIncludesTest, WithoutAFolderItChecksTheCloneItLiesIn) {
+    for (const bool sound : {true, false}) {
+        std::map<std::string, std::string> change;
+        if (!sound) change["src/orrery/nodes/CCNode.cpp"] = "#include \"game/shell/Manager.h\"\n";
+        const fs::path clone = tree(change, "a clone with space");
+        fs::create_directories(clone / "scripts");
+        fs::copy_file(kCheckIncludes, clone / "scripts" / "check-includes");
+        fs::permissions(clone / "scripts" / "check-includes", fs::perms::owner_exec, fs::perm_options::add);
+        std::string output;
+        RunCommand::Command script((clone / "scripts" / "check-includes").string());
+        // From another working folder: the script finds the clone by its own path.
+        EXPECT_EQ(script.inFolder(folder_.root().string()).errorsToOutput().run(&output), sound ? 0 : 1)
+            << output;
+        EXPECT_EQ(output.find("src/orrery/nodes/CCNode.cpp includes \"game/shell/Manager.h\"") !=
+                      std::string::npos,
+                  !sound)
+            << output;
     }
 }

@@ -66,11 +66,19 @@ struct LayoutCase {
     const char* expected;                      // a part of the fault's line
 };
 
+const std::string kCheckLayout = std::string(PELLO_SOURCE_DIR) + "/scripts/check-layout";
+
 class CheckLayoutTest : public ::testing::Test {
   protected:
-    // Each check reads a tree of its own.
-    int check(const std::map<std::string, std::string>& change, std::string* output) {
-        fs::path root = folder_.root() / std::to_string(++checks_);
+    // Each check reads a tree of its own, made in `under` (a folder of the scratch folder).
+    int check(const std::map<std::string, std::string>& change, std::string* output,
+              const fs::path& under = {}) {
+        return RunCommand::Command(kCheckLayout, {tree(change, under).string()}).errorsToOutput().run(output);
+    }
+
+    // The tree of kTree with `change`, in a folder of its own; answers its root.
+    fs::path tree(const std::map<std::string, std::string>& change, const fs::path& under = {}) {
+        fs::path root = folder_.root() / under / std::to_string(++checks_);
         std::map<std::string, std::string> files = kTree;
         for (const auto& [path, text] : change) {
             if (text == "-")
@@ -86,8 +94,7 @@ class CheckLayoutTest : public ::testing::Test {
             fs::create_directories((root / path).parent_path());
             std::ofstream(root / path) << text;
         }
-        return RunCommand::run(
-            std::string(PELLO_SOURCE_DIR) + "/scripts/check-layout " + root.string() + " 2>&1", output);
+        return root;
     }
 
     static std::string mapWith(const std::string& line, const std::string& replacement) {
@@ -137,6 +144,13 @@ TEST_F(CheckLayoutTest, EachWayTheMapAndTheFoldersPartFailsAndIsNamed) {
         {"a test folder that mirrors nothing",
          {{"tests/orrery/gone/", ""}},
          "tests/orrery/gone/ mirrors no folder of src/"},
+        // A name is read whole, not cut at its space.
+        {"a room whose name has a space",
+         {{"src/orrery/odd name/", ""}},
+         "src/orrery/odd name/ is missing from the layout map"},
+        {"a test folder whose name has a space",
+         {{"tests/orrery/odd name/", ""}},
+         "tests/orrery/odd name/ mirrors no folder of src/"},
         {"a room of the tests the map does not give them",
          {{"docs/ARCHITECTURE.md", mapWith("  support/        shared helpers\n", "")}},
          "tests/support/ mirrors no folder of src/"},
@@ -163,5 +177,35 @@ TEST_F(CheckLayoutTest, EachWayTheMapAndTheFoldersPartFailsAndIsNamed) {
         std::string output;
         EXPECT_EQ(check(c.change, &output), 1) << c.what << "\n" << output;
         EXPECT_NE(output.find(c.expected), std::string::npos) << c.what << "\n" << output;
+    }
+}
+
+// The tree's path holds a space wherever the temporary folder lies: it is checked as any other.
+TEST_F(CheckLayoutTest, ATreeWhosePathHasASpaceIsCheckedAsAnyOther) {
+    std::string output;
+    EXPECT_EQ(check({}, &output, "with space"), 0) << output;
+    output.clear();
+    EXPECT_EQ(check({{"src/orrery/actions/", ""}}, &output, "with space"), 1) << output;
+    EXPECT_NE(output.find("src/orrery/actions/ is missing from the layout map"), std::string::npos) << output;
+}
+
+// Run without a folder, the script checks the clone it lies in, however that clone's path is
+// spelt: here a copy of it at the top of a tree whose path has a space.
+TEST_F(CheckLayoutTest, WithoutAFolderItChecksTheCloneItLiesIn) {
+    for (const bool sound : {true, false}) {
+        std::map<std::string, std::string> change;
+        if (!sound) change["src/orrery/actions/"] = "";
+        const fs::path clone = tree(change, "a clone with space");
+        fs::create_directories(clone / "scripts");
+        fs::copy_file(kCheckLayout, clone / "scripts" / "check-layout");
+        fs::permissions(clone / "scripts" / "check-layout", fs::perms::owner_exec, fs::perm_options::add);
+        std::string output;
+        RunCommand::Command script((clone / "scripts" / "check-layout").string());
+        // From another working folder: the script finds the clone by its own path.
+        EXPECT_EQ(script.inFolder(folder_.root().string()).errorsToOutput().run(&output), sound ? 0 : 1)
+            << output;
+        EXPECT_EQ(output.find("src/orrery/actions/ is missing from the layout map") != std::string::npos,
+                  !sound)
+            << output;
     }
 }

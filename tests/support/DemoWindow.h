@@ -28,26 +28,19 @@ class DemoWindow {
     ~DemoWindow() { XvfbServer::stop(pid_); }
 
     bool start() {
-        pid_ = fork();
-        if (pid_ == 0) {
-            std::string path = std::string(PELLO_BINARY_DIR) + "/bin/" + program_;
-            for (const auto& [name, value] : environment_)
-                setenv(name.c_str(), value.c_str(), 1);
-            std::FILE* out = std::freopen(output_.c_str(), "w", stdout);
-            (void)out;
-            std::vector<char*> argv{path.data()};
-            for (std::string& argument : arguments_)
-                argv.push_back(argument.data());
-            argv.push_back(nullptr);
-            execv(path.c_str(), argv.data());
-            _exit(127);
-        }
+        RunCommand::Command program(RunCommand::builtProgram(program_), arguments_);
+        for (const auto& [name, value] : environment_)
+            program.env(name, value);
+        pid_ = program.outputTo(output_.string()).start();
+        if (pid_ <= 0) return false;
         // The window, once it is mapped, and where it is.
-        std::string id = RunCommand::capture(
-            "timeout 20 xdotool search --sync --onlyvisible --name Pellodrome 2>/dev/null");
+        std::string id = RunCommand::Command("timeout", {"20", "xdotool", "search", "--sync", "--onlyvisible",
+                                                         "--name", "Pellodrome"})
+                             .errorsTo("/dev/null")
+                             .capture();
         id = id.substr(0, id.find('\n'));
         if (id.empty()) return false;
-        std::string geometry = RunCommand::capture("xdotool getwindowgeometry --shell " + id);
+        std::string geometry = RunCommand::Command("xdotool", {"getwindowgeometry", "--shell", id}).capture();
         auto value = [&geometry](const char* key) {
             std::size_t at = geometry.find(std::string(key) + "=");
             return at == std::string::npos ? 0 : std::atoi(geometry.c_str() + at + std::strlen(key) + 1);
@@ -59,12 +52,18 @@ class DemoWindow {
         return true;
     }
 
-    // A point of the window given as fractions of its width and height from the top left.
-    std::string at(double fx, double fy) const {
-        return std::to_string(x_ + int(fx * width_)) + " " + std::to_string(y_ + int(fy * height_));
+    // A point of the window given as fractions of its width and height from the top left: the
+    // two words xdotool takes after "mousemove".
+    std::vector<std::string> at(double fx, double fy) const {
+        return {std::to_string(x_ + int(fx * width_)), std::to_string(y_ + int(fy * height_))};
     }
-    bool xdotool(const std::string& arguments) const {
-        return std::system(("xdotool " + arguments).c_str()) == 0;
+    // One xdotool run with the words of `parts` in order (a gesture's steps stay in one run):
+    // xdotool({{"mousemove"}, window.at(0.5, 0.5), {"click", "1"}}).
+    bool xdotool(std::initializer_list<std::vector<std::string>> parts) const {
+        RunCommand::Command command("xdotool");
+        for (const std::vector<std::string>& part : parts)
+            command.args(part);
+        return command.errorsTo("/dev/null").run() == 0;
     }
 
     // Waits until the program has printed `line`; answers whether it did.

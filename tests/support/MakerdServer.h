@@ -2,6 +2,7 @@
 // The loopback stand-in of the outside servers (tools/makerd/makerd.py) for the tests that talk
 // to it: started once per test program on a free port, with a test CA of its own, and stopped at
 // exit. Tests set its answers through its admin request and read what it received.
+#include "support/RunCommand.h"
 #include "support/TemporaryFolder.h"
 #include "support/WaitUntil.h"
 
@@ -30,9 +31,10 @@ class MakerdServer {
 
     // A second test CA in a folder of its own, which never signed the server's certificate.
     static std::string makeForeignCA(const TemporaryFolder& folder) {
-        std::string command =
-            "python3 " + script() + " --ca-only --dir " + folder.path() + " >/dev/null 2>&1";
-        if (std::system(command.c_str()) != 0) return "";
+        if (RunCommand::Command("python3", {script(), "--ca-only", "--dir", folder.path()})
+                .errorsTo("/dev/null")
+                .run() != 0)
+            return "";
         return folder.file("ca.pem");
     }
 
@@ -68,16 +70,12 @@ class MakerdServer {
 
   private:
     MakerdServer() : state_("makerd") {
-        pid_t pid = fork();
-        if (pid == 0) {
-            std::string path = script();
-            // The editor host serves the game's own level sources as the level editor's folder.
-            std::string editorFolder = editorFolderPath();
-            execlp("python3", "python3", path.c_str(), "--dir", state_.path().c_str(), "--editor-folder",
-                   editorFolder.c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        pid_ = pid;
+        // The editor host serves the game's own level sources as the level editor's folder. The
+        // server's own output is the test's, as it always was.
+        RunCommand::Command server("python3",
+                                   {script(), "--dir", state_.path(), "--editor-folder", editorFolderPath()});
+        pid_ = server.start();
+        if (pid_ < 0) pid_ = 0;
         // Until the server is ready or has ended. The limit is for a broken setup, not a
         // measurement: the server normally answers in a second. A server that never gets ready
         // leaves the port unset, and isRunning() says so.

@@ -1,7 +1,7 @@
 #pragma once
-// A fresh folder of its own under the system's temporary folder, removed with everything in it
-// when the object goes (after the file writer's queued writes, which may aim inside it). Every
-// test (and fuzz driver) that puts files on disk makes one of these.
+// A fresh folder of its own under the system's temporary folder (or another given), removed with
+// everything in it when the object goes (after the file writer's queued writes, which may aim
+// inside it). Every test (and fuzz driver) that puts files on disk makes one of these.
 #include "foundation/storage/FileWriteQueue.h"
 
 #include <cstdint>
@@ -16,10 +16,10 @@
 
 class TemporaryFolder {
   public:
-    // `label` only makes a left-over folder recognisable: "pello-<label>-XXXXXX".
-    explicit TemporaryFolder(const std::string& label = "test") {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / ("pello-" + label + "-XXXXXX")).string();
+    // `label` only makes a left-over folder recognisable: "pello-<label>-XXXXXX", in `base`.
+    explicit TemporaryFolder(const std::string& label = "test",
+                             const std::filesystem::path& base = std::filesystem::temp_directory_path()) {
+        std::string pattern = (base / ("pello-" + label + "-XXXXXX")).string();
         if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder " + pattern);
         path_ = pattern;
         root_ = pattern;

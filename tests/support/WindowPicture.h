@@ -31,7 +31,8 @@ inline bool grab(const std::string& window, const std::filesystem::path& file, P
     std::filesystem::create_directories(file.parent_path(), ignored);
     std::filesystem::remove(file, ignored);
     *picture = Picture();
-    return RunCommand::run("import -window " + window + " " + file.string() + " >/dev/null 2>&1") == 0 &&
+    return RunCommand::Command("import", {"-window", window, file.string()}).errorsTo("/dev/null").run() ==
+               0 &&
            Screenshot::readPNG(file.string(), &picture->width, &picture->height, &picture->rgb) &&
            picture->width > 0 && picture->height > 0;
 }

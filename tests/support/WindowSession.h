@@ -44,8 +44,13 @@ inline std::string readTail(const fs::path& path, std::size_t bytes) {
     return text;
 }
 
-inline bool xdotool(const std::string& arguments) {
-    return std::system(("xdotool " + arguments + " >/dev/null 2>&1").c_str()) == 0;
+inline bool xdotool(const std::vector<std::string>& arguments) {
+    return RunCommand::Command("xdotool", arguments).errorsTo("/dev/null").run() == 0;
+}
+
+// The first window id that `xdotool search` prints (empty when none came).
+inline std::string firstWindow(const std::string& output) {
+    return output.substr(0, output.find('\n'));
 }
 
 // A key and its value as the trace's state lines write them ("coins":"20100").
@@ -62,43 +67,30 @@ class Session {
     // frames enough for any pace of the machine, and the test ends it. The trace marks the game's
     // time every `tickMark` ticks (1 for waits that must be exact to the tick).
     bool launch(const std::vector<std::string>& options, unsigned tickMark = 10) {
-        program_ = fork();
-        if (program_ == 0) {
-            std::string path = std::string(PELLO_BINARY_DIR) + "/bin/pellodrome";
-            std::string home = (folder_ / "home").string(), trace = trace_.string();
-            std::FILE* out = std::freopen((folder_ / "output.txt").c_str(), "w", stdout);
-            (void)out;
-            // SDL's window system libraries keep a few allocations to the end; no sound device here.
-            setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-            setenv("ALSOFT_DRIVERS", "null", 1);
-            std::vector<std::string> arguments = {path,
-                                                  "--frames",
-                                                  "1000000",
-                                                  "--home",
-                                                  home,
-                                                  "--trace",
-                                                  trace,
-                                                  "--trace-ticks",
-                                                  std::to_string(tickMark == 0 ? 1 : tickMark)};
-            arguments.insert(arguments.end(), options.begin(), options.end());
-            std::vector<char*> argv;
-            for (std::string& argument : arguments)
-                argv.push_back(argument.data());
-            argv.push_back(nullptr);
-            execv(path.c_str(), argv.data());
-            _exit(127);
-        }
-        window_ = RunCommand::capture(
-            "timeout 60 xdotool search --sync --onlyvisible --name Pellodrome 2>/dev/null");
-        window_ = window_.substr(0, window_.find('\n'));
+        // SDL's window system libraries keep a few allocations to the end; no sound device here.
+        program_ = RunCommand::Command(RunCommand::gameProgram(),
+                                       {"--frames", "1000000", "--home", (folder_ / "home").string(),
+                                        "--trace", trace_.string(), "--trace-ticks",
+                                        std::to_string(tickMark == 0 ? 1 : tickMark)})
+                       .args(options)
+                       .env("ASAN_OPTIONS", "detect_leaks=0")
+                       .env("ALSOFT_DRIVERS", "null")
+                       .outputTo((folder_ / "output.txt").string())
+                       .start();
+        if (program_ <= 0) return fail("the game did not start");
+        window_ = firstWindow(RunCommand::Command("timeout", {"60", "xdotool", "search", "--sync",
+                                                              "--onlyvisible", "--name", "Pellodrome"})
+                                  .errorsTo("/dev/null")
+                                  .capture());
         if (window_.empty()) return fail("no window appeared\n" + readFile(folder_ / "output.txt"));
-        std::string geometry = RunCommand::capture("xdotool getwindowgeometry --shell " + window_);
+        std::string geometry =
+            RunCommand::Command("xdotool", {"getwindowgeometry", "--shell", window_}).capture();
         auto value = [&geometry](const char* key) {
             std::size_t at = geometry.find(std::string(key) + "=");
             return at == std::string::npos ? 0 : std::atoi(geometry.c_str() + at + std::strlen(key) + 1);
         };
         x_ = value("X"), y_ = value("Y"), width_ = value("WIDTH"), height_ = value("HEIGHT");
-        xdotool("windowfocus --sync " + window_);
+        xdotool({"windowfocus", "--sync", window_});
         return true;
     }
 
@@ -119,22 +111,13 @@ class Session {
     }
 
     // A click at a fraction of the window, from its top left.
-    void click(double fx, double fy) const {
-        xdotool("mousemove " + std::to_string(x_ + int(fx * width_)) + " " +
-                std::to_string(y_ + int(fy * height_)) + " click 1");
-    }
+    void click(double fx, double fy) const { xdotool({"mousemove", xAt(fx), yAt(fy), "click", "1"}); }
 
     // A button held down at a fraction of the window, and let go wherever the pointer is.
-    void press(double fx, double fy) const {
-        xdotool("mousemove " + std::to_string(x_ + int(fx * width_)) + " " +
-                std::to_string(y_ + int(fy * height_)) + " mousedown 1");
-    }
-    void release() const { xdotool("mouseup 1"); }
+    void press(double fx, double fy) const { xdotool({"mousemove", xAt(fx), yAt(fy), "mousedown", "1"}); }
+    void release() const { xdotool({"mouseup", "1"}); }
     // The pointer moved to a fraction of the window, a button held or not.
-    void moveTo(double fx, double fy) const {
-        xdotool("mousemove " + std::to_string(x_ + int(fx * width_)) + " " +
-                std::to_string(y_ + int(fy * height_)));
-    }
+    void moveTo(double fx, double fy) const { xdotool({"mousemove", xAt(fx), yAt(fy)}); }
 
     // Waits until the trace has `line` after `from`; answers where it ends, or npos once the game
     // has played `ticks` ticks without it. `action` runs at once and again every half second of
@@ -265,6 +248,10 @@ class Session {
     void forgetFailure() { failure_.clear(); }
 
   private:
+    // The screen's coordinates of a fraction of the window, as xdotool takes them.
+    std::string xAt(double fx) const { return std::to_string(x_ + int(fx * width_)); }
+    std::string yAt(double fy) const { return std::to_string(y_ + int(fy * height_)); }
+
     // A program that plays no tick for this long has stopped: however loaded the machine, a
     // frame takes far less. A wait never lasts longer than kHungProgram, whatever the pace.
     static constexpr std::chrono::seconds kStalledGame{120};

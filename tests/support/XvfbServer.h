@@ -1,5 +1,6 @@
 #pragma once
 // A private X server (Xvfb) for the window tests, on a display of its own.
+#include "support/RunCommand.h"
 #include "support/TemporaryFolder.h"
 
 #include <chrono>
@@ -17,7 +18,7 @@
 
 namespace XvfbServer {
 inline bool onPath(const char* tool) {
-    return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
+    return !RunCommand::find(tool).empty();
 }
 
 // Starts Xvfb on display `number`; answers its process id once it takes clients, or -1 when it

@@ -30,9 +30,11 @@ constexpr double kRewardOkX = 512, kRewardOkY = 612;
 
 // Starts the game on the fixture's savegame and plays it to the consumables screen.
 bool openConsumablesScreen(Session& session, const std::string& fixture, std::size_t& at) {
-    const std::string tool = std::string(PELLO_BINARY_DIR) + "/bin/pello-tool ";
-    if (RunCommand::run(tool + "savegame load " + kFixtures + fixture + " --home " + session.home().string() +
-                        " >/dev/null 2>&1") != 0)
+    if (RunCommand::Command(RunCommand::builtProgram("pello-tool"),
+                            {"savegame", "load", kFixtures + fixture, "--home", session.home().string()})
+            .outputTo("/dev/null")
+            .errorsToOutput()
+            .run() != 0)
         return session.fail("the savegame could not be prepared");
     if (!session.launch({"--seed", "1", "--frame-pixels", kSmallWindow, "--fixed-dt", "--unpaced"}))
         return false;

@@ -14,11 +14,11 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 namespace fs = std::filesystem;
-const std::string kBin = std::string(PELLO_BINARY_DIR) + "/bin/";
 const std::string kFixtures = std::string(PELLO_SOURCE_DIR) + "/tests/game/menus/fixtures/";
 
 std::string readFile(const fs::path& path) {
@@ -74,22 +74,32 @@ class MenuJourneyProgramTest : public ::testing::Test {
   protected:
     void SetUp() override { home_ = (root_ / "home").string(); }
 
-    int tool(const std::string& arguments, std::string* out = nullptr) {
+    int tool(const std::vector<std::string>& arguments, std::string* out = nullptr) {
         std::string outFile = (root_ / "tool.txt").string();
-        int code = RunCommand::run("LP_NUM_THREADS=0 " + kBin + "pello-tool " + arguments + " >" + outFile +
-                                   " 2>&1");
+        int code = RunCommand::Command(RunCommand::builtProgram("pello-tool"), arguments)
+                       .env("LP_NUM_THREADS", "0")
+                       .outputTo(outFile)
+                       .errorsToOutput()
+                       .run();
         if (out) *out = readFile(outFile);
         return code;
     }
     // The game on the prepared home; answers the exit code and the trace. These tests read the
-    // trace and the savegame, not the picture: the game draws into a single pixel.
-    int play(const std::string& options, std::string* trace, const std::string& seed = "1",
-             const std::string& drawing = "--frame-pixels 1x1", const std::string& environment = "") {
+    // trace and the savegame, not the picture: the game draws into a single pixel. `environment`
+    // holds the variables set for the game alone, as names and values.
+    int play(const std::vector<std::string>& options, std::string* trace, const std::string& seed = "1",
+             const std::vector<std::string>& drawing = {"--frame-pixels", "1x1"},
+             const std::vector<std::pair<std::string, std::string>>& environment = {}) {
         std::string traceFile = (root_ / "trace.jsonl").string();
-        int code = RunCommand::run(environment + " LP_NUM_THREADS=0 ALSOFT_DRIVERS=null " + kBin +
-                                   "pellodrome --headless --fixed-dt --seed " + seed + " --home " + home_ +
-                                   " --trace " + traceFile + " " + drawing + " " + options + " 2>" +
-                                   (root_ / "stderr.txt").string());
+        RunCommand::Command game(RunCommand::gameProgram(), {"--headless", "--fixed-dt", "--seed", seed,
+                                                             "--home", home_, "--trace", traceFile});
+        game.args(drawing).args(options);
+        for (const auto& [name, value] : environment)
+            game.env(name, value);
+        game.env("LP_NUM_THREADS", "0")
+            .env("ALSOFT_DRIVERS", "null")
+            .errorsTo((root_ / "stderr.txt").string());
+        int code = game.run();
         *trace = readFile(traceFile);
         return code;
     }
@@ -118,9 +128,9 @@ class MenuJourneyProgramTest : public ::testing::Test {
 } // namespace
 
 TEST_F(MenuJourneyProgramTest, EquipRunRefundBuyASuitAndSwitchSoundOffAllKeptForTheNextStart) {
-    ASSERT_EQ(tool("savegame load " + kFixtures + "journey-savegame.plist --home " + home_), 0);
+    ASSERT_EQ(tool({"savegame", "load", kFixtures + "journey-savegame.plist", "--home", home_}), 0);
     std::string trace;
-    ASSERT_EQ(play("--frames 3850 --script " + kFixtures + "journey-script.txt", &trace), 0)
+    ASSERT_EQ(play({"--frames", "3850", "--script", kFixtures + "journey-script.txt"}, &trace), 0)
         << readFile(root_ / "stderr.txt");
     std::vector<StateChange> changes = stateChanges(trace);
     SCOPED_TRACE(describe(changes));
@@ -182,7 +192,7 @@ TEST_F(MenuJourneyProgramTest, EquipRunRefundBuyASuitAndSwitchSoundOffAllKeptFor
 
     // What the quit kept.
     std::string dump;
-    ASSERT_EQ(tool("savegame dump --home " + home_, &dump), 0) << dump;
+    ASSERT_EQ(tool({"savegame", "dump", "--home", home_}, &dump), 0) << dump;
     EXPECT_EQ(savegameValue(dump, "coinCount"), "<integer>" + std::to_string(afterRun - 2500) + "</integer>");
     EXPECT_EQ(savegameValue(dump, "suiId"), "<integer>1</integer>");
     EXPECT_EQ(savegameValue(dump, "isSoundEnabled"), "<false/>");
@@ -191,7 +201,7 @@ TEST_F(MenuJourneyProgramTest, EquipRunRefundBuyASuitAndSwitchSoundOffAllKeptFor
 
     // The next start on the same home begins where this one ended.
     std::string again2;
-    ASSERT_EQ(play("--frames 20", &again2), 0);
+    ASSERT_EQ(play({"--frames", "20"}, &again2), 0);
     std::vector<StateChange> restart = stateChanges(again2);
     ASSERT_FALSE(restart.empty());
     std::map<std::string, std::string> expected = {{"coins", std::to_string(afterRun - 2500)},
@@ -204,22 +214,22 @@ TEST_F(MenuJourneyProgramTest, EquipRunRefundBuyASuitAndSwitchSoundOffAllKeptFor
 }
 
 TEST_F(MenuJourneyProgramTest, QuittingWithAPowerEquippedKeepsItsPriceAndTheNextStartPaysItBack) {
-    ASSERT_EQ(tool("savegame load " + kFixtures + "journey-savegame.plist --home " + home_), 0);
+    ASSERT_EQ(tool({"savegame", "load", kFixtures + "journey-savegame.plist", "--home", home_}), 0);
     std::string script = (root_ / "equip.txt").string();
     std::ofstream(script) << "200 began 700 580\n203 ended 700 580\n340 began 800 530\n343 ended 800 530\n"
                              "600 began 920 315\n603 ended 920 315\n";
     std::string trace;
-    ASSERT_EQ(play("--frames 700 --script " + script, &trace), 0) << readFile(root_ / "stderr.txt");
+    ASSERT_EQ(play({"--frames", "700", "--script", script}, &trace), 0) << readFile(root_ / "stderr.txt");
     std::vector<StateChange> changes = stateChanges(trace);
     ASSERT_NE(find(changes, "consumablesSpent", "150"), nullptr) << describe(changes);
     std::string dump;
-    ASSERT_EQ(tool("savegame dump --home " + home_, &dump), 0) << dump;
+    ASSERT_EQ(tool({"savegame", "dump", "--home", home_}, &dump), 0) << dump;
     EXPECT_EQ(savegameValue(dump, "coinCount"), "<integer>19850</integer>");
     EXPECT_EQ(savegameValue(dump, "currMoneyOnConsumables"), "<integer>150</integer>");
 
     std::string next;
-    ASSERT_EQ(play("--frames 20", &next), 0);
-    ASSERT_EQ(tool("savegame dump --home " + home_, &dump), 0) << dump;
+    ASSERT_EQ(play({"--frames", "20"}, &next), 0);
+    ASSERT_EQ(tool({"savegame", "dump", "--home", home_}, &dump), 0) << dump;
     EXPECT_EQ(savegameValue(dump, "coinCount"), "<integer>20000</integer>");
     EXPECT_EQ(savegameValue(dump, "currMoneyOnConsumables"), "<integer>0</integer>");
 }
@@ -229,7 +239,7 @@ TEST_F(MenuJourneyProgramTest, QuittingWithAPowerEquippedKeepsItsPriceAndTheNext
 // script completes in its first run (lift raises, coins, landings).
 TEST_F(MenuJourneyProgramTest, TheWholeLoopFromAFreshHomeReachesALevelUpAndTheNextRun) {
     std::string trace;
-    ASSERT_EQ(play("--frames 5500 --script " + kFixtures + "whole-loop.txt", &trace, "6"), 0)
+    ASSERT_EQ(play({"--frames", "5500", "--script", kFixtures + "whole-loop.txt"}, &trace, "6"), 0)
         << readFile(root_ / "stderr.txt");
     std::vector<StateChange> changes = stateChanges(trace);
     SCOPED_TRACE(describe(changes));
@@ -284,7 +294,7 @@ TEST_F(MenuJourneyProgramTest, TheWholeLoopFromAFreshHomeReachesALevelUpAndTheNe
     // The savegame keeps the coins, the best distance, the level, the tutorial and a new set of
     // missions.
     std::string dump;
-    ASSERT_EQ(tool("savegame dump --home " + home_, &dump), 0) << dump;
+    ASSERT_EQ(tool({"savegame", "dump", "--home", home_}, &dump), 0) << dump;
     EXPECT_EQ(savegameValue(dump, "coinCount"),
               "<integer>" + std::to_string(coinsAfterLevelUp) + "</integer>");
     EXPECT_EQ(savegameValue(dump, "playerLevel"), "<integer>2</integer>");
@@ -304,11 +314,11 @@ TEST_F(MenuJourneyProgramTest, TheTraceIsTheSameWhetherTheGameDrawsInFullOrIntoO
     std::string script = (root_ / "play.txt").string();
     std::ofstream(script) << "200 began 700 580\n203 ended 700 580\n340 began 800 530\n343 ended 800 530\n";
     std::string traces[2];
-    const std::string drawings[2] = {"", "--frame-pixels 1x1"};
+    const std::vector<std::string> drawings[2] = {{}, {"--frame-pixels", "1x1"}};
     for (int i = 0; i < 2; ++i) {
         fs::remove_all(home_);
-        ASSERT_EQ(tool("savegame load " + kFixtures + "journey-savegame.plist --home " + home_), 0);
-        ASSERT_EQ(play("--frames 400 --script " + script, &traces[i], "1", drawings[i]), 0)
+        ASSERT_EQ(tool({"savegame", "load", kFixtures + "journey-savegame.plist", "--home", home_}), 0);
+        ASSERT_EQ(play({"--frames", "400", "--script", script}, &traces[i], "1", drawings[i]), 0)
             << readFile(root_ / "stderr.txt");
     }
     ASSERT_NE(find(stateChanges(traces[0]), "screen", "ConsumablesMenu"), nullptr) << traces[0];
@@ -320,16 +330,17 @@ TEST_F(MenuJourneyProgramTest, TheTraceIsTheSameWhetherTheGameDrawsInFullOrIntoO
 TEST_F(MenuJourneyProgramTest, EveryFrameLooksTheSameDrawnOnlyWhereItChangedOrDrawnWhole) {
     const std::string hashes[2] = {(root_ / "hashes-part.txt").string(),
                                    (root_ / "hashes-whole.txt").string()};
-    const std::string environments[2] = {"PELLO_FULL_REDRAW=0", "PELLO_FULL_REDRAW=1"};
+    const std::pair<std::string, std::string> redraws[2] = {{"PELLO_FULL_REDRAW", "0"},
+                                                            {"PELLO_FULL_REDRAW", "1"}};
     const std::string times = (root_ / "times.txt").string();
     for (int i = 0; i < 2; ++i) {
         fs::remove_all(home_);
-        ASSERT_EQ(tool("savegame load " + kFixtures + "journey-savegame.plist --home " + home_), 0);
+        ASSERT_EQ(tool({"savegame", "load", kFixtures + "journey-savegame.plist", "--home", home_}), 0);
         std::string trace;
         // The picture's bottom-left quarter keeps the test short.
-        ASSERT_EQ(play("--frames 900 --script " + kFixtures + "journey-script.txt --frame-hashes " +
-                           hashes[i] + " --frame-times " + times,
-                       &trace, "1", "--frame-pixels 512x384", environments[i]),
+        ASSERT_EQ(play({"--frames", "900", "--script", kFixtures + "journey-script.txt", "--frame-hashes",
+                        hashes[i], "--frame-times", times},
+                       &trace, "1", {"--frame-pixels", "512x384"}, {redraws[i]}),
                   0)
             << readFile(root_ / "stderr.txt");
         if (i == 0) {

@@ -33,9 +33,11 @@ const std::string kSmallWindow = "256x192";
 int journey(const fs::path& folder) {
     Session session(folder);
     const std::string home = session.home().string();
-    const std::string tool = std::string(PELLO_BINARY_DIR) + "/bin/pello-tool ";
-    if (RunCommand::run(tool + "savegame load " + kFixtures + "journey-savegame.plist --home " + home +
-                        " >/dev/null 2>&1") != 0) {
+    const std::string tool = RunCommand::builtProgram("pello-tool");
+    if (RunCommand::Command(tool, {"savegame", "load", kFixtures + "journey-savegame.plist", "--home", home})
+            .outputTo("/dev/null")
+            .errorsToOutput()
+            .run() != 0) {
         std::fprintf(stderr, "the savegame could not be prepared\n");
         return 9;
     }
@@ -90,7 +92,7 @@ int journey(const fs::path& folder) {
 
     // What the quit kept.
     std::string dump;
-    RunCommand::run(tool + "savegame dump --home " + home + " 2>&1", &dump);
+    RunCommand::Command(tool, {"savegame", "dump", "--home", home}).errorsToOutput().run(&dump);
     for (const char* kept : {"<key>suiId</key>\n\t<integer>1</integer>",
                              "<key>isSoundEnabled</key>\n\t<false/>", "<key>isMusicEnabled</key>\n\t<false/>",
                              "<key>currMoneyOnConsumables</key>\n\t<integer>0</integer>"})

@@ -369,8 +369,10 @@ int wholeLoop(const fs::path& folder) {
 
     // What the savegame kept.
     std::string dump;
-    const std::string tool = std::string(PELLO_BINARY_DIR) + "/bin/pello-tool ";
-    RunCommand::run(tool + "savegame dump --home " + session.home().string() + " 2>&1", &dump);
+    RunCommand::Command(RunCommand::builtProgram("pello-tool"),
+                        {"savegame", "dump", "--home", session.home().string()})
+        .errorsToOutput()
+        .run(&dump);
     auto expect = [&](const std::string& key, const std::string& value) {
         if (savegameValue(dump, key) == value) return true;
         std::fprintf(stderr, "the savegame has %s %s, not %s\n%s\n", key.c_str(),

@@ -214,22 +214,28 @@ class DamagedInputTableTest : public ::testing::TestWithParam<const char*> {
     Run play(const fs::path& folder, const fs::path& bundle, const fs::path& home) const {
         Run run;
         fs::path trace = folder / "trace.jsonl";
-        run.exitCode = RunCommand::run(
-            "LP_NUM_THREADS=0 ALSOFT_DRIVERS=null " + kBin +
-                "pellodrome --headless --fixed-dt --frame-pixels 1x1 --seed 1 --frames " +
-                std::to_string(kFrames) + " --script " + (root_ / "script.txt").string() + " --trace " +
-                trace.string() + " --bundle " + bundle.string() + " --home " + home.string() + " 2>&1",
-            &run.output);
+        run.exitCode = RunCommand::Command(kBin + "pellodrome",
+                                           {"--headless", "--fixed-dt", "--frame-pixels", "1x1", "--seed",
+                                            "1", "--frames", std::to_string(kFrames), "--script",
+                                            (root_ / "script.txt").string(), "--trace", trace.string(),
+                                            "--bundle", bundle.string(), "--home", home.string()})
+                           .env("LP_NUM_THREADS", "0")
+                           .env("ALSOFT_DRIVERS", "null")
+                           .errorsToOutput()
+                           .run(&run.output);
         run.trace = readAll(trace);
         return run;
     }
-    static int tool(const std::string& arguments, std::string* out) {
-        return RunCommand::run("LP_NUM_THREADS=0 " + kBin + "pello-tool " + arguments + " 2>&1", out);
+    static int tool(const std::vector<std::string>& arguments, std::string* out) {
+        return RunCommand::Command(kBin + "pello-tool", arguments)
+            .env("LP_NUM_THREADS", "0")
+            .errorsToOutput()
+            .run(out);
     }
     // The savegame's coin balance in `home`, or -1 when it cannot be read.
     static long coinsIn(const fs::path& home) {
         std::string dump;
-        if (tool("savegame dump --home " + home.string(), &dump) != 0) return -1;
+        if (tool({"savegame", "dump", "--home", home.string()}, &dump) != 0) return -1;
         std::size_t at = dump.find("<key>coinCount</key>");
         if (at == std::string::npos) return -1;
         at = dump.find("<integer>", at);
@@ -247,8 +253,8 @@ class DamagedInputTableTest : public ::testing::TestWithParam<const char*> {
             if (entry.is_regular_file()) ::utime(entry.path().c_str(), &old);
         fs::create_directories(reference_ / "home");
         std::string out;
-        ASSERT_EQ(tool("savegame load " + kFixtures + "journey-savegame.plist --home " +
-                           (reference_ / "home").string(),
+        ASSERT_EQ(tool({"savegame", "load", kFixtures + "journey-savegame.plist", "--home",
+                        (reference_ / "home").string()},
                        &out),
                   0)
             << out;

@@ -1,8 +1,10 @@
-// The real program started against damaged set-ups: a bundle that is not one, a home it cannot
-// write, savegames it cannot read, damaged bundle files and a forgotten option value. Each case
-// checks the message, the exit code and that no savegame byte is lost.
+// The real program started against damaged set-ups: a bundle that is not one or cannot be
+// reached, a home it cannot write, savegames it cannot read, damaged bundle files and a forgotten
+// option value. Each case checks the message, the exit code and that no savegame byte is lost.
+// The game runs as an ordinary user, from the copy of the build that user can reach, on homes it
+// is handed (OrdinaryUser).
+#include "support/OrdinaryUser.h"
 #include "support/RunCommand.h"
-#include "support/TemporaryFolder.h"
 #include "support/WaitUntil.h"
 
 #include <gtest/gtest.h>
@@ -24,12 +26,9 @@
 #include <vector>
 
 namespace fs = std::filesystem;
+using OrdinaryUser::BuildCopy;
 
 namespace {
-// The user the program runs as when the tests run as root, who reads and writes whatever the
-// permission bits say: an unreadable file or a read-only folder needs an ordinary user.
-constexpr uid_t kOrdinaryUser = 65534;
-
 std::string readAll(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream bytes;
@@ -54,8 +53,8 @@ const std::string kSavegameBytes = "bplist00 the player's progress, damaged";
 class SetupFaultsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        fs::permissions(root, fs::perms::all & ~fs::perms::group_write & ~fs::perms::others_write);
-        ASSERT_TRUE(fs::exists(program())) << "build the pellodrome program first";
+        ASSERT_TRUE(fs::exists(std::string(PELLO_BINARY_DIR) + "/bin/pellodrome"))
+            << "build the pellodrome program first";
         ASSERT_TRUE(fs::exists(bundle())) << "build the bundle first";
     }
     void TearDown() override {
@@ -69,13 +68,7 @@ class SetupFaultsTest : public ::testing::Test {
             fs::remove_all(entry.path(), ignored);
     }
 
-    static std::string program() { return std::string(PELLO_BINARY_DIR) + "/bin/pellodrome"; }
     static fs::path bundle() { return fs::path(PELLO_BINARY_DIR) / "bundle"; }
-
-    static bool asRoot() { return ::geteuid() == 0; }
-    static bool canRunAsOrdinaryUser() {
-        return !asRoot() || RunCommand::run("command -v setpriv >/dev/null 2>&1") == 0;
-    }
 
     // A folder the program's user owns, with `mode`.
     fs::path folder(const std::string& name, fs::perms mode = fs::perms::owner_all) {
@@ -85,14 +78,11 @@ class SetupFaultsTest : public ::testing::Test {
         fs::permissions(path, mode);
         return path;
     }
-    // Gives a file or folder to the user the program runs as.
-    static void handOver(const fs::path& path) {
-        if (asRoot()) (void)::chown(path.c_str(), kOrdinaryUser, kOrdinaryUser);
-    }
+    static void handOver(const fs::path& path) { OrdinaryUser::handOver(path); }
 
     fs::path copiedBundle() {
         fs::path copy = root / "bundle";
-        if (!fs::exists(copy)) fs::copy(bundle(), copy, fs::copy_options::recursive);
+        if (!fs::exists(copy)) fs::copy(BuildCopy::shared().bundle(), copy, fs::copy_options::recursive);
         return copy;
     }
 
@@ -100,52 +90,88 @@ class SetupFaultsTest : public ::testing::Test {
         int exitCode = -1;
         std::string output;
     };
-    // The program as the user it runs as, before its arguments.
-    static std::string programAsItsUser(const std::string& path = program()) {
-        std::string user = asRoot() ? "setpriv --reuid=" + std::to_string(kOrdinaryUser) +
-                                          " --regid=" + std::to_string(kOrdinaryUser) + " --clear-groups "
-                                    : "";
-        return "env ALSOFT_DRIVERS=null " + user + path;
-    }
-    Result run(const std::string& arguments) {
+    // The game with `arguments`, as its user runs it, both its outputs read.
+    static Result run(const std::vector<std::string>& arguments) {
         Result r;
-        r.exitCode = RunCommand::run(programAsItsUser() + " " + arguments + " 2>&1", &r.output);
+        r.exitCode = BuildCopy::shared().command().args(arguments).errorsToOutput().run(&r.output);
         return r;
     }
     // These runs are read by their messages and files, not their pictures: one pixel is drawn.
-    std::string headless(const fs::path& home) {
-        return "--headless --fixed-dt --frame-pixels 1x1 --frames 60 --home " + home.string();
+    static std::vector<std::string> headless(const fs::path& home, std::vector<std::string> more = {}) {
+        std::vector<std::string> arguments = {"--headless", "--fixed-dt", "--frame-pixels", "1x1",
+                                              "--frames",   "60",         "--home",         home.string()};
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        return arguments;
     }
 
-    TemporaryFolder folder_{"setup"};
+    OrdinaryUser::Folder folder_{"setup"};
     const fs::path root = folder_.root();
 };
 } // namespace
 
-TEST_F(SetupFaultsTest, ABundleWithoutTheGamesListsStopsWithOneMessage) {
+// A folder that cannot be the bundle stops the game with one line that says why: the system's
+// reason, and the place that stands in the way where the bundle cannot be reached, so that the
+// user knows what to change rather than look for a missing build.
+TEST_F(SetupFaultsTest, ABundleThatCannotBeUsedStopsWithOneMessageThatSaysWhy) {
     writeAll(root / "a-file", "not a bundle");
     fs::create_directories(root / "empty");
     fs::path partial = copiedBundle();
     fs::remove(partial / "IOS-Resources.plist");
+    // A folder the game's user may not enter, whoever runs the tests (root enters any folder, so
+    // the game runs as an ordinary user).
+    fs::create_directories(root / "locked" / "bundle");
+    fs::permissions(root / "locked", fs::perms::none);
+    fs::create_directories(root / "closed");
+    handOver(root / "closed");
+    fs::permissions(root / "closed", fs::perms::none);
     struct Case {
         fs::path bundle;
-        const char* says;
+        std::string says;
     } cases[] = {
         {root / "a-file", "is not a folder"},
         {root / "empty", "does not hold the game's content (missing: globalResources.plist, "
                          "CommonGame-Resources.plist, IOS-Resources.plist)"},
-        {root / "missing", "does not exist"},
+        {root / "missing", "does not exist (No such file or directory)"},
+        {root / "gone" / "bundle", "does not exist: there is no folder \"" + (root / "gone").string() +
+                                       "\" (No such file or directory)"},
+        {root / "locked" / "bundle", "cannot be reached: this user may not enter the folder \"" +
+                                         (root / "locked").string() + "\" (Permission denied)"},
+        {root / "a-file" / "bundle",
+         "cannot be reached: \"" + (root / "a-file").string() + "\" is not a folder (Not a directory)"},
+        {root / "closed", "cannot be read: this user may not open the folder (Permission denied)"},
         {partial, "does not hold the game's content (missing: IOS-Resources.plist)"},
     };
     fs::path home = folder("home");
     for (const Case& c : cases) {
-        Result r = run(headless(home) + " --bundle " + c.bundle.string());
+        Result r = run(headless(home, {"--bundle", c.bundle.string()}));
         EXPECT_EQ(r.exitCode, 2) << c.bundle << "\n" << r.output;
-        EXPECT_NE(r.output.find("pellodrome: the bundle \"" + c.bundle.string() + "\" " + c.says),
-                  std::string::npos)
-            << r.output;
-        EXPECT_EQ(occurrences(r.output, "\n"), 1u) << "one line, not one per resource:\n" << r.output;
+        EXPECT_EQ(r.output, "pellodrome: the bundle \"" + c.bundle.string() + "\" " + c.says +
+                                "; give the built bundle with --bundle DIR\n")
+            << "one line, not one per resource";
     }
+    fs::permissions(root / "locked", fs::perms::owner_all);
+    fs::permissions(root / "closed", fs::perms::owner_all);
+
+    // Without --bundle the game looks in its bin/ folder and beside it, where the build writes the
+    // bundle: a program with neither names the build's place.
+    fs::create_directories(root / "lonely" / "bin");
+    const fs::path lonely = root / "lonely" / "bin" / "pellodrome";
+    std::error_code linked;
+    fs::create_hard_link(BuildCopy::shared().program(), lonely, linked);
+    if (linked) fs::copy_file(BuildCopy::shared().program(), lonely);
+    RunCommand::Command alone(lonely.string(), headless(home));
+    Result r;
+    r.exitCode =
+        OrdinaryUser::asTheGamesUser(alone.env("ALSOFT_DRIVERS", "null")).errorsToOutput().run(&r.output);
+    EXPECT_EQ(r.exitCode, 2) << r.output;
+    EXPECT_EQ(r.output, "pellodrome: the bundle \"" + (root / "lonely" / "bundle").string() +
+                            "\" does not exist (No such file or directory); give the built bundle with "
+                            "--bundle DIR\n");
+    // Found beside bin/, as the build lays it out.
+    fs::create_directory_symlink(BuildCopy::shared().bundle(), root / "lonely" / "bundle");
+    r.output.clear();
+    r.exitCode = alone.run(&r.output);
+    EXPECT_EQ(r.exitCode, 0) << r.output;
 }
 
 TEST_F(SetupFaultsTest, ADeclarationListWithoutOneUsableDeclarationStopsTheGameAndAFewBadOnesDoNot) {
@@ -183,26 +209,33 @@ TEST_F(SetupFaultsTest, ADeclarationListWithoutOneUsableDeclarationStopsTheGameA
         writeAll(copy / "IOS-Resources.plist", ios);
         writeAll(copy / "CommonGame-Resources.plist", common);
         writeAll(copy / c.file, c.bytes);
-        Result r = run(headless(home) + " --bundle " + copy.string());
+        Result r = run(headless(home, {"--bundle", copy.string()}));
         EXPECT_EQ(r.exitCode, c.exitCode) << r.output;
         EXPECT_NE(r.output.find(c.says), std::string::npos) << r.output;
     }
 }
 
 TEST_F(SetupFaultsTest, AnOptionsValueIsNeverTheNextOption) {
-    // The engine's options and the play harness's share the rule.
+    // The engine's options and the play harness's share the rule. The game runs in a folder it
+    // may write, where a file of the option's name would appear.
+    fs::path work = folder("work");
     for (const char* option : {"--screenshot", "--trace", "--script"}) {
-        Result r = run(std::string("--headless --frames 2 ") + option + " --headless");
+        Result r;
+        r.exitCode = BuildCopy::shared()
+                         .command()
+                         .args({"--headless", "--frames", "2", option, "--headless"})
+                         .inFolder(work.string())
+                         .errorsToOutput()
+                         .run(&r.output);
         EXPECT_EQ(r.exitCode, 2) << option << "\n" << r.output;
         EXPECT_NE(r.output.find(std::string(option) + " needs a value, not the option \"--headless\""),
                   std::string::npos)
             << r.output;
-        EXPECT_FALSE(fs::exists("--headless")) << option;
+        EXPECT_FALSE(fs::exists(work / "--headless")) << option;
     }
 }
 
 TEST_F(SetupFaultsTest, SavegamesThatCannotBeReadOrWrittenAreNeverLost) {
-    if (!canRunAsOrdinaryUser()) GTEST_SKIP() << "running as root without setpriv";
     const std::string readable = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
                                  "<key>coins</key><integer>5</integer></dict></plist>\n";
     enum Home { Writable, ReadOnly, AFile };
@@ -281,8 +314,6 @@ TEST_F(SetupFaultsTest, SavegamesThatCannotBeReadOrWrittenAreNeverLost) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TearDown();
-        fs::create_directories(root);
-        fs::permissions(root, fs::perms::all & ~fs::perms::group_write & ~fs::perms::others_write);
         fs::path home = root / "home";
         fs::path savegame = home / "Preferences.plist";
         if (c.home == AFile) {
@@ -314,6 +345,11 @@ TEST_F(SetupFaultsTest, SavegamesThatCannotBeReadOrWrittenAreNeverLost) {
         // No byte lost: the savegame is where the case says, as it was; earlier copies too.
         fs::path kept = c.keptAs.empty() ? home : home / c.keptAs;
         ASSERT_TRUE(fs::is_regular_file(kept)) << kept << "\n" << r.output;
+        if (c.unreadable) {
+            // Left as it was, its mode too; the test may read it once it has said so, whoever runs it.
+            EXPECT_EQ(fs::status(kept).permissions(), fs::perms::none) << kept;
+            fs::permissions(kept, fs::perms::owner_read, fs::perm_options::add);
+        }
         std::ifstream in(kept, std::ios::binary);
         std::string start(c.bytes.size(), '\0');
         in.read(start.data(), std::streamsize(start.size()));
@@ -346,7 +382,6 @@ std::map<std::string, std::string> snapshot(const fs::path& folder) {
 // ended, the home is free again. Whatever lies in the home under the name a lock file would have
 // (a folder, a link, a dangling link), the lock holds: the game locks the folder itself.
 TEST_F(SetupFaultsTest, ASecondLaunchOnAHeldHomeSaysSoAndLeavesItUntouchedWhateverLiesInIt) {
-    if (!canRunAsOrdinaryUser()) GTEST_SKIP() << "running as root without setpriv";
     const struct {
         const char* name;
         std::function<void(const fs::path& entry, const fs::path& outside)> lay;
@@ -368,19 +403,21 @@ TEST_F(SetupFaultsTest, ASecondLaunchOnAHeldHomeSaysSoAndLeavesItUntouchedWhatev
         fs::path first = folder("first");
         fs::path outside = folder("outside");
         c.lay(home / "pellodrome.lock", outside);
+        // Where the tool's user may read it, wherever the clone lies.
+        const fs::path savegame = first / "journey-savegame.plist";
+        fs::copy_file(std::string(PELLO_SOURCE_DIR) + "/tests/game/menus/fixtures/journey-savegame.plist",
+                      savegame);
+        fs::permissions(savegame, fs::perms::others_read, fs::perm_options::add);
         const std::string trace = (first / "trace.jsonl").string();
-        const pid_t holder = ::fork();
-        if (holder == 0) {
-            // The first plays on until the test ends it.
-            const std::string command =
-                "exec " + programAsItsUser() + " " +
-                "--headless --fixed-dt --frame-pixels 1x1 --frames 100000000 --run standard "
-                "--seed 7 --home " +
-                home.string() + " --trace " + trace + " --trace-ticks 1 >" + (first / "output.txt").string() +
-                " 2>&1";
-            ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
+        // The first plays on until the test ends it.
+        const pid_t holder = BuildCopy::shared()
+                                 .command()
+                                 .args({"--headless", "--fixed-dt", "--frame-pixels", "1x1", "--frames",
+                                        "100000000", "--run", "standard", "--seed", "7", "--home",
+                                        home.string(), "--trace", trace, "--trace-ticks", "1"})
+                                 .outputTo((first / "output.txt").string())
+                                 .errorsToOutput()
+                                 .start();
         ASSERT_GT(holder, 0);
         // Once it plays, the first holds the home (it takes the home before it reads it).
         bool ended = false;
@@ -403,14 +440,13 @@ TEST_F(SetupFaultsTest, ASecondLaunchOnAHeldHomeSaysSoAndLeavesItUntouchedWhatev
         if (started && stopped) {
             before = snapshot(home);
             outsideBefore = snapshot(outside);
-            second = run(headless(home) + " --run standard --seed 8");
+            second = run(headless(home, {"--run", "standard", "--seed", "8"}));
             // Loading a savegame into a held home would be written over by the game that holds it.
-            const std::string savegame =
-                std::string(PELLO_SOURCE_DIR) + "/tests/game/menus/fixtures/journey-savegame.plist";
-            loaded.exitCode =
-                RunCommand::run(programAsItsUser(std::string(PELLO_BINARY_DIR) + "/bin/pello-tool") +
-                                    " savegame load " + savegame + " --home " + home.string() + " 2>&1",
-                                &loaded.output);
+            loaded.exitCode = BuildCopy::shared()
+                                  .command("pello-tool")
+                                  .args({"savegame", "load", savegame.string(), "--home", home.string()})
+                                  .errorsToOutput()
+                                  .run(&loaded.output);
             after = snapshot(home);
             outsideAfter = snapshot(outside);
         }
@@ -454,12 +490,16 @@ TEST_F(SetupFaultsTest, ProgressThatCannotBeSavedAtTheExitGivesExitThreeAndKeeps
     // The same home, but no file may grow past 0 bytes now (the signal ignored: the write fails
     // as a full disk would). The run's results are the progress that cannot be kept. The output
     // goes through a pipe, which the limit does not touch.
-    std::string command =
-        "bash -c \"trap '' XFSZ; ulimit -f 0; exec env ALSOFT_DRIVERS=null " + program() +
-        " --headless --fixed-dt --frame-pixels 1x1 --run standard --seed 7 --frames 1200 --home " +
-        home.string() + " 2>&1\"";
     std::string output;
-    EXPECT_EQ(RunCommand::run(command, &output), 3) << output;
+    EXPECT_EQ(BuildCopy::shared()
+                  .command()
+                  .args({"--headless", "--fixed-dt", "--frame-pixels", "1x1", "--run", "standard", "--seed",
+                         "7", "--frames", "1200", "--home", home.string()})
+                  .fileSizeLimit(0)
+                  .errorsToOutput()
+                  .run(&output),
+              3)
+        << output;
     EXPECT_NE(output.find("pellodrome: the progress could not be saved"), std::string::npos) << output;
     EXPECT_EQ(readAll(home / "Preferences.plist"), saved) << "the last save stays whole";
 }
@@ -493,7 +533,7 @@ TEST_F(SetupFaultsTest, DamagedBundleFilesAreNamedAndLoggedOnce) {
     writeAll(copy / "loadingbar-ipad.png", "");
     writeAll(copy / "Info.plist", "<plist><dict><key>CFBundleShortVersionString</key>");
     fs::path home = folder("home");
-    Result r = run(headless(home) + " --bundle " + copy.string());
+    Result r = run(headless(home, {"--bundle", copy.string()}));
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("\"loadingbar.png\" is damaged or empty (read \"" +
                             (copy / "loadingbar-ipad.png").string() + "\")"),
@@ -507,9 +547,9 @@ TEST_F(SetupFaultsTest, DamagedBundleFilesAreNamedAndLoggedOnce) {
         copy / "Info.plist",
         "<?xml version=\"1.0\"?><plist "
         "version=\"1.0\"><dict><key>CFBundleShortVersionString</key><string>7.5</string></dict></plist>");
-    ASSERT_EQ(run(headless(home) + " --bundle " + copy.string()).exitCode, 0);
+    ASSERT_EQ(run(headless(home, {"--bundle", copy.string()})).exitCode, 0);
     writeAll(copy / "Info.plist", "");
-    Result again = run(headless(home) + " --bundle " + copy.string());
+    Result again = run(headless(home, {"--bundle", copy.string()}));
     EXPECT_EQ(again.exitCode, 0) << again.output;
     EXPECT_NE(again.output.find("keeping the stored version \"7.5\""), std::string::npos) << again.output;
 }

@@ -1,20 +1,20 @@
 // The program as a player starts it: headless runs to the main menu, the splash on the way, and
 // starts with a damaged savegame, a missing sheet and a truncated table; a window under Xvfb.
 #include "platform/window/Screenshot.h"
+#include "support/RunCommand.h"
 #include "support/TemporaryFolder.h"
 #include "support/XvfbServer.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -52,28 +52,26 @@ class StartupTest : public ::testing::Test {
         return copy;
     }
 
-    Result run(const std::string& arguments, const std::string& environment = "ALSOFT_DRIVERS=null") {
-        fs::path out = root / "output.txt";
-        std::string command = "env " + environment + " " + program() + " " + arguments + " --home " +
-                              (root / "home").string() + " >" + out.string() + " 2>&1";
-        int status = std::system(command.c_str());
+    // The program with `arguments` and the test's home, without a sound device; both its outputs read.
+    Result run(const std::vector<std::string>& arguments,
+               const std::vector<std::pair<std::string, std::string>>& environment = {}) {
+        RunCommand::Command command(program(), arguments);
+        command.args({"--home", (root / "home").string()}).env("ALSOFT_DRIVERS", "null");
+        for (const auto& [name, value] : environment)
+            command.env(name, value);
         Result r;
-        if (WIFEXITED(status)) r.exitCode = WEXITSTATUS(status);
-        std::ifstream in(out);
-        std::stringstream text;
-        text << in.rdbuf();
-        r.output = text.str();
+        r.exitCode = command.errorsToOutput().run(&r.output);
         return r;
     }
 
     // Runs headless for `frames` frames and reads the last one.
-    Result shoot(int frames, const std::string& extra = "",
-                 const std::string& environment = "ALSOFT_DRIVERS=null") {
+    Result shoot(int frames, const std::vector<std::string>& extra = {}) {
         shot = root / "shot.png";
         fs::remove(shot);
-        Result r = run("--headless --fixed-dt --frames " + std::to_string(frames) + " --screenshot " +
-                           shot.string() + " " + extra,
-                       environment);
+        std::vector<std::string> arguments = {"--headless",           "--fixed-dt",   "--frames",
+                                              std::to_string(frames), "--screenshot", shot.string()};
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        Result r = run(arguments);
         pixels.clear();
         if (fs::exists(shot)) Screenshot::readPNG(shot.string(), &width, &height, &pixels);
         return r;
@@ -94,7 +92,7 @@ class StartupTest : public ::testing::Test {
         }
     }
     // The screen the trace's summary line names (shoot with tracing()).
-    std::string traceArgument() const { return "--trace " + (root / "trace.jsonl").string(); }
+    std::string traceFile() const { return (root / "trace.jsonl").string(); }
     std::string shownScreen() const {
         std::ifstream in(root / "trace.jsonl");
         std::string line, last;
@@ -132,7 +130,7 @@ TEST_F(StartupTest, HeadlessRunLoadsNoWindowSystemLibrary) {
     // The dynamic loader names every library it opens; a run without a window needs none of
     // SDL's, whose dozens of window-system and sound libraries would slow every start (the GL
     // driver brings a few X libraries of its own).
-    Result r = run("--headless --frames 3", "ALSOFT_DRIVERS=null LD_DEBUG=files");
+    Result r = run({"--headless", "--frames", "3"}, {{"LD_DEBUG", "files"}});
     ASSERT_EQ(r.exitCode, 0) << r.output;
     ASSERT_NE(r.output.find("libEGL"), std::string::npos) << "the loader's report is missing";
     EXPECT_EQ(r.output.find("libSDL2"), std::string::npos);
@@ -180,7 +178,7 @@ TEST_F(StartupTest, EveryDeviceClassReachesTheMainMenu) {
         int width, height;
     } cases[] = {{"phone", 480, 320}, {"phone-tall", 1136, 640}, {"tablet-retina", 2048, 1536}};
     for (const Case& c : cases) {
-        Result r = shoot(kMenuFrames, std::string("--device ") + c.device);
+        Result r = shoot(kMenuFrames, {"--device", c.device});
         ASSERT_EQ(r.exitCode, 0) << c.device << "\n" << r.output;
         EXPECT_EQ(width, c.width) << c.device;
         EXPECT_EQ(height, c.height) << c.device;
@@ -205,7 +203,7 @@ TEST_F(StartupTest, MissingSheetIsLoggedAndTheMenuShowsWithoutIt) {
     fs::path copy = copiedBundle();
     for (const char* suffix : {"", "@2x", "-ipad", "@2x~ipad"})
         fs::remove(copy / (std::string("MainMenu") + suffix + ".png"));
-    Result r = shoot(kMenuFrames, "--bundle " + copy.string() + " " + traceArgument());
+    Result r = shoot(kMenuFrames, {"--bundle", copy.string(), "--trace", traceFile()});
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("Resource MainMenu (MainMenu): frame sheet image or list missing"),
               std::string::npos)
@@ -230,7 +228,7 @@ TEST_F(StartupTest, TruncatedListIsLoggedAndTheGameStartsUnlessItIsADeclarationL
         fs::path copy = copiedBundle();
         fs::path table = copy / c.file;
         fs::resize_file(table, fs::file_size(table) / 2);
-        Result r = shoot(kMenuFrames, "--bundle " + copy.string());
+        Result r = shoot(kMenuFrames, {"--bundle", copy.string()});
         ASSERT_EQ(r.exitCode, c.exitCode) << c.file << "\n" << r.output;
         EXPECT_NE(r.output.find(c.says), std::string::npos) << c.file << "\n" << r.output;
         if (c.exitCode == 0) expectMainMenu(c.file);
@@ -240,7 +238,6 @@ TEST_F(StartupTest, TruncatedListIsLoggedAndTheGameStartsUnlessItIsADeclarationL
 TEST_F(StartupTest, WindowUnderXvfbReachesTheMainMenu) {
     if (!XvfbServer::onPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
     shot = root / "window.png";
-    fs::path out = root / "output.txt";
     // A server on a display of its own (several test programs start servers at once), named to
     // the program alone: this process's DISPLAY stays as it was.
     const char* before = std::getenv("DISPLAY");
@@ -255,15 +252,10 @@ TEST_F(StartupTest, WindowUnderXvfbReachesTheMainMenu) {
     ASSERT_GT(server, 0) << "Xvfb did not start";
     // SDL's window system libraries, loaded and unloaded at run time, keep a few allocations to
     // the end of the process that the leak checker cannot even name; the headless runs check ours.
-    std::string command = "DISPLAY=" + display + " ASAN_OPTIONS=detect_leaks=0 ALSOFT_DRIVERS=null " +
-                          program() + " --frames 300 --fixed-dt --screenshot " + shot.string() + " --home " +
-                          (root / "home").string() + " >" + out.string() + " 2>&1";
-    int status = std::system(command.c_str());
+    Result r = run({"--frames", "300", "--fixed-dt", "--screenshot", shot.string()},
+                   {{"DISPLAY", display}, {"ASAN_OPTIONS", "detect_leaks=0"}});
     XvfbServer::stop(server);
-    std::ifstream in(out);
-    std::stringstream text;
-    text << in.rdbuf();
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << text.str();
+    ASSERT_EQ(r.exitCode, 0) << r.output;
     ASSERT_TRUE(Screenshot::readPNG(shot.string(), &width, &height, &pixels));
-    expectMainMenu(text.str());
+    expectMainMenu(r.output);
 }

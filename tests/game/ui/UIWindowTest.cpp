@@ -2,6 +2,7 @@
 // message box ignores clicks until it has opened, then closes by its button with the operations in
 // order; a table scrolls by a drag and by a flick, and a tap selects a row.
 #include "support/DemoWindow.h"
+#include "support/RunCommand.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -34,14 +35,14 @@ int driveTheBox(const std::filesystem::path& output) {
     double fx = 0, fy = 0;
     if (!buttonPlace(window.output(), "yes", &fx, &fy)) return 11;
     // Clicks while the box opens do nothing; once it takes clicks, one closes it.
-    window.xdotool("mousemove " + window.at(fx, fy) + " click 1");
+    window.xdotool({{"mousemove"}, window.at(fx, fy), {"click", "1"}});
     if (!window.waitFor("box accepts clicks")) return 12;
     std::string opened = window.output();
     if (opened.find("box operation messageBoxClosed") != std::string::npos) {
         std::fprintf(stderr, "a click while the box opened closed it\n%s", opened.c_str());
         return 13;
     }
-    window.xdotool("mousemove " + window.at(fx, fy) + " click 1");
+    window.xdotool({{"mousemove"}, window.at(fx, fy), {"click", "1"}});
     if (!window.waitFor("box removed")) {
         std::fprintf(stderr, "the box did not close\n%s", window.output().c_str());
         return 14;
@@ -64,9 +65,9 @@ int driveTheTable(const std::filesystem::path& output) {
     // A slow drag up the column moves the rows; a quick flick carries on after the finger lifts.
     bool moved = false;
     for (int attempt = 0; attempt < 20 && !moved; ++attempt) {
-        window.xdotool("mousemove " + window.at(0.5, 0.7) + " mousedown 1");
-        window.xdotool("mousemove " + window.at(0.5, 0.6) + " mousemove " + window.at(0.5, 0.5) +
-                       " mouseup 1");
+        window.xdotool({{"mousemove"}, window.at(0.5, 0.7), {"mousedown", "1"}});
+        window.xdotool(
+            {{"mousemove"}, window.at(0.5, 0.6), {"mousemove"}, window.at(0.5, 0.5), {"mouseup", "1"}});
         moved = window.waitFor("table at", 1500);
     }
     if (!moved) {
@@ -74,7 +75,7 @@ int driveTheTable(const std::filesystem::path& output) {
         return 21;
     }
     // A tap on the middle row selects it.
-    window.xdotool("mousemove " + window.at(0.5, 0.5) + " click 1");
+    window.xdotool({{"mousemove"}, window.at(0.5, 0.5), {"click", "1"}});
     if (!window.waitFor(" activated")) {
         std::fprintf(stderr, "a tap on a row did not select it\n%s", window.output().c_str());
         return 22;
@@ -103,7 +104,7 @@ void runInChild(int (*drive)(const std::filesystem::path&), const char* what) {
 
 bool canRun() {
     return XvfbServer::onPath("Xvfb") && XvfbServer::onPath("xdotool") &&
-           std::filesystem::exists(std::string(PELLO_BINARY_DIR) + "/bin/ui-gallery");
+           std::filesystem::exists(RunCommand::builtProgram("ui-gallery"));
 }
 } // namespace
 

@@ -1,12 +1,10 @@
 // The programs that run the director: pellodrome (an empty scene until the game shell exists) and
 // orrery-demo, run as a user runs them.
 #include "platform/window/Screenshot.h"
+#include "support/RunCommand.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -16,6 +14,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 struct Result {
@@ -25,23 +24,19 @@ struct Result {
 };
 
 std::string program(const char* name) {
-    return std::string(PELLO_BINARY_DIR) + "/bin/" + name;
+    return RunCommand::builtProgram(name);
 }
 
-// Runs `command` through the shell with both outputs captured.
-Result run(const std::string& command) {
+// Runs the command with both outputs together in a file, as a user's terminal shows them; a
+// signal that ends the program is a crash.
+Result run(RunCommand::Command command) {
     TemporaryFolder scratch("director-run");
     const std::string out = scratch.file("output.txt");
-    int status = std::system((command + " >" + out + " 2>&1").c_str());
+    RunCommand::Result ended = command.outputTo(out).errorsToOutput().result();
     Result r;
-    if (WIFEXITED(status))
-        r.exitCode = WEXITSTATUS(status);
-    else
-        r.crashed = true;
-    std::ifstream in(out);
-    std::stringstream text;
-    text << in.rdbuf();
-    r.output = text.str();
+    r.exitCode = ended.exitCode;
+    r.crashed = ended.signal != 0;
+    r.output = RunCommand::readFile(out);
     return r;
 }
 
@@ -68,9 +63,10 @@ TEST_F(DirectorProgramTest, HeadlessRunSavesTheClearedFrameAtTheWindowSize) {
     } cases[] = {{nullptr, 1024, 768}, {"phone-retina", 960, 640}};
     for (const Case& c : cases) {
         const std::filesystem::path shot = folder.file("shot.png");
-        std::string command = program("pellodrome") + " --headless --frames 120 --fixed-dt --screenshot " +
-                              shot.string() + " --home " + home.string();
-        if (c.device) command += std::string(" --device ") + c.device;
+        RunCommand::Command command(program("pellodrome"),
+                                    {"--headless", "--frames", "120", "--fixed-dt", "--screenshot",
+                                     shot.string(), "--home", home.string()});
+        if (c.device) command.args({"--device", c.device});
         Result r = run(command);
         ASSERT_EQ(r.exitCode, 0) << r.output;
         int w = 0, h = 0, channels = 0;
@@ -87,8 +83,9 @@ TEST_F(DirectorProgramTest, HeadlessRunSavesTheClearedFrameAtTheWindowSize) {
 }
 
 TEST_F(DirectorProgramTest, WithoutADisplayItNamesHeadlessAndFailsCleanly) {
-    Result r = run("env -u DISPLAY -u WAYLAND_DISPLAY " + program("pellodrome") + " --frames 2 --home " +
-                   home.string());
+    Result r = run(RunCommand::Command(program("pellodrome"), {"--frames", "2", "--home", home.string()})
+                       .unsetEnv("DISPLAY")
+                       .unsetEnv("WAYLAND_DISPLAY"));
     EXPECT_FALSE(r.crashed);
     EXPECT_NE(r.exitCode, 0);
     EXPECT_NE(r.output.find("--headless"), std::string::npos) << r.output;
@@ -97,24 +94,27 @@ TEST_F(DirectorProgramTest, WithoutADisplayItNamesHeadlessAndFailsCleanly) {
 
 TEST_F(DirectorProgramTest, OptionsAreCheckedBeforeAnythingOpens) {
     struct Case {
-        const char* arguments;
+        std::vector<std::string> arguments;
         int exitCode;
         const char* says;
     } cases[] = {
-        {"--bogus", 2, "unknown option \"--bogus\""},
-        {"--frames", 2, "--frames needs a value"},
-        {"--frames zero", 2, "--frames needs a whole number"},
-        {"--frames -3", 2, "--frames needs a whole number"},
-        {"--device watch", 2, "unknown device \"watch\""},
+        {{"--bogus"}, 2, "unknown option \"--bogus\""},
+        {{"--frames"}, 2, "--frames needs a value"},
+        {{"--frames", "zero"}, 2, "--frames needs a whole number"},
+        {{"--frames", "-3"}, 2, "--frames needs a whole number"},
+        {{"--device", "watch"}, 2, "unknown device \"watch\""},
         // A forgotten value is not taken from the next option.
-        {"--headless --screenshot --frames 2", 2, "--screenshot needs a value, not the option \"--frames\""},
-        {"--home --headless", 2, "--home needs a value, not the option \"--headless\""},
-        {"--help", 0, "--screenshot FILE"},
+        {{"--headless", "--screenshot", "--frames", "2"},
+         2,
+         "--screenshot needs a value, not the option \"--frames\""},
+        {{"--home", "--headless"}, 2, "--home needs a value, not the option \"--headless\""},
+        {{"--help"}, 0, "--screenshot FILE"},
     };
     for (const Case& c : cases) {
-        Result r = run("env -u DISPLAY " + program("pellodrome") + " " + c.arguments);
-        EXPECT_EQ(r.exitCode, c.exitCode) << c.arguments << "\n" << r.output;
-        EXPECT_NE(r.output.find(c.says), std::string::npos) << c.arguments << "\n" << r.output;
+        RunCommand::Command command(program("pellodrome"), c.arguments);
+        Result r = run(command.unsetEnv("DISPLAY"));
+        EXPECT_EQ(r.exitCode, c.exitCode) << command.text() << "\n" << r.output;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << command.text() << "\n" << r.output;
         if (c.exitCode != 0) {
             EXPECT_NE(r.output.find("--headless"), std::string::npos) << "the help follows";
         }
@@ -131,7 +131,7 @@ TEST_F(DirectorProgramTest, TheHelpNamesEveryOptionTheReadmeGivesTheGame) {
     std::stringstream text;
     text << readme.rdbuf();
     const std::string readmeText = text.str();
-    Result help = run("env -u DISPLAY " + program("pellodrome") + " --help");
+    Result help = run(RunCommand::Command(program("pellodrome"), {"--help"}).unsetEnv("DISPLAY"));
     ASSERT_EQ(help.exitCode, 0) << help.output;
     const std::regex option("(^|[^-a-z_])(--[a-z][a-z-]*[a-z])(?![a-z_=-])");
     std::set<std::string> missing;
@@ -145,21 +145,23 @@ TEST_F(DirectorProgramTest, TheHelpNamesEveryOptionTheReadmeGivesTheGame) {
 }
 
 TEST_F(DirectorProgramTest, ScreenshotToAnUnwritablePlaceFails) {
-    Result r = run(program("pellodrome") +
-                   " --headless --frames 1 --screenshot /nonexistent-dir/x.png --home " + home.string());
+    Result r =
+        run(RunCommand::Command(program("pellodrome"), {"--headless", "--frames", "1", "--screenshot",
+                                                        "/nonexistent-dir/x.png", "--home", home.string()}));
     EXPECT_EQ(r.exitCode, 1) << r.output;
     EXPECT_NE(r.output.find("cannot save the screenshot"), std::string::npos) << r.output;
 }
 
 TEST_F(DirectorProgramTest, DemoListsAndDrawsItsScenes) {
     ASSERT_TRUE(exists(program("orrery-demo")));
-    Result list = run(program("orrery-demo") + " --list");
+    Result list = run(RunCommand::Command(program("orrery-demo"), {"--list"}));
     EXPECT_EQ(list.exitCode, 0);
     EXPECT_NE(list.output.find("primitives"), std::string::npos);
 
     const std::filesystem::path shot = folder.file("demo.png");
-    Result r = run(program("orrery-demo") +
-                   " --scene primitives --headless --frames 10 --fixed-dt --screenshot " + shot.string());
+    Result r =
+        run(RunCommand::Command(program("orrery-demo"), {"--scene", "primitives", "--headless", "--frames",
+                                                         "10", "--fixed-dt", "--screenshot", shot.string()}));
     ASSERT_EQ(r.exitCode, 0) << r.output;
     int w = 0, h = 0;
     ASSERT_TRUE(Screenshot::readPNGSize(shot.string(), &w, &h));
@@ -168,7 +170,7 @@ TEST_F(DirectorProgramTest, DemoListsAndDrawsItsScenes) {
     EXPECT_GT(std::filesystem::file_size(shot), 3000u) << "the outlines are in the picture";
     std::filesystem::remove(shot);
 
-    Result unknown = run(program("orrery-demo") + " --scene nothing --headless");
+    Result unknown = run(RunCommand::Command(program("orrery-demo"), {"--scene", "nothing", "--headless"}));
     EXPECT_EQ(unknown.exitCode, 2);
     EXPECT_NE(unknown.output.find("--list"), std::string::npos);
 }
@@ -178,8 +180,9 @@ TEST_F(DirectorProgramTest, DemoDrawsTheSameSceneUnderEveryDriver) {
     std::vector<uint8_t> reference;
     for (const char* driver : {"display-link", "timer", "fast", "threaded"}) {
         std::filesystem::path shot = folder.file(std::string("driver-") + driver + ".png");
-        Result r = run(program("orrery-demo") + " --scene actions --driver " + driver +
-                       " --headless --frames 30 --fixed-dt --screenshot " + shot.string());
+        Result r = run(RunCommand::Command(program("orrery-demo"),
+                                           {"--scene", "actions", "--driver", driver, "--headless",
+                                            "--frames", "30", "--fixed-dt", "--screenshot", shot.string()}));
         ASSERT_EQ(r.exitCode, 0) << driver << "\n" << r.output;
         int w = 0, h = 0;
         std::vector<uint8_t> rgb;
@@ -192,7 +195,8 @@ TEST_F(DirectorProgramTest, DemoDrawsTheSameSceneUnderEveryDriver) {
             EXPECT_TRUE(rgb == reference) << driver << " drew another picture";
     }
 
-    Result unknown = run(program("orrery-demo") + " --scene actions --driver vsync --headless");
+    Result unknown = run(RunCommand::Command(program("orrery-demo"),
+                                             {"--scene", "actions", "--driver", "vsync", "--headless"}));
     EXPECT_EQ(unknown.exitCode, 2);
     EXPECT_NE(unknown.output.find("unknown driver \"vsync\""), std::string::npos) << unknown.output;
 }

@@ -5,6 +5,7 @@
 #include "platform/window/TouchSet.h"
 #include "platform/window/UIEvent.h"
 #include "platform/window/WindowSurface.h"
+#include "support/RunCommand.h"
 #include "support/WaitUntil.h"
 #include "support/XvfbServer.h"
 
@@ -63,9 +64,9 @@ int clickReachesTheTouchDelegate() {
         }
         int x = 0, y = 0;
         SDL_GetWindowPosition(surface->window(), &x, &y);
-        std::string command =
-            "xdotool mousemove --sync " + std::to_string(x + 100) + " " + std::to_string(y + 50) + " click 1";
-        if (std::system(command.c_str()) != 0) {
+        RunCommand::Command click("xdotool", {"mousemove", "--sync", std::to_string(x + 100),
+                                              std::to_string(y + 50), "click", "1"});
+        if (click.run() != 0) {
             std::fprintf(stderr, "xdotool failed\n");
             return 12;
         }

@@ -14,11 +14,15 @@
 #include <vector>
 
 namespace {
-int runScene(const std::string& scene, const std::string& extra, std::string& output) {
-    std::string program = std::string(PELLO_BINARY_DIR) + "/bin/orrery-demo";
-    std::string command = program + " --scene " + scene +
-                          " --headless --frames 4 --fixed-dt --frame-pixels 1x1 " + extra + " 2>&1";
-    return RunCommand::run(command, &output);
+// Runs the demo headless for a few frames with `extra` words after its own; answers its exit code
+// and everything it printed.
+int runScene(const std::string& scene, const std::vector<std::string>& extra, std::string& output) {
+    return RunCommand::Command(
+               RunCommand::builtProgram("orrery-demo"),
+               {"--scene", scene, "--headless", "--frames", "4", "--fixed-dt", "--frame-pixels", "1x1"})
+        .args(extra)
+        .errorsToOutput()
+        .run(&output);
 }
 
 std::vector<uint8_t> readBytes(const std::filesystem::path& path) {
@@ -28,17 +32,17 @@ std::vector<uint8_t> readBytes(const std::filesystem::path& path) {
 } // namespace
 
 TEST(ExtrasDemoTest, ExtrasScenesDrawAndTheRenderTextureSavesItsThreeFiles) {
-    ASSERT_TRUE(std::filesystem::exists(std::string(PELLO_BINARY_DIR) + "/bin/orrery-demo"))
+    ASSERT_TRUE(std::filesystem::exists(RunCommand::builtProgram("orrery-demo")))
         << "build orrery-demo first";
     for (const char* scene :
          {"grid-effects", "tile-effects", "transitions", "progress-timers", "orbit-camera"}) {
         std::string output;
-        EXPECT_EQ(runScene(scene, "", output), 0) << scene << ": " << output;
+        EXPECT_EQ(runScene(scene, {}, output), 0) << scene << ": " << output;
         EXPECT_EQ(output.find("refused"), std::string::npos) << scene << ": " << output;
     }
     TemporaryFolder home("render-texture-demo");
     std::string output;
-    ASSERT_EQ(runScene("render-texture", "--home " + home.path(), output), 0) << output;
+    ASSERT_EQ(runScene("render-texture", {"--home", home.path()}, output), 0) << output;
     EXPECT_EQ(output.find("could not"), std::string::npos) << output;
     std::filesystem::path documents;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(home.path()))

@@ -37,7 +37,7 @@ int driveTheMenu(const std::filesystem::path& output) {
     // answers it.
     bool activated = false;
     for (int attempt = 0; attempt < 30 && !activated; ++attempt) {
-        window.xdotool("mousemove " + window.at(0.5, 0.5) + " click 1");
+        window.xdotool({{"mousemove"}, window.at(0.5, 0.5), {"click", "1"}});
         activated = window.waitFor("activated label item", 1000);
     }
     if (!activated) {
@@ -46,14 +46,15 @@ int driveTheMenu(const std::filesystem::path& output) {
     }
 
     // Press on the sprite item, slide off it, lift: nothing is activated.
-    window.xdotool("mousemove " + window.at(0.25, 0.5) + " mousedown 1");
-    window.xdotool("mousemove " + window.at(0.25, 0.6) + " mousemove " + window.at(0.25, 0.8) + " mouseup 1");
+    window.xdotool({{"mousemove"}, window.at(0.25, 0.5), {"mousedown", "1"}});
+    window.xdotool(
+        {{"mousemove"}, window.at(0.25, 0.6), {"mousemove"}, window.at(0.25, 0.8), {"mouseup", "1"}});
     if (!window.waitFor("sprite item pressed") || !window.waitFor("sprite item let go")) {
         std::fprintf(stderr, "the press on the sprite item was not seen\n%s", window.output().c_str());
         return 16;
     }
     // A click beside the menu goes to the layer; once it is reported, the lift has been handled.
-    window.xdotool("mousemove " + window.at(0.1, 0.9) + " click 1");
+    window.xdotool({{"mousemove"}, window.at(0.1, 0.9), {"click", "1"}});
     if (!window.waitFor("layer saw a touch begin")) {
         std::fprintf(stderr, "a click beside the menu did not reach the layer\n%s", window.output().c_str());
         return 12;
@@ -67,8 +68,8 @@ int driveTheMenu(const std::filesystem::path& output) {
         return 14;
     }
 
-    window.xdotool("mousemove " + window.at(0.25, 0.5) + " click 1");
-    window.xdotool("mousemove " + window.at(0.75, 0.5) + " click 1");
+    window.xdotool({{"mousemove"}, window.at(0.25, 0.5), {"click", "1"}});
+    window.xdotool({{"mousemove"}, window.at(0.75, 0.5), {"click", "1"}});
     if (!window.waitFor("toggle now sound off") || !window.waitFor("activated sprite item")) {
         std::fprintf(stderr, "clicks on the sprite item and the toggle were lost\n%s",
                      window.output().c_str());
@@ -81,7 +82,7 @@ int driveTheMenu(const std::filesystem::path& output) {
 TEST(MenuWindowTest, ClickActivatesAndSlidingOffCancelsUnderXvfb) {
     if (!XvfbServer::onPath("Xvfb") || !XvfbServer::onPath("xdotool"))
         GTEST_SKIP() << "Xvfb and xdotool are needed";
-    const std::string program = std::string(PELLO_BINARY_DIR) + "/bin/orrery-demo";
+    const std::string program = RunCommand::builtProgram("orrery-demo");
     ASSERT_TRUE(std::filesystem::exists(program)) << "build orrery-demo first";
     TemporaryFolder folder("menu-window");
     const std::filesystem::path output = folder.file("output.txt");

@@ -8,13 +8,14 @@
 #include <string>
 
 TEST(ServiceGalleryProgramTest, EachStandInShowsAndIsAnsweredInTurn) {
-    const std::string demo = std::string(PELLO_BINARY_DIR) + "/bin/orrery-demo";
+    const std::string demo = RunCommand::builtProgram("orrery-demo");
     ASSERT_TRUE(std::filesystem::exists(demo)) << "build orrery-demo first";
     std::string output;
-    int code = RunCommand::run(
-        "LP_NUM_THREADS=0 " + demo +
-            " --scene service-gallery --headless --fixed-dt --frame-pixels 1x1 --frames 450 2>&1",
-        &output);
+    int code = RunCommand::Command(demo, {"--scene", "service-gallery", "--headless", "--fixed-dt",
+                                          "--frame-pixels", "1x1", "--frames", "450"})
+                   .env("LP_NUM_THREADS", "0")
+                   .errorsToOutput()
+                   .run(&output);
     ASSERT_EQ(code, 0) << output;
     std::size_t at = 0;
     for (const char* line :

@@ -9,14 +9,15 @@
 namespace {
 // Runs the demo headless for a few frames; answers its exit code and everything it printed.
 int runScene(const std::string& scene, std::string& output) {
-    std::string program = std::string(PELLO_BINARY_DIR) + "/bin/orrery-demo";
-    std::string command = program + " --scene " + scene + " --headless --frames 5 --fixed-dt 2>&1";
-    return RunCommand::run(command, &output);
+    return RunCommand::Command(RunCommand::builtProgram("orrery-demo"),
+                               {"--scene", scene, "--headless", "--frames", "5", "--fixed-dt"})
+        .errorsToOutput()
+        .run(&output);
 }
 } // namespace
 
 TEST(LabelDemoTest, LabelsAndMenuScenesDrawWithTheirFonts) {
-    ASSERT_TRUE(std::filesystem::exists(std::string(PELLO_BINARY_DIR) + "/bin/orrery-demo"))
+    ASSERT_TRUE(std::filesystem::exists(RunCommand::builtProgram("orrery-demo")))
         << "build orrery-demo first";
     for (const char* scene : {"labels", "menu"}) {
         std::string output;

@@ -94,7 +94,7 @@ TEST(DeviceFactsTest, TheDeviceIdentifierIsTheMd5OfTheAddressAsMd5sumGivesIt) {
     TemporaryFolder folder("services");
     ASSERT_TRUE(
         Services::load(folder.write("s.json", R"({"device": {"hardwareAddress": "AA:BB:CC:DD:EE:FF"}})")));
-    std::string md5sum = RunCommand::capture("printf %s AA:BB:CC:DD:EE:FF | md5sum");
+    std::string md5sum = RunCommand::Command("md5sum").input("AA:BB:CC:DD:EE:FF").capture();
     ASSERT_GE(md5sum.size(), 32u);
     EXPECT_EQ(DeviceFacts::deviceIdentifier(), md5sum.substr(0, 32));
     EXPECT_EQ(Digest::md5Hex(""), "d41d8cd98f00b204e9800998ecf8427e");
@@ -119,7 +119,7 @@ TEST(DigestTest, Md5GivesTheReferenceDigestsAndMd5sumsAtEveryPaddingBoundary) {
     // The length field fits the last block or needs one more; whole blocks need no partial one.
     for (std::size_t length : {55u, 56u, 63u, 64u, 65u, 119u, 120u, 128u}) {
         std::string text(length, 'x');
-        std::string md5sum = RunCommand::capture("printf %s " + text + " | md5sum");
+        std::string md5sum = RunCommand::Command("md5sum").input(text).capture();
         ASSERT_GE(md5sum.size(), 32u);
         EXPECT_EQ(Digest::md5Hex(text), md5sum.substr(0, 32)) << length;
     }

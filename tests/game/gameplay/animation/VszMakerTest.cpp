@@ -21,7 +21,7 @@ using namespace animation_test;
 
 namespace {
 
-const std::string kMaker = std::string(PELLO_BINARY_DIR) + "/bin/vsz-maker";
+const std::string kMaker = RunCommand::builtProgram("vsz-maker");
 const std::string kBundle = std::string(PELLO_BINARY_DIR) + "/bundle";
 
 struct LayoutDeleter {
@@ -34,7 +34,7 @@ LayoutPtr read(const std::string& path) {
 }
 
 int make(const std::string& source, const std::string& out, std::string* output = nullptr) {
-    return RunCommand::run(kMaker + " " + source + " " + out + " 2>&1", output);
+    return RunCommand::Command(kMaker, {source, out}).errorsToOutput().run(output);
 }
 
 // A rig of two pictures on a 100 x 100 atlas: an arm that turns about its shoulder under a body

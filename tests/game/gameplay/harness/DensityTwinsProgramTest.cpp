@@ -11,7 +11,6 @@
 #include <string>
 
 namespace {
-const std::string kTwinsBin = std::string(PELLO_BINARY_DIR) + "/bin/";
 const std::string kTwinsLiftFixture = std::string(PELLO_TEST_DATA) + "/harness/fixtures/tutorial-to-lift.txt";
 
 struct TwinsCase {
@@ -34,12 +33,13 @@ class DensityTwinsProgramTest : public ::testing::TestWithParam<TwinsCase> {
   protected:
     std::string play(const TwinsCase& run, const std::string& device) {
         const std::string trace = folder_.file(device + ".jsonl");
-        std::string command = "LP_NUM_THREADS=0 " + kTwinsBin +
-                              "pellodrome --headless --frame-pixels 1x1 --fixed-dt --seed 3 --device " +
-                              device + " --home " + folder_.file("home-" + device) + " --run " + run.level +
-                              " --frames " + std::to_string(run.frames) + " --trace " + trace;
-        if (*run.script) command += std::string(" --script ") + run.script;
-        EXPECT_EQ(RunCommand::run(command + " 2>" + folder_.file(device + ".err")), 0) << device;
+        RunCommand::Command game(RunCommand::gameProgram(),
+                                 {"--headless", "--frame-pixels", "1x1", "--fixed-dt", "--seed", "3",
+                                  "--device", device, "--home", folder_.file("home-" + device), "--run",
+                                  run.level, "--frames", std::to_string(run.frames), "--trace", trace});
+        if (*run.script) game.arg("--script").arg(run.script);
+        game.env("LP_NUM_THREADS", "0").errorsTo(folder_.file(device + ".err"));
+        EXPECT_EQ(game.run(), 0) << device;
         return readWhole(trace);
     }
 

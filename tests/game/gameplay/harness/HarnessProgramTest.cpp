@@ -15,17 +15,19 @@
 #include <vector>
 
 namespace {
-const std::string kProgram = std::string(PELLO_BINARY_DIR) + "/bin/pellodrome";
-
 class HarnessProgramTest : public ::testing::Test {
   protected:
     // Only the trace, the log and the savegame are read: the game draws into one pixel.
     // Runs the program with a fresh home; answers the exit code, standard error in `errors`.
-    int run(const std::string& options, std::string* errors = nullptr) {
+    int run(const std::vector<std::string>& options, std::string* errors = nullptr) {
         std::string home = (root_ / ("home" + std::to_string(runs_++))).string();
         std::string errFile = (root_ / "stderr.txt").string();
-        int code = RunCommand::run("LP_NUM_THREADS=0 " + kProgram + " --headless --frame-pixels 1x1 --home " +
-                                   home + " " + options + " 2>" + errFile);
+        int code = RunCommand::Command(RunCommand::gameProgram(),
+                                       {"--headless", "--frame-pixels", "1x1", "--home", home})
+                       .args(options)
+                       .env("LP_NUM_THREADS", "0")
+                       .errorsTo(errFile)
+                       .run();
         if (errors) *errors = read(errFile);
         return code;
     }
@@ -57,9 +59,11 @@ std::vector<std::string> namesIn(const std::string& trace) {
 
 TEST_F(HarnessProgramTest, ASeededRunWritesTheLevelEventsInOrderAndTheSameTraceTwice) {
     std::string first = path("first.jsonl"), second = path("second.jsonl");
-    std::string common = "--run standard --seed 1 --fixed-dt --frames 600 --trace ";
-    ASSERT_EQ(run(common + first), 0);
-    ASSERT_EQ(run(common + second), 0);
+    auto common = [](const std::string& trace) -> std::vector<std::string> {
+        return {"--run", "standard", "--seed", "1", "--fixed-dt", "--frames", "600", "--trace", trace};
+    };
+    ASSERT_EQ(run(common(first)), 0);
+    ASSERT_EQ(run(common(second)), 0);
     std::string trace = read(first);
     EXPECT_EQ(trace, read(second)) << "byte-identical";
 
@@ -83,21 +87,22 @@ TEST_F(HarnessProgramTest, ASeededRunWritesTheLevelEventsInOrderAndTheSameTraceT
 
 TEST_F(HarnessProgramTest, UnusableInputsGiveAClearMessageAndExitCode2) {
     std::string errors;
-    EXPECT_EQ(run("--run nosuchlevel --frames 5", &errors), 2);
+    EXPECT_EQ(run({"--run", "nosuchlevel", "--frames", "5"}, &errors), 2);
     EXPECT_NE(errors.find("unknown level \"nosuchlevel\""), std::string::npos) << errors;
 
     std::ofstream(path("bad.txt")) << "# taps\n10 began 100 100\n11 hopped 100 100\n";
-    EXPECT_EQ(run("--run standard --script " + path("bad.txt") + " --frames 5", &errors), 2);
+    EXPECT_EQ(run({"--run", "standard", "--script", path("bad.txt"), "--frames", "5"}, &errors), 2);
     EXPECT_NE(errors.find("line 3: unknown phase \"hopped\""), std::string::npos) << errors;
 
-    EXPECT_EQ(run("--run standard --script " + path("missing.txt") + " --frames 5", &errors), 2);
+    EXPECT_EQ(run({"--run", "standard", "--script", path("missing.txt"), "--frames", "5"}, &errors), 2);
     EXPECT_NE(errors.find("cannot read the script"), std::string::npos) << errors;
 
-    EXPECT_EQ(run("--run standard --trace /nonexistent-folder/t.jsonl --frames 5", &errors), 2);
+    EXPECT_EQ(run({"--run", "standard", "--trace", "/nonexistent-folder/t.jsonl", "--frames", "5"}, &errors),
+              2);
     EXPECT_NE(errors.find("cannot write the trace to /nonexistent-folder/t.jsonl"), std::string::npos)
         << errors;
 
-    EXPECT_EQ(run("--seed twelve --frames 5", &errors), 2);
+    EXPECT_EQ(run({"--seed", "twelve", "--frames", "5"}, &errors), 2);
     EXPECT_NE(errors.find("--seed needs a whole number"), std::string::npos) << errors;
 }
 
@@ -106,8 +111,8 @@ TEST_F(HarnessProgramTest, ScriptedTapsOnTheJumpHalfMakeTheRunnerJump) {
     // Taps on the left half (the jump half of the default controls) once the run is going.
     std::ofstream(path("taps.txt")) << "# jump taps\n200 began 100 400\n203 ended 100 400\n"
                                        "260 began 120 300\n263 ended 120 300\n";
-    ASSERT_EQ(run("--run standard --seed 1 --fixed-dt --frames 400 --script " + path("taps.txt") +
-                  " --trace " + trace),
+    ASSERT_EQ(run({"--run", "standard", "--seed", "1", "--fixed-dt", "--frames", "400", "--script",
+                   path("taps.txt"), "--trace", trace}),
               0);
     std::vector<std::string> names = namesIn(read(trace));
     auto started = std::find(names.begin(), names.end(), "levelAfterLoadComplete");
@@ -118,7 +123,8 @@ TEST_F(HarnessProgramTest, ScriptedTapsOnTheJumpHalfMakeTheRunnerJump) {
     ASSERT_NE(jumped, names.end()) << "a tap on the jump half jumps";
     // Without the taps, nobody jumps.
     std::string quiet = path("quiet.jsonl");
-    ASSERT_EQ(run("--run standard --seed 1 --fixed-dt --frames 400 --trace " + quiet), 0);
+    ASSERT_EQ(run({"--run", "standard", "--seed", "1", "--fixed-dt", "--frames", "400", "--trace", quiet}),
+              0);
     std::vector<std::string> still = namesIn(read(quiet));
     EXPECT_EQ(std::count(still.begin(), still.end(), "JUMP") +
                   std::count(still.begin(), still.end(), "DOUBLE_JUMP"),

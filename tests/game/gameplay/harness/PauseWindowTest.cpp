@@ -59,6 +59,22 @@ std::size_t resumeWithCountdown(Session& session, std::size_t from) {
     return session.waitFor(kScreenGone, at);
 }
 
+// A program started beside the test, ended and reaped when the test is done with it.
+class OtherWindowProgram {
+  public:
+    explicit OtherWindowProgram(pid_t pid) : pid_(pid) {}
+    ~OtherWindowProgram() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+    OtherWindowProgram(const OtherWindowProgram&) = delete;
+    OtherWindowProgram& operator=(const OtherWindowProgram&) = delete;
+
+  private:
+    pid_t pid_;
+};
+
 // Runs in the child that owns the X server. Answers 0 when every step showed in the trace.
 int pauseAndResume(const fs::path& folder) {
     Session session(folder);
@@ -83,17 +99,26 @@ int pauseAndResume(const fs::path& folder) {
     std::size_t goesOn = trace.find(kTimeGoesOn, shown) + kTimeGoesOn.size();
     long ticksAtResume = runTicksBefore(trace, goesOn);
 
-    // Another window takes the focus: the run pauses and shows its pause screen again.
-    std::system("xmessage -name pello-other -geometry 200x100+0+0 'elsewhere' >/dev/null 2>&1 &");
-    std::string other = RunCommand::capture(
-        "timeout 30 xdotool search --sync --onlyvisible --classname pello-other 2>/dev/null");
-    other = other.substr(0, other.find('\n'));
+    // Another window takes the focus: the run pauses and shows its pause screen again. Its program
+    // ends with this test, whether or not the window was closed.
+    const OtherWindowProgram elsewhere(
+        RunCommand::Command("xmessage", {"-name", "pello-other", "-geometry", "200x100+0+0", "elsewhere"})
+            .outputTo("/dev/null")
+            .errorsTo("/dev/null")
+            .start());
+    const std::string other = WindowSession::firstWindow(
+        RunCommand::Command(
+            "timeout", {"30", "xdotool", "search", "--sync", "--onlyvisible", "--classname", "pello-other"})
+            .errorsTo("/dev/null")
+            .capture());
     if (other.empty()) {
         session.fail("the other window did not appear");
         return failed(15);
     }
-    std::size_t lost = session.waitFor("\"name\":\"UIApplicationWillResignActiveNotification\"", resumed,
-                                       [&] { xdotool("windowfocus " + other); });
+    std::size_t lost =
+        session.waitFor("\"name\":\"UIApplicationWillResignActiveNotification\"", resumed, [&] {
+            xdotool({"windowfocus", other});
+        });
     if (lost == std::string::npos) return failed(16);
     std::size_t pausedAgain = session.waitFor(kTimePaused, resumed);
     shown = session.waitFor(kScreenShown, resumed);
@@ -105,11 +130,12 @@ int pauseAndResume(const fs::path& folder) {
                      " ticks) and the focus loss (" + std::to_string(ticksAtFocusLoss) + ")");
         return failed(18);
     }
-    xdotool("windowkill " + other);
+    xdotool({"windowkill", other});
 
     // The focus back and resume: the same countdown, and the run goes on.
-    std::size_t back = session.waitFor("\"name\":\"UIApplicationDidBecomeActiveNotification\"", shown,
-                                       [&] { xdotool("windowfocus " + session.window()); });
+    std::size_t back = session.waitFor("\"name\":\"UIApplicationDidBecomeActiveNotification\"", shown, [&] {
+        xdotool({"windowfocus", session.window()});
+    });
     if (back == std::string::npos) return failed(19);
     if (resumeWithCountdown(session, back) == std::string::npos) return failed(20);
     session.stop();

@@ -17,7 +17,6 @@
 #include <vector>
 
 namespace {
-const std::string kProgram = std::string(PELLO_BINARY_DIR) + "/bin/pellodrome";
 constexpr int kFrames = 2400;
 constexpr unsigned kSeeds = 6;
 
@@ -78,10 +77,14 @@ class RunEndProgramTest : public ::testing::Test {
     std::vector<std::string> play(unsigned seed) const {
         std::string trace = (root_ / ("trace" + std::to_string(seed) + ".jsonl")).string();
         std::string home = (root_ / ("home" + std::to_string(seed))).string();
-        int code = RunCommand::run(
-            "LP_NUM_THREADS=0 " + kProgram + " --headless --fixed-dt --frame-pixels 1x1 --home " + home +
-            " --run standard --seed " + std::to_string(seed) + " --frames " + std::to_string(kFrames) +
-            " --script " + writeScript(seed) + " --trace " + trace + " 2>/dev/null");
+        int code =
+            RunCommand::Command(RunCommand::gameProgram(),
+                                {"--headless", "--fixed-dt", "--frame-pixels", "1x1", "--home", home, "--run",
+                                 "standard", "--seed", std::to_string(seed), "--frames",
+                                 std::to_string(kFrames), "--script", writeScript(seed), "--trace", trace})
+                .env("LP_NUM_THREADS", "0")
+                .errorsTo("/dev/null")
+                .run();
         EXPECT_EQ(code, 0) << "seed " << seed;
         std::vector<std::string> names;
         std::ifstream in(trace);

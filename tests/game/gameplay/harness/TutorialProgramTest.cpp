@@ -23,11 +23,14 @@ class TutorialProgramTest : public ::testing::Test {
   protected:
     // Only the trace, the log and the savegame are read: the game draws into one pixel.
     // Runs the game with the home folder `home`; answers the exit code, standard error in `errors`.
-    int run(const std::string& home, const std::string& options, std::string* errors = nullptr) {
+    int run(const std::string& home, const std::vector<std::string>& options, std::string* errors = nullptr) {
         std::string errFile = path("stderr.txt");
-        int code =
-            RunCommand::run("LP_NUM_THREADS=0 " + kBin + "pellodrome --headless --frame-pixels 1x1 --home " +
-                            path(home) + " " + options + " 2>" + errFile);
+        int code = RunCommand::Command(RunCommand::gameProgram(),
+                                       {"--headless", "--frame-pixels", "1x1", "--home", path(home)})
+                       .args(options)
+                       .env("LP_NUM_THREADS", "0")
+                       .errorsTo(errFile)
+                       .run();
         if (errors) *errors = read(errFile);
         return code;
     }
@@ -62,11 +65,11 @@ std::string lastLine(const std::string& text) {
 
 TEST_F(TutorialProgramTest, AFreshHomePlaysTheTutorialToItsEndAndThenAStandardRun) {
     std::string trace = path("tutorial.jsonl"), errors;
-    ASSERT_EQ(
-        run("home",
-            "--run tutorial --seed 1 --fixed-dt --frames 1500 --script " + kScript + " --trace " + trace,
-            &errors),
-        0)
+    ASSERT_EQ(run("home",
+                  {"--run", "tutorial", "--seed", "1", "--fixed-dt", "--frames", "1500", "--script", kScript,
+                   "--trace", trace},
+                  &errors),
+              0)
         << errors;
     std::string text = read(trace);
     std::vector<std::string> names = namesIn(text);
@@ -89,7 +92,11 @@ TEST_F(TutorialProgramTest, AFreshHomePlaysTheTutorialToItsEndAndThenAStandardRu
 
     // The savegame says so.
     std::string dump;
-    ASSERT_EQ(RunCommand::run(kBin + "pello-tool savegame dump --home " + path("home") + " 2>&1", &dump), 0)
+    ASSERT_EQ(RunCommand::Command(RunCommand::builtProgram("pello-tool"),
+                                  {"savegame", "dump", "--home", path("home")})
+                  .errorsToOutput()
+                  .run(&dump),
+              0)
         << dump;
     const std::string key = "<key>showedTutorial</key>";
     auto at = dump.find(key);
@@ -99,7 +106,10 @@ TEST_F(TutorialProgramTest, AFreshHomePlaysTheTutorialToItsEndAndThenAStandardRu
     // The next start with the same home finds the tutorial shown: the harness need not mark it
     // so for a standard run, and no tutorial screen comes.
     std::string again = path("again.jsonl");
-    ASSERT_EQ(run("home", "--run standard --seed 1 --fixed-dt --frames 300 --trace " + again, &errors), 0)
+    ASSERT_EQ(run("home",
+                  {"--run", "standard", "--seed", "1", "--fixed-dt", "--frames", "300", "--trace", again},
+                  &errors),
+              0)
         << errors;
     EXPECT_EQ(errors.find("plays as after the tutorial"), std::string::npos) << errors;
     std::vector<std::string> secondNames = namesIn(read(again));
@@ -122,8 +132,8 @@ TEST_F(TutorialProgramTest, DamagedTutorialAndMissionTablesLeaveALogLineAndAPlay
     }
     std::string trace = path("damaged.jsonl"), errors;
     ASSERT_EQ(run("home",
-                  "--bundle " + bundle.string() +
-                      " --run tutorial --seed 1 --fixed-dt --frames 900 --trace " + trace,
+                  {"--bundle", bundle.string(), "--run", "tutorial", "--seed", "1", "--fixed-dt", "--frames",
+                   "900", "--trace", trace},
                   &errors),
               0)
         << errors;

@@ -16,11 +16,14 @@ inline std::string playTutorialScript(const TemporaryFolder& folder, const std::
                                       const std::string& device = "tablet") {
     const std::string scriptPath = folder.write(name + ".txt", script);
     const std::string trace = folder.file(name + ".jsonl"), errors = folder.file(name + ".err");
-    const int code = RunCommand::run(
-        "LP_NUM_THREADS=0 " + std::string(PELLO_BINARY_DIR) +
-        "/bin/pellodrome --headless --frame-pixels 1x1 --device " + device + " --home " +
-        folder.file("home-" + name) + " --run tutorial --seed 3 --fixed-dt --frames " +
-        std::to_string(frames) + " --script " + scriptPath + " --trace " + trace + " 2>" + errors);
+    const int code =
+        RunCommand::Command(RunCommand::gameProgram(),
+                            {"--headless", "--frame-pixels", "1x1", "--device", device, "--home",
+                             folder.file("home-" + name), "--run", "tutorial", "--seed", "3", "--fixed-dt",
+                             "--frames", std::to_string(frames), "--script", scriptPath, "--trace", trace})
+            .env("LP_NUM_THREADS", "0")
+            .errorsTo(errors)
+            .run();
     EXPECT_EQ(code, 0) << name;
     return trace;
 }

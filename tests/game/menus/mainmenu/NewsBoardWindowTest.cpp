@@ -74,8 +74,10 @@ bool newsPicture(Session& session, const std::string& name) {
     fs::create_directories(folder);
     const fs::path file = folder / (name + ".png");
     fs::remove(file);
-    if (RunCommand::run("import -window " + session.window() + " " + file.string() + " >/dev/null 2>&1") !=
-            0 ||
+    if (RunCommand::Command("import", {"-window", session.window(), file.string()})
+                .outputTo("/dev/null")
+                .errorsToOutput()
+                .run() != 0 ||
         !fs::exists(file))
         return session.fail("no picture of the window for " + name);
     return true;

@@ -29,9 +29,11 @@ int freeCoins(const fs::path& folder) {
     setenv("PELLO_SCENARIO", scenario.c_str(), 1);
     Session session(folder);
     const std::string home = session.home().string();
-    const std::string tool = std::string(PELLO_BINARY_DIR) + "/bin/pello-tool ";
-    if (RunCommand::run(tool + "savegame load " + kFixtures + "journey-savegame.plist --home " + home +
-                        " >/dev/null 2>&1") != 0) {
+    if (RunCommand::Command(RunCommand::builtProgram("pello-tool"),
+                            {"savegame", "load", kFixtures + "journey-savegame.plist", "--home", home})
+            .outputTo("/dev/null")
+            .errorsToOutput()
+            .run() != 0) {
         std::fprintf(stderr, "the savegame could not be prepared\n");
         return 9;
     }

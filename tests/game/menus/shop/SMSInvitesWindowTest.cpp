@@ -33,8 +33,10 @@ fs::path inviteShots() {
 }
 
 bool windowShot(const std::string& window, const std::string& name) {
-    return RunCommand::run("import -window " + window + " " + (inviteShots() / name).string() +
-                           " >/dev/null 2>&1") == 0;
+    return RunCommand::Command("import", {"-window", window, (inviteShots() / name).string()})
+               .outputTo("/dev/null")
+               .errorsToOutput()
+               .run() == 0;
 }
 
 const auto traceState = WindowSession::stateField;
@@ -66,9 +68,12 @@ int smsInvites(const fs::path& folder) {
     setenv("PELLO_ADDRESSBOOK", (folder / "addressbook.json").c_str(), 1);
     setenv("PELLO_MACHINE", "iPhone5,2", 1); // a device that sends text messages
     Session session(folder);
-    const std::string tool = std::string(PELLO_BINARY_DIR) + "/bin/pello-tool ";
-    if (RunCommand::run(tool + "savegame load " + kInviteFixtures + "journey-savegame.plist --home " +
-                        session.home().string() + " >/dev/null 2>&1") != 0) {
+    if (RunCommand::Command(RunCommand::builtProgram("pello-tool"),
+                            {"savegame", "load", kInviteFixtures + "journey-savegame.plist", "--home",
+                             session.home().string()})
+            .outputTo("/dev/null")
+            .errorsToOutput()
+            .run() != 0) {
         std::fprintf(stderr, "the savegame could not be prepared\n");
         return 9;
     }
@@ -131,8 +136,10 @@ int smsInvites(const fs::path& folder) {
 
 // The window of a demo program, for a screenshot.
 std::string demoWindowId() {
-    std::string id = RunCommand::capture("xdotool search --onlyvisible --name Pellodrome 2>/dev/null");
-    return id.substr(0, id.find('\n'));
+    return WindowSession::firstWindow(
+        RunCommand::Command("xdotool", {"search", "--onlyvisible", "--name", "Pellodrome"})
+            .errorsTo("/dev/null")
+            .capture());
 }
 
 // The friends picker of the engine's demo (1024 x 768): the search field clicked, "iva" typed,
@@ -146,7 +153,7 @@ int friendsSearch(const fs::path& folder) {
         return 20;
     }
     auto clickAt = [&window](double x, double y) {
-        window.xdotool("mousemove " + window.at(x / 1024.0, y / 768.0) + " click 1 >/dev/null 2>&1");
+        window.xdotool({{"mousemove"}, window.at(x / 1024.0, y / 768.0), {"click", "1"}});
     };
     // The window shows before the picker's first frame: the click is repeated until it is taken.
     bool searching = false;
@@ -158,15 +165,15 @@ int friendsSearch(const fs::path& folder) {
         std::fprintf(stderr, "the search field took no focus\n%s\n", window.output().c_str());
         return 21;
     }
-    window.xdotool("type --delay 60 iva >/dev/null 2>&1");
+    window.xdotool({{"type", "--delay", "60", "iva"}});
     if (!window.waitFor("search: iva")) {
         std::fprintf(stderr, "the typing did not reach the field\n%s\n", window.output().c_str());
         return 22;
     }
     windowShot(demoWindowId(), "friends-picker-search.png");
-    window.xdotool("key BackSpace >/dev/null 2>&1");
+    window.xdotool({{"key", "BackSpace"}});
     bool backspaced = window.waitFor("search: iv\n");
-    window.xdotool("key Return >/dev/null 2>&1");
+    window.xdotool({{"key", "Return"}});
     if (!backspaced || !window.waitFor("search done")) {
         std::fprintf(stderr, "backspace or Return did not reach the field\n%s\n", window.output().c_str());
         return 23;

@@ -20,10 +20,12 @@ const auto program = RunCommand::gameProgram;
 
 // 15 s of the game's clock on the fixed step.
 int launch(const TemporaryFolder& folder, const std::string& services, std::string* log) {
-    std::string command = program() + " --headless --fixed-dt --frame-pixels 1x1 --frames 900 --home " +
-                          folder.file("home") + " --services " + services + " >" + folder.file("out.txt") +
-                          " 2>" + folder.file("log.txt");
-    int code = RunCommand::run(command);
+    int code =
+        RunCommand::Command(program(), {"--headless", "--fixed-dt", "--frame-pixels", "1x1", "--frames",
+                                        "900", "--home", folder.file("home"), "--services", services})
+            .outputTo(folder.file("out.txt"))
+            .errorsTo(folder.file("log.txt"))
+            .run();
     *log = readFile(folder.file("log.txt"));
     return code;
 }
@@ -126,16 +128,19 @@ TEST(MakerServicesLaunchTest, ACloudPropertyTheSavegameCannotHoldIsRefusedAndThe
     ASSERT_TRUE(server.setScenario(R"({"answers":[{"host":"service","path":"properties/get_properties.php",)"
                                    R"("json":{"Session":"on\u0000off"}}]})"));
     TemporaryFolder folder("maker-launch-nul");
-    auto play = [&](const std::string& arguments, const std::string& trace, std::string* log) {
-        int code =
-            RunCommand::run(program() + " --headless --fixed-dt --frame-pixels 1x1 --home " +
-                            folder.file("home") + " --services " + server.servicesFile() + " --trace " +
-                            folder.file(trace) + " " + arguments + " >/dev/null 2>" + folder.file("log.txt"));
+    auto play = [&](const std::vector<std::string>& arguments, const std::string& trace, std::string* log) {
+        int code = RunCommand::Command(program(), {"--headless", "--fixed-dt", "--frame-pixels", "1x1",
+                                                   "--home", folder.file("home"), "--services",
+                                                   server.servicesFile(), "--trace", folder.file(trace)})
+                       .args(arguments)
+                       .outputTo("/dev/null")
+                       .errorsTo(folder.file("log.txt"))
+                       .run();
         *log = readFile(folder.file("log.txt"));
         return code;
     };
     std::string log;
-    ASSERT_EQ(play("--run standard --seed 7 --frames 1200", "run.jsonl", &log), 0) << log;
+    ASSERT_EQ(play({"--run", "standard", "--seed", "7", "--frames", "1200"}, "run.jsonl", &log), 0) << log;
     EXPECT_NE(log.find("CPS: the value of \"Session\" is a text holding a NUL character; ignored"),
               std::string::npos)
         << log;
@@ -146,7 +151,7 @@ TEST(MakerServicesLaunchTest, ACloudPropertyTheSavegameCannotHoldIsRefusedAndThe
 
     // A clean relaunch finds them.
     ASSERT_TRUE(server.reset());
-    ASSERT_EQ(play("--frames 120", "after.jsonl", &log), 0) << log;
+    ASSERT_EQ(play({"--frames", "120"}, "after.jsonl", &log), 0) << log;
     std::vector<int> after = balancesIn(readFile(folder.file("after.jsonl")));
     ASSERT_FALSE(after.empty());
     EXPECT_EQ(after.front(), during.back());

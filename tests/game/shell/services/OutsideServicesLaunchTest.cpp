@@ -13,6 +13,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 using RunCommand::readFile;
@@ -26,12 +29,13 @@ std::size_t occurrences(const std::string& text, const std::string& part) {
 }
 
 // Runs the game headless for a few frames; answers the exit code and fills the log.
-int launch(const TemporaryFolder& folder, const std::string& extra, std::string* log,
-           const std::string& environment = "") {
-    std::string command =
-        environment + " " + program() + " --headless --fixed-dt --frame-pixels 1x1 --frames 20 --home " +
-        folder.file("home") + " " + extra + " >" + folder.file("out.txt") + " 2>" + folder.file("log.txt");
-    int code = RunCommand::run(command);
+int launch(const TemporaryFolder& folder, const std::vector<std::string>& extra, std::string* log,
+           const std::vector<std::pair<std::string, std::string>>& environment = {}) {
+    RunCommand::Command command(program(), {"--headless", "--fixed-dt", "--frame-pixels", "1x1", "--frames",
+                                            "20", "--home", folder.file("home")});
+    for (const auto& [name, value] : environment)
+        command.env(name, value);
+    int code = command.args(extra).outputTo(folder.file("out.txt")).errorsTo(folder.file("log.txt")).run();
     *log = readFile(folder.file("log.txt"));
     return code;
 }
@@ -57,8 +61,8 @@ TEST_F(OutsideServicesLaunchTest, ALaunchWithTheLoopbackServersFileUsesItAndTake
     ASSERT_EQ(::write(keepOpen, lines.data(), lines.size()), static_cast<ssize_t>(lines.size()));
 
     std::string log;
-    EXPECT_EQ(launch(folder, "--services " + server.servicesFile() + " --journal " + folder.file("journal"),
-                     &log, "PELLO_CONTROL=" + pipe),
+    EXPECT_EQ(launch(folder, {"--services", server.servicesFile(), "--journal", folder.file("journal")}, &log,
+                     {{"PELLO_CONTROL", pipe}}),
               0)
         << log;
     ::close(keepOpen);
@@ -78,7 +82,7 @@ TEST_F(OutsideServicesLaunchTest, ABadOrMissingServicesFileLogsOneLineAndTheGame
     for (const std::string& file : {bad, folder.file("missing.json")}) {
         SCOPED_TRACE(file);
         std::string log;
-        EXPECT_EQ(launch(folder, "--services " + file, &log), 0) << log;
+        EXPECT_EQ(launch(folder, {"--services", file}, &log), 0) << log;
         EXPECT_EQ(occurrences(log, "services: cannot use " + file), 1u) << log;
         EXPECT_EQ(occurrences(log, "the game plays offline"), 1u) << log;
         EXPECT_EQ(log.find("SECRET-KEY"), std::string::npos);

@@ -34,7 +34,7 @@ int clickThroughTransitions(const std::filesystem::path& output) {
     }
     // Two fades (1.5 s each, 0.5 s apart) and the start of a third.
     for (int i = 0; i < 1200 && window.output().find("entered scene 3") == std::string::npos; ++i)
-        window.xdotool("mousemove " + window.at(0.3 + 0.001 * (i % 100), 0.5) + " click 1");
+        window.xdotool({{"mousemove"}, window.at(0.3 + 0.001 * (i % 100), 0.5), {"click", "1"}});
     if (window.output().find("entered scene 3") == std::string::npos) {
         std::fprintf(stderr, "the transitions did not run\n%s", window.output().c_str());
         return 11;
@@ -66,7 +66,7 @@ int clickThroughTransitions(const std::filesystem::path& output) {
 TEST(TransitionWindowTest, ClicksAreDeafOnlyWhileATransitionLivesUnderXvfb) {
     if (!XvfbServer::onPath("Xvfb") || !XvfbServer::onPath("xdotool"))
         GTEST_SKIP() << "Xvfb and xdotool are needed";
-    const std::string program = std::string(PELLO_BINARY_DIR) + "/bin/orrery-demo";
+    const std::string program = RunCommand::builtProgram("orrery-demo");
     ASSERT_TRUE(std::filesystem::exists(program)) << "build orrery-demo first";
     TemporaryFolder folder("transition-window");
     const std::filesystem::path output = folder.file("output.txt");
