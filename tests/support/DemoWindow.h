@@ -3,14 +3,14 @@
 // output kept in a file: the window is found and measured with xdotool, clicked at fractions of
 // its size, and the test waits on what the program printed. Stopped when it goes.
 #include "support/RunCommand.h"
+#include "support/WindowSession.h"
 #include "support/XvfbServer.h"
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -28,42 +28,28 @@ class DemoWindow {
     ~DemoWindow() { XvfbServer::stop(pid_); }
 
     bool start() {
-        RunCommand::Command program(RunCommand::builtProgram(program_), arguments_);
-        for (const auto& [name, value] : environment_)
-            program.env(name, value);
-        pid_ = program.outputTo(output_.string()).start();
+        pid_ = RunCommand::Command(RunCommand::builtProgram(program_), arguments_)
+                   .env(environment_)
+                   .outputTo(output_.string())
+                   .start();
         if (pid_ <= 0) return false;
         // The window, once it is mapped, and where it is.
-        std::string id = RunCommand::Command("timeout", {"20", "xdotool", "search", "--sync", "--onlyvisible",
-                                                         "--name", "Pellodrome"})
-                             .errorsTo("/dev/null")
-                             .capture();
-        id = id.substr(0, id.find('\n'));
+        const std::string id = WindowSession::findWindow({"--name", "Pellodrome"}, 20);
         if (id.empty()) return false;
-        std::string geometry = RunCommand::Command("xdotool", {"getwindowgeometry", "--shell", id}).capture();
-        auto value = [&geometry](const char* key) {
-            std::size_t at = geometry.find(std::string(key) + "=");
-            return at == std::string::npos ? 0 : std::atoi(geometry.c_str() + at + std::strlen(key) + 1);
-        };
-        x_ = value("X");
-        y_ = value("Y");
-        width_ = value("WIDTH");
-        height_ = value("HEIGHT");
+        place_ = WindowSession::placeOf(id);
         return true;
     }
 
     // A point of the window given as fractions of its width and height from the top left: the
     // two words xdotool takes after "mousemove".
-    std::vector<std::string> at(double fx, double fy) const {
-        return {std::to_string(x_ + int(fx * width_)), std::to_string(y_ + int(fy * height_))};
-    }
+    std::vector<std::string> at(double fx, double fy) const { return {place_.xAt(fx), place_.yAt(fy)}; }
     // One xdotool run with the words of `parts` in order (a gesture's steps stay in one run):
     // xdotool({{"mousemove"}, window.at(0.5, 0.5), {"click", "1"}}).
     bool xdotool(std::initializer_list<std::vector<std::string>> parts) const {
-        RunCommand::Command command("xdotool");
+        std::vector<std::string> words;
         for (const std::vector<std::string>& part : parts)
-            command.args(part);
-        return command.errorsTo("/dev/null").run() == 0;
+            words.insert(words.end(), part.begin(), part.end());
+        return WindowSession::xdotool(words);
     }
 
     // Waits until the program has printed `line`; answers whether it did.
@@ -88,5 +74,5 @@ class DemoWindow {
     std::vector<std::string> arguments_;
     std::vector<std::pair<std::string, std::string>> environment_;
     pid_t pid_ = -1;
-    int x_ = 0, y_ = 0, width_ = 0, height_ = 0;
+    WindowSession::Place place_;
 };

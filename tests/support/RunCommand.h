@@ -74,6 +74,11 @@ class Command {
         environment_.emplace_back(std::move(name), std::move(value));
         return *this;
     }
+    Command& env(const std::vector<std::pair<std::string, std::string>>& variables) {
+        for (const auto& [name, value] : variables)
+            env(name, value);
+        return *this;
+    }
     Command& unsetEnv(std::string name) {
         environment_.emplace_back(std::move(name), std::nullopt);
         return *this;

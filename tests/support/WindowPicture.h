@@ -24,6 +24,15 @@ struct Picture {
     std::vector<uint8_t> rgb;
 };
 
+// Saves the X window `window` (an id as xdotool prints it) as the PNG `file`; answers whether
+// ImageMagick's import could.
+inline bool save(const std::string& window, const std::filesystem::path& file) {
+    return RunCommand::Command("import", {"-window", window, file.string()})
+               .outputTo("/dev/null")
+               .errorsToOutput()
+               .run() == 0;
+}
+
 // Reads the X window `window` (an id as xdotool prints it) into `file`, a PNG kept for a look
 // afterwards, and into `picture`; answers false when there was no picture to read.
 inline bool grab(const std::string& window, const std::filesystem::path& file, Picture* picture) {
@@ -31,8 +40,7 @@ inline bool grab(const std::string& window, const std::filesystem::path& file, P
     std::filesystem::create_directories(file.parent_path(), ignored);
     std::filesystem::remove(file, ignored);
     *picture = Picture();
-    return RunCommand::Command("import", {"-window", window, file.string()}).errorsTo("/dev/null").run() ==
-               0 &&
+    return save(window, file) &&
            Screenshot::readPNG(file.string(), &picture->width, &picture->height, &picture->rgb) &&
            picture->width > 0 && picture->height > 0;
 }

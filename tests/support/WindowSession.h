@@ -48,9 +48,34 @@ inline bool xdotool(const std::vector<std::string>& arguments) {
     return RunCommand::Command("xdotool", arguments).errorsTo("/dev/null").run() == 0;
 }
 
-// The first window id that `xdotool search` prints (empty when none came).
-inline std::string firstWindow(const std::string& output) {
-    return output.substr(0, output.find('\n'));
+// Where a window of the test's X server lies on the screen.
+struct Place {
+    int x = 0, y = 0, width = 0, height = 0;
+
+    // The screen's coordinates of a fraction of the window from its top left, as xdotool takes them.
+    std::string xAt(double fx) const { return std::to_string(x + int(fx * width)); }
+    std::string yAt(double fy) const { return std::to_string(y + int(fy * height)); }
+};
+
+// The first visible window that `xdotool search` finds by `criteria` ({"--name", "Pellodrome"}),
+// waited for up to `seconds` until it is mapped (0: only one look). Empty when none came.
+inline std::string findWindow(const std::vector<std::string>& criteria, int seconds) {
+    RunCommand::Command search =
+        seconds > 0 ? RunCommand::Command("timeout", {std::to_string(seconds), "xdotool", "search", "--sync"})
+                    : RunCommand::Command("xdotool", {"search"});
+    const std::string ids = search.arg("--onlyvisible").args(criteria).errorsTo("/dev/null").capture();
+    return ids.substr(0, ids.find('\n'));
+}
+
+// Where the window `id` lies on the screen.
+inline Place placeOf(const std::string& id) {
+    const std::string geometry =
+        RunCommand::Command("xdotool", {"getwindowgeometry", "--shell", id}).capture();
+    auto value = [&geometry](const char* key) {
+        std::size_t at = geometry.find(std::string(key) + "=");
+        return at == std::string::npos ? 0 : std::atoi(geometry.c_str() + at + std::strlen(key) + 1);
+    };
+    return {value("X"), value("Y"), value("WIDTH"), value("HEIGHT")};
 }
 
 // A key and its value as the trace's state lines write them ("coins":"20100").
@@ -78,18 +103,9 @@ class Session {
                        .outputTo((folder_ / "output.txt").string())
                        .start();
         if (program_ <= 0) return fail("the game did not start");
-        window_ = firstWindow(RunCommand::Command("timeout", {"60", "xdotool", "search", "--sync",
-                                                              "--onlyvisible", "--name", "Pellodrome"})
-                                  .errorsTo("/dev/null")
-                                  .capture());
+        window_ = findWindow({"--name", "Pellodrome"}, 60);
         if (window_.empty()) return fail("no window appeared\n" + readFile(folder_ / "output.txt"));
-        std::string geometry =
-            RunCommand::Command("xdotool", {"getwindowgeometry", "--shell", window_}).capture();
-        auto value = [&geometry](const char* key) {
-            std::size_t at = geometry.find(std::string(key) + "=");
-            return at == std::string::npos ? 0 : std::atoi(geometry.c_str() + at + std::strlen(key) + 1);
-        };
-        x_ = value("X"), y_ = value("Y"), width_ = value("WIDTH"), height_ = value("HEIGHT");
+        place_ = placeOf(window_);
         xdotool({"windowfocus", "--sync", window_});
         return true;
     }
@@ -111,13 +127,17 @@ class Session {
     }
 
     // A click at a fraction of the window, from its top left.
-    void click(double fx, double fy) const { xdotool({"mousemove", xAt(fx), yAt(fy), "click", "1"}); }
+    void click(double fx, double fy) const {
+        xdotool({"mousemove", place_.xAt(fx), place_.yAt(fy), "click", "1"});
+    }
 
     // A button held down at a fraction of the window, and let go wherever the pointer is.
-    void press(double fx, double fy) const { xdotool({"mousemove", xAt(fx), yAt(fy), "mousedown", "1"}); }
+    void press(double fx, double fy) const {
+        xdotool({"mousemove", place_.xAt(fx), place_.yAt(fy), "mousedown", "1"});
+    }
     void release() const { xdotool({"mouseup", "1"}); }
     // The pointer moved to a fraction of the window, a button held or not.
-    void moveTo(double fx, double fy) const { xdotool({"mousemove", xAt(fx), yAt(fy)}); }
+    void moveTo(double fx, double fy) const { xdotool({"mousemove", place_.xAt(fx), place_.yAt(fy)}); }
 
     // Waits until the trace has `line` after `from`; answers where it ends, or npos once the game
     // has played `ticks` ticks without it. `action` runs at once and again every half second of
@@ -196,6 +216,22 @@ class Session {
     const std::string& failure() const { return failure_; }
     fs::path home() const { return folder_ / "home"; }
 
+    // Puts the savegame `fixture` in the session's home with pello-tool, before the game starts.
+    bool loadSavegame(const std::string& fixture) const {
+        return RunCommand::Command(RunCommand::builtProgram("pello-tool"),
+                                   {"savegame", "load", fixture, "--home", home().string()})
+                   .outputTo("/dev/null")
+                   .errorsToOutput()
+                   .run() == 0;
+    }
+    // The savegame of the session's home as pello-tool writes it out (with what it says of it).
+    std::string dumpSavegame() const {
+        return RunCommand::Command(RunCommand::builtProgram("pello-tool"),
+                                   {"savegame", "dump", "--home", home().string()})
+            .errorsToOutput()
+            .capture();
+    }
+
     bool programEnded() {
         if (program_ <= 0) return true;
         int status = 0;
@@ -248,10 +284,6 @@ class Session {
     void forgetFailure() { failure_.clear(); }
 
   private:
-    // The screen's coordinates of a fraction of the window, as xdotool takes them.
-    std::string xAt(double fx) const { return std::to_string(x_ + int(fx * width_)); }
-    std::string yAt(double fy) const { return std::to_string(y_ + int(fy * height_)); }
-
     // A program that plays no tick for this long has stopped: however loaded the machine, a
     // frame takes far less. A wait never lasts longer than kHungProgram, whatever the pace.
     static constexpr std::chrono::seconds kStalledGame{120};
@@ -284,6 +316,6 @@ class Session {
     pid_t program_ = -1;
     std::string window_;
     std::string failure_;
-    int x_ = 0, y_ = 0, width_ = 0, height_ = 0;
+    Place place_;
 };
 } // namespace WindowSession

@@ -2,7 +2,6 @@
 // a skip that the balance cannot pay, and the tabs after a level-up reached by skipping the three
 // missions. The trace's state lines say what each click did (the message box shown, the
 // free-coins screen, the highlighted tab and the lists drawn).
-#include "support/RunCommand.h"
 #include "support/WindowSession.h"
 #include "support/XvfbServer.h"
 
@@ -30,12 +29,7 @@ constexpr double kRewardOkX = 512, kRewardOkY = 612;
 
 // Starts the game on the fixture's savegame and plays it to the consumables screen.
 bool openConsumablesScreen(Session& session, const std::string& fixture, std::size_t& at) {
-    if (RunCommand::Command(RunCommand::builtProgram("pello-tool"),
-                            {"savegame", "load", kFixtures + fixture, "--home", session.home().string()})
-            .outputTo("/dev/null")
-            .errorsToOutput()
-            .run() != 0)
-        return session.fail("the savegame could not be prepared");
+    if (!session.loadSavegame(kFixtures + fixture)) return session.fail("the savegame could not be prepared");
     if (!session.launch({"--seed", "1", "--frame-pixels", kSmallWindow, "--fixed-dt", "--unpaced"}))
         return false;
     at = session.waitFor(state("screen", "MainMenu"), 0);

@@ -93,9 +93,7 @@ class MenuJourneyProgramTest : public ::testing::Test {
         std::string traceFile = (root_ / "trace.jsonl").string();
         RunCommand::Command game(RunCommand::gameProgram(), {"--headless", "--fixed-dt", "--seed", seed,
                                                              "--home", home_, "--trace", traceFile});
-        game.args(drawing).args(options);
-        for (const auto& [name, value] : environment)
-            game.env(name, value);
+        game.args(drawing).args(options).env(environment);
         game.env("LP_NUM_THREADS", "0")
             .env("ALSOFT_DRIVERS", "null")
             .errorsTo((root_ / "stderr.txt").string());

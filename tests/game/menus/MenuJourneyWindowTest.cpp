@@ -4,7 +4,6 @@
 // and the music off. The trace's state lines say what each click did; the savegame tool shows what
 // the quit kept, and a second start in a window shows the same state. Every wait counts the game's
 // ticks, so a loaded machine only makes the journey slower.
-#include "support/RunCommand.h"
 #include "support/WindowSession.h"
 #include "support/XvfbServer.h"
 
@@ -32,12 +31,7 @@ const std::string kSmallWindow = "256x192";
 // savegame.
 int journey(const fs::path& folder) {
     Session session(folder);
-    const std::string home = session.home().string();
-    const std::string tool = RunCommand::builtProgram("pello-tool");
-    if (RunCommand::Command(tool, {"savegame", "load", kFixtures + "journey-savegame.plist", "--home", home})
-            .outputTo("/dev/null")
-            .errorsToOutput()
-            .run() != 0) {
+    if (!session.loadSavegame(kFixtures + "journey-savegame.plist")) {
         std::fprintf(stderr, "the savegame could not be prepared\n");
         return 9;
     }
@@ -91,8 +85,7 @@ int journey(const fs::path& folder) {
     }
 
     // What the quit kept.
-    std::string dump;
-    RunCommand::Command(tool, {"savegame", "dump", "--home", home}).errorsToOutput().run(&dump);
+    const std::string dump = session.dumpSavegame();
     for (const char* kept : {"<key>suiId</key>\n\t<integer>1</integer>",
                              "<key>isSoundEnabled</key>\n\t<false/>", "<key>isMusicEnabled</key>\n\t<false/>",
                              "<key>currMoneyOnConsumables</key>\n\t<integer>0</integer>"})

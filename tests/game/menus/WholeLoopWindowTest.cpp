@@ -5,7 +5,6 @@
 // trace says and repeats a screen's action until its end shows, and its limits count the game's
 // ticks, so a slow machine only makes it slower. The savegame keeps the coins, the best distance, the
 // tutorial, the level and missions.
-#include "support/RunCommand.h"
 #include "support/WindowSession.h"
 #include "support/XvfbServer.h"
 
@@ -368,11 +367,7 @@ int wholeLoop(const fs::path& folder) {
     }
 
     // What the savegame kept.
-    std::string dump;
-    RunCommand::Command(RunCommand::builtProgram("pello-tool"),
-                        {"savegame", "dump", "--home", session.home().string()})
-        .errorsToOutput()
-        .run(&dump);
+    const std::string dump = session.dumpSavegame();
     auto expect = [&](const std::string& key, const std::string& value) {
         if (savegameValue(dump, key) == value) return true;
         std::fprintf(stderr, "the savegame has %s %s, not %s\n%s\n", key.c_str(),

@@ -56,9 +56,7 @@ class StartupTest : public ::testing::Test {
     Result run(const std::vector<std::string>& arguments,
                const std::vector<std::pair<std::string, std::string>>& environment = {}) {
         RunCommand::Command command(program(), arguments);
-        command.args({"--home", (root / "home").string()}).env("ALSOFT_DRIVERS", "null");
-        for (const auto& [name, value] : environment)
-            command.env(name, value);
+        command.args({"--home", (root / "home").string()}).env("ALSOFT_DRIVERS", "null").env(environment);
         Result r;
         r.exitCode = command.errorsToOutput().run(&r.output);
         return r;

@@ -17,27 +17,16 @@
 #include <vector>
 
 namespace {
-struct Result {
-    int exitCode = -1;
-    bool crashed = false;
-    std::string output;
-};
+using RunCommand::Result;
 
 std::string program(const char* name) {
     return RunCommand::builtProgram(name);
 }
 
-// Runs the command with both outputs together in a file, as a user's terminal shows them; a
-// signal that ends the program is a crash.
+// Runs the command with both outputs together, as a user's terminal shows them; a signal that
+// ends the program is a crash.
 Result run(RunCommand::Command command) {
-    TemporaryFolder scratch("director-run");
-    const std::string out = scratch.file("output.txt");
-    RunCommand::Result ended = command.outputTo(out).errorsToOutput().result();
-    Result r;
-    r.exitCode = ended.exitCode;
-    r.crashed = ended.signal != 0;
-    r.output = RunCommand::readFile(out);
-    return r;
+    return command.errorsToOutput().result();
 }
 
 bool exists(const std::string& path) {
@@ -86,7 +75,7 @@ TEST_F(DirectorProgramTest, WithoutADisplayItNamesHeadlessAndFailsCleanly) {
     Result r = run(RunCommand::Command(program("pellodrome"), {"--frames", "2", "--home", home.string()})
                        .unsetEnv("DISPLAY")
                        .unsetEnv("WAYLAND_DISPLAY"));
-    EXPECT_FALSE(r.crashed);
+    EXPECT_EQ(r.signal, 0) << "crashed\n" << r.output;
     EXPECT_NE(r.exitCode, 0);
     EXPECT_NE(r.output.find("--headless"), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("Sanitizer"), std::string::npos) << r.output;

@@ -106,11 +106,7 @@ int pauseAndResume(const fs::path& folder) {
             .outputTo("/dev/null")
             .errorsTo("/dev/null")
             .start());
-    const std::string other = WindowSession::firstWindow(
-        RunCommand::Command(
-            "timeout", {"30", "xdotool", "search", "--sync", "--onlyvisible", "--classname", "pello-other"})
-            .errorsTo("/dev/null")
-            .capture());
+    const std::string other = WindowSession::findWindow({"--classname", "pello-other"}, 30);
     if (other.empty()) {
         session.fail("the other window did not appear");
         return failed(15);

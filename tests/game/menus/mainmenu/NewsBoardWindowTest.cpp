@@ -5,7 +5,7 @@
 // again, its Close gives the main menu back its clicks. Every step leaves a picture in
 // screenshots/news-board-window/ of the build tree, and every wait counts the game's ticks.
 #include "support/MakerdServer.h"
-#include "support/RunCommand.h"
+#include "support/WindowPicture.h"
 #include "support/WindowSession.h"
 #include "support/XvfbServer.h"
 
@@ -74,11 +74,7 @@ bool newsPicture(Session& session, const std::string& name) {
     fs::create_directories(folder);
     const fs::path file = folder / (name + ".png");
     fs::remove(file);
-    if (RunCommand::Command("import", {"-window", session.window(), file.string()})
-                .outputTo("/dev/null")
-                .errorsToOutput()
-                .run() != 0 ||
-        !fs::exists(file))
+    if (!WindowPicture::save(session.window(), file) || !fs::exists(file))
         return session.fail("no picture of the window for " + name);
     return true;
 }

@@ -1,7 +1,6 @@
 // The free coins in a real window under Xvfb, played with the mouse: the shop's "Free coins"
 // button opens the panel, its video offer plays the video that the scenario makes ready, and the
 // reward shows in the balance of the trace and again after a restart.
-#include "support/RunCommand.h"
 #include "support/WindowSession.h"
 #include "support/XvfbServer.h"
 
@@ -28,12 +27,7 @@ int freeCoins(const fs::path& folder) {
     std::ofstream(scenario) << R"({"ads": {"adcolony": {"ready": true, "fillDelay": 0.2, "duration": 2}}})";
     setenv("PELLO_SCENARIO", scenario.c_str(), 1);
     Session session(folder);
-    const std::string home = session.home().string();
-    if (RunCommand::Command(RunCommand::builtProgram("pello-tool"),
-                            {"savegame", "load", kFixtures + "journey-savegame.plist", "--home", home})
-            .outputTo("/dev/null")
-            .errorsToOutput()
-            .run() != 0) {
+    if (!session.loadSavegame(kFixtures + "journey-savegame.plist")) {
         std::fprintf(stderr, "the savegame could not be prepared\n");
         return 9;
     }

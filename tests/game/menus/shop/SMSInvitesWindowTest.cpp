@@ -5,7 +5,7 @@
 // window, and the login dialog is drawn there too. Screenshots go to the build tree's
 // screenshots/invites/.
 #include "support/DemoWindow.h"
-#include "support/RunCommand.h"
+#include "support/WindowPicture.h"
 #include "support/WindowSession.h"
 #include "support/XvfbServer.h"
 
@@ -33,10 +33,7 @@ fs::path inviteShots() {
 }
 
 bool windowShot(const std::string& window, const std::string& name) {
-    return RunCommand::Command("import", {"-window", window, (inviteShots() / name).string()})
-               .outputTo("/dev/null")
-               .errorsToOutput()
-               .run() == 0;
+    return WindowPicture::save(window, inviteShots() / name);
 }
 
 const auto traceState = WindowSession::stateField;
@@ -68,12 +65,7 @@ int smsInvites(const fs::path& folder) {
     setenv("PELLO_ADDRESSBOOK", (folder / "addressbook.json").c_str(), 1);
     setenv("PELLO_MACHINE", "iPhone5,2", 1); // a device that sends text messages
     Session session(folder);
-    if (RunCommand::Command(RunCommand::builtProgram("pello-tool"),
-                            {"savegame", "load", kInviteFixtures + "journey-savegame.plist", "--home",
-                             session.home().string()})
-            .outputTo("/dev/null")
-            .errorsToOutput()
-            .run() != 0) {
+    if (!session.loadSavegame(kInviteFixtures + "journey-savegame.plist")) {
         std::fprintf(stderr, "the savegame could not be prepared\n");
         return 9;
     }
@@ -136,10 +128,7 @@ int smsInvites(const fs::path& folder) {
 
 // The window of a demo program, for a screenshot.
 std::string demoWindowId() {
-    return WindowSession::firstWindow(
-        RunCommand::Command("xdotool", {"search", "--onlyvisible", "--name", "Pellodrome"})
-            .errorsTo("/dev/null")
-            .capture());
+    return WindowSession::findWindow({"--name", "Pellodrome"}, 0);
 }
 
 // The friends picker of the engine's demo (1024 x 768): the search field clicked, "iva" typed,

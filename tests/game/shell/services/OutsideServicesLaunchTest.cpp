@@ -33,9 +33,11 @@ int launch(const TemporaryFolder& folder, const std::vector<std::string>& extra,
            const std::vector<std::pair<std::string, std::string>>& environment = {}) {
     RunCommand::Command command(program(), {"--headless", "--fixed-dt", "--frame-pixels", "1x1", "--frames",
                                             "20", "--home", folder.file("home")});
-    for (const auto& [name, value] : environment)
-        command.env(name, value);
-    int code = command.args(extra).outputTo(folder.file("out.txt")).errorsTo(folder.file("log.txt")).run();
+    int code = command.env(environment)
+                   .args(extra)
+                   .outputTo(folder.file("out.txt"))
+                   .errorsTo(folder.file("log.txt"))
+                   .run();
     *log = readFile(folder.file("log.txt"));
     return code;
 }
