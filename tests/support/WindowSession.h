@@ -58,13 +58,21 @@ struct Place {
 };
 
 // The first visible window that `xdotool search` finds by `criteria` ({"--name", "Pellodrome"}),
-// waited for up to `seconds` until it is mapped (0: only one look). Empty when none came.
+// looked for again until it is mapped or `seconds` have passed (0: only one look). Empty when none
+// came. Each look is a search of its own: xdotool dies of an X error when a window it is reading
+// goes away under it (SDL makes and drops a window of its own while it sets OpenGL up), and one
+// long `search --sync` would then give up at the first such window.
 inline std::string findWindow(const std::vector<std::string>& criteria, int seconds) {
-    RunCommand::Command search =
-        seconds > 0 ? RunCommand::Command("timeout", {std::to_string(seconds), "xdotool", "search", "--sync"})
-                    : RunCommand::Command("xdotool", {"search"});
-    const std::string ids = search.arg("--onlyvisible").args(criteria).errorsTo("/dev/null").capture();
-    return ids.substr(0, ids.find('\n'));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (true) {
+        const std::string ids = RunCommand::Command("xdotool", {"search", "--onlyvisible"})
+                                    .args(criteria)
+                                    .errorsTo("/dev/null")
+                                    .capture();
+        if (!ids.empty()) return ids.substr(0, ids.find('\n'));
+        if (std::chrono::steady_clock::now() >= deadline) return {};
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
 }
 
 // Where the window `id` lies on the screen.
