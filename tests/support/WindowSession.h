@@ -5,6 +5,7 @@
 // trace marks every few frames, so a loaded machine only makes them longer; a wall-clock limit
 // stays only against a program that hangs.
 #include "support/RunCommand.h"
+#include "support/WaitUntil.h"
 
 #include <chrono>
 #include <csignal>
@@ -63,16 +64,17 @@ struct Place {
 // goes away under it (SDL makes and drops a window of its own while it sets OpenGL up), and one
 // long `search --sync` would then give up at the first such window.
 inline std::string findWindow(const std::vector<std::string>& criteria, int seconds) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (true) {
-        const std::string ids = RunCommand::Command("xdotool", {"search", "--onlyvisible"})
-                                    .args(criteria)
-                                    .errorsTo("/dev/null")
-                                    .capture();
-        if (!ids.empty()) return ids.substr(0, ids.find('\n'));
-        if (std::chrono::steady_clock::now() >= deadline) return {};
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
+    std::string ids;
+    const bool found = WaitUntil(
+        [&] {
+            ids = RunCommand::Command("xdotool", {"search", "--onlyvisible"})
+                      .args(criteria)
+                      .errorsTo("/dev/null")
+                      .capture();
+            return !ids.empty();
+        },
+        std::chrono::seconds(seconds), [] { std::this_thread::sleep_for(std::chrono::milliseconds(100)); });
+    return found ? ids.substr(0, ids.find('\n')) : std::string();
 }
 
 // Where the window `id` lies on the screen.

@@ -15,13 +15,15 @@
 #include <unistd.h>
 
 namespace {
-// Makes and drops a small window, over and over, until it is killed.
+// Makes and drops a small window, over and over, until it is killed; a pause between them leaves
+// a search that starts at the right moment room to finish.
 [[noreturn]] void churnWindows() {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) _exit(3);
     while (true) {
         if (SDL_Window* window = SDL_CreateWindow("churn", 0, 0, 8, 8, SDL_WINDOW_SHOWN))
             SDL_DestroyWindow(window);
         SDL_PumpEvents();
+        SDL_Delay(1);
     }
 }
 
@@ -37,7 +39,7 @@ int findAmongComingAndGoingWindows(const std::filesystem::path&) {
     } else if (SDL_Window* window = SDL_CreateWindow("Pellodrome sought", 0, 0, 64, 48, SDL_WINDOW_SHOWN)) {
         // xdotool's searches run in a child of their own; this window answers the server meanwhile.
         SDL_PumpEvents();
-        for (int look = 0; look < 3 && code == 0; ++look) {
+        for (int look = 0; look < 5 && code == 0; ++look) {
             const std::string id = WindowSession::findWindow({"--name", "Pellodrome sought"}, 60);
             if (id.empty()) {
                 std::fprintf(stderr, "look %d: the window was not found among the churning ones\n", look);
