@@ -9,10 +9,11 @@ if(PELLO_PREBUILT_BUNDLE)
   add_custom_target(bundle ALL
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${PELLO_BUNDLE_DIR}
     COMMAND ${CMAKE_COMMAND} -E create_symlink ${PELLO_PREBUILT_BUNDLE} ${PELLO_BUNDLE_DIR}
-    COMMENT "Linking the bundle ${PELLO_PREBUILT_BUNDLE}")
+    COMMENT "Linking the bundle ${PELLO_PREBUILT_BUNDLE}" VERBATIM)
   return()
 endif()
 set(assets ${CMAKE_SOURCE_DIR}/assets)
+pello_glob_folder(assets_glob ${assets})
 set(work ${CMAKE_BINARY_DIR}/assets-work)
 
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
@@ -25,7 +26,13 @@ set(bundle_suffixes "none" "@2x" "-ipad" "@2x~ipad")
 set(bundle_scales 0.46875 0.9375 1.0 2.0)
 set(bundle_scale_parts 46875 93750 100000 200000) # the same in 1/100000, for CMake's integer math
 
-set(bundle_outputs)
+# Every step of a target waits for each program that any step of the target runs. So what the
+# system's tools make (pictures, sounds, copies), what the sheet packer makes, and what our other
+# programs make are three targets: the pictures and sounds are made while the game compiles, and
+# the sheets wait for the sheet packer alone.
+set(plain_outputs)
+set(sheet_outputs)
+set(tool_outputs)
 macro(bundle_suffix index out_suffix out_scale)
   list(GET bundle_suffixes ${index} ${out_suffix})
   if(${out_suffix} STREQUAL "none")
@@ -37,8 +44,8 @@ endmacro()
 
 # Images: one PNG per device. Backdrops are images as wide as a tall phone's window; a tablet's
 # window is narrower, so its copies are cut to the window (half the texture to upload there).
-file(GLOB image_sources CONFIGURE_DEPENDS ${assets}/art/images/*.svg)
-file(GLOB backdrop_sources CONFIGURE_DEPENDS ${assets}/art/backdrops/*.svg)
+file(GLOB image_sources CONFIGURE_DEPENDS ${assets_glob}/art/images/*.svg)
+file(GLOB backdrop_sources CONFIGURE_DEPENDS ${assets_glob}/art/backdrops/*.svg)
 foreach(svg ${image_sources} ${backdrop_sources})
   get_filename_component(name ${svg} NAME_WE)
   get_filename_component(folder ${svg} DIRECTORY)
@@ -55,12 +62,12 @@ foreach(svg ${image_sources} ${backdrop_sources})
       COMMAND ${CMAKE_COMMAND} -E make_directory ${PELLO_BUNDLE_DIR}
       COMMAND ${RSVG_CONVERT} -z ${scale} ${page} -o ${out} ${svg}
       DEPENDS ${svg} COMMENT "Image ${name}${suffix}.png" VERBATIM)
-    list(APPEND bundle_outputs ${out})
+    list(APPEND plain_outputs ${out})
   endforeach()
 endforeach()
 
 # Images with one size on every device.
-file(GLOB fixed_sources CONFIGURE_DEPENDS ${assets}/art/fixed/*.svg)
+file(GLOB fixed_sources CONFIGURE_DEPENDS ${assets_glob}/art/fixed/*.svg)
 foreach(svg ${fixed_sources})
   get_filename_component(name ${svg} NAME_WE)
   set(out ${PELLO_BUNDLE_DIR}/${name}.png)
@@ -68,11 +75,11 @@ foreach(svg ${fixed_sources})
     COMMAND ${CMAKE_COMMAND} -E make_directory ${PELLO_BUNDLE_DIR}
     COMMAND ${RSVG_CONVERT} -z 1 -o ${out} ${svg}
     DEPENDS ${svg} COMMENT "Image ${name}.png" VERBATIM)
-  list(APPEND bundle_outputs ${out})
+  list(APPEND plain_outputs ${out})
 endforeach()
 
 # The invitation pickers' layouts, the same in each screen type's folder (sizes in tablet points).
-file(GLOB coins_layouts CONFIGURE_DEPENDS ${assets}/coins/layouts/*.json)
+file(GLOB coins_layouts CONFIGURE_DEPENDS ${assets_glob}/coins/layouts/*.json)
 foreach(kind HD SD IPad3)
   foreach(layout ${coins_layouts})
     get_filename_component(name ${layout} NAME)
@@ -80,13 +87,13 @@ foreach(kind HD SD IPad3)
     add_custom_command(OUTPUT ${out}
       COMMAND ${CMAKE_COMMAND} -E copy ${layout} ${out}
       DEPENDS ${layout} COMMENT "Layout ${kind}/${name}" VERBATIM)
-    list(APPEND bundle_outputs ${out})
+    list(APPEND plain_outputs ${out})
   endforeach()
 endforeach()
 
 # The free-coins screen's pictures and font, one folder per screen type: HD (the tablet's size),
 # SD (phones, half) and IPad3 (double density).
-file(GLOB coins_sources CONFIGURE_DEPENDS ${assets}/art/coins/*.svg)
+file(GLOB coins_sources CONFIGURE_DEPENDS ${assets_glob}/art/coins/*.svg)
 foreach(kind_scale "HD;1" "SD;0.5" "IPad3;2")
   list(GET kind_scale 0 kind)
   list(GET kind_scale 1 scale)
@@ -98,14 +105,14 @@ foreach(kind_scale "HD;1" "SD;0.5" "IPad3;2")
       COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
       COMMAND ${RSVG_CONVERT} -z ${scale} -o ${out} ${svg}
       DEPENDS ${svg} COMMENT "Image ${kind}/${name}.png" VERBATIM)
-    list(APPEND bundle_outputs ${out})
+    list(APPEND plain_outputs ${out})
   endforeach()
   set(out "${folder}/Big Bimbo NC.ttf")
   add_custom_command(OUTPUT ${out}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
     COMMAND ${CMAKE_COMMAND} -E copy /usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf ${out}
     DEPENDS /usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf COMMENT "Font ${kind}/Big Bimbo NC.ttf" VERBATIM)
-  list(APPEND bundle_outputs ${out})
+  list(APPEND plain_outputs ${out})
 endforeach()
 
 # Launch images.
@@ -117,16 +124,17 @@ add_custom_command(OUTPUT ${launch_outputs}
   COMMAND bash ${assets}/build/launch-images.sh ${assets}/art/launch/splash.svg ${PELLO_BUNDLE_DIR}
   DEPENDS ${assets}/art/launch/splash.svg ${assets}/build/launch-images.sh
   COMMENT "Launch images" VERBATIM)
-list(APPEND bundle_outputs ${launch_outputs})
+list(APPEND plain_outputs ${launch_outputs})
 
 # Sheets: each folder of art/sheets is one sheet, packed per device.
-file(GLOB sheet_dirs LIST_DIRECTORIES true CONFIGURE_DEPENDS ${assets}/art/sheets/*)
+file(GLOB sheet_dirs LIST_DIRECTORIES true CONFIGURE_DEPENDS ${assets_glob}/art/sheets/*)
 foreach(dir ${sheet_dirs})
   if(NOT IS_DIRECTORY ${dir})
     continue()
   endif()
   get_filename_component(name ${dir} NAME)
-  file(GLOB frames CONFIGURE_DEPENDS ${dir}/*.svg)
+  pello_glob_folder(dir_glob ${dir})
+  file(GLOB frames CONFIGURE_DEPENDS ${dir_glob}/*.svg)
   foreach(i RANGE 3)
     bundle_suffix(${i} suffix scale)
     set(out ${PELLO_BUNDLE_DIR}/${name}${suffix}.png ${PELLO_BUNDLE_DIR}/${name}${suffix}.plist)
@@ -135,7 +143,7 @@ foreach(dir ${sheet_dirs})
               ${work}/sheets ${PELLO_BUNDLE_DIR}
       DEPENDS ${frames} sheet-packer ${assets}/build/pack-sheet.sh
       COMMENT "Sheet ${name}${suffix}" VERBATIM)
-    list(APPEND bundle_outputs ${out})
+    list(APPEND sheet_outputs ${out})
   endforeach()
 endforeach()
 
@@ -155,15 +163,16 @@ foreach(line ${font_lines})
   add_custom_command(OUTPUT ${out}
     COMMAND ${CMAKE_COMMAND} -E copy ${system_path} ${out}
     DEPENDS ${system_path} ${assets}/fonts/fonts.txt COMMENT "Font ${bundle_name}" VERBATIM)
-  list(APPEND bundle_outputs ${out})
+  list(APPEND plain_outputs ${out})
 endforeach()
 
 # The fonts' licences travel with them.
 set(out ${PELLO_BUNDLE_DIR}/FontLicences.txt)
 add_custom_command(OUTPUT ${out}
-  COMMAND ${CMAKE_COMMAND} -E cat ${font_copyrights} > ${out}
-  DEPENDS ${font_copyrights} ${assets}/fonts/fonts.txt COMMENT "Font licences")
-list(APPEND bundle_outputs ${out})
+  COMMAND ${CMAKE_COMMAND} -P ${CMAKE_SOURCE_DIR}/cmake/JoinFiles.cmake ${out} ${font_copyrights}
+  DEPENDS ${font_copyrights} ${assets}/fonts/fonts.txt ${CMAKE_SOURCE_DIR}/cmake/JoinFiles.cmake
+  COMMENT "Font licences" VERBATIM)
+list(APPEND plain_outputs ${out})
 
 # Bitmap fonts (fonts/bitmap-fonts.txt): NAME FONT SIZE OUTLINE at tablet scale, made per device.
 file(STRINGS ${assets}/fonts/bitmap-fonts.txt bitmap_lines REGEX "^[^#]")
@@ -186,13 +195,13 @@ foreach(line ${bitmap_lines})
               ${name}${suffix}
       DEPENDS font-maker ${PELLO_BUNDLE_DIR}/${font} ${assets}/fonts/bitmap-fonts.txt
       COMMENT "Bitmap font ${name}${suffix}" VERBATIM)
-    list(APPEND bundle_outputs ${out})
+    list(APPEND tool_outputs ${out})
   endforeach()
 endforeach()
 
 # Sounds: recipes in sounds/wav become ".wav" files, those in sounds/mp3 ".mp3" files.
 foreach(kind wav mp3)
-  file(GLOB recipes CONFIGURE_DEPENDS ${assets}/sounds/${kind}/*.sh)
+  file(GLOB recipes CONFIGURE_DEPENDS ${assets_glob}/sounds/${kind}/*.sh)
   foreach(recipe ${recipes})
     get_filename_component(name ${recipe} NAME_WE)
     set(out ${PELLO_BUNDLE_DIR}/${name}.${kind})
@@ -200,19 +209,19 @@ foreach(kind wav mp3)
       COMMAND bash ${assets}/build/make-sound.sh ${recipe} ${out}
       DEPENDS ${recipe} ${assets}/sounds/lib.sh ${assets}/build/make-sound.sh
       COMMENT "Sound ${name}.${kind}" VERBATIM)
-    list(APPEND bundle_outputs ${out})
+    list(APPEND plain_outputs ${out})
   endforeach()
 endforeach()
 
 # Plain property lists, copied as they are.
-file(GLOB plain_lists CONFIGURE_DEPENDS ${assets}/plain/*.plist)
+file(GLOB plain_lists CONFIGURE_DEPENDS ${assets_glob}/plain/*.plist)
 foreach(list_file ${plain_lists})
   get_filename_component(name ${list_file} NAME)
   set(out ${PELLO_BUNDLE_DIR}/${name})
   add_custom_command(OUTPUT ${out}
     COMMAND ${CMAKE_COMMAND} -E copy ${list_file} ${out}
     DEPENDS ${list_file} COMMENT "List ${name}" VERBATIM)
-  list(APPEND bundle_outputs ${out})
+  list(APPEND plain_outputs ${out})
 endforeach()
 
 # The services file: hosts that resolve nowhere, so the game plays offline unless --services names another.
@@ -220,10 +229,10 @@ set(out ${PELLO_BUNDLE_DIR}/services.json)
 add_custom_command(OUTPUT ${out}
   COMMAND ${CMAKE_COMMAND} -E copy ${assets}/services/services.json ${out}
   DEPENDS ${assets}/services/services.json COMMENT "Services file" VERBATIM)
-list(APPEND bundle_outputs ${out})
+list(APPEND plain_outputs ${out})
 
 # Tables: enciphered with the table key by pello-tool.
-file(GLOB tables CONFIGURE_DEPENDS ${assets}/tables/*.plist)
+file(GLOB tables CONFIGURE_DEPENDS ${assets_glob}/tables/*.plist)
 if(TARGET pello-tool)
   foreach(table ${tables})
     get_filename_component(name ${table} NAME)
@@ -232,7 +241,7 @@ if(TARGET pello-tool)
       COMMAND ${CMAKE_COMMAND} -E make_directory ${PELLO_BUNDLE_DIR}
       COMMAND pello-tool table encode ${table} ${out}
       DEPENDS ${table} pello-tool COMMENT "Table ${name}" VERBATIM)
-    list(APPEND bundle_outputs ${out})
+    list(APPEND tool_outputs ${out})
   endforeach()
 else()
   message(WARNING "pello-tool is not built yet: the bundle has no enciphered tables")
@@ -241,15 +250,16 @@ endif()
 # Vector animations: each source of animations/<group>/ becomes NAME.vsz, compiled by vsz-maker;
 # the rigs they include live in animations/rigs/. The runner's sources marked "list" make
 # "animations.plist".
-file(GLOB animation_rigs CONFIGURE_DEPENDS ${assets}/animations/rigs/*.json)
-file(GLOB animation_groups LIST_DIRECTORIES true CONFIGURE_DEPENDS ${assets}/animations/*)
+file(GLOB animation_rigs CONFIGURE_DEPENDS ${assets_glob}/animations/rigs/*.json)
+file(GLOB animation_groups LIST_DIRECTORIES true CONFIGURE_DEPENDS ${assets_glob}/animations/*)
 set(listed_animation_sources)
 foreach(group ${animation_groups})
   get_filename_component(group_name ${group} NAME)
   if(NOT IS_DIRECTORY ${group} OR group_name STREQUAL "rigs")
     continue()
   endif()
-  file(GLOB group_sources CONFIGURE_DEPENDS ${group}/*.json)
+  pello_glob_folder(group_glob ${group})
+  file(GLOB group_sources CONFIGURE_DEPENDS ${group_glob}/*.json)
   list(APPEND listed_animation_sources ${group_sources})
   foreach(source ${group_sources})
     get_filename_component(name ${source} NAME_WE)
@@ -259,7 +269,7 @@ foreach(group ${animation_groups})
       COMMAND ${CMAKE_COMMAND} -E make_directory ${PELLO_BUNDLE_DIR}
       COMMAND vsz-maker ${source} ${out}
       DEPENDS ${group_sources} ${animation_rigs} vsz-maker COMMENT "Animation ${name}.vsz" VERBATIM)
-    list(APPEND bundle_outputs ${out})
+    list(APPEND tool_outputs ${out})
   endforeach()
 endforeach()
 set(out ${PELLO_BUNDLE_DIR}/animations.plist)
@@ -267,6 +277,9 @@ add_custom_command(OUTPUT ${out}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${PELLO_BUNDLE_DIR}
   COMMAND vsz-maker --list ${out} ${listed_animation_sources}
   DEPENDS ${listed_animation_sources} ${animation_rigs} vsz-maker COMMENT "Animation list" VERBATIM)
-list(APPEND bundle_outputs ${out})
+list(APPEND tool_outputs ${out})
 
-add_custom_target(bundle ALL DEPENDS ${bundle_outputs})
+add_custom_target(bundle-plain DEPENDS ${plain_outputs})
+add_custom_target(bundle-sheets DEPENDS ${sheet_outputs})
+add_custom_target(bundle ALL DEPENDS ${tool_outputs})
+add_dependencies(bundle bundle-plain bundle-sheets)

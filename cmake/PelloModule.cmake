@@ -21,13 +21,21 @@ function(pello_unity_alone sources)
   endforeach()
 endfunction()
 
+# A folder's path as the fixed part of a glob: the clone may lie under a folder whose name holds
+# "[", "*" or "?", which file(GLOB) would otherwise read as a pattern.
+function(pello_glob_folder variable folder)
+  string(REGEX REPLACE "([][*?])" "[\\1]" escaped "${folder}")
+  set(${variable} "${escaped}" PARENT_SCOPE)
+endfunction()
+
 # Every source folder is one library: its .cpp files, its headers beside them.
 # Sources are globbed so that adding a file never touches a CMakeLists.
 # EXCLUDE names files of the folder that belong to something else (a program's main); PCH adds
 # heavy headers most of its files read (nlohmann/json costs a file several seconds to parse).
 function(pello_module name dir)
   cmake_parse_arguments(M "" "" "LINK;EXCLUDE;PCH" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.c)
+  pello_glob_folder(folder "${CMAKE_CURRENT_SOURCE_DIR}/${dir}")
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.c)
   foreach(excluded ${M_EXCLUDE})
     list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/${excluded})
   endforeach()
@@ -49,7 +57,8 @@ endfunction()
 # every test through the resets of the layers named by RESETS (tests/support/resets/<Layer>Resets.cpp).
 function(pello_test_folder name dir)
   cmake_parse_arguments(T "" "" "LINK;SOURCES;RESETS;PCH" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  pello_glob_folder(folder "${CMAKE_CURRENT_SOURCE_DIR}/${dir}")
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
   if(NOT sources)
     return()
   endif()
