@@ -21,9 +21,9 @@ namespace fs = std::filesystem;
 namespace {
 const fs::path kSource = PELLO_SOURCE_DIR;
 
-// A second download unpacked by a browser, an apostrophe (twice: a pair of them once vanished in
-// the shell), & and $ that a shell would act on, a command in backticks, square brackets (a
-// pattern to file(GLOB)) and a letter beyond ASCII.
+// A second download unpacked by a browser, two apostrophes (a shell takes them for a pair of
+// quotes and drops them), & and $ that a shell would act on, a command in backticks, square
+// brackets (a pattern to file(GLOB)) and a letter beyond ASCII.
 const std::string kOddName = "pellodrome (1) [old] o'neil's R&D $5 `id` é";
 
 std::string readFile(const fs::path& path) {
