@@ -121,8 +121,9 @@ void buildEachKindOfStep(const fs::path& clone) {
 } // namespace
 
 // In a clone at an odd path, the build steps make what they should, and nothing lands beside the
-// clone even where a step fails.
-TEST(ClonePathTest, TheBuildStepsWorkInACloneWhosePathAShellWouldReadAsCode) {
+// clone even where a step fails. (A "BuildTest" runs CMake and the build's tools, none of this
+// program's own code: scripts/test runs it in the Release pass only.)
+TEST(ClonePathBuildTest, TheBuildStepsWorkInACloneWhosePathAShellWouldReadAsCode) {
     TemporaryFolder sandbox("clone-path");
     const fs::path odd = sandbox.root() / kOddName;
     copyClone(odd / "clone");
