@@ -10,7 +10,6 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -26,24 +25,11 @@ const fs::path kSource = PELLO_SOURCE_DIR;
 // brackets (a pattern to file(GLOB)) and a letter beyond ASCII.
 const std::string kOddName = "pellodrome (1) [old] o'neil's R&D $5 `id` é";
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 std::set<std::string> entriesOf(const fs::path& folder) {
     std::set<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder))
         names.insert(entry.path().filename().string());
     return names;
-}
-
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
 }
 
 // What a clone holds that configuring the game and its tools reads (the tests are left out).
@@ -61,13 +47,13 @@ RunCommand::Result cmake(const std::vector<std::string>& words) {
 // The licences the bundle must carry: each font's package's copyright, in the order of the list.
 std::string expectedFontLicences() {
     std::string joined;
-    std::istringstream list(readFile(kSource / "assets/fonts/fonts.txt"));
+    std::istringstream list(RunCommand::readFile(kSource / "assets/fonts/fonts.txt"));
     for (std::string line; std::getline(list, line);) {
         if (line.empty() || line[0] == '#') continue;
         std::istringstream fields(line);
         std::string bundleName, systemPath, package;
         fields >> bundleName >> systemPath >> package;
-        joined += readFile("/usr/share/doc/" + package + "/copyright");
+        joined += RunCommand::readFile("/usr/share/doc/" + package + "/copyright");
     }
     return joined;
 }
@@ -105,7 +91,7 @@ void buildEachKindOfStep(const fs::path& clone) {
         std::error_code error;
         EXPECT_GT(fs::file_size(build / output, error), 0u) << output << " " << error.message();
     }
-    EXPECT_EQ(readFile(build / "bundle/FontLicences.txt"), expectedFontLicences());
+    EXPECT_EQ(RunCommand::readFile(build / "bundle/FontLicences.txt"), expectedFontLicences());
 
     const fs::path linked = clone / "linked build";
     configured =
@@ -148,7 +134,7 @@ TEST(ClonePathTest, EveryBuildStepPassesItsWordsAsTheyAre) {
     int steps = 0;
     for (const fs::path& file : files) {
         // The file's words with its comments dropped; a quoted string stays one word.
-        const std::string text = readFile(file);
+        const std::string text = RunCommand::readFile(file);
         std::vector<std::string> tokens;
         std::string word;
         bool quoted = false;
@@ -245,12 +231,14 @@ TEST(ClonePathTest, APathCMakeCannotBuildInStopsEverythingWithOneLine) {
             continue;
         }
         EXPECT_EQ(checked.exitCode, 1) << checked.output;
-        const std::vector<std::string> lines = linesOf(checked.output);
-        ASSERT_EQ(lines.size(), 1u) << checked.output;
-        EXPECT_NE(lines[0].find(std::string("its path holds ") + c.named + ", which CMake cannot build in."),
-                  std::string::npos)
-            << lines[0];
-        EXPECT_NE(lines[0].find("Move the clone to a path without it."), std::string::npos) << lines[0];
+        ASSERT_EQ(std::count(checked.output.begin(), checked.output.end(), '\n'), 1) << checked.output;
+        EXPECT_EQ(checked.output.back(), '\n') << checked.output;
+        EXPECT_NE(
+            checked.output.find(std::string("its path holds ") + c.named + ", which CMake cannot build in."),
+            std::string::npos)
+            << checked.output;
+        EXPECT_NE(checked.output.find("Move the clone to a path without it."), std::string::npos)
+            << checked.output;
 
         for (const char* script : {"play", "test"}) {
             const RunCommand::Result stopped =
