@@ -196,7 +196,7 @@ TEST(ClonePathTest, APathCMakeCannotBuildInStopsEverythingWithOneLine) {
         {"o'neil R&D $5 `id` [old] é", nullptr},
         {"a]b[c", nullptr}, // CMake's lists count the brackets, in any order
         {"say \"hi\"", "a double quote (\")"},
-        {"issue #74", "a hash sign (#)"},
+        {"take #2", "a hash sign (#)"},
         {"a;b", "a semicolon (;)"},
         {"back\\slash", "a backslash (\\)"},
         {"<draft>", "an angle bracket (< or >)"},
